@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+#include "game/data/catalog/catalog_types.hpp"
+
+namespace vex {
+
+// One car of the garage, in list order.
+struct CarRow {
+  int keyNumber;  // suffix of the car's stored keys; not its list position
+  CurrencyType currency;
+  int price;
+  int catalogValue;
+};
+
+// The 23 cars; their names are texts of the text table, one per list position.
+class CarTable {
+ public:
+  static constexpr int kCarCount = 23;
+  static const std::array<CarRow, kCarCount>& Rows();
+};
+
+}  // namespace vex

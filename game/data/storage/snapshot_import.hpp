@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/data/storage/progress_snapshot.hpp"
+
+namespace vex {
+
+// Reads a parsed snapshot in two steps so that an import applies all of it or nothing: every
+// importer first takes the records it needs (noting what is missing or of the wrong kind) and
+// queues the writes it would make; `Apply` runs the writes only when nothing was wrong.
+class SnapshotImport {
+ public:
+  explicit SnapshotImport(const ProgressSnapshot& snapshot) : snapshot_(snapshot) {}
+
+  // The record's value; a missing record or one of another kind spoils the import.
+  template <class T>
+  std::optional<T> Required(const std::string& key) {
+    return Take<T>(key, true);
+  }
+  // The record's value, or nothing when there is no record; one of another kind spoils the
+  // import all the same.
+  template <class T>
+  std::optional<T> Optional(const std::string& key) {
+    return Take<T>(key, false);
+  }
+  bool Has(const std::string& key) const { return snapshot_.Has(key); }
+
+  void Then(std::function<void()> write) { writes_.push_back(std::move(write)); }
+
+  bool Failed() const { return !failure_.empty(); }
+  // The first thing that spoilt the import, for the log.
+  const std::string& Failure() const { return failure_; }
+
+  // Runs the queued writes unless the import was spoilt; answers whether it ran them.
+  bool Apply();
+
+ private:
+  template <class T>
+  std::optional<T> Take(const std::string& key, bool required) {
+    const SnapshotValue* value = snapshot_.Get(key);
+    if (!value) {
+      if (required) Spoil(key);
+      return std::nullopt;
+    }
+    if (const T* typed = std::get_if<T>(value)) return *typed;
+    Spoil(key);
+    return std::nullopt;
+  }
+  void Spoil(const std::string& key) {
+    if (failure_.empty()) failure_ = key;
+  }
+
+  const ProgressSnapshot& snapshot_;
+  std::vector<std::function<void()>> writes_;
+  std::string failure_;
+};
+
+}  // namespace vex

@@ -1,0 +1,29 @@
+#include "engine/storage/async_file_write.hpp"
+
+#include "engine/storage/data_files.hpp"
+#include "engine/storage/file_io.hpp"
+
+namespace vex {
+
+AsyncFileWrite::AsyncFileWrite(std::string_view relativeName, std::vector<std::uint8_t> bytes,
+                               EndedCallback onEnded) {
+  // Resolved here: the data folder setting belongs to the main thread.
+  const auto path = DataFiles::PathOf(relativeName);
+  if (!path) {
+    End(false, onEnded);
+    return;
+  }
+  worker_ =
+      std::jthread([this, file = *path, bytes = std::move(bytes), onEnded = std::move(onEnded)] {
+        End(FileIo::ReplaceAtomically(file, bytes), onEnded);
+      });
+}
+
+void AsyncFileWrite::End(bool succeeded, const EndedCallback& onEnded) {
+  if (onEnded) onEnded(succeeded);
+  succeeded_.store(succeeded, std::memory_order_release);
+  done_.store(true, std::memory_order_release);
+  done_.notify_all();
+}
+
+}  // namespace vex

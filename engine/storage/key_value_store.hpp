@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/prefs_database.hpp"
+#include "engine/storage/stored_value.hpp"
+
+namespace vex {
+
+// The game's saved settings and progress: typed values (int32, float, text) under text keys of
+// any content, kept in one SQLite file in the data folder.
+//
+// Every read and write hits an in-memory copy of the whole store. Changes are written to the
+// file in one transaction at the end of each frame in which something changed, and at once on
+// Save, scene change, pause, focus loss and quit. A file that is not a usable store is moved
+// aside (kept for inspection) and replaced by an empty store, so the game always starts.
+//
+// Main thread only.
+class KeyValueStore {
+ public:
+  static constexpr std::string_view kDefaultFileName = "prefs.sqlite3";
+
+  static KeyValueStore& Instance();
+
+  // Opens the store file at `file`, creating it when missing. A store already open is saved and
+  // closed first. Until Open is called, the first use opens `kDefaultFileName` in the
+  // persistent data folder.
+  void Open(const std::filesystem::path& file);
+  // Saves and closes; the next use opens the default file again.
+  void Close();
+  bool IsOpen() const { return isOpen_; }
+  // Whether changes reach a file (false while the store runs from memory, see Open).
+  bool IsPersistent() const { return database_.IsOpen(); }
+  const std::filesystem::path& FilePath() const { return file_; }
+
+  // A read of a key that holds another type gives the caller's default: a text read as an int
+  // gives `defaultValue`, never a parse of the text.
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+  float GetFloat(std::string_view key, float defaultValue = 0.f);
+  std::string GetString(std::string_view key, std::string_view defaultValue = {});
+
+  // A write replaces both the value and the type stored under the key.
+  void SetInt(std::string_view key, std::int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  bool HasKey(std::string_view key);
+  void DeleteKey(std::string_view key);
+  // Removes every key. Only ever done on this explicit call.
+  void DeleteAll();
+
+  // Writes pending changes now. False when they could not be written: they stay pending and
+  // the next commit tries again (a store running from memory answers false and drops them).
+  bool Save();
+  bool HasPendingChanges() const { return deleteAllPending_ || !pendingEntries_.empty(); }
+
+  // The end-of-frame and life-cycle commit: the same as Save, but a no-op while nothing is open.
+  void CommitIfChanged();
+
+ private:
+  struct Entry {
+    StoredValue value;
+    bool present = true;   // false: deleted, waiting for the commit that removes the row
+    bool pending = false;  // changed since the last commit
+  };
+  using Entries = std::map<std::string, Entry, std::less<>>;
+
+  KeyValueStore() = default;
+
+  void EnsureOpen();
+  void OpenFile();
+  bool MoveAsideUnreadable(std::string_view reason);
+  const Entry* Find(std::string_view key);
+  // The entry of `key`, created when missing, marked present and pending.
+  Entries::iterator Upsert(std::string_view key);
+  void MarkPending(Entries::iterator entry);
+  void NoteChange();
+  bool Commit();
+  void FinishCommit();
+
+  PrefsDatabase database_;
+  std::filesystem::path file_;
+  bool isOpen_ = false;
+  bool commitFailureLogged_ = false;
+  Entries entries_;
+  // Iterators into `entries_`: a commit visits only what changed.
+  std::vector<Entries::iterator> pendingEntries_;
+  bool deleteAllPending_ = false;
+};
+
+}  // namespace vex

@@ -1,0 +1,69 @@
+#include "app/program.hpp"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <system_error>
+
+#include "app/scenes/scene_catalog.hpp"
+#include "engine/core/application.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/runtime.hpp"
+#include "engine/time/time.hpp"
+
+namespace vex {
+namespace {
+
+int ResolveScene(const std::string& scene) {
+  if (scene.empty()) return scene_index::kLaunch;
+  int index = -1;
+  auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+  if (error == std::errc() && end == scene.data() + scene.size()) return index;
+  return SceneManager::BuildIndexOf(scene);
+}
+
+}  // namespace
+
+int RunProgram(const ProgramOptions& options) {
+  std::error_code error;
+  std::filesystem::create_directories(options.dataDir, error);
+  if (error) {
+    Log::Error("can't create the data folder {}: {}", options.dataDir.string(), error.message());
+    return 1;
+  }
+  Application::SetPersistentDataPath(options.dataDir);
+  Application::SetHeadless(options.headless);
+  Random::Seed(options.seed);
+  RegisterScenes();
+
+  const int first = ResolveScene(options.scene);
+  if (!SceneManager::LoadSceneNow(first)) return 2;
+
+  int sceneChanges = 0;
+  auto announce = SceneManager::sceneLoaded.Subscribe([&](Scene& scene, LoadSceneMode) {
+    ++sceneChanges;
+    fmt::print("scene: {} ({}) at frame {}\n", scene.GetName(), scene.GetBuildIndex(), Time::FrameCount());
+  });
+  fmt::print("scene: {} ({}) at frame 0\n", Scene::Active().GetName(), Scene::Active().GetBuildIndex());
+
+  // Headless runs use the simulated clock; without a budget they play one simulated minute.
+  Runtime runtime(Runtime::Settings{.simulatedClock = options.headless, .frameTime = 1.f / 60.f});
+  if (options.headless || options.frames || options.seconds) {
+    const int maxFrames = options.frames.value_or(options.seconds ? 1 << 30 : 3600);
+    const double until = options.seconds.value_or(1e30f);
+    runtime.RunUntil([&] { return Time::UnscaledTimeAsDouble() >= until - 1e-6; }, maxFrames);
+  } else {
+    runtime.RunRealtime();
+  }
+  Application::NotifyQuitting();
+
+  fmt::print("summary: {} frames, {:.2f} s simulated ({:.2f} s scaled), {} scene changes, last scene {}\n",
+             Time::FrameCount(), Time::UnscaledTimeAsDouble(), Time::ScaledTimeAsDouble(), sceneChanges,
+             Scene::Active().GetName());
+  return Application::ExitCode();
+}
+
+}  // namespace vex

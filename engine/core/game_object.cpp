@@ -1,0 +1,125 @@
+#include "engine/core/game_object.hpp"
+
+#include <algorithm>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/life_cycle.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+
+namespace vex {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {
+  transform_.gameObject_ = this;
+  transform_.SetName(GetName());
+}
+
+GameObject::~GameObject() {
+  // Children first, then components in reverse attach order, while this object still exists.
+  children_.clear();
+  while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+  GameObject* object = owned.get();
+  if (parent) {
+    GameObject& parentObject = parent->GetGameObject();
+    object->parent_ = &parentObject;
+    object->scene_ = parentObject.scene_;
+    object->activeInHierarchy_ = parentObject.activeInHierarchy_;
+    parentObject.children_.push_back(std::move(owned));
+  } else {
+    Scene::Active().AdoptRoot(std::move(owned));
+  }
+  return object;
+}
+
+GameObject* GameObject::Create(std::string name, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent) {
+  GameObject* object = Create(std::move(name), parent);
+  object->transform_.SetPositionAndRotation(position, rotation);
+  return object;
+}
+
+bool GameObject::Attach(std::unique_ptr<Component> component, ComponentCloner cloner) {
+  if (component->IsSingleInstance()) {
+    const std::type_info& kind = typeid(*component);
+    for (const auto& slot : components_) {
+      if (typeid(*slot.component) == kind) {
+        Log::Error("{} already has a {}; a second one can't be added", GetName(), kind.name());
+        return false;
+      }
+    }
+  }
+  component->gameObject_ = this;
+  component->SetName(GetName());
+  Component& attached = *component;
+  components_.push_back({std::move(component), cloner});
+  LifeCycle::OnComponentAttached(attached);
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  const bool was = activeInHierarchy_;
+  activeSelf_ = active;
+  RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+  LifeCycle::OnActivityChanged(*this, was);
+}
+
+void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+  activeInHierarchy_ = parentActive && activeSelf_;
+  for (auto& child : children_) child->RefreshActiveInHierarchy(activeInHierarchy_);
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Log::Warning("layer {} is out of range 0..31; {} keeps layer {}", layer, GetName(), layer_);
+    return;
+  }
+  layer_ = layer;
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+  SetLayer(layer);
+  for (auto& child : children_) child->SetLayerRecursively(layer);
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+  for (const auto& child : children_) {
+    if (child->GetName() == name) return child.get();
+  }
+  return nullptr;
+}
+
+void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+  // Iterative depth-first walk in child order; returns early when `visit` says stop.
+  std::vector<const GameObject*> stack{this};
+  while (!stack.empty()) {
+    const GameObject* node = stack.back();
+    stack.pop_back();
+    if (node != this && !includeInactive && !node->activeInHierarchy_) continue;
+    if (!visit(*node)) return;
+    for (std::size_t i = node->children_.size(); i-- > 0;) stack.push_back(node->children_[i].get());
+  }
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+  for (Scene* scene : Scene::Loaded()) {
+    for (std::size_t r = 0; r < scene->RootCount(); ++r) {
+      GameObject* found = nullptr;
+      scene->GetRoot(r)->VisitTree(false, [&](const GameObject& node) {
+        if (node.activeInHierarchy_ && node.GetName() == name) {
+          found = const_cast<GameObject*>(&node);
+          return false;
+        }
+        return true;
+      });
+      if (found) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace vex

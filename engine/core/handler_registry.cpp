@@ -1,0 +1,43 @@
+#include "engine/core/handler_registry.hpp"
+
+#include <map>
+
+#include "engine/core/component.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/singleton.hpp"
+
+namespace vex {
+namespace {
+
+using Key = std::pair<std::string, std::string>;
+
+std::map<Key, HandlerRegistry::Handler, std::less<>>& Handlers() {
+  static std::map<Key, HandlerRegistry::Handler, std::less<>> handlers;
+  return handlers;
+}
+
+}  // namespace
+
+void HandlerRegistry::Register(std::string className, std::string member, Handler handler) {
+  Handlers()[{std::move(className), std::move(member)}] = std::move(handler);
+}
+
+const HandlerRegistry::Handler* HandlerRegistry::Find(std::string_view className, std::string_view member) {
+  auto it = Handlers().find(Key{std::string(className), std::string(member)});
+  return it == Handlers().end() ? nullptr : &it->second;
+}
+
+bool HandlerRegistry::Invoke(Component& target, std::string_view member, std::string_view argument) {
+  const std::string className = ShortTypeName(typeid(target));
+  const Handler* handler = Find(className, member);
+  if (!handler) {
+    Log::Warning("{} has no handler named {}", className, member);
+    return false;
+  }
+  (*handler)(target, argument);
+  return true;
+}
+
+void HandlerRegistry::Clear() { Handlers().clear(); }
+
+}  // namespace vex

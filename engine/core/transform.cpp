@@ -1,0 +1,281 @@
+#include "engine/core/transform.hpp"
+
+#include <algorithm>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/life_cycle.hpp"
+#include "engine/core/scene.hpp"
+
+namespace vex {
+namespace {
+
+std::uint64_t& WriteCounter() {
+  static std::uint64_t counter = 0;
+  return counter;
+}
+
+}  // namespace
+
+std::vector<Transform*>& Transform::MovedWatched() {
+  static std::vector<Transform*> moved;
+  return moved;
+}
+
+Transform::~Transform() {
+  if (queuedAsMoved_) std::erase(MovedWatched(), this);
+}
+
+void Transform::DrainMovedWatched(const std::function<void(Transform&)>& visit) {
+  auto& moved = MovedWatched();
+  for (std::size_t i = 0; i < moved.size(); ++i) {
+    moved[i]->queuedAsMoved_ = false;
+    visit(*moved[i]);
+  }
+  moved.clear();
+}
+
+void Transform::Invalidate() {
+  ownVersion_ = ++WriteCounter();
+  // Full walk: a watched descendant must be reported even when its cache is already stale.
+  std::vector<Transform*> stack{this};
+  while (!stack.empty()) {
+    Transform* node = stack.back();
+    stack.pop_back();
+    node->worldDirty_ = true;
+    if (node->watched_ && !node->queuedAsMoved_) {
+      node->queuedAsMoved_ = true;
+      MovedWatched().push_back(node);
+    }
+    GameObject& object = node->GetGameObject();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) stack.push_back(&object.GetChild(i)->GetTransform());
+  }
+}
+
+std::uint64_t Transform::Version() const {
+  std::uint64_t version = ownVersion_;
+  for (const Transform* node = GetParent(); node; node = node->GetParent()) {
+    version = std::max(version, node->ownVersion_);
+  }
+  return version;
+}
+
+void Transform::UpdateWorld() const {
+  if (!worldDirty_) return;
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  if (const Transform* parent = GetParent()) {
+    localToWorld_ = parent->LocalToWorldMatrix() * local;
+    worldRotation_ = parent->GetRotation() * localRotation_;
+  } else {
+    localToWorld_ = local;
+    worldRotation_ = localRotation_;
+  }
+  worldDirty_ = false;
+}
+
+const Matrix4x4& Transform::LocalToWorldMatrix() const {
+  UpdateWorld();
+  return localToWorld_;
+}
+
+Vector3 Transform::GetPosition() const { return LocalToWorldMatrix().GetPosition(); }
+
+void Transform::SetPosition(const Vector3& position) {
+  const Transform* parent = GetParent();
+  SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+Quaternion Transform::GetRotation() const {
+  UpdateWorld();
+  return worldRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+  const Transform* parent = GetParent();
+  SetLocalRotation(parent ? Quaternion::Inverse(parent->GetRotation()) * rotation : rotation);
+}
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+  const Transform* parent = GetParent();
+  localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+  localRotation_ = parent ? Quaternion::Inverse(parent->GetRotation()) * rotation : rotation;
+  Invalidate();
+}
+
+Vector3 Transform::GetLossyScale() const {
+  Vector3 scale = localScale_;
+  for (const Transform* node = GetParent(); node; node = node->GetParent()) {
+    scale = Vector3::Scale(scale, node->localScale_);
+  }
+  return scale;
+}
+
+void Transform::SetLocalPosition(const Vector3& position) {
+  localPosition_ = position;
+  Invalidate();
+}
+
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+  localRotation_ = rotation;
+  Invalidate();
+}
+
+void Transform::SetLocalScale(const Vector3& scale) {
+  localScale_ = scale;
+  Invalidate();
+}
+
+void Transform::SetForward(const Vector3& forward) { SetRotation(Quaternion::LookRotation(forward)); }
+
+Vector3 Transform::TransformPoint(const Vector3& point) const {
+  return LocalToWorldMatrix().MultiplyPoint3x4(point);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+  return LocalToWorldMatrix().Inverse().MultiplyPoint3x4(point);
+}
+
+Vector3 Transform::TransformDirection(const Vector3& direction) const { return GetRotation() * direction; }
+
+Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
+  return Quaternion::Inverse(GetRotation()) * direction;
+}
+
+Vector3 Transform::TransformVector(const Vector3& vector) const {
+  return LocalToWorldMatrix().MultiplyVector(vector);
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
+  return LocalToWorldMatrix().Inverse().MultiplyVector(vector);
+}
+
+void Transform::Translate(const Vector3& offset, Space space) {
+  SetPosition(GetPosition() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
+  const Quaternion turn = Quaternion::Euler(eulerDegrees);
+  if (space == Space::Self) {
+    SetLocalRotation(localRotation_ * turn);
+  } else {
+    SetRotation(turn * GetRotation());
+  }
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+  const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+  SetPositionAndRotation(point + turn * (GetPosition() - point), turn * GetRotation());
+}
+
+void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
+  const Vector3 forward = worldPoint - GetPosition();
+  if (forward.SqrMagnitude() < 1e-10f) return;
+  SetRotation(Quaternion::LookRotation(forward, worldUp));
+}
+
+Transform* Transform::GetParent() const {
+  GameObject* parent = GetGameObject().GetParent();
+  return parent ? &parent->GetTransform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  GameObject& self = GetGameObject();
+  GameObject* newParent = parent ? &parent->GetGameObject() : nullptr;
+  for (GameObject* node = newParent; node; node = node->GetParent()) {
+    if (node == &self) return;  // can't become its own descendant
+  }
+  const Vector3 position = GetPosition();
+  const Quaternion rotation = GetRotation();
+  const bool wasActive = self.IsActiveInHierarchy();
+
+  std::unique_ptr<GameObject> owned;
+  if (GameObject* oldParent = self.parent_) {
+    auto& siblings = oldParent->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &self; });
+    owned = std::move(*it);
+    siblings.erase(it);
+  } else {
+    owned = self.scene_->ReleaseRoot(self);
+  }
+  self.parent_ = newParent;
+  if (newParent) {
+    self.scene_ = newParent->scene_;
+    newParent->children_.push_back(std::move(owned));
+  } else {
+    Scene* scene = self.scene_ ? self.scene_ : &Scene::Active();
+    scene->AdoptRoot(std::move(owned));
+  }
+  if (worldPositionStays) {
+    SetPositionAndRotation(position, rotation);
+  } else {
+    Invalidate();
+  }
+  self.RefreshActiveInHierarchy(newParent ? newParent->IsActiveInHierarchy() : true);
+  LifeCycle::OnActivityChanged(self, wasActive);
+}
+
+std::size_t Transform::ChildCount() const { return GetGameObject().ChildCount(); }
+
+Transform* Transform::GetChild(std::size_t index) const {
+  GameObject& object = GetGameObject();
+  return index < object.ChildCount() ? &object.GetChild(index)->GetTransform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view childName) const {
+  GameObject* child = GetGameObject().FindChild(childName);
+  return child ? &child->GetTransform() : nullptr;
+}
+
+Transform& Transform::Root() {
+  Transform* node = this;
+  while (Transform* parent = node->GetParent()) node = parent;
+  return *node;
+}
+
+Transform* Transform::Ancestor(int generations) {
+  Transform* node = this;
+  for (int i = 0; i < generations && node; ++i) node = node->GetParent();
+  return node;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* node = this; node; node = node->GetParent()) {
+    if (node == &ancestor) return true;
+  }
+  return false;
+}
+
+std::size_t Transform::GetSiblingIndex() const {
+  GameObject& self = GetGameObject();
+  if (GameObject* parent = self.GetParent()) {
+    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+      if (parent->GetChild(i) == &self) return i;
+    }
+  } else if (Scene* scene = self.GetScene()) {
+    for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+      if (scene->GetRoot(i) == &self) return i;
+    }
+  }
+  return 0;
+}
+
+void Transform::SetSiblingIndex(std::size_t index) {
+  GameObject& self = GetGameObject();
+  auto& siblings = self.parent_ ? self.parent_->children_ : self.scene_->roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &self; });
+  if (it == siblings.end()) return;
+  auto owned = std::move(*it);
+  siblings.erase(it);
+  index = std::min(index, siblings.size());
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
+
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+void Transform::DetachChildren() {
+  GameObject& self = GetGameObject();
+  while (self.ChildCount() > 0) self.GetChild(0)->GetTransform().SetParent(nullptr, true);
+}
+
+}  // namespace vex

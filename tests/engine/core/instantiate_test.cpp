@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/instantiate.hpp"
+#include "engine/core/ref.hpp"
+
+namespace vex {
+namespace {
+
+// Holds references inside and outside its own tree.
+class Wheel : public Behaviour {
+ public:
+  Ref<Transform> hub;
+  Ref<GameObject> road;
+  int awakeCount = 0;
+
+ protected:
+  void Awake() override { ++awakeCount; }
+};
+
+TEST(Instantiate, CopyRemapsReferencesInsideTheTreeAndKeepsOutsideOnes) {
+  GameObject* road = GameObject::Create("road");
+  GameObject* car = GameObject::Create("car");
+  GameObject* hub = GameObject::Create("hub", &car->GetTransform());
+  hub->SetLayer(9);
+  hub->SetActive(false);
+  auto* wheel = car->AddComponent<Wheel>();
+  wheel->hub = &hub->GetTransform();
+  wheel->road = road;
+
+  GameObject* copy = Instantiate(*car, Vector3{0, 0, 50}, Quaternion::Identity());
+  ASSERT_NE(copy, car);
+  EXPECT_EQ(copy->GetName(), "car");
+  auto* copiedWheel = copy->GetComponent<Wheel>();
+  ASSERT_NE(copiedWheel, nullptr);
+  GameObject* copiedHub = copy->GetChild(0);
+  EXPECT_EQ(copiedWheel->hub.Get(), &copiedHub->GetTransform());
+  EXPECT_EQ(copiedWheel->road.Get(), road);
+  EXPECT_EQ(copiedHub->GetLayer(), 9);
+  EXPECT_FALSE(copiedHub->IsActiveSelf());
+  EXPECT_EQ(copiedWheel->awakeCount, 1);
+  EXPECT_FLOAT_EQ(copy->GetTransform().GetPosition().z, 50);
+}
+
+TEST(Instantiate, TemplateBuilderWiresBeforeAwake) {
+  Prefabs::Register("Car", [](GameObject& root) {
+    GameObject* body = GameObject::Create("body", &root.GetTransform());
+    auto* wheel = root.AddComponent<Wheel>();
+    wheel->hub = &body->GetTransform();
+    EXPECT_EQ(wheel->awakeCount, 0) << "Awake waits for the builder";
+  });
+  GameObject* car = Instantiate("Car", Vector3{1, 2, 3}, Quaternion::Identity());
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->GetComponent<Wheel>()->awakeCount, 1);
+  EXPECT_EQ(Instantiate("Missing"), nullptr);
+}
+
+}  // namespace
+}  // namespace vex

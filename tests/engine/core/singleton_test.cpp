@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/singleton.hpp"
+#include "engine/core/static_state.hpp"
+
+namespace vex {
+namespace {
+
+class CoreManager : public SceneSingleton<CoreManager> {};
+
+struct Catalog : Singleton<Catalog> {
+  int levels = 0;
+};
+
+TEST(Singleton, SceneSingletonFindsCreatesAndForgetsDestroyedInstances) {
+  EXPECT_EQ(CoreManager::Find(), nullptr);
+  CoreManager& created = CoreManager::GetOrCreate();
+  EXPECT_EQ(created.GetGameObject().GetName(), "CoreManager");
+  EXPECT_EQ(CoreManager::Find(), &created);
+  EXPECT_EQ(CoreManager::LastCreated(), &created);
+
+  Object::DestroyImmediate(&created.GetGameObject());
+  EXPECT_EQ(CoreManager::Find(), nullptr);
+
+  auto* placed = GameObject::Create("placed")->AddComponent<CoreManager>();
+  EXPECT_EQ(CoreManager::Find(), placed);
+}
+
+TEST(Singleton, PlainSingletonLivesUntilReset) {
+  Catalog::Instance().levels = 100;
+  EXPECT_EQ(Catalog::Instance().levels, 100);
+  StaticState::ResetAll();
+  EXPECT_EQ(Catalog::Instance().levels, 0);
+}
+
+}  // namespace
+}  // namespace vex

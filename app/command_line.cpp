@@ -1,13 +1,13 @@
 #include "app/command_line.hpp"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdlib>
 
 namespace vex {
 
 std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "vexroad";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "vexroad";
   if (const char* home = std::getenv("HOME"); home && *home) {
     return std::filesystem::path(home) / ".local" / "share" / "vexroad";
   }
@@ -20,15 +20,19 @@ std::optional<ProgramOptions> ParseCommandLine(int argc, char** argv, int& exitC
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   options.headless = !(display && *display) && !(wayland && *wayland);
 
-  CLI::App app{"Vex Road: a driving game. Without a display it runs headless on a simulated clock."};
+  CLI::App app{
+      "Vex Road: a driving game. Without a display it runs headless on a simulated clock."};
   bool headless = false;
   int frames = 0;
   float seconds = 0.f;
   std::string dataDir;
-  app.add_flag("--headless", headless, "run without a window (the default when there is no display)");
-  auto* framesOption = app.add_option("--frames", frames, "stop after N frames")->check(CLI::PositiveNumber);
+  app.add_flag("--headless", headless,
+               "run without a window (the default when there is no display)");
+  auto* framesOption =
+      app.add_option("--frames", frames, "stop after N frames")->check(CLI::PositiveNumber);
   auto* secondsOption =
-      app.add_option("--seconds", seconds, "stop after S seconds of simulated time")->check(CLI::PositiveNumber);
+      app.add_option("--seconds", seconds, "stop after S seconds of simulated time")
+          ->check(CLI::PositiveNumber);
   app.add_option("--seed", options.seed, "seed of the random source");
   app.add_option("--data-dir", dataDir, "folder of saved progress and settings");
   app.add_option("--scene", options.scene, "first scene, by name or build index");

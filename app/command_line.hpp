@@ -10,11 +10,11 @@ namespace vex {
 // What the `vexroad` command line asks for.
 struct ProgramOptions {
   bool headless = false;
-  std::optional<int> frames;       // stop after this many frames
-  std::optional<float> seconds;    // stop after this much simulated time
+  std::optional<int> frames;     // stop after this many frames
+  std::optional<float> seconds;  // stop after this much simulated time
   std::uint32_t seed = 1;
   std::filesystem::path dataDir;
-  std::string scene;               // name or build index of the first scene; empty: the launch scene
+  std::string scene;  // name or build index of the first scene; empty: the launch scene
 };
 
 // Parses the arguments. Answers nullopt with `exitCode` set when the program should stop at once

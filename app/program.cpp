@@ -45,9 +45,11 @@ int RunProgram(const ProgramOptions& options) {
   int sceneChanges = 0;
   auto announce = SceneManager::sceneLoaded.Subscribe([&](Scene& scene, LoadSceneMode) {
     ++sceneChanges;
-    fmt::print("scene: {} ({}) at frame {}\n", scene.GetName(), scene.GetBuildIndex(), Time::FrameCount());
+    fmt::print("scene: {} ({}) at frame {}\n", scene.GetName(), scene.GetBuildIndex(),
+               Time::FrameCount());
   });
-  fmt::print("scene: {} ({}) at frame 0\n", Scene::Active().GetName(), Scene::Active().GetBuildIndex());
+  fmt::print("scene: {} ({}) at frame 0\n", Scene::Active().GetName(),
+             Scene::Active().GetBuildIndex());
 
   // Headless runs use the simulated clock; without a budget they play one simulated minute.
   Runtime runtime(Runtime::Settings{.simulatedClock = options.headless, .frameTime = 1.f / 60.f});
@@ -60,9 +62,10 @@ int RunProgram(const ProgramOptions& options) {
   }
   Application::NotifyQuitting();
 
-  fmt::print("summary: {} frames, {:.2f} s simulated ({:.2f} s scaled), {} scene changes, last scene {}\n",
-             Time::FrameCount(), Time::UnscaledTimeAsDouble(), Time::ScaledTimeAsDouble(), sceneChanges,
-             Scene::Active().GetName());
+  fmt::print(
+      "summary: {} frames, {:.2f} s simulated ({:.2f} s scaled), {} scene changes, last scene {}\n",
+      Time::FrameCount(), Time::UnscaledTimeAsDouble(), Time::ScaledTimeAsDouble(), sceneChanges,
+      Scene::Active().GetName());
   return Application::ExitCode();
 }
 

@@ -30,7 +30,9 @@ constexpr std::array kScenes{
 };
 
 // Until the subsystems bring their own scene content, every scene is an empty one with a camera.
-void BuildPlaceholder(Scene& /*scene*/) { GameObject::Create("Main Camera"); }
+void BuildPlaceholder(Scene& /*scene*/) {
+  GameObject::Create("Main Camera");
+}
 
 }  // namespace
 

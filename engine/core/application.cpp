@@ -24,30 +24,50 @@ ApplicationState& State() {
 
 }  // namespace
 
-const std::filesystem::path& Application::PersistentDataPath() { return State().dataPath; }
+const std::filesystem::path& Application::PersistentDataPath() {
+  return State().dataPath;
+}
 
-void Application::SetPersistentDataPath(std::filesystem::path path) { State().dataPath = std::move(path); }
+void Application::SetPersistentDataPath(std::filesystem::path path) {
+  State().dataPath = std::move(path);
+}
 
-int Application::TargetFrameRate() { return State().targetFrameRate; }
+int Application::TargetFrameRate() {
+  return State().targetFrameRate;
+}
 
-void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  State().targetFrameRate = framesPerSecond;
+}
 
 void Application::Quit(int exitCode) {
   State().quitRequested = true;
   State().exitCode = exitCode;
 }
 
-bool Application::IsQuitRequested() { return State().quitRequested; }
+bool Application::IsQuitRequested() {
+  return State().quitRequested;
+}
 
-int Application::ExitCode() { return State().exitCode; }
+int Application::ExitCode() {
+  return State().exitCode;
+}
 
-bool Application::IsHeadless() { return State().headless; }
+bool Application::IsHeadless() {
+  return State().headless;
+}
 
-void Application::SetHeadless(bool headless) { State().headless = headless; }
+void Application::SetHeadless(bool headless) {
+  State().headless = headless;
+}
 
-bool Application::IsPaused() { return State().paused; }
+bool Application::IsPaused() {
+  return State().paused;
+}
 
-bool Application::IsFocused() { return State().focused; }
+bool Application::IsFocused() {
+  return State().focused;
+}
 
 void Application::NotifyPause(bool paused) {
   if (State().paused == paused) return;

@@ -17,6 +17,8 @@ bool Behaviour::IsActiveAndEnabled() const {
   return enabled_ && IsAttached() && GetGameObject().IsActiveInHierarchy();
 }
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+Transform& Component::GetTransform() const {
+  return gameObject_->GetTransform();
+}
 
 }  // namespace vex

@@ -33,12 +33,15 @@ void EngineSystems::Add(std::type_index type, std::unique_ptr<EngineSystem> syst
   auto& state = State();
   EngineSystem* raw = system.get();
   state.entries.push_back({type, std::move(system)});
-  auto at = std::upper_bound(state.ordered.begin(), state.ordered.end(), raw,
-                             [](EngineSystem* a, EngineSystem* b) { return a->Order() < b->Order(); });
+  auto at =
+      std::upper_bound(state.ordered.begin(), state.ordered.end(), raw,
+                       [](EngineSystem* a, EngineSystem* b) { return a->Order() < b->Order(); });
   state.ordered.insert(at, raw);
 }
 
-const std::vector<EngineSystem*>& EngineSystems::Ordered() { return State().ordered; }
+const std::vector<EngineSystem*>& EngineSystems::Ordered() {
+  return State().ordered;
+}
 
 void EngineSystems::ResetForTests() {
   auto& state = State();

@@ -16,15 +16,15 @@ class EngineSystem {
   virtual ~EngineSystem() = default;
   virtual int Order() const { return 0; }
 
-  virtual void OnFrameBegin() {}              // before anything else: input is sampled here
-  virtual void OnFixedStep(float /*dt*/) {}   // after every component's fixed-step hook
-  virtual void OnAfterFixedStep() {}          // contacts and triggers of that step
-  virtual void OnAfterUpdate() {}             // after per-frame hooks and routines
+  virtual void OnFrameBegin() {}             // before anything else: input is sampled here
+  virtual void OnFixedStep(float /*dt*/) {}  // after every component's fixed-step hook
+  virtual void OnAfterFixedStep() {}         // contacts and triggers of that step
+  virtual void OnAfterUpdate() {}            // after per-frame hooks and routines
   virtual void OnAnimate(float /*dt*/, float /*unscaledDt*/) {}  // tweens and animators
   virtual void OnAfterLateUpdate() {}
   virtual void OnUiEvents() {}
   virtual void OnDraw() {}
-  virtual void OnEndOfFrame() {}              // after end-of-frame routines, before destroys
+  virtual void OnEndOfFrame() {}  // after end-of-frame routines, before destroys
   virtual void OnSceneUnloading(Scene& /*scene*/) {}
   virtual void OnSceneLoaded(Scene& /*scene*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}

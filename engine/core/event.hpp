@@ -133,7 +133,8 @@ class Event {
 
   void Compact() {
     if (!needsCompaction_ || raising_ > 0) return;
-    std::erase_if(*entries_, [](const auto& e) { return e->removed || (e->owner && !e->owner->target); });
+    std::erase_if(*entries_,
+                  [](const auto& e) { return e->removed || (e->owner && !e->owner->target); });
     needsCompaction_ = false;
   }
 

@@ -35,8 +35,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return object;
 }
 
-GameObject* GameObject::Create(std::string name, const Vector3& position, const Quaternion& rotation,
-                               Transform* parent) {
+GameObject* GameObject::Create(std::string name, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent) {
   GameObject* object = Create(std::move(name), parent);
   object->transform_.SetPositionAndRotation(position, rotation);
   return object;
@@ -93,7 +93,8 @@ GameObject* GameObject::FindChild(std::string_view name) const {
   return nullptr;
 }
 
-void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+void GameObject::VisitTree(bool includeInactive,
+                           const std::function<bool(const GameObject&)>& visit) const {
   // Iterative depth-first walk in child order; returns early when `visit` says stop.
   std::vector<const GameObject*> stack{this};
   while (!stack.empty()) {
@@ -101,7 +102,8 @@ void GameObject::VisitTree(bool includeInactive, const std::function<bool(const 
     stack.pop_back();
     if (node != this && !includeInactive && !node->activeInHierarchy_) continue;
     if (!visit(*node)) return;
-    for (std::size_t i = node->children_.size(); i-- > 0;) stack.push_back(node->children_[i].get());
+    for (std::size_t i = node->children_.size(); i-- > 0;)
+      stack.push_back(node->children_[i].get());
   }
 }
 

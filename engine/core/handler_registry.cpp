@@ -22,12 +22,14 @@ void HandlerRegistry::Register(std::string className, std::string member, Handle
   Handlers()[{std::move(className), std::move(member)}] = std::move(handler);
 }
 
-const HandlerRegistry::Handler* HandlerRegistry::Find(std::string_view className, std::string_view member) {
+const HandlerRegistry::Handler* HandlerRegistry::Find(std::string_view className,
+                                                      std::string_view member) {
   auto it = Handlers().find(Key{std::string(className), std::string(member)});
   return it == Handlers().end() ? nullptr : &it->second;
 }
 
-bool HandlerRegistry::Invoke(Component& target, std::string_view member, std::string_view argument) {
+bool HandlerRegistry::Invoke(Component& target, std::string_view member,
+                             std::string_view argument) {
   const std::string className = ShortTypeName(typeid(target));
   const Handler* handler = Find(className, member);
   if (!handler) {
@@ -38,6 +40,8 @@ bool HandlerRegistry::Invoke(Component& target, std::string_view member, std::st
   return true;
 }
 
-void HandlerRegistry::Clear() { Handlers().clear(); }
+void HandlerRegistry::Clear() {
+  Handlers().clear();
+}
 
 }  // namespace vex

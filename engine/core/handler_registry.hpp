@@ -18,8 +18,9 @@ class HandlerRegistry {
   // Typed helper: Register<HomeManager>("HomeManager", "SelectMode", &HomeManager::SelectMode).
   template <class T>
   static void Register(std::string className, std::string member, void (T::*method)()) {
-    Register(std::move(className), std::move(member),
-             [method](Component& target, std::string_view) { (static_cast<T&>(target).*method)(); });
+    Register(
+        std::move(className), std::move(member),
+        [method](Component& target, std::string_view) { (static_cast<T&>(target).*method)(); });
   }
 
   static const Handler* Find(std::string_view className, std::string_view member);

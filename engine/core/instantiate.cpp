@@ -25,11 +25,17 @@ RefCloneRecorder*& RefCloneRecorder::Current() {
 }
 }  // namespace detail
 
-void Prefabs::Register(std::string name, Builder builder) { Builders()[std::move(name)] = std::move(builder); }
+void Prefabs::Register(std::string name, Builder builder) {
+  Builders()[std::move(name)] = std::move(builder);
+}
 
-bool Prefabs::Has(std::string_view name) { return Find(name) != nullptr; }
+bool Prefabs::Has(std::string_view name) {
+  return Find(name) != nullptr;
+}
 
-void Prefabs::Clear() { Builders().clear(); }
+void Prefabs::Clear() {
+  Builders().clear();
+}
 
 const Prefabs::Builder* Prefabs::Find(std::string_view name) {
   auto& builders = Builders();
@@ -37,8 +43,8 @@ const Prefabs::Builder* Prefabs::Find(std::string_view name) {
   return it == builders.end() ? nullptr : &it->second;
 }
 
-GameObject* Instantiate(std::string_view prefabName, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+GameObject* Instantiate(std::string_view prefabName, const Vector3& position,
+                        const Quaternion& rotation, Transform* parent) {
   const Prefabs::Builder* builder = Prefabs::Find(prefabName);
   if (!builder) {
     Log::Error("no template named \"{}\"", prefabName);
@@ -67,7 +73,9 @@ class ObjectCloner final : public detail::RefCloneRecorder {
     return copy;
   }
 
-  void Record(void* ref, void (*remap)(void*, const void*)) override { recorded_.emplace_back(ref, remap); }
+  void Record(void* ref, void (*remap)(void*, const void*)) override {
+    recorded_.emplace_back(ref, remap);
+  }
 
   Object* CopyOf(const Object* original) const override {
     auto it = copies_.find(original);
@@ -117,8 +125,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
   return copy;
 }
 
-GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                        const Quaternion& rotation, Transform* parent) {
   LifeCycle::ConstructionScope building;
   ObjectCloner cloner;
   GameObject* copy = cloner.CloneTree(original, parent);

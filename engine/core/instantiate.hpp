@@ -32,7 +32,8 @@ class Prefabs {
 // template's name. Awake and OnEnable run when the builder has finished, before this returns.
 // An unknown template logs and gives nullptr.
 GameObject* Instantiate(std::string_view prefabName, const Vector3& position = Vector3::Zero(),
-                        const Quaternion& rotation = Quaternion::Identity(), Transform* parent = nullptr);
+                        const Quaternion& rotation = Quaternion::Identity(),
+                        Transform* parent = nullptr);
 GameObject* Instantiate(std::string_view prefabName, Transform* parent);
 
 // Copies a live object tree: names, activity, layers, tags, local poses and every component that
@@ -40,7 +41,7 @@ GameObject* Instantiate(std::string_view prefabName, Transform* parent);
 // copies; references to objects outside it stay. The copy's root is placed at the given world
 // pose, or where the original is when none is given.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
-GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                        const Quaternion& rotation, Transform* parent = nullptr);
 
 }  // namespace vex

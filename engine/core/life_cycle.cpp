@@ -27,7 +27,7 @@ struct DestroyRequest {
 };
 
 struct LifeCycleState {
-  std::vector<OrderedEntry> ordered;        // every behaviour, in execution order
+  std::vector<OrderedEntry> ordered;          // every behaviour, in execution order
   std::vector<OrderedEntry> joinedDuringRun;  // registered while a phase walked `ordered`
   int walking = 0;
   bool hasHoles = false;
@@ -83,7 +83,8 @@ std::vector<Ref<Behaviour>> CollectBehaviours(GameObject& root,
     stack.pop_back();
     if (!enter(*node)) continue;
     for (std::size_t i = 0; i < node->ComponentCount(); ++i) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(node->GetComponentAt(i))) found.emplace_back(behaviour);
+      if (auto* behaviour = dynamic_cast<Behaviour*>(node->GetComponentAt(i)))
+        found.emplace_back(behaviour);
     }
     for (std::size_t i = node->ChildCount(); i-- > 0;) stack.push_back(node->GetChild(i));
   }
@@ -92,7 +93,9 @@ std::vector<Ref<Behaviour>> CollectBehaviours(GameObject& root,
 
 }  // namespace
 
-LifeCycle::ConstructionScope::ConstructionScope() { ++State().constructionDepth; }
+LifeCycle::ConstructionScope::ConstructionScope() {
+  ++State().constructionDepth;
+}
 
 LifeCycle::ConstructionScope::~ConstructionScope() {
   auto& state = State();
@@ -105,7 +108,9 @@ LifeCycle::ConstructionScope::~ConstructionScope() {
   }
 }
 
-bool LifeCycle::IsConstructing() { return State().constructionDepth > 0; }
+bool LifeCycle::IsConstructing() {
+  return State().constructionDepth > 0;
+}
 
 void LifeCycle::Register(Behaviour& behaviour) {
   auto& state = State();
@@ -178,20 +183,19 @@ void LifeCycle::QueueStart(Behaviour& behaviour) {
 void LifeCycle::OnActivityChanged(GameObject& root, bool wasActiveInHierarchy) {
   if (root.IsActiveInHierarchy() == wasActiveInHierarchy) return;
   if (root.IsActiveInHierarchy()) {
-    auto behaviours = CollectBehaviours(root, [&](const GameObject& node) {
-      return node.IsActiveInHierarchy();
-    });
+    auto behaviours =
+        CollectBehaviours(root, [&](const GameObject& node) { return node.IsActiveInHierarchy(); });
     for (auto& ref : behaviours) {
-      if (Behaviour* behaviour = ref.Get(); behaviour && behaviour->GetGameObject().IsActiveInHierarchy()) {
+      if (Behaviour* behaviour = ref.Get();
+          behaviour && behaviour->GetGameObject().IsActiveInHierarchy()) {
         Activate(*behaviour);
       }
     }
     return;
   }
   // Every object under root that was active before (its own flags all set) goes inactive now.
-  auto behaviours = CollectBehaviours(root, [&](const GameObject& node) {
-    return &node == &root || node.IsActiveSelf();
-  });
+  auto behaviours = CollectBehaviours(
+      root, [&](const GameObject& node) { return &node == &root || node.IsActiveSelf(); });
   for (auto& ref : behaviours) {
     if (Behaviour* behaviour = ref.Get()) {
       behaviour->StopAllRoutines();
@@ -218,7 +222,8 @@ void LifeCycle::RunHook(Hook hook) {
   const std::size_t count = state.ordered.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* behaviour = state.ordered[i].behaviour;
-    if (behaviour && behaviour->enableCalled_ && behaviour->started_ && !behaviour->IsDestroyRequested()) {
+    if (behaviour && behaviour->enableCalled_ && behaviour->started_ &&
+        !behaviour->IsDestroyRequested()) {
       hook(*behaviour);
     }
   }
@@ -233,7 +238,9 @@ void LifeCycle::RunPendingStarts() {
   // Starts may create objects that queue starts of their own; they run in this same pass.
   for (std::size_t i = 0; i < state.startQueue.size(); ++i) {
     Behaviour* behaviour = state.startQueue[i].Get();
-    if (!behaviour || !behaviour->enableCalled_ || behaviour->started_ || behaviour->IsDestroyRequested()) continue;
+    if (!behaviour || !behaviour->enableCalled_ || behaviour->started_ ||
+        behaviour->IsDestroyRequested())
+      continue;
     behaviour->started_ = true;
     behaviour->startQueued_ = false;
     behaviour->Start();
@@ -340,7 +347,8 @@ void LifeCycle::DestroyGameObjectNow(GameObject& object) {
   std::unique_ptr<GameObject> owned;
   if (GameObject* parent = object.parent_) {
     auto& siblings = parent->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &object; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &object; });
     if (it != siblings.end()) {
       owned = std::move(*it);
       siblings.erase(it);
@@ -367,7 +375,8 @@ void LifeCycle::DestroyComponentNow(Component& component) {
   }
   component.Kill();
   GameObject& owner = component.GetGameObject();
-  std::erase_if(owner.components_, [&](const auto& slot) { return slot.component.get() == &component; });
+  std::erase_if(owner.components_,
+                [&](const auto& slot) { return slot.component.get() == &component; });
 }
 
 void LifeCycle::ResetForTests() {

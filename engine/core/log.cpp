@@ -37,7 +37,8 @@ const char* Log::LevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
-  std::string line = context ? fmt::format("{} ({})", message, context->GetName()) : std::string(message);
+  std::string line =
+      context ? fmt::format("{} ({})", message, context->GetName()) : std::string(message);
   std::vector<Sink> sinks;
   bool print = false;
   {

@@ -20,11 +20,15 @@ Object::Object() : token_(std::make_shared<LifeToken>()) {
   token_->instanceId = NextInstanceId();
 }
 
-Object::Object(std::string name) : Object() { name_ = std::move(name); }
+Object::Object(std::string name) : Object() {
+  name_ = std::move(name);
+}
 
 Object::Object(const Object& other) : Object(other.name_) {}
 
-Object::~Object() { token_->target = nullptr; }
+Object::~Object() {
+  token_->target = nullptr;
+}
 
 void Object::Destroy(Object* object, float delaySeconds) {
   if (!object) return;

@@ -7,7 +7,9 @@ std::mt19937& Random::Engine() {
   return engine;
 }
 
-void Random::Seed(std::uint32_t seed) { Engine().seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+  Engine().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -21,6 +23,8 @@ float Random::Range(float min, float max) {
   return min + (max - min) * t;
 }
 
-float Random::Value() { return Range(0.f, 1.f); }
+float Random::Value() {
+  return Range(0.f, 1.f);
+}
 
 }  // namespace vex

@@ -32,8 +32,8 @@ class Ref {
   Ref(T* target) : token_(target ? AsObject(target)->Token() : nullptr), target_(target) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : token_(other.RawToken()), target_(other.RawTarget()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : token_(other.RawToken()), target_(other.RawTarget()) {}
 
   Ref(const Ref& other) : token_(other.token_), target_(other.target_) { RecordIfCloning(); }
   Ref& operator=(const Ref& other) {

@@ -36,11 +36,17 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
   return roots;
 }
 
-Scene& Scene::Active() { return *State().active; }
+Scene& Scene::Active() {
+  return *State().active;
+}
 
-Scene& Scene::Persistent() { return *State().persistent; }
+Scene& Scene::Persistent() {
+  return *State().persistent;
+}
 
-std::vector<Scene*> Scene::Loaded() { return {State().active.get(), State().persistent.get()}; }
+std::vector<Scene*> Scene::Loaded() {
+  return {State().active.get(), State().persistent.get()};
+}
 
 std::unique_ptr<Scene> Scene::ReplaceActive(std::unique_ptr<Scene> scene) {
   std::unique_ptr<Scene> old = std::move(State().active);

@@ -12,7 +12,9 @@ std::vector<std::function<void()>>& Resets() {
 
 }  // namespace
 
-void StaticState::RegisterReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void StaticState::RegisterReset(std::function<void()> reset) {
+  Resets().push_back(std::move(reset));
+}
 
 void StaticState::ResetAll() {
   auto& resets = Resets();

@@ -22,9 +22,13 @@ TextMap& Missing() {
 
 }  // namespace
 
-void Texts::Set(std::string_view key, std::string_view text) { Table()[std::string(key)] = std::string(text); }
+void Texts::Set(std::string_view key, std::string_view text) {
+  Table()[std::string(key)] = std::string(text);
+}
 
-bool Texts::Has(std::string_view key) { return Table().find(key) != Table().end(); }
+bool Texts::Has(std::string_view key) {
+  return Table().find(key) != Table().end();
+}
 
 const std::string& Texts::Get(std::string_view key) {
   auto& table = Table();
@@ -35,6 +39,8 @@ const std::string& Texts::Get(std::string_view key) {
   return missing.emplace(std::string(key), std::string(key)).first->second;
 }
 
-void Texts::Clear() { Table().clear(); }
+void Texts::Clear() {
+  Table().clear();
+}
 
 }  // namespace vex

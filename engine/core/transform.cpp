@@ -47,7 +47,8 @@ void Transform::Invalidate() {
       MovedWatched().push_back(node);
     }
     GameObject& object = node->GetGameObject();
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) stack.push_back(&object.GetChild(i)->GetTransform());
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+      stack.push_back(&object.GetChild(i)->GetTransform());
   }
 }
 
@@ -77,7 +78,9 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
   return localToWorld_;
 }
 
-Vector3 Transform::GetPosition() const { return LocalToWorldMatrix().GetPosition(); }
+Vector3 Transform::GetPosition() const {
+  return LocalToWorldMatrix().GetPosition();
+}
 
 void Transform::SetPosition(const Vector3& position) {
   const Transform* parent = GetParent();
@@ -124,7 +127,9 @@ void Transform::SetLocalScale(const Vector3& scale) {
   Invalidate();
 }
 
-void Transform::SetForward(const Vector3& forward) { SetRotation(Quaternion::LookRotation(forward)); }
+void Transform::SetForward(const Vector3& forward) {
+  SetRotation(Quaternion::LookRotation(forward));
+}
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
   return LocalToWorldMatrix().MultiplyPoint3x4(point);
@@ -134,7 +139,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
   return LocalToWorldMatrix().Inverse().MultiplyPoint3x4(point);
 }
 
-Vector3 Transform::TransformDirection(const Vector3& direction) const { return GetRotation() * direction; }
+Vector3 Transform::TransformDirection(const Vector3& direction) const {
+  return GetRotation() * direction;
+}
 
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
   return Quaternion::Inverse(GetRotation()) * direction;
@@ -190,7 +197,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   std::unique_ptr<GameObject> owned;
   if (GameObject* oldParent = self.parent_) {
     auto& siblings = oldParent->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &self; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &self; });
     owned = std::move(*it);
     siblings.erase(it);
   } else {
@@ -213,7 +221,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   LifeCycle::OnActivityChanged(self, wasActive);
 }
 
-std::size_t Transform::ChildCount() const { return GetGameObject().ChildCount(); }
+std::size_t Transform::ChildCount() const {
+  return GetGameObject().ChildCount();
+}
 
 Transform* Transform::GetChild(std::size_t index) const {
   GameObject& object = GetGameObject();
@@ -261,7 +271,8 @@ std::size_t Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(std::size_t index) {
   GameObject& self = GetGameObject();
   auto& siblings = self.parent_ ? self.parent_->children_ : self.scene_->roots_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &self; });
+  auto it =
+      std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &self; });
   if (it == siblings.end()) return;
   auto owned = std::move(*it);
   siblings.erase(it);
@@ -269,9 +280,13 @@ void Transform::SetSiblingIndex(std::size_t index) {
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<std::size_t>(-1));
+}
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
 
 void Transform::DetachChildren() {
   GameObject& self = GetGameObject();

@@ -40,9 +40,13 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
   State().registry[buildIndex] = {std::move(name), std::move(builder)};
 }
 
-void SceneManager::ClearRegistry() { State().registry.clear(); }
+void SceneManager::ClearRegistry() {
+  State().registry.clear();
+}
 
-int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(State().registry.size()); }
+int SceneManager::SceneCountInBuildSettings() {
+  return static_cast<int>(State().registry.size());
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) {
   for (const auto& [index, scene] : State().registry) {
@@ -56,9 +60,13 @@ std::string SceneManager::NameOf(int buildIndex) {
   return it == State().registry.end() ? std::string() : it->second.name;
 }
 
-Scene& SceneManager::GetActiveScene() { return Scene::Active(); }
+Scene& SceneManager::GetActiveScene() {
+  return Scene::Active();
+}
 
-bool SceneManager::IsLoadPending() { return State().pendingIndex >= 0; }
+bool SceneManager::IsLoadPending() {
+  return State().pendingIndex >= 0;
+}
 
 bool SceneManager::LoadScene(std::string_view name) {
   const int index = BuildIndexOf(name);

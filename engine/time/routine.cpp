@@ -32,8 +32,10 @@ struct SchedulerState {
 };
 
 SchedulerState& State() {
-  static SchedulerState state;
-  return state;
+  // Never freed: routines still waiting at exit keep their frames, and nothing runs their locals'
+  // destructors after the program's other statics are gone.
+  static SchedulerState* state = new SchedulerState();
+  return *state;
 }
 
 Entry* FindEntry(std::uint64_t id) {
@@ -163,11 +165,17 @@ Routine::promise_type::Suspend SuspendWith(Routine::Wait& slot, WaitKind kind) {
 
 using Promise = Routine::promise_type;
 
-Promise::Suspend Promise::await_transform(NextFrame) { return SuspendWith(wait, WaitKind::NextFrame); }
+Promise::Suspend Promise::await_transform(NextFrame) {
+  return SuspendWith(wait, WaitKind::NextFrame);
+}
 
-Promise::Suspend Promise::await_transform(EndOfFrame) { return SuspendWith(wait, WaitKind::EndOfFrame); }
+Promise::Suspend Promise::await_transform(EndOfFrame) {
+  return SuspendWith(wait, WaitKind::EndOfFrame);
+}
 
-Promise::Suspend Promise::await_transform(NextFixedStep) { return SuspendWith(wait, WaitKind::FixedStep); }
+Promise::Suspend Promise::await_transform(NextFixedStep) {
+  return SuspendWith(wait, WaitKind::FixedStep);
+}
 
 Promise::Suspend Promise::await_transform(WaitSeconds seconds) {
   wait.until = Time::ScaledTimeAsDouble() + seconds.seconds;
@@ -208,7 +216,8 @@ Promise::Suspend Promise::await_transform(Routine nested) {
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
-  if (!host.IsAttached() || !host.GetGameObject().IsActiveInHierarchy() || host.IsDestroyRequested()) {
+  if (!host.IsAttached() || !host.GetGameObject().IsActiveInHierarchy() ||
+      host.IsDestroyRequested()) {
     return {};
   }
   auto entry = std::make_unique<Entry>();
@@ -281,14 +290,20 @@ bool RoutineScheduler::IsRunning(const RoutineHandle& handle) {
   return entry && !entry->finished;
 }
 
-void RoutineScheduler::ResumeFrame() { Walk(IsDue); }
+void RoutineScheduler::ResumeFrame() {
+  Walk(IsDue);
+}
 
 void RoutineScheduler::ResumeFixedStep() {
-  Walk([](const Entry& entry) { return entry.coroutine.promise().wait.kind == WaitKind::FixedStep; });
+  Walk([](const Entry& entry) {
+    return entry.coroutine.promise().wait.kind == WaitKind::FixedStep;
+  });
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-  Walk([](const Entry& entry) { return entry.coroutine.promise().wait.kind == WaitKind::EndOfFrame; });
+  Walk([](const Entry& entry) {
+    return entry.coroutine.promise().wait.kind == WaitKind::EndOfFrame;
+  });
 }
 
 std::size_t RoutineScheduler::RunningCount() {
@@ -303,13 +318,21 @@ void RoutineScheduler::ResetForTests() {
   State().entries.clear();
 }
 
-bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunning(*this); }
+bool RoutineHandle::IsRunning() const {
+  return RoutineScheduler::IsRunning(*this);
+}
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return RoutineScheduler::Start(*this, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+  return RoutineScheduler::Start(*this, std::move(routine));
+}
 
-void Behaviour::StopRoutine(const RoutineHandle& handle) { RoutineScheduler::Stop(handle); }
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+  RoutineScheduler::Stop(handle);
+}
 
-void Behaviour::StopAllRoutines() { RoutineScheduler::StopAllOf(*this); }
+void Behaviour::StopAllRoutines() {
+  RoutineScheduler::StopAllOf(*this);
+}
 
 namespace {
 

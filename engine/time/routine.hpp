@@ -38,7 +38,18 @@ struct WaitWhile {
 // same host). Start it with Behaviour::StartRoutine; it runs at once up to its first wait.
 class Routine {
  public:
-  enum class WaitKind : std::uint8_t { None, NextFrame, ScaledUntil, RealUntil, EndOfFrame, FixedStep, Until, While, Async, Other };
+  enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    ScaledUntil,
+    RealUntil,
+    EndOfFrame,
+    FixedStep,
+    Until,
+    While,
+    Async,
+    Other
+  };
 
   struct Wait {
     WaitKind kind = WaitKind::None;
@@ -54,7 +65,9 @@ class Routine {
     std::uint64_t id = 0;
     std::exception_ptr failure;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -75,8 +88,8 @@ class Routine {
     Suspend await_transform(WaitWhile wait);
     Suspend await_transform(std::shared_ptr<AsyncOperation> operation);
     template <class Operation>
-      requires std::is_base_of_v<AsyncOperation, Operation>
-    Suspend await_transform(std::shared_ptr<Operation> operation) {
+    requires std::is_base_of_v<AsyncOperation, Operation> Suspend
+    await_transform(std::shared_ptr<Operation> operation) {
       return await_transform(std::static_pointer_cast<AsyncOperation>(std::move(operation)));
     }
     Suspend await_transform(RoutineHandle other);

@@ -15,7 +15,8 @@ namespace vex {
 
 Runtime::Runtime() : Runtime(Settings{}) {}
 
-Runtime::Runtime(Settings settings) : settings_(settings), lastFrame_(std::chrono::steady_clock::now()) {}
+Runtime::Runtime(Settings settings)
+    : settings_(settings), lastFrame_(std::chrono::steady_clock::now()) {}
 
 Runtime::~Runtime() = default;
 
@@ -41,9 +42,8 @@ void Runtime::Step(float unscaledDelta) {
   LifeCycle::RunUpdate();
   RoutineScheduler::ResumeFrame();
   EngineSystems::ForEach([](EngineSystem& system) { system.OnAfterUpdate(); });
-  EngineSystems::ForEach([](EngineSystem& system) {
-    system.OnAnimate(Time::DeltaTime(), Time::UnscaledDeltaTime());
-  });
+  EngineSystems::ForEach(
+      [](EngineSystem& system) { system.OnAnimate(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
   LifeCycle::RunLateUpdate();
   EngineSystems::ForEach([](EngineSystem& system) { system.OnAfterLateUpdate(); });
   EngineSystems::ForEach([](EngineSystem& system) { system.OnUiEvents(); });
@@ -53,7 +53,6 @@ void Runtime::Step(float unscaledDelta) {
   EngineSystems::ForEach([](EngineSystem& system) { system.OnEndOfFrame(); });
   LifeCycle::ProcessDestroys(Time::ScaledTimeAsDouble());
   SceneManager::ProcessPendingLoad();
-  Time::EndFrame();
 }
 
 void Runtime::RunFixedSteps() {
@@ -70,7 +69,8 @@ void Runtime::RunFixedSteps() {
     ++steps;
     Time::BeginFixedStep();
     LifeCycle::RunFixedUpdate();
-    EngineSystems::ForEach([&](EngineSystem& system) { system.OnFixedStep(static_cast<float>(step)); });
+    EngineSystems::ForEach(
+        [&](EngineSystem& system) { system.OnFixedStep(static_cast<float>(step)); });
     EngineSystems::ForEach([](EngineSystem& system) { system.OnAfterFixedStep(); });
     RoutineScheduler::ResumeFixedStep();
     Time::EndFixedStep();
@@ -102,7 +102,8 @@ void Runtime::RunRealtime() {
     const int rate = Application::TargetFrameRate();
     if (rate > 0) {
       const auto budget = std::chrono::duration<double>(1.0 / rate);
-      std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(budget));
+      std::this_thread::sleep_until(
+          frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(budget));
     }
   }
 }

@@ -30,21 +30,51 @@ Clocks& State() {
 
 }  // namespace
 
-float Time::DeltaTime() { return State().inFixedStep ? State().fixedDelta : State().scaledDelta; }
-float Time::UnscaledDeltaTime() { return State().unscaledDelta; }
-float Time::ScaledTime() { return static_cast<float>(State().scaledTime); }
-double Time::ScaledTimeAsDouble() { return State().scaledTime; }
-float Time::UnscaledTime() { return static_cast<float>(State().unscaledTime); }
-double Time::UnscaledTimeAsDouble() { return State().unscaledTime; }
-float Time::RealtimeSinceStartup() { return static_cast<float>(State().unscaledTime); }
-float Time::TimeSinceSceneLoad() { return static_cast<float>(State().scaledTime - State().sceneLoadedAt); }
-float Time::FixedDeltaTime() { return State().fixedDelta; }
-float Time::FixedTime() { return static_cast<float>(State().fixedTime); }
-bool Time::InFixedTimeStep() { return State().inFixedStep; }
-float Time::TimeScale() { return State().timeScale; }
-int Time::FrameCount() { return State().frameCount; }
-float Time::MaximumDeltaTime() { return State().maximumDelta; }
-int Time::MaxFixedStepsPerFrame() { return State().maxFixedSteps; }
+float Time::DeltaTime() {
+  return State().inFixedStep ? State().fixedDelta : State().scaledDelta;
+}
+float Time::UnscaledDeltaTime() {
+  return State().unscaledDelta;
+}
+float Time::ScaledTime() {
+  return static_cast<float>(State().scaledTime);
+}
+double Time::ScaledTimeAsDouble() {
+  return State().scaledTime;
+}
+float Time::UnscaledTime() {
+  return static_cast<float>(State().unscaledTime);
+}
+double Time::UnscaledTimeAsDouble() {
+  return State().unscaledTime;
+}
+float Time::RealtimeSinceStartup() {
+  return static_cast<float>(State().unscaledTime);
+}
+float Time::TimeSinceSceneLoad() {
+  return static_cast<float>(State().scaledTime - State().sceneLoadedAt);
+}
+float Time::FixedDeltaTime() {
+  return State().fixedDelta;
+}
+float Time::FixedTime() {
+  return static_cast<float>(State().fixedTime);
+}
+bool Time::InFixedTimeStep() {
+  return State().inFixedStep;
+}
+float Time::TimeScale() {
+  return State().timeScale;
+}
+int Time::FrameCount() {
+  return State().frameCount;
+}
+float Time::MaximumDeltaTime() {
+  return State().maximumDelta;
+}
+int Time::MaxFixedStepsPerFrame() {
+  return State().maxFixedSteps;
+}
 
 void Time::SetFixedDeltaTime(float seconds) {
   if (!(seconds > 0.f) || !std::isfinite(seconds)) {
@@ -66,7 +96,9 @@ void Time::SetMaximumDeltaTime(float seconds) {
   if (seconds > 0.f) State().maximumDelta = seconds;
 }
 
-void Time::SetMaxFixedStepsPerFrame(int steps) { State().maxFixedSteps = std::max(1, steps); }
+void Time::SetMaxFixedStepsPerFrame(int steps) {
+  State().maxFixedSteps = std::max(1, steps);
+}
 
 void Time::BeginFrame(float unscaledDelta) {
   auto& clocks = State();
@@ -74,6 +106,7 @@ void Time::BeginFrame(float unscaledDelta) {
   clocks.scaledDelta = clocks.unscaledDelta * clocks.timeScale;
   clocks.unscaledTime += clocks.unscaledDelta;
   clocks.scaledTime += clocks.scaledDelta;
+  ++clocks.frameCount;
 }
 
 void Time::BeginFixedStep() {
@@ -81,12 +114,16 @@ void Time::BeginFixedStep() {
   State().fixedTime += State().fixedDelta;
 }
 
-void Time::EndFixedStep() { State().inFixedStep = false; }
+void Time::EndFixedStep() {
+  State().inFixedStep = false;
+}
 
-void Time::EndFrame() { ++State().frameCount; }
+void Time::MarkSceneLoaded() {
+  State().sceneLoadedAt = State().scaledTime;
+}
 
-void Time::MarkSceneLoaded() { State().sceneLoadedAt = State().scaledTime; }
-
-void Time::ResetForTests() { State() = Clocks{}; }
+void Time::ResetForTests() {
+  State() = Clocks{};
+}
 
 }  // namespace vex

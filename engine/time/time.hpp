@@ -30,6 +30,7 @@ class Time {
   static float TimeScale();
   static void SetTimeScale(float scale);
 
+  // Frames begun so far: 1 during the first frame.
   static int FrameCount();
 
   // The unscaled delta of one frame is capped at this (a long hitch does not explode physics).
@@ -47,7 +48,6 @@ class Time {
   static void BeginFrame(float unscaledDelta);
   static void BeginFixedStep();
   static void EndFixedStep();
-  static void EndFrame();
   static void MarkSceneLoaded();
 };
 

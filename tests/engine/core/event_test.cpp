@@ -1,9 +1,10 @@
+#include "engine/core/event.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
-#include "engine/core/event.hpp"
 #include "engine/core/game_object.hpp"
 
 namespace vex {
@@ -15,8 +16,8 @@ TEST(Event, HandlersMayRemoveThemselvesAndOthersDuringARaise) {
   ListenerId second;
   ListenerId first = finished.Add([&](int v) {
     calls.push_back(v);
-    finished.Remove(first);   // itself
-    finished.Remove(second);  // one that has not run yet: skipped
+    finished.Remove(first);                                  // itself
+    finished.Remove(second);                                 // one that has not run yet: skipped
     finished.Add([&](int w) { calls.push_back(100 + w); });  // waits for the next raise
   });
   second = finished.Add([&](int v) { calls.push_back(-v); });

@@ -1,8 +1,9 @@
+#include "engine/core/instantiate.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/instantiate.hpp"
 #include "engine/core/ref.hpp"
 
 namespace vex {
@@ -39,7 +40,8 @@ TEST(Instantiate, CopyRemapsReferencesInsideTheTreeAndKeepsOutsideOnes) {
   EXPECT_EQ(copiedWheel->road.Get(), road);
   EXPECT_EQ(copiedHub->GetLayer(), 9);
   EXPECT_FALSE(copiedHub->IsActiveSelf());
-  EXPECT_EQ(copiedWheel->awakeCount, 1);
+  EXPECT_EQ(copiedWheel->awakeCount, wheel->awakeCount + 1)
+      << "fields are copied, then the copy wakes";
   EXPECT_FLOAT_EQ(copy->GetTransform().GetPosition().z, 50);
 }
 

@@ -75,14 +75,27 @@ TEST(LifeCycle, CreationEnableStartAndFrameHooksFollowExecutionOrder) {
 
   const std::vector<std::string> expected = {
       // Held until the builder finished, then run in execution order.
-      "early.Awake", "early.OnEnable", "late.Awake", "late.OnEnable",
+      "early.Awake",
+      "early.OnEnable",
+      "late.Awake",
+      "late.OnEnable",
       // The notification comes after every scene object is created and enabled.
-      "loaded", "spawned.Awake", "spawned.OnEnable",
+      "loaded",
+      "spawned.Awake",
+      "spawned.OnEnable",
       // Starts: execution order first; scene objects before what the notification made.
-      "early.Start", "late.Start", "spawned.Start",
-      "early.FixedUpdate", "late.FixedUpdate", "spawned.FixedUpdate",
-      "early.Update", "late.Update", "spawned.Update",
-      "early.LateUpdate", "late.LateUpdate", "spawned.LateUpdate",
+      "early.Start",
+      "late.Start",
+      "spawned.Start",
+      "early.FixedUpdate",
+      "late.FixedUpdate",
+      "spawned.FixedUpdate",
+      "early.Update",
+      "late.Update",
+      "spawned.Update",
+      "early.LateUpdate",
+      "late.LateUpdate",
+      "spawned.LateUpdate",
   };
   EXPECT_EQ(Journal(), expected);
 }
@@ -120,7 +133,9 @@ TEST(LifeCycle, ComponentFlagToggleAndDeferredStart) {
   Journal().clear();
   recorder->SetEnabled(true);
   runtime.Step();
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+  // Two frames of 1/60 s: the second one runs the first 0.02 s physics step.
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"r.OnEnable", "r.Start", "r.FixedUpdate",
+                                                 "r.Update", "r.LateUpdate"}));
 }
 
 TEST(LifeCycle, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {

@@ -1,10 +1,11 @@
+#include "engine/core/ref.hpp"
+
 #include <gtest/gtest.h>
 
 #include <unordered_map>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/ref.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/runtime.hpp"

@@ -1,7 +1,8 @@
+#include "engine/core/singleton.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/singleton.hpp"
 #include "engine/core/static_state.hpp"
 
 namespace vex {

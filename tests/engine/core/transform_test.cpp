@@ -1,7 +1,8 @@
+#include "engine/core/transform.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
 
 namespace vex {
 namespace {

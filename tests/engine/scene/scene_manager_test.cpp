@@ -1,10 +1,11 @@
+#include "engine/scene/scene_manager.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/time/runtime.hpp"
 
 namespace vex {
@@ -23,7 +24,8 @@ class Scenes : public ::testing::Test {
 
 TEST_F(Scenes, SynchronousLoadTakesEffectAtTheEndOfTheFrame) {
   SceneManager::LoadScene("Menu");
-  EXPECT_EQ(Scene::Active().GetName(), "Launch") << "code after the call still runs in the old scene";
+  EXPECT_EQ(Scene::Active().GetName(), "Launch")
+      << "code after the call still runs in the old scene";
   runtime.Step();
   EXPECT_EQ(Scene::Active().GetName(), "Menu");
   EXPECT_EQ(Scene::Active().GetBuildIndex(), 1);
@@ -44,7 +46,8 @@ TEST_F(Scenes, AsyncProgressHoldsAtNineTenthsUntilActivation) {
   EXPECT_FLOAT_EQ(seen.back(), 0.9f);
   EXPECT_FALSE(load->IsDone());
   EXPECT_EQ(Scene::Active().GetName(), "Launch");
-  EXPECT_EQ(SceneManager::LoadSceneAsync(1), load) << "a second request while one is pending is ignored";
+  EXPECT_EQ(SceneManager::LoadSceneAsync(1), load)
+      << "a second request while one is pending is ignored";
 
   load->SetAllowSceneActivation(true);
   runtime.Step();
@@ -55,7 +58,8 @@ TEST_F(Scenes, AsyncProgressHoldsAtNineTenthsUntilActivation) {
 
 TEST_F(Scenes, OldObjectsAreGoneBeforeTheNewSceneIsBuilt) {
   bool splashSeenWhileBuilding = true;
-  SceneManager::Register(1, "Menu", [&](Scene&) { splashSeenWhileBuilding = GameObject::Find("splash") != nullptr; });
+  SceneManager::Register(
+      1, "Menu", [&](Scene&) { splashSeenWhileBuilding = GameObject::Find("splash") != nullptr; });
   SceneManager::LoadScene(1);
   runtime.Step();
   EXPECT_FALSE(splashSeenWhileBuilding);

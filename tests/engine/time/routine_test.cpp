@@ -1,10 +1,11 @@
+#include "engine/time/routine.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/time/routine.hpp"
 #include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
 
@@ -61,7 +62,8 @@ TEST_P(RoutinesUnderTimeScale, ScaledWaitsFollowTheScaleAndRealWaitsDoNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RoutinesUnderTimeScale,
-                         ::testing::Values(ScaleCase{1.2f, 50}, ScaleCase{0.f, -1}, ScaleCase{0.00001f, -1}));
+                         ::testing::Values(ScaleCase{1.2f, 50}, ScaleCase{0.f, -1},
+                                           ScaleCase{0.00001f, -1}));
 
 TEST(Routine, RunsAtOnceUntilItsFirstWaitAndAWaitOfZeroResumesNextFrame) {
   Runtime runtime;
@@ -94,7 +96,8 @@ TEST(Routine, EndsSilentlyWhenItsHostGoesInactiveButNotWhenOnlyDisabled) {
   object->SetActive(true);
   EXPECT_FALSE(host->StartRoutine(CountFrames(frames)).IsEmpty());
   object->SetActive(false);
-  EXPECT_TRUE(host->StartRoutine(CountFrames(frames)).IsEmpty()) << "an inactive host starts nothing";
+  EXPECT_TRUE(host->StartRoutine(CountFrames(frames)).IsEmpty())
+      << "an inactive host starts nothing";
 }
 
 TEST(Routine, StopByHandleNestedRoutinesAndEndOfFrame) {
@@ -126,7 +129,8 @@ TEST(Routine, StopByHandleNestedRoutinesAndEndOfFrame) {
 }
 
 TEST(Routine, WaitsOnPredicatesAndFixedSteps) {
-  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 0.04f});  // two steps a frame
+  Runtime runtime(
+      Runtime::Settings{.simulatedClock = true, .frameTime = 0.04f});  // two steps a frame
   auto* host = GameObject::Create("host")->AddComponent<Host>();
   bool open = false;
   int steps = 0;

@@ -1,8 +1,9 @@
+#include "engine/time/runtime.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {

@@ -1,0 +1,49 @@
+// Cost of one frame of the loop with many per-frame hooks and running routines.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/time/routine.hpp"
+#include "engine/time/runtime.hpp"
+
+namespace vex {
+namespace {
+
+class Spinner : public Behaviour {
+ public:
+  float angle = 0.f;
+
+ protected:
+  void Update() override { angle += 1.f; }
+  void LateUpdate() override { angle *= 0.5f; }
+};
+
+Routine Ticker(int& ticks) {
+  for (;;) {
+    ++ticks;
+    co_await NextFrame{};
+  }
+}
+
+void BM_Frame(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  const int routines = static_cast<int>(state.range(1));
+  Runtime runtime;
+  int ticks = 0;
+  std::vector<Spinner*> spinners;
+  for (int i = 0; i < objects; ++i)
+    spinners.push_back(GameObject::Create("spinner")->AddComponent<Spinner>());
+  for (int i = 0; i < routines; ++i) spinners[i % objects]->StartRoutine(Ticker(ticks));
+  runtime.RunFrames(3);  // starts done, steady state
+  for (auto _ : state) runtime.Step();
+  state.counters["objects"] = objects;
+  state.counters["routines"] = routines;
+  benchmark::DoNotOptimize(ticks);
+}
+
+BENCHMARK(BM_Frame)->Args({1000, 100})->Args({100, 10})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vex
+
+BENCHMARK_MAIN();

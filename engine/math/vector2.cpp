@@ -1,0 +1,56 @@
+#include "engine/math/vector2.hpp"
+
+#include <stdexcept>
+
+namespace vex {
+
+float Vector2::operator[](std::size_t index) const {
+  if (index == 0) return x;
+  if (index == 1) return y;
+  throw std::out_of_range("Vector2 index out of range");
+}
+
+float& Vector2::operator[](std::size_t index) {
+  if (index == 0) return x;
+  if (index == 1) return y;
+  throw std::out_of_range("Vector2 index out of range");
+}
+
+Vector2 Vector2::Normalized() const {
+  const float length = Magnitude();
+  return length > 1e-5f ? *this / length : Zero();
+}
+
+float Vector2::Distance(const Vector2& a, const Vector2& b) {
+  return (a - b).Magnitude();
+}
+
+Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target,
+                             float maxDistanceDelta) {
+  const Vector2 toTarget = target - current;
+  const float sqrDistance = toTarget.SqrMagnitude();
+  if (sqrDistance == 0.0f ||
+      (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+    return target;
+  }
+  return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
+}
+
+float Vector2::Angle(const Vector2& from, const Vector2& to) {
+  const float lengths = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
+  if (lengths < 1e-15f) return 0.0f;
+  const float cosine = Mathf::Clamp(Dot(from, to) / lengths, -1.0f, 1.0f);
+  return std::acos(cosine) * Mathf::Rad2Deg;
+}
+
+float Vector2::SignedAngle(const Vector2& from, const Vector2& to) {
+  const float cross = from.x * to.y - from.y * to.x;
+  return Angle(from, to) * Mathf::Sign(cross);
+}
+
+Vector2 Vector2::ClampMagnitude(const Vector2& vector, float maxLength) {
+  if (vector.SqrMagnitude() > maxLength * maxLength) return vector.Normalized() * maxLength;
+  return vector;
+}
+
+}  // namespace vex

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -66,6 +65,15 @@ class JsonValueCodec {
   // The float as a double that JSON prints with nine significant digits: enough for every
   // float to read back exactly, without the noise digits of the float's exact double value.
   static double FloatForText(float value);
+  // Whether `number` rounds to a finite T. The nine-digit text of the largest float reads as a
+  // double a little above it, which still rounds down to it.
+  template <class T>
+  static bool FitsIn(double number) {
+    if constexpr (std::is_same_v<T, float>) return std::abs(number) < kFloatOverflowThreshold;
+    return true;
+  }
+  // 2^128 - 2^103: halfway between the largest float and the next power of two.
+  static constexpr double kFloatOverflowThreshold = 3.4028235677973366e38;
   static bool ReadInteger(const nlohmann::json& json, std::int64_t& out);
   static bool ReadUnsigned(const nlohmann::json& json, std::uint64_t& out);
 };
@@ -129,7 +137,7 @@ bool JsonValueCodec::Read(const nlohmann::json& json, T& out, const JsonReadPath
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!json.is_number()) return false;
     const double number = json.get<double>();
-    if (std::abs(number) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+    if (!FitsIn<T>(number)) return false;
     out = static_cast<T>(number);
     return true;
   } else if constexpr (IsVector<T>::value) {

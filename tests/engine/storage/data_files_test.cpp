@@ -1,0 +1,131 @@
+#include "engine/storage/data_files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/application.hpp"
+#include "tests/engine/storage/log_capture.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace vex {
+namespace {
+
+class DataFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(DataFolder());
+    Application::SetPersistentDataPath(DataFolder());
+  }
+  std::filesystem::path DataFolder() const { return dir_.Path() / "data"; }
+  std::filesystem::path Outside() const { return dir_.Path() / "outside"; }
+  std::vector<std::string> FilesInDataFolder() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
+      names.push_back(entry.path().lexically_relative(DataFolder()).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  testing::TempDir dir_;
+};
+
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+  return {text.begin(), text.end()};
+}
+
+TEST_F(DataFilesTest, NamesThatLeaveTheDataFolderAreRefusedWithALogLine) {
+  std::filesystem::create_directories(Outside());
+  std::filesystem::create_directory_symlink(Outside(), DataFolder() / "link");
+  const std::vector<std::string> refused = {
+      "",
+      "/etc/passwd",
+      (Outside() / "file").string(),
+      "../outside/file",
+      "sub/../../outside/file",
+      "sub/../file",  // stays inside, but ".." is never taken from stored or remote text
+      "..",
+      ".",
+      std::string("file\0.txt", 9),
+      "link/file",  // the folder's own link points outside
+  };
+  for (const std::string& name : refused) {
+    SCOPED_TRACE(name);
+    testing::LogCapture log;
+    EXPECT_FALSE(DataFiles::PathOf(name));
+    EXPECT_FALSE(DataFiles::WriteAllText(name, "escaped"));
+    EXPECT_FALSE(DataFiles::ReplaceAtomically(name, Bytes("escaped")));
+    EXPECT_FALSE(DataFiles::ReadAllBytes(name));
+    EXPECT_FALSE(DataFiles::Exists(name));
+    EXPECT_EQ(log.CountContaining("refused the file name"), 5);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(Outside()));
+  EXPECT_EQ(FilesInDataFolder(), std::vector<std::string>{"link"});
+}
+
+TEST_F(DataFilesTest, NamesInsideTheFolderResolveBelowIt) {
+  for (const std::string name : {"a.txt", "replays/level_car.txt", "ファイル.png", "./b"}) {
+    SCOPED_TRACE(name);
+    const auto path = DataFiles::PathOf(name);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->parent_path().string().rfind(
+                  std::filesystem::weakly_canonical(DataFolder()).string(), 0),
+              0u);
+  }
+}
+
+TEST_F(DataFilesTest, BytesTextAndLinesReadBackAsWritten) {
+  const std::vector<std::uint8_t> bytes = {0, 1, 2, 0xff, 0, '\n'};
+  ASSERT_TRUE(DataFiles::WriteAllBytes("pictures/promo.png", bytes));
+  EXPECT_TRUE(DataFiles::Exists("pictures/promo.png"));
+  EXPECT_EQ(DataFiles::ReadAllBytes("pictures/promo.png"), bytes);
+
+  const std::vector<std::string> lines = {"3", "car name", "", "1.5", "True"};
+  ASSERT_TRUE(DataFiles::WriteAllLines("replays/run.txt", lines));
+  EXPECT_EQ(DataFiles::ReadAllBytes("replays/run.txt"), Bytes("3\ncar name\n\n1.5\nTrue\n"));
+  EXPECT_EQ(DataFiles::ReadAllLines("replays/run.txt"), lines);
+
+  // Overwriting with a shorter text leaves nothing of the old one.
+  ASSERT_TRUE(DataFiles::WriteAllText("replays/run.txt", "short"));
+  EXPECT_EQ(DataFiles::ReadAllLines("replays/run.txt"), std::vector<std::string>{"short"});
+
+  EXPECT_FALSE(DataFiles::Exists("missing.txt"));
+  EXPECT_FALSE(DataFiles::ReadAllBytes("missing.txt"));
+  EXPECT_FALSE(DataFiles::ReadAllLines("missing.txt"));
+}
+
+TEST_F(DataFilesTest, ReadLinesAcceptsOtherLineEnds) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"", {}},
+      {"\n", {""}},
+      {"one", {"one"}},
+      {"one\r\ntwo\r\n", {"one", "two"}},
+      {"one\n\ntwo", {"one", "", "two"}},
+  };
+  for (const auto& [text, lines] : cases) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(DataFiles::WriteAllText("lines.txt", text));
+    EXPECT_EQ(DataFiles::ReadAllLines("lines.txt"), lines);
+  }
+}
+
+TEST_F(DataFilesTest, AtomicReplaceSwapsTheContentAndLeavesNoTemporaryFile) {
+  ASSERT_TRUE(DataFiles::WriteAllText("promo.png", "old picture"));
+  ASSERT_TRUE(DataFiles::ReplaceAtomically("promo.png", Bytes("new picture")));
+  EXPECT_EQ(DataFiles::ReadAllBytes("promo.png"), Bytes("new picture"));
+  ASSERT_TRUE(DataFiles::ReplaceAtomically("new/first.bin", Bytes("made")));
+  EXPECT_EQ(FilesInDataFolder(), (std::vector<std::string>{"new", "new/first.bin", "promo.png"}));
+}
+
+TEST_F(DataFilesTest, AFailedAtomicReplaceKeepsTheOldFileAndCleansUp) {
+  // A folder in the way of the rename: the new content cannot take the name.
+  std::filesystem::create_directories(DataFolder() / "taken" / "inner");
+  testing::LogCapture log;
+  EXPECT_FALSE(DataFiles::ReplaceAtomically("taken", Bytes("new")));
+  EXPECT_EQ(log.CountContaining("cannot write"), 1);
+  EXPECT_EQ(FilesInDataFolder(), (std::vector<std::string>{"taken", "taken/inner"}));
+}
+
+}  // namespace
+}  // namespace vex

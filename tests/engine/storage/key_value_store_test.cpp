@@ -1,0 +1,275 @@
+#include "engine/storage/key_value_store.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <functional>
+#include <variant>
+
+#include "engine/core/application.hpp"
+#include "engine/core/engine_system.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/time/runtime.hpp"
+#include "tests/engine/storage/log_capture.hpp"
+#include "tests/engine/storage/store_file_probe.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace vex {
+namespace {
+
+class KeyValueStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Application::SetPersistentDataPath(dir_.Path()); }
+  void TearDown() override { store_.Close(); }
+
+  std::filesystem::path StoreFile() const { return dir_.Path() / "prefs.sqlite3"; }
+  void Reopen() {
+    store_.Close();
+    store_.Open(StoreFile());
+  }
+  std::vector<std::filesystem::path> FilesMovedAside() const {
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
+      if (entry.path().filename().string().starts_with("prefs.sqlite3.corrupt-")) {
+        aside.push_back(entry.path());
+      }
+    }
+    return aside;
+  }
+
+  testing::TempDir dir_;
+  KeyValueStore& store_ = KeyValueStore::Instance();
+};
+
+struct RoundTripCase {
+  std::string key;
+  StoredValue value;
+};
+
+TEST_F(KeyValueStoreTest, ValuesOfEveryTypeSurviveReopeningTheFile) {
+  const std::vector<RoundTripCase> cases = {
+      {"int", std::int32_t{42}},
+      {"negative int", std::numeric_limits<std::int32_t>::min()},
+      {"float", 3.25f},
+      {"whole float", 3.0f},  // stays a float, not an int
+      {"tiny float", std::numeric_limits<float>::denorm_min()},
+      {"text", std::string("hello")},
+      {"empty text", std::string()},
+      {"it's \"quoted\"", std::string("value with 'quotes' and \"doubles\"")},
+      {"'); DROP TABLE prefs; --", std::string("keys never reach SQL text")},
+      {"ключ 鍵 🚗", std::string("ценность 値 🏁")},
+      {"", std::string("the empty key is a key too")},
+      {"long value", std::string(4 * 1024 * 1024, 'x')},
+      {std::string(10'000, 'k'), std::int32_t{7}},
+  };
+  for (const auto& [key, value] : cases) {
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, std::int32_t>) store_.SetInt(key, v);
+          if constexpr (std::is_same_v<T, float>) store_.SetFloat(key, v);
+          if constexpr (std::is_same_v<T, std::string>) store_.SetString(key, v);
+        },
+        value);
+  }
+
+  Reopen();
+
+  for (const auto& [key, value] : cases) {
+    SCOPED_TRACE(key.substr(0, 40));
+    ASSERT_TRUE(store_.HasKey(key));
+    if (const auto* integer = std::get_if<std::int32_t>(&value)) {
+      EXPECT_EQ(store_.GetInt(key, -1), *integer);
+    } else if (const auto* real = std::get_if<float>(&value)) {
+      EXPECT_EQ(store_.GetFloat(key, -1.f), *real);
+      EXPECT_EQ(store_.GetInt(key, -1), -1);
+    } else {
+      EXPECT_EQ(store_.GetString(key, "default"), std::get<std::string>(value));
+    }
+  }
+}
+
+TEST_F(KeyValueStoreTest, AReadOfAnotherTypeGivesTheCallersDefault) {
+  store_.SetString("text", "12");
+  store_.SetInt("int", 5);
+  store_.SetFloat("float", 1.5f);
+
+  EXPECT_EQ(store_.GetInt("text", 0), 0);  // a text read as int gives 0, not 12
+  EXPECT_EQ(store_.GetInt("text", 9), 9);
+  EXPECT_EQ(store_.GetFloat("text", 2.f), 2.f);
+  EXPECT_EQ(store_.GetFloat("int", 2.f), 2.f);
+  EXPECT_EQ(store_.GetString("int", "d"), "d");
+  EXPECT_EQ(store_.GetInt("float", 3), 3);
+  EXPECT_EQ(store_.GetInt("missing", 4), 4);
+  EXPECT_EQ(store_.GetString("missing"), "");
+
+  // A write of another type replaces the type as well as the value, across a reopen too.
+  store_.SetFloat("int", 0.5f);
+  Reopen();
+  EXPECT_TRUE(store_.HasKey("int"));
+  EXPECT_EQ(store_.GetInt("int", -1), -1);
+  EXPECT_EQ(store_.GetFloat("int", -1.f), 0.5f);
+}
+
+TEST_F(KeyValueStoreTest, DeletedKeysAreGoneAtOnceAndAfterReopening) {
+  store_.SetInt("kept", 1);
+  store_.SetInt("deleted", 2);
+  store_.SetString("deleted then written", "old");
+  ASSERT_TRUE(store_.Save());
+
+  store_.DeleteKey("deleted");
+  store_.DeleteKey("deleted then written");
+  store_.SetString("deleted then written", "new");
+  store_.DeleteKey("never written");
+  EXPECT_FALSE(store_.HasKey("deleted"));
+  EXPECT_EQ(store_.GetInt("deleted", -1), -1);
+
+  Reopen();
+  EXPECT_TRUE(store_.HasKey("kept"));
+  EXPECT_FALSE(store_.HasKey("deleted"));
+  EXPECT_EQ(store_.GetString("deleted then written"), "new");
+}
+
+TEST_F(KeyValueStoreTest, DeleteAllRemovesWhatWasStoredButNotWhatIsWrittenAfter) {
+  store_.SetInt("a", 1);
+  store_.SetString("b", "two");
+  ASSERT_TRUE(store_.Save());
+
+  store_.DeleteAll();
+  EXPECT_FALSE(store_.HasKey("a"));
+  store_.SetInt("after", 3);
+
+  Reopen();
+  EXPECT_FALSE(store_.HasKey("a"));
+  EXPECT_FALSE(store_.HasKey("b"));
+  EXPECT_EQ(store_.GetInt("after"), 3);
+}
+
+TEST_F(KeyValueStoreTest, ChangesReachTheFileAtTheEndOfTheFrame) {
+  Runtime runtime;
+  store_.Open(StoreFile());
+  store_.SetInt("score", 10);
+  store_.SetString("name", "vex");
+  EXPECT_FALSE(testing::StoreFileProbe(StoreFile()).ValueText("score"));
+
+  runtime.Step();
+
+  const testing::StoreFileProbe probe(StoreFile());
+  EXPECT_EQ(probe.ValueText("score"), "10");
+  EXPECT_EQ(probe.ValueText("name"), "vex");
+  EXPECT_FALSE(store_.HasPendingChanges());
+
+  store_.DeleteKey("score");
+  runtime.Step();
+  EXPECT_FALSE(testing::StoreFileProbe(StoreFile()).ValueText("score"));
+}
+
+TEST_F(KeyValueStoreTest, SceneChangePauseFocusLossAndQuitCommitAtOnce) {
+  Scene scene("level", -1);
+  const std::vector<std::pair<std::string, std::function<void()>>> notifications = {
+      {"scene change",
+       [&] { EngineSystems::ForEach([&](EngineSystem& s) { s.OnSceneUnloading(scene); }); }},
+      {"pause", [] { Application::NotifyPause(true); }},
+      {"focus loss", [] { Application::NotifyFocus(false); }},
+      {"quit", [] { Application::NotifyQuitting(); }},
+  };
+  store_.Open(StoreFile());
+  for (const auto& [name, notify] : notifications) {
+    SCOPED_TRACE(name);
+    store_.SetString("last", name);
+    notify();
+    EXPECT_EQ(testing::StoreFileProbe(StoreFile()).ValueText("last"), name);
+  }
+}
+
+TEST_F(KeyValueStoreTest, FirstUseOpensTheDefaultFileInTheDataFolder) {
+  store_.SetInt("opened lazily", 1);
+  ASSERT_TRUE(store_.Save());
+  EXPECT_EQ(store_.FilePath(), StoreFile());
+  EXPECT_EQ(testing::StoreFileProbe(StoreFile()).ValueText("opened lazily"), "1");
+}
+
+TEST_F(KeyValueStoreTest, AnUnreadableFileIsMovedAsideOnceAndReplacedByAnEmptyStore) {
+  const auto makeGarbage = [](const std::filesystem::path& file) {
+    std::ofstream(file, std::ios::binary) << "this is not a database, just bytes \x01\x02\xff";
+  };
+  const auto makeForeignDatabase = [](const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database, "CREATE TABLE other (x); INSERT INTO other VALUES (1);", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(database);
+  };
+  const auto makeOtherPrefsLayout = [](const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database, "CREATE TABLE prefs (name TEXT, data BLOB);", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+  };
+  const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>>
+      cases = {{"garbage bytes", makeGarbage},
+               {"another program's database", makeForeignDatabase},
+               {"another table layout", makeOtherPrefsLayout}};
+
+  for (const auto& [name, makeBadFile] : cases) {
+    SCOPED_TRACE(name);
+    for (const auto& aside : FilesMovedAside()) std::filesystem::remove(aside);
+    makeBadFile(StoreFile());
+    const auto badBytes = std::filesystem::file_size(StoreFile());
+
+    testing::LogCapture log;
+    store_.Open(StoreFile());
+    EXPECT_EQ(log.CountContaining("moved it to"), 1);
+    EXPECT_TRUE(store_.IsPersistent());
+    EXPECT_FALSE(store_.HasKey("x"));
+
+    const auto aside = FilesMovedAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(aside[0]), badBytes);  // kept as it was
+
+    store_.SetInt("fresh", 1);
+    Reopen();
+    EXPECT_EQ(store_.GetInt("fresh"), 1);
+    store_.Close();
+    std::filesystem::remove(StoreFile());
+  }
+}
+
+TEST_F(KeyValueStoreTest, StoredValuesOfUnknownTypesAreSkippedAndTheRestIsKept) {
+  {
+    sqlite3* database = nullptr;
+    sqlite3_open(StoreFile().c_str(), &database);
+    sqlite3_exec(database,
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value);"
+                 "INSERT INTO prefs VALUES ('good', 5), ('blob', x'0102'),"
+                 "('too big', 5000000000), ('huge real', 1e300);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+  }
+  testing::LogCapture log;
+  store_.Open(StoreFile());
+  EXPECT_EQ(store_.GetInt("good"), 5);
+  EXPECT_FALSE(store_.HasKey("blob"));
+  EXPECT_FALSE(store_.HasKey("too big"));
+  EXPECT_FALSE(store_.HasKey("huge real"));
+  EXPECT_EQ(log.CountContaining("skipped 3"), 1);
+  EXPECT_TRUE(FilesMovedAside().empty());
+}
+
+TEST_F(KeyValueStoreTest, AStoreThatCannotBeOpenedRunsFromMemoryAndSaysSo) {
+  // A folder where the file should be: nothing to move aside, nothing to open.
+  std::filesystem::create_directories(StoreFile());
+  testing::LogCapture log;
+  store_.Open(StoreFile());
+  EXPECT_FALSE(store_.IsPersistent());
+  EXPECT_EQ(log.CountContaining("memory only"), 1);
+
+  store_.SetInt("still works", 3);
+  EXPECT_EQ(store_.GetInt("still works"), 3);
+  EXPECT_FALSE(store_.Save());  // not reported as saved
+  EXPECT_TRUE(std::filesystem::is_directory(StoreFile()));
+}
+
+}  // namespace
+}  // namespace vex

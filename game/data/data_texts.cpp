@@ -100,6 +100,8 @@ void RegisterDataTexts() {
       {kSnapshotBadValue, "snapshot record skipped, value does not read as its tag: "},
       {kSnapshotJoin, " tag "},
       {kImportUnreadable, "progress import refused, the bytes are not a snapshot"},
+      {kUnknownSelection, "stored selection names nothing, using the default instead of: "},
+      {kUnknownCarSelected, "car selection ignored, no car is named: "},
       {kImportIncomplete, "progress import refused, nothing changed; missing or mistyped record: "},
       {kLevelIdPrefix, "CL"},
       {kLevelIdentifierKey, "vl_id_"},

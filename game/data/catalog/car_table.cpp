@@ -1,5 +1,8 @@
 #include "game/data/catalog/car_table.hpp"
 
+#include "engine/core/text_table.hpp"
+#include "game/data/data_texts.hpp"
+
 namespace vex {
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "game/data/catalog/catalog_types.hpp"
 
@@ -19,6 +20,10 @@ class CarTable {
  public:
   static constexpr int kCarCount = 23;
   static const std::array<CarRow, kCarCount>& Rows();
+  // The name of the car at a list position (0 to 22).
+  static const std::string& Name(int position);
+  // The list position of a car name, or -1.
+  static int PositionOf(const std::string& name);
 };
 
 }  // namespace vex

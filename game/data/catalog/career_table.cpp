@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/text_table.hpp"
+#include "engine/math/number_text.hpp"
+#include "game/data/data_texts.hpp"
+
 namespace vex {
 
 namespace {
@@ -121,6 +125,21 @@ const std::array<CareerRow, CareerTable::kLevelCount>& CareerTable::Rows() {
 int CareerTable::RequiredRating(int number) {
   return static_cast<int>(std::lround(kFirstRating + kRatingSpan * static_cast<double>(number - 1) /
                                                          (kLevelCount - 1)));
+}
+
+std::string CareerTable::IdentifierOf(int number) {
+  return Texts::Get(DataTexts::kLevelIdPrefix) + FormatInt(number);
+}
+
+std::optional<int> CareerTable::NumberOf(const std::string& identifier) {
+  const std::string& prefix = Texts::Get(DataTexts::kLevelIdPrefix);
+  if (!identifier.starts_with(prefix)) return std::nullopt;
+  const std::optional<int> number = ParseInt(std::string_view(identifier).substr(prefix.size()));
+  // The identifier must be exactly the one the table makes (no sign, no leading zeros).
+  if (!number || *number < 1 || *number > kLevelCount || IdentifierOf(*number) != identifier) {
+    return std::nullopt;
+  }
+  return number;
 }
 
 }  // namespace vex

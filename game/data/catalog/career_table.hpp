@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "game/data/catalog/catalog_types.hpp"
 
@@ -34,6 +36,10 @@ class CareerTable {
   static const std::array<CareerRow, kLevelCount>& Rows();
   // 120 at level 1 rising evenly to 570 at level 100.
   static int RequiredRating(int number);
+  // A level's identifier: the identifier prefix and the number in decimal.
+  static std::string IdentifierOf(int number);
+  // The number a career identifier names, or nothing when it names no level of the table.
+  static std::optional<int> NumberOf(const std::string& identifier);
 };
 
 }  // namespace vex

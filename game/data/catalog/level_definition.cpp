@@ -4,8 +4,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/math/number_text.hpp"
 #include "game/data/data_texts.hpp"
-#include "game/data/storage/number_text.hpp"
 #include "game/data/storage/progress_snapshot.hpp"
 #include "game/data/storage/snapshot_import.hpp"
 #include "game/data/storage/value_store.hpp"
@@ -28,7 +28,7 @@ Registry& Levels() {
 }
 
 std::string KeyOf(std::string_view prefixKey, int keyNumber) {
-  return Texts::Get(prefixKey) + NumberText::FromInt(keyNumber);
+  return Texts::Get(prefixKey) + FormatInt(keyNumber);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/math/number_text.hpp"
 #include "engine/storage/text_encoding.hpp"
 #include "game/data/data_texts.hpp"
-#include "game/data/storage/number_text.hpp"
 
 namespace vex {
 
@@ -28,12 +28,10 @@ struct ValueText {
 
 ValueText TextOf(const SnapshotValue& value) {
   struct Visitor {
-    ValueText operator()(int v) const { return {NumberText::FromInt(v), DataTexts::kTagInt}; }
-    ValueText operator()(float v) const { return {NumberText::FromFloat(v), DataTexts::kTagFloat}; }
+    ValueText operator()(int v) const { return {FormatInt(v), DataTexts::kTagInt}; }
+    ValueText operator()(float v) const { return {FormatFloat(v), DataTexts::kTagFloat}; }
     ValueText operator()(bool v) const { return {v ? "True" : "False", DataTexts::kTagFlag}; }
-    ValueText operator()(std::int64_t v) const {
-      return {NumberText::FromInt(v), DataTexts::kTagLong};
-    }
+    ValueText operator()(std::int64_t v) const { return {FormatInt(v), DataTexts::kTagLong}; }
     ValueText operator()(const std::string& v) const { return {v, DataTexts::kTagText}; }
   };
   return std::visit(Visitor{}, value);
@@ -58,13 +56,13 @@ std::optional<bool> ParseFlag(std::string_view text) {
 std::optional<SnapshotValue> ValueOf(const std::string& text, const std::string& tag) {
   if (tag == Texts::Get(DataTexts::kTagText)) return SnapshotValue(text);
   if (tag == Texts::Get(DataTexts::kTagInt)) {
-    if (auto v = NumberText::ToInt(text)) return SnapshotValue(*v);
+    if (auto v = ParseInt(text)) return SnapshotValue(*v);
   } else if (tag == Texts::Get(DataTexts::kTagFloat)) {
-    if (auto v = NumberText::ToFloat(text)) return SnapshotValue(*v);
+    if (auto v = ParseFloat(text)) return SnapshotValue(*v);
   } else if (tag == Texts::Get(DataTexts::kTagFlag)) {
     if (auto v = ParseFlag(text)) return SnapshotValue(*v);
   } else if (tag == Texts::Get(DataTexts::kTagLong)) {
-    if (auto v = NumberText::ToLong(text)) return SnapshotValue(*v);
+    if (auto v = ParseInt64(text)) return SnapshotValue(*v);
   }
   return std::nullopt;
 }

@@ -5,9 +5,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/math/number_text.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "game/data/data_texts.hpp"
-#include "game/data/storage/number_text.hpp"
 #include "game/data/storage/value_codec.hpp"
 
 namespace vex {
@@ -38,23 +38,23 @@ const std::string& CipherKey() {
 }
 
 std::optional<int> Parse(std::string_view text, int*) {
-  return NumberText::ToInt(text);
+  return ParseInt(text);
 }
 std::optional<float> Parse(std::string_view text, float*) {
-  return NumberText::ToFloat(text);
+  return ParseFloat(text);
 }
 std::optional<std::int64_t> Parse(std::string_view text, std::int64_t*) {
-  return NumberText::ToLong(text);
+  return ParseInt64(text);
 }
 
 std::string TextOf(int value) {
-  return NumberText::FromInt(value);
+  return FormatInt(value);
 }
 std::string TextOf(float value) {
-  return NumberText::FromFloat(value);
+  return FormatFloat(value);
 }
 std::string TextOf(std::int64_t value) {
-  return NumberText::FromInt(value);
+  return FormatInt(value);
 }
 
 template <class T>

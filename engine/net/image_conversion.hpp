@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/net/texture_2d.hpp"
+
+namespace vex {
+
+// A decoded picture before it becomes a texture; safe to make on a worker.
+struct DecodedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// PNG and JPEG in, PNG out (stb). Pictures come from the web and from files another program may
+// have written, so the decoder takes only PNG and JPEG and refuses pictures above the size cap
+// before it allocates for them.
+class ImageConversion {
+ public:
+  static constexpr int kMaxSide = 4096;
+
+  // Thread-safe. Nothing (with one log line) when the bytes are not a picture it takes.
+  static std::optional<DecodedImage> Decode(std::span<const std::uint8_t> bytes);
+  // Decodes into `texture`, resizing it. False, with the texture unchanged, when decoding fails.
+  static bool LoadImage(Texture2D& texture, std::span<const std::uint8_t> bytes);
+  static void Apply(Texture2D& texture, DecodedImage image);
+
+  static std::vector<std::uint8_t> EncodeToPNG(const Texture2D& texture);
+  // Thread-safe form for pixels copied off a texture.
+  static std::vector<std::uint8_t> EncodeToPNG(int width, int height,
+                                               std::span<const std::uint8_t> rgba);
+};
+
+}  // namespace vex

@@ -35,14 +35,25 @@ TEST(Matrix4x4Trs, AppliesScaleThenRotationThenTranslation) {
   }
 }
 
-TEST(Matrix4x4Trs, InverseUndoesTheTransform) {
-  const Matrix4x4 m = Matrix4x4::TRS({4, -2, 7}, Quaternion::Euler(30, 60, 90), {0.5f, 3, 0.01f});
-  const Matrix4x4 product = m * m.Inverse();
+void ExpectIdentity(const Matrix4x4& m) {
   for (std::size_t row = 0; row < 4; ++row) {
     for (std::size_t col = 0; col < 4; ++col) {
-      EXPECT_NEAR(product(row, col), row == col ? 1.0f : 0.0f, 1e-4f) << row << "," << col;
+      EXPECT_NEAR(m(row, col), row == col ? 1.0f : 0.0f, 1e-4f) << row << "," << col;
     }
   }
+}
+
+TEST(Matrix4x4Trs, InverseUndoesTheTransform) {
+  const Matrix4x4 m = Matrix4x4::TRS({4, -2, 7}, Quaternion::Euler(30, 60, 90), {0.5f, 3, 0.01f});
+  ExpectIdentity(m * m.Inverse());
+  // A general matrix, bottom row included, checks every cofactor.
+  Matrix4x4 general;
+  general.SetRow(0, {2, -1, 0, 3});
+  general.SetRow(1, {1, 4, -2, 0});
+  general.SetRow(2, {0, 1, 3, -1});
+  general.SetRow(3, {0.5f, 0, 1, 2});
+  ExpectIdentity(general * general.Inverse());
+  ExpectIdentity(general.Inverse() * general);
   ExpectNear(m.Inverse().MultiplyPoint(m.MultiplyPoint({1, 2, 3})), {1, 2, 3});
   EXPECT_TRUE(Matrix4x4::Scale({1, 0, 1}).Inverse() == Matrix4x4::Zero());  // singular
   EXPECT_NEAR(m.Determinant(), 0.5f * 3 * 0.01f, 1e-6f);

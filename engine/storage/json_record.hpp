@@ -19,7 +19,9 @@ namespace vex {
 // JSON, or not a JSON object gives nothing.
 //
 // Writing puts the members in their declared order; floats get nine significant digits, so
-// they read back exactly.
+// they read back exactly. Broken UTF-8 in a text is written as U+FFFD.
+//
+// Holds no state: safe to use from worker threads.
 class JsonRecord {
  public:
   template <JsonObjectType T>

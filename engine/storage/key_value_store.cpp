@@ -8,6 +8,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/engine_system.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/storage/key_value_store_system.hpp"
 
 namespace vex {
@@ -36,7 +37,11 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
 KeyValueStore& KeyValueStore::Instance() {
   // Never destroyed: static teardown order would make a commit from a destructor unsafe. The
   // quit hook commits instead.
-  static KeyValueStore* instance = new KeyValueStore();
+  static KeyValueStore* instance = [] {
+    // Starting over saves and closes; the next use reads the file again.
+    StaticState::RegisterReset([] { Instance().Close(); });
+    return new KeyValueStore();
+  }();
   return *instance;
 }
 
@@ -130,8 +135,9 @@ void KeyValueStore::MarkPending(Entries::iterator entry) {
 }
 
 void KeyValueStore::NoteChange() {
-  // Registered on the first change of a frame, so a commit is always scheduled for it.
-  if (!HasPendingChanges()) EngineSystems::Get<KeyValueStoreSystem>();
+  // Looked up on every change (a short search, no allocation) rather than once, so a commit is
+  // scheduled even after the engine's systems were reset.
+  EngineSystems::Get<KeyValueStoreSystem>();
 }
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) {

@@ -30,6 +30,11 @@ class KeyValueStore {
   // Opens the store file at `file`, creating it when missing. A store already open is saved and
   // closed first. Until Open is called, the first use opens `kDefaultFileName` in the
   // persistent data folder.
+  //
+  // A file that is no usable store (not a database, damaged, another table layout) is renamed
+  // to `<file>.corrupt-<UTC time>` with one warning, and an empty store takes its place. A file
+  // that cannot be used at all (locked, no access) is left untouched: the store then runs from
+  // memory for this session, with one error line, and Save answers false.
   void Open(const std::filesystem::path& file);
   // Saves and closes; the next use opens the default file again.
   void Close();

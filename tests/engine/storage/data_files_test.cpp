@@ -118,7 +118,7 @@ TEST_F(DataFilesTest, AtomicReplaceSwapsTheContentAndLeavesNoTemporaryFile) {
   EXPECT_EQ(FilesInDataFolder(), (std::vector<std::string>{"new", "new/first.bin", "promo.png"}));
 }
 
-TEST_F(DataFilesTest, AFailedAtomicReplaceKeepsTheOldFileAndCleansUp) {
+TEST_F(DataFilesTest, AFailedAtomicReplaceLeavesNoTemporaryFileBehind) {
   // A folder in the way of the rename: the new content cannot take the name.
   std::filesystem::create_directories(DataFolder() / "taken" / "inner");
   testing::LogCapture log;

@@ -251,6 +251,15 @@ TEST(JsonRecordTest, NumbersOutsideTheMembersRangeKeepTheDefault) {
   EXPECT_EQ(tooBigForFloat->precise, 1e300);
 }
 
+TEST(JsonRecordTest, BrokenUtf8InATextIsReplacedWhenWritten) {
+  Game game;
+  game.appID = "app\xff\xc3";
+  const std::string text = JsonRecord::Write(game);
+  const auto read = JsonRecord::Read<Game>(text);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->appID, "app\xef\xbf\xbd\xef\xbf\xbd");
+}
+
 TEST(JsonRecordTest, AnEmptySharedRecordIsWrittenAsNullAndReadBackEmpty) {
   CarRecord car;
   car.tuning = nullptr;

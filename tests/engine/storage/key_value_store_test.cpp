@@ -165,6 +165,31 @@ TEST_F(KeyValueStoreTest, ChangesReachTheFileAtTheEndOfTheFrame) {
   EXPECT_FALSE(testing::StoreFileProbe(StoreFile()).ValueText("score"));
 }
 
+TEST_F(KeyValueStoreTest, AFailedCommitKeepsTheChangesAndRetriesNextFrame) {
+  Runtime runtime;
+  store_.Open(StoreFile());
+  sqlite3* otherWriter = nullptr;
+  sqlite3_open(StoreFile().c_str(), &otherWriter);
+  ASSERT_EQ(sqlite3_exec(otherWriter, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  testing::LogCapture log;
+  store_.SetInt("score", 1);
+  runtime.Step();
+  store_.SetInt("laps", 2);
+  runtime.Step();
+  EXPECT_FALSE(store_.Save());
+  EXPECT_TRUE(store_.HasPendingChanges());
+  EXPECT_EQ(log.CountContaining("cannot write"), 1);  // once per run of failures
+
+  sqlite3_exec(otherWriter, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(otherWriter);
+  runtime.Step();
+  EXPECT_FALSE(store_.HasPendingChanges());
+  const testing::StoreFileProbe probe(StoreFile());
+  EXPECT_EQ(probe.ValueText("score"), "1");
+  EXPECT_EQ(probe.ValueText("laps"), "2");
+}
+
 TEST_F(KeyValueStoreTest, SceneChangePauseFocusLossAndQuitCommitAtOnce) {
   Scene scene("level", -1);
   const std::vector<std::pair<std::string, std::function<void()>>> notifications = {

@@ -100,7 +100,8 @@ void Transform::SetRotation(const Quaternion& rotation) {
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
   const Transform* parent = GetParent();
   localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
-  localRotation_ = parent ? Quaternion::Inverse(parent->GetRotation()) * rotation : rotation;
+  localRotation_ =
+      (parent ? Quaternion::Inverse(parent->GetRotation()) * rotation : rotation).Normalized();
   Invalidate();
 }
 
@@ -118,7 +119,9 @@ void Transform::SetLocalPosition(const Vector3& position) {
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-  localRotation_ = rotation;
+  // Stored unit length: a drifted product or a raw x, y, z, w from data would otherwise scale
+  // every vector it rotates.
+  localRotation_ = rotation.Normalized();
   Invalidate();
 }
 

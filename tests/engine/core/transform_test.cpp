@@ -68,3 +68,16 @@ TEST(Transform, LookAtAndRotateAround) {
 
 }  // namespace
 }  // namespace vex
+
+namespace vex {
+namespace {
+
+TEST(Transform, RawRotationsAreStoredNormalised) {
+  Transform& t = GameObject::Create("t")->GetTransform();
+  t.SetLocalRotation(Quaternion{0, 2, 0, 2});  // 90° about y, twice unit length
+  EXPECT_NEAR(t.Forward().Magnitude(), 1.f, 1e-5f);
+  EXPECT_NEAR(t.Forward().x, 1.f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace vex

@@ -21,10 +21,29 @@ constexpr std::array<CarRow, CarTable::kCarCount> kRows{{
     {22, kCoin, 875000, 10000}, {16, kCoin, 1000000, 10000},
 }};
 
+constexpr std::array<std::string_view, CarTable::kCarCount> kNameKeys{
+    DataTexts::kCar0Name,  DataTexts::kCar1Name,  DataTexts::kCar2Name,  DataTexts::kCar3Name,
+    DataTexts::kCar4Name,  DataTexts::kCar5Name,  DataTexts::kCar6Name,  DataTexts::kCar7Name,
+    DataTexts::kCar8Name,  DataTexts::kCar9Name,  DataTexts::kCar10Name, DataTexts::kCar11Name,
+    DataTexts::kCar12Name, DataTexts::kCar13Name, DataTexts::kCar14Name, DataTexts::kCar15Name,
+    DataTexts::kCar16Name, DataTexts::kCar17Name, DataTexts::kCar18Name, DataTexts::kCar19Name,
+    DataTexts::kCar20Name, DataTexts::kCar21Name, DataTexts::kCar22Name};
+
 }  // namespace
 
 const std::array<CarRow, CarTable::kCarCount>& CarTable::Rows() {
   return kRows;
+}
+
+const std::string& CarTable::Name(int position) {
+  return Texts::Get(kNameKeys.at(static_cast<std::size_t>(position)));
+}
+
+int CarTable::PositionOf(const std::string& name) {
+  for (int position = 0; position < kCarCount; ++position) {
+    if (Name(position) == name) return position;
+  }
+  return -1;
 }
 
 }  // namespace vex

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -21,6 +22,7 @@ class DataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterDataTexts();
+    Application::SetPersistentDataPath(dir_.Path());
     KeyValueStore::Instance().Open(StoreFile());
     sinkId_ = Log::AddSink([this](LogLevel level, std::string_view line) {
       if (level != LogLevel::Info) warnings_.emplace_back(line);
@@ -33,8 +35,7 @@ class DataTest : public ::testing::Test {
 
   // Saves and closes the store, forgets every cache and instance, and opens the file again.
   void Relaunch() {
-    KeyValueStore::Instance().Close();
-    StaticState::ResetAll();
+    StaticState::ResetAll();  // closes the store too
     KeyValueStore::Instance().Open(StoreFile());
   }
 

@@ -37,3 +37,30 @@ TEST(Singleton, PlainSingletonLivesUntilReset) {
 
 }  // namespace
 }  // namespace vex
+
+#include "engine/core/resources.hpp"
+
+namespace vex {
+namespace {
+
+struct GroundTable {
+  int surfaces = 0;
+};
+
+TEST(Resources, LoadsOnceByNameAndUnknownNamesGiveNone) {
+  int made = 0;
+  Resources::Register<GroundTable>("Ground", [&] {
+    ++made;
+    return std::make_shared<GroundTable>(GroundTable{3});
+  });
+  auto first = Resources::Load<GroundTable>("Ground");
+  auto second = Resources::Load<GroundTable>("Ground");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(first->surfaces, 3);
+  EXPECT_EQ(Resources::Load<GroundTable>("Sky"), nullptr);
+}
+
+}  // namespace
+}  // namespace vex

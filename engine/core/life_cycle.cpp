@@ -135,7 +135,7 @@ void LifeCycle::Unregister(Behaviour& behaviour) {
   for (auto& entry : state.joinedDuringRun) {
     if (entry.behaviour == &behaviour) entry.behaviour = nullptr;
   }
-  MergeJoinedAndCompact();
+  // Holes are swept after the next phase walk, so destroying a whole scene stays linear.
 }
 
 void LifeCycle::OnComponentAttached(Component& component) {

@@ -81,10 +81,11 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
 }
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& root) {
-  auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == &root; });
-  if (it == roots_.end()) return nullptr;
+  // Searched from the back: scene teardown releases the newest roots first.
+  auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](auto& r) { return r.get() == &root; });
+  if (it == roots_.rend()) return nullptr;
   auto owned = std::move(*it);
-  roots_.erase(it);
+  roots_.erase(std::next(it).base());
   return owned;
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/application.hpp"
+#include "engine/services/app_interruption.hpp"
 #include "engine/services/full_screen_ad.hpp"
 #include "engine/services/local_ad_server.hpp"
 #include "engine/services/mobile_ads.hpp"
@@ -23,16 +23,14 @@ std::optional<Showing>& Shown() {
   return shown;
 }
 
-// A full-screen ad takes the screen from the game, as it does on a phone: the game hears a
-// pause and a focus loss while it is up (unless the game switched this off).
+// A full-screen ad takes the screen from the game, as it does on a phone (unless the game
+// switched this off).
 void TellApplication(bool adOnScreen) {
   if (!MobileAds::PausesAppWhileFullScreen()) return;
   if (adOnScreen) {
-    Application::NotifyFocus(false);
-    Application::NotifyPause(true);
+    AppInterruption::Begin();
   } else {
-    Application::NotifyPause(false);
-    Application::NotifyFocus(true);
+    AppInterruption::End();
   }
 }
 

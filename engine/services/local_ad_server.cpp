@@ -1,8 +1,7 @@
 #include "engine/services/local_ad_server.hpp"
 
-#include <algorithm>
-
 #include "engine/services/ad_overlay.hpp"
+#include "engine/services/service_timers.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {
@@ -31,8 +30,7 @@ void LocalAdServer::Reload() {
 }
 
 void LocalAdServer::After(float seconds, std::function<void()> action) {
-  pending_.push_back(
-      {Time::UnscaledTimeAsDouble() + std::max(seconds, 0.f), ++sequence_, std::move(action)});
+  ServiceTimers::After(seconds, std::move(action));
 }
 
 bool LocalAdServer::DecideFill() {
@@ -43,21 +41,10 @@ bool LocalAdServer::DecideFill() {
 }
 
 std::string LocalAdServer::NextResponseId() {
-  return "local-" + std::to_string(++sequence_);
+  return "local-" + std::to_string(++responses_);
 }
 
 void LocalAdServer::OnFrameBegin() {
-  const double now = Time::UnscaledTimeAsDouble();
-  // Answers that come due run in the order they were asked for; what they schedule waits.
-  auto notDue = std::partition(pending_.begin(), pending_.end(),
-                               [now](const Pending& p) { return p.due > now; });
-  due_.assign(std::make_move_iterator(notDue), std::make_move_iterator(pending_.end()));
-  pending_.erase(notDue, pending_.end());
-  std::sort(due_.begin(), due_.end(), [](const Pending& a, const Pending& b) {
-    return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
-  });
-  for (Pending& entry : due_) entry.action();
-  due_.clear();
   AdOverlay::Tick(Time::UnscaledDeltaTime());
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vex {
+
+// One event as an analytics stand-in received it.
+struct AnalyticsRecord {
+  std::string service;  // "main" or "progression"
+  std::string kind;     // "event", "user_property", "progression", "resource", "ad", "ad_revenue"
+  std::string name;
+  nlohmann::json fields = nlohmann::json::object();
+};
+
+// Where the analytics stand-ins deliver: every record is appended as one JSON line to
+// `analytics.jsonl` in the data folder and kept in memory for tests. A file that cannot be
+// written costs one log line; the records stay in memory. Main thread only.
+class AnalyticsLog {
+ public:
+  static constexpr std::string_view kFileName = "analytics.jsonl";
+
+  static void Append(AnalyticsRecord record);
+  static const std::vector<AnalyticsRecord>& Records();
+  // The records of one service and kind, oldest first.
+  static std::vector<AnalyticsRecord> Find(std::string_view service, std::string_view kind);
+  static void ClearMemory();
+};
+
+}  // namespace vex

@@ -1,0 +1,228 @@
+#include "engine/services/remote_config.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/log.hpp"
+#include "engine/net/reachability.hpp"
+#include "engine/net/web_request.hpp"
+#include "engine/storage/data_files.hpp"
+#include "engine/tasks/main_thread_queue.hpp"
+
+namespace vex {
+namespace {
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+struct ConfigState {
+  DependencyStatus dependencyStatus = DependencyStatus::Available;
+  std::string sourceUrl;
+  Values defaults;
+  std::optional<Values> fetched;  // waiting for Activate
+  Values active;
+  ConfigInfo info;
+  std::optional<std::chrono::steady_clock::time_point> lastSuccess;
+  std::shared_ptr<WebRequest> download;
+};
+
+ConfigState& State() {
+  static ConfigState state;
+  return state;
+}
+
+template <class T>
+void DeliverLater(const std::shared_ptr<Task<T>>& task, T value) {
+  MainThreadQueue::Attach();
+  MainThreadQueue::Post([task, value]() mutable { task->Deliver(std::move(value)); });
+}
+
+std::string TextOf(const ConfigDefault& value) {
+  struct Visitor {
+    std::string operator()(const std::string& text) const { return text; }
+    std::string operator()(double number) const { return fmt::format("{}", number); }
+    std::string operator()(std::int64_t number) const { return std::to_string(number); }
+    std::string operator()(bool flag) const { return flag ? "true" : "false"; }
+  };
+  return std::visit(Visitor{}, value);
+}
+
+// The served document: a JSON object whose members are texts, numbers or booleans.
+std::optional<Values> ParseDocument(std::string_view text, std::string_view source) {
+  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+  if (!document.is_object()) {
+    Log::Warning("Remote configuration from {} is not a JSON object; the fetch failed", source);
+    return std::nullopt;
+  }
+  Values values;
+  for (const auto& [key, value] : document.items()) {
+    if (value.is_string()) {
+      values[key] = value.get<std::string>();
+    } else if (value.is_boolean()) {
+      values[key] = value.get<bool>() ? "true" : "false";
+    } else if (value.is_number()) {
+      values[key] = value.dump();
+    } else {
+      Log::Warning(
+          "Remote value '{}' from {} is neither a text, a number nor a boolean; it is left out",
+          key, source);
+    }
+  }
+  return values;
+}
+
+void EndFetch(const std::shared_ptr<Task<std::monostate>>& task, std::optional<Values> values,
+              std::string_view why) {
+  ConfigState& state = State();
+  if (values) {
+    state.fetched = std::move(*values);
+    state.info.lastFetchStatus = LastFetchStatus::Success;
+    state.info.fetchTimeMilliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::system_clock::now().time_since_epoch())
+                                           .count();
+    state.lastSuccess = std::chrono::steady_clock::now();
+  } else {
+    state.info.lastFetchStatus = LastFetchStatus::Failure;
+    if (!why.empty()) Log::Warning("Remote configuration fetch failed: {}", why);
+  }
+  DeliverLater(task, std::monostate{});
+}
+
+}  // namespace
+
+const char* DependencyStatusName(DependencyStatus status) {
+  switch (status) {
+    case DependencyStatus::Available:
+      return "Available";
+    case DependencyStatus::UnavailableDisabled:
+      return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid:
+      return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing:
+      return "UnavailableMissing";
+    case DependencyStatus::UnavailableOther:
+      return "UnavailableOther";
+  }
+  return "Unknown";
+}
+
+const char* LastFetchStatusName(LastFetchStatus status) {
+  switch (status) {
+    case LastFetchStatus::Success:
+      return "Success";
+    case LastFetchStatus::Failure:
+      return "Failure";
+    case LastFetchStatus::Pending:
+      return "Pending";
+  }
+  return "Unknown";
+}
+
+std::shared_ptr<Task<DependencyStatus>> RemoteConfig::CheckDependencies() {
+  auto task = std::make_shared<Task<DependencyStatus>>();
+  DeliverLater(task, State().dependencyStatus);
+  return task;
+}
+
+void RemoteConfig::SetDependencyStatus(DependencyStatus status) {
+  State().dependencyStatus = status;
+}
+
+std::shared_ptr<Task<std::monostate>> RemoteConfig::SetDefaults(
+    const std::map<std::string, ConfigDefault>& defaults) {
+  Values& stored = State().defaults;
+  stored.clear();
+  for (const auto& [key, value] : defaults) stored[key] = TextOf(value);
+  auto task = std::make_shared<Task<std::monostate>>();
+  DeliverLater(task, std::monostate{});
+  return task;
+}
+
+std::shared_ptr<Task<std::monostate>> RemoteConfig::Fetch(double cacheSeconds) {
+  ConfigState& state = State();
+  auto task = std::make_shared<Task<std::monostate>>();
+  const bool cached = cacheSeconds > 0 && state.lastSuccess &&
+                      std::chrono::steady_clock::now() - *state.lastSuccess <
+                          std::chrono::duration<double>(cacheSeconds);
+  if (cached) {
+    DeliverLater(task, std::monostate{});
+    return task;
+  }
+  if (!Reachability::IsReachable()) {
+    EndFetch(task, std::nullopt, "the network is not reachable");
+    return task;
+  }
+  if (state.sourceUrl.empty()) {
+    if (!DataFiles::Exists(kFileName)) {
+      EndFetch(task, Values{}, {});  // the server holds no values: the defaults rule
+      return task;
+    }
+    auto bytes = DataFiles::ReadAllBytes(kFileName);
+    if (!bytes) {
+      EndFetch(task, std::nullopt, "the file cannot be read");
+      return task;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    EndFetch(task, ParseDocument(text, kFileName), {});
+    return task;
+  }
+  state.download = WebRequest::Get(state.sourceUrl);
+  state.download->OnCompleted([task](WebRequest& request) {
+    if (request.Result() == WebResult::Success) {
+      EndFetch(task, ParseDocument(request.Text(), request.Url()), {});
+    } else {
+      EndFetch(task, std::nullopt,
+               fmt::format("{} ({})", request.Error(), WebResultName(request.Result())));
+    }
+  });
+  return task;
+}
+
+std::shared_ptr<Task<bool>> RemoteConfig::Activate() {
+  ConfigState& state = State();
+  const bool activated = state.fetched.has_value();
+  if (activated) {
+    state.active = std::move(*state.fetched);
+    state.fetched.reset();
+  }
+  auto task = std::make_shared<Task<bool>>();
+  DeliverLater(task, activated);
+  return task;
+}
+
+ConfigInfo RemoteConfig::Info() {
+  return State().info;
+}
+
+ConfigValue RemoteConfig::GetValue(std::string_view key) {
+  const ConfigState& state = State();
+  auto fallback = state.defaults.find(key);
+  std::optional<std::string> defaultText;
+  if (fallback != state.defaults.end()) defaultText = fallback->second;
+  if (auto remote = state.active.find(key); remote != state.active.end()) {
+    return ConfigValue(std::string(key), remote->second, ValueSource::Remote, defaultText);
+  }
+  if (defaultText)
+    return ConfigValue(std::string(key), *defaultText, ValueSource::Default, std::nullopt);
+  return ConfigValue(std::string(key), "", ValueSource::Static, std::nullopt);
+}
+
+std::vector<std::string> RemoteConfig::Keys() {
+  const ConfigState& state = State();
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : state.active) keys.push_back(key);
+  for (const auto& [key, value] : state.defaults) {
+    if (!state.active.contains(key)) keys.push_back(key);
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+void RemoteConfig::SetSourceUrl(std::string url) {
+  State().sourceUrl = std::move(url);
+}
+
+}  // namespace vex

@@ -7,6 +7,7 @@
 #include "engine/services/full_screen_ad.hpp"
 #include "engine/services/local_ad_server.hpp"
 #include "engine/services/mobile_ads.hpp"
+#include "engine/services/service_screens.hpp"
 
 namespace vex {
 namespace {
@@ -45,6 +46,7 @@ void AdOverlay::Open(std::shared_ptr<FullScreenAd> ad, float lengthSeconds,
   showing.ad = ad;
   showing.watchedToEnd = std::move(watchedToEnd);
   Shown() = std::move(showing);
+  ServiceScreens::Attach();
   LocalAdServer::Instance().After(0.f, [ad]() {
     TellApplication(true);
     ad->NotifyOpened();

@@ -1,6 +1,7 @@
 #include "engine/services/consent.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/services/service_screens.hpp"
 #include "engine/services/service_timers.hpp"
 #include "engine/services/settings_file.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -82,6 +83,7 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(ConsentCallback dismissed) {
     return;
   }
   state.formShowing = true;
+  ServiceScreens::Attach();
   state.formDismissed = std::move(dismissed);
   const std::string answer = settings.Text("formAnswer", "consent");
   if (answer == "wait") return;

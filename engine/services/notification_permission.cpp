@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/services/app_interruption.hpp"
+#include "engine/services/service_screens.hpp"
 #include "engine/services/service_timers.hpp"
 #include "engine/services/settings_file.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -72,6 +73,7 @@ void NotificationPermission::RequestUserPermission(std::string permission,
   const std::string answer = settings.Text("answer", "granted");
   Showing() = Dialog{permission, std::move(callbacks)};
   AppInterruption::Begin();
+  ServiceScreens::Attach();
   if (answer == "wait") return;
   PermissionAnswer planned = PermissionAnswer::Granted;
   if (answer == "denied") {

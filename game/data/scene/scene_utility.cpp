@@ -1,0 +1,76 @@
+#include "game/data/scene/scene_utility.hpp"
+
+#include <cmath>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/instantiate.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/math/mathf.hpp"
+#include "game/data/data_texts.hpp"
+
+namespace vex {
+
+namespace {
+
+constexpr int kTenthsPerMinute = 600;
+constexpr int kTenthsPerSecond = 10;
+constexpr int kSecondsDigits = 2;
+
+std::string Padded(int value, int digits) {
+  std::string text = std::to_string(value);
+  if (static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
+  return text;
+}
+
+}  // namespace
+
+GameObject* SceneUtility::SpawnResource(std::string_view path, const Vector3& position,
+                                        const Vector3& eulerDegrees) const {
+  if (!Prefabs::Has(path)) return nullptr;
+  GameObject* spawned = Instantiate(path, position, Quaternion::Euler(eulerDegrees));
+  if (!spawned) return nullptr;
+  const std::size_t slash = path.rfind('/');
+  spawned->SetName(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
+  return spawned;
+}
+
+GameObject* SceneUtility::Clone(const GameObject* original, const Vector3& position,
+                                const Vector3& eulerDegrees) const {
+  if (!original) return nullptr;
+  GameObject* copy = Instantiate(*original, position, Quaternion::Euler(eulerDegrees));
+  if (copy) copy->SetName(original->GetName());
+  return copy;
+}
+
+Vector3 SceneUtility::ScaleOf(const Matrix4x4& matrix) const {
+  return matrix.GetScale();
+}
+
+Quaternion SceneUtility::RotationOf(const Matrix4x4& matrix) const {
+  return matrix.GetRotation();
+}
+
+Vector3 SceneUtility::PositionOf(const Matrix4x4& matrix) const {
+  return matrix.GetPosition();
+}
+
+void SceneUtility::SetLayerRecursive(GameObject* object, int layer) const {
+  if (object) object->SetLayerRecursively(layer);
+}
+
+std::string SceneUtility::FormatRaceTime(float seconds) const {
+  // NaN shows as no time at all; huge values saturate instead of overflowing.
+  const int tenths =
+      std::isnan(seconds) ? 0 : Mathf::SaturatingToInt(std::fabs(seconds) * kTenthsPerSecond);
+  const int minutes = tenths / kTenthsPerMinute;
+  const int wholeSeconds = tenths / kTenthsPerSecond - 60 * minutes;
+  std::string text = seconds < 0 ? Texts::Get(DataTexts::kRaceTimeMinus) : std::string();
+  text += std::to_string(minutes);
+  text += Texts::Get(DataTexts::kRaceTimeSeparator);
+  text += Padded(wholeSeconds, kSecondsDigits);
+  text += Texts::Get(DataTexts::kRaceTimeDecimal);
+  text += std::to_string(tenths % kTenthsPerSecond);
+  return text;
+}
+
+}  // namespace vex

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/singleton.hpp"
+#include "engine/math/matrix4x4.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/math/vector3.hpp"
+
+namespace vex {
+
+class GameObject;
+
+// Stateless scene helpers shared by the catalog, the run and the road: making objects from
+// templates, reading a pose out of a matrix, layers on whole trees, race-time text. One instance
+// per process (`Instance()`).
+class SceneUtility : public Singleton<SceneUtility> {
+ public:
+  // A new object from the template at `path`, named after the last piece of the path; nothing
+  // when there is no such template.
+  GameObject* SpawnResource(std::string_view path, const Vector3& position,
+                            const Vector3& eulerDegrees) const;
+  // A copy of `original` at a pose, keeping its name; nothing without an original.
+  GameObject* Clone(const GameObject* original, const Vector3& position,
+                    const Vector3& eulerDegrees) const;
+
+  Vector3 ScaleOf(const Matrix4x4& matrix) const;
+  // The rotation with the scale taken out; finite for every rotation, a half turn included.
+  Quaternion RotationOf(const Matrix4x4& matrix) const;
+  Vector3 PositionOf(const Matrix4x4& matrix) const;
+
+  // Sets the layer of an object and of every descendant, inactive ones included.
+  void SetLayerRecursive(GameObject* object, int layer) const;
+
+  // Minutes, seconds and tenths: 65.37 gives "1:05.3", -2.5 gives "-0:02.5".
+  std::string FormatRaceTime(float seconds) const;
+
+  // A log call that writes nothing, kept where the run once traced its steps.
+  template <class T>
+  void Log(const T& /*message*/) const {}
+};
+
+}  // namespace vex

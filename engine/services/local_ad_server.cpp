@@ -36,8 +36,8 @@ void LocalAdServer::After(float seconds, std::function<void()> action) {
 bool LocalAdServer::DecideFill() {
   EnsureSettings();
   if (settings_.mode == AdServerSettings::Mode::NoFill) return false;
-  return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < settings_.fillRate ||
-         settings_.fillRate >= 1.0;
+  if (settings_.fillRate >= 1.0) return true;
+  return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < settings_.fillRate;
 }
 
 std::string LocalAdServer::NextResponseId() {

@@ -1,6 +1,7 @@
 #include "game/data/scene/scene_utility.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
@@ -59,9 +60,11 @@ void SceneUtility::SetLayerRecursive(GameObject* object, int layer) const {
 }
 
 std::string SceneUtility::FormatRaceTime(float seconds) const {
-  // NaN shows as no time at all; huge values saturate instead of overflowing.
-  const int tenths =
-      std::isnan(seconds) ? 0 : Mathf::SaturatingToInt(std::fabs(seconds) * kTenthsPerSecond);
+  // NaN shows as no time at all; an infinite or huge time stops at the largest one.
+  const float scaled = std::fabs(seconds) * kTenthsPerSecond;
+  const int tenths = std::isnan(scaled)   ? 0
+                     : std::isinf(scaled) ? std::numeric_limits<int>::max()
+                                          : Mathf::SaturatingToInt(scaled);
   const int minutes = tenths / kTenthsPerMinute;
   const int wholeSeconds = tenths / kTenthsPerSecond - 60 * minutes;
   std::string text = seconds < 0 ? Texts::Get(DataTexts::kRaceTimeMinus) : std::string();

@@ -1,6 +1,7 @@
 #include "engine/net/image_conversion.hpp"
 
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include "engine/net/sprite.hpp"
 
@@ -30,6 +31,28 @@ TEST(ImageConversion, APngRoundTripKeepsEveryPixelAndResizesTheTexture) {
   EXPECT_EQ(sprite->PixelRect().width, 5);
   EXPECT_EQ(sprite->PixelRect().height, 4);
   EXPECT_EQ(sprite->Texture(), texture);
+}
+
+TEST(ImageConversion, DecodesAJpeg) {
+  std::vector<std::uint8_t> pixels;
+  for (int i = 0; i < 16 * 8; ++i) pixels.insert(pixels.end(), {230, 120, 20});
+  std::vector<std::uint8_t> jpeg;
+  stbi_write_jpg_to_func(
+      [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+        out->insert(out->end(), static_cast<std::uint8_t*>(data),
+                    static_cast<std::uint8_t*>(data) + size);
+      },
+      &jpeg, 16, 8, 3, pixels.data(), 95);
+  Texture2D texture(2, 2);
+  ASSERT_TRUE(ImageConversion::LoadImage(texture, jpeg));
+  EXPECT_EQ(texture.Width(), 16);
+  EXPECT_EQ(texture.Height(), 8);
+  const Color32 middle = texture.GetPixel(8, 4);
+  EXPECT_NEAR(middle.r, 230, 6);
+  EXPECT_NEAR(middle.g, 120, 6);
+  EXPECT_NEAR(middle.b, 20, 6);
+  EXPECT_EQ(middle.a, 255);
 }
 
 TEST(ImageConversion, RefusesDataThatIsNotAPictureItTakesAndLeavesTheTextureAlone) {

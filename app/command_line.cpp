@@ -36,6 +36,9 @@ std::optional<ProgramOptions> ParseCommandLine(int argc, char** argv, int& exitC
   app.add_option("--seed", options.seed, "seed of the random source");
   app.add_option("--data-dir", dataDir, "folder of saved progress and settings");
   app.add_option("--scene", options.scene, "first scene, by name or build index");
+  app.add_flag("--offline", options.offline, "behave as a phone without a network connection");
+  app.add_option("--remote-config", options.remoteConfigUrl,
+                 "http(s) address to fetch the remote values from");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

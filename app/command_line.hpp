@@ -14,7 +14,10 @@ struct ProgramOptions {
   std::optional<float> seconds;  // stop after this much simulated time
   std::uint32_t seed = 1;
   std::filesystem::path dataDir;
-  std::string scene;  // name or build index of the first scene; empty: the launch scene
+  std::string scene;     // name or build index of the first scene; empty: the launch scene
+  bool offline = false;  // the network reads as not reachable
+  std::string
+      remoteConfigUrl;  // http(s) address of the remote values; empty: the data folder's file
 };
 
 // Parses the arguments. Answers nullopt with `exitCode` set when the program should stop at once

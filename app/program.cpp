@@ -10,7 +10,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/net/reachability.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/services/remote_config.hpp"
 #include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
 
@@ -37,6 +39,8 @@ int RunProgram(const ProgramOptions& options) {
   Application::SetPersistentDataPath(options.dataDir);
   Application::SetHeadless(options.headless);
   Random::Seed(options.seed);
+  if (options.offline) Reachability::SetOverride(NetworkReachability::NotReachable);
+  if (!options.remoteConfigUrl.empty()) RemoteConfig::SetSourceUrl(options.remoteConfigUrl);
   RegisterScenes();
 
   const int first = ResolveScene(options.scene);

@@ -137,6 +137,7 @@ void RegisterDataTexts() {
       {kKilometreUnit, "km"},
       {kMileUnit, "mi"},
       {kLoadIgnored, "scene load ignored, another load is still pending"},
+      {kMetreSuffix, " m"},
       {kRaceTimeMinus, "-"},
       {kRaceTimeSeparator, ":"},
       {kRaceTimeDecimal, "."},

@@ -136,6 +136,7 @@ inline constexpr std::string_view kEnUpgradeHintButton = "en.upgradeHint.button"
 inline constexpr std::string_view kKilometreUnit = "level.unit.km";
 inline constexpr std::string_view kMileUnit = "level.unit.mile";
 inline constexpr std::string_view kLoadIgnored = "scene.loadIgnored";
+inline constexpr std::string_view kMetreSuffix = "count.metreSuffix";
 inline constexpr std::string_view kRaceTimeMinus = "raceTime.minus";
 inline constexpr std::string_view kRaceTimeSeparator = "raceTime.separator";
 inline constexpr std::string_view kRaceTimeDecimal = "raceTime.decimal";

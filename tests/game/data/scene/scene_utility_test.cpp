@@ -11,6 +11,7 @@
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/scene/camera_view_toggle.hpp"
 #include "game/data/scene/interval_timer.hpp"
+#include "game/data/scene/motion_handle.hpp"
 #include "game/data/scene/table_number_source.hpp"
 #include "tests/game/data/data_test.hpp"
 
@@ -120,6 +121,21 @@ TEST_F(SceneUtilityTest, IntervalTimerWithoutRepeatFiresOnce) {
     fired += timer.Tick() ? 1 : 0;
   }
   EXPECT_GE(fired, 3);
+}
+
+TEST_F(SceneUtilityTest, MotionHandleIsReusedAndStoppedOnce) {
+  GameObject* coin = GameObject::Create("coin");
+  EXPECT_EQ(MotionHandle::Stop(*coin), nullptr);
+  MotionHandle& handle = MotionHandle::Attach(*coin, Vector3(0, 1, 0), 2);
+  int finished = 0;
+  handle.finished = [&] { ++finished; };
+  EXPECT_EQ(&MotionHandle::Attach(*coin, Vector3(1, 0, 0), 3), &handle);
+  EXPECT_FALSE(handle.finished) << "attaching again clears the finished action";
+  handle.finished = [&] { ++finished; };
+  EXPECT_EQ(MotionHandle::Stop(*coin), &handle);
+  EXPECT_EQ(MotionHandle::Stop(*coin), nullptr);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(handle.duration, 3.f);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace vex {
+
+class Rigidbody;
+
+// A part of the simulation that works around the solver step: wheels apply their forces before
+// it, joints check their break limits after it.
+class PhysicsStepListener {
+ public:
+  virtual void BeforePhysicsStep(float /*dt*/) {}
+  virtual void AfterPhysicsStep(float /*dt*/) {}
+  // The body is about to leave the world; drop anything of Bullet's that points at it.
+  virtual void OnBodyLeaving(Rigidbody& /*body*/) {}
+
+ protected:
+  ~PhysicsStepListener() = default;
+};
+
+}  // namespace vex

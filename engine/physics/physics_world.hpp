@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine_system.hpp"
+#include "engine/math/vector3.hpp"
+#include "engine/physics/contact_reporter.hpp"
+#include "engine/physics/trigger_tracker.hpp"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+class btSequentialImpulseConstraintSolver;
+class btTransform;
+
+namespace vex {
+
+class Collider;
+class PhysicsStepListener;
+class Rigidbody;
+class Transform;
+
+// The Bullet world of the loaded scenes. Colliders, bodies, wheels and joints join it when they
+// are enabled on an active object and leave it when disabled or destroyed, so a scene change
+// empties it by itself. One fixed step: pending transform writes are pushed in, wheels apply
+// their forces, the solver runs, bodies write their poses back, contacts are collected; the
+// contact and trigger hooks run after the step and triggers are checked again once per frame.
+class PhysicsWorld final : public EngineSystem {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  static PhysicsWorld& Get();
+
+  void OnFixedStep(float dt) override;
+  void OnAfterFixedStep() override;
+  void OnAfterUpdate() override;
+
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void RebuildCollider(Collider& collider);
+  void AddBody(Rigidbody& body);
+  void RemoveBody(Rigidbody& body);
+  // Re-adds a body whose kind changed (kinematic or not), keeping its colliders.
+  void RebuildBody(Rigidbody& body);
+  // Mass, centre of mass and inertia after the colliders or the settings changed.
+  void UpdateMassProperties(Rigidbody& body);
+  void AddStepListener(PhysicsStepListener& listener);
+  void RemoveStepListener(PhysicsStepListener& listener);
+
+  // Pushes transform writes since the last sync into Bullet.
+  void SyncTransforms();
+  btDiscreteDynamicsWorld& Bullet() { return *world_; }
+  const std::vector<Collider*>& Triggers() const { return triggers_; }
+
+  // The collider behind a Bullet object (and compound child index), or nullptr.
+  static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+  // A static or trigger collider's own object (not a body holding several colliders).
+  static bool IsColliderObject(const btCollisionObject* object);
+  // Whether layers and exclusions let the two colliders touch.
+  static bool LayersCollide(const Collider& a, const Collider& b);
+  // Where the collider's shape is in the world.
+  static btTransform ShapeWorldTransform(const Collider& collider);
+
+ private:
+  void AddColliderTo(Collider& collider, Rigidbody* body);
+  void DetachCollider(Collider& collider);
+  void AttachToBody(Collider& collider, Rigidbody& body);
+  void AddStandalone(Collider& collider, Rigidbody* carrier);
+  void SyncMoved(Transform& transform);
+  void SyncColliderPose(Collider& collider);
+  void SyncBodyPose(Rigidbody& body);
+  void RefreshFilters();
+  void UpdateFilter(btCollisionObject& object, int group, int mask);
+  void BodyFilter(const Rigidbody& body, int& group, int& mask) const;
+  void PrepareBodies(float dt);
+  void WriteBodyPoses();
+  void SortBodiesByDepth();
+
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btOverlapFilterCallback> overlapFilter_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+  std::vector<Collider*> colliders_;
+  std::vector<Collider*> triggers_;
+  std::vector<Rigidbody*> bodies_;
+  std::vector<Rigidbody*> bodiesByDepth_;
+  std::vector<PhysicsStepListener*> listeners_;
+  bool bodiesByDepthStale_ = true;
+  bool inPostStepSync_ = false;
+  std::uint64_t matrixVersion_ = 0;
+  Vector3 gravity_;
+
+  ContactReporter contacts_;
+  TriggerTracker triggerTracker_;
+};
+
+}  // namespace vex

@@ -1,0 +1,119 @@
+#include "engine/physics/trigger_tracker.hpp"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_messages.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace vex {
+
+// Collects the colliders one trigger overlaps.
+class TriggerOverlapCallback final : public btCollisionWorld::ContactResultCallback {
+ public:
+  TriggerOverlapCallback(TriggerTracker& tracker, Collider& trigger, const btCollisionObject* self)
+      : tracker_(tracker), trigger_(trigger), self_(self) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return proxy->m_clientObject != self_;
+  }
+
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* wrap0, int, int index0,
+                           const btCollisionObjectWrapper* wrap1, int, int index1) override {
+    const bool firstIsSelf = wrap0->getCollisionObject() == self_;
+    Collider* other = PhysicsWorld::ColliderOf((firstIsSelf ? wrap1 : wrap0)->getCollisionObject(),
+                                               firstIsSelf ? index1 : index0);
+    if (!other || other == &trigger_ || !other->IsInWorld()) return 0;
+    // Parts of one body never trigger each other.
+    const Rigidbody* body = trigger_.GetAttachedRigidbody();
+    if (body && body == other->GetAttachedRigidbody()) return 0;
+    if (!PhysicsWorld::LayersCollide(trigger_, *other)) return 0;
+    tracker_.Add(trigger_, *other);
+    return 0;
+  }
+
+ private:
+  TriggerTracker& tracker_;
+  Collider& trigger_;
+  const btCollisionObject* self_;
+};
+
+void TriggerTracker::Add(Collider& first, Collider& second) {
+  const bool firstIsLow = first.GetInstanceId() < second.GetInstanceId();
+  Collider& low = firstIsLow ? first : second;
+  Collider& high = firstIsLow ? second : first;
+  if (!current_.empty() && current_.back().lowId == low.GetInstanceId() &&
+      current_.back().highId == high.GetInstanceId()) {
+    return;  // another point of the same overlap
+  }
+  current_.push_back({low.GetInstanceId(), high.GetInstanceId(), &low, &high});
+}
+
+void TriggerTracker::Check(btCollisionWorld& world, const std::vector<Collider*>& triggers,
+                           bool withStay) {
+  current_.clear();
+  for (Collider* trigger : triggers) {
+    btCollisionObject* object = trigger->slot_.object.get();
+    if (!object) continue;
+    TriggerOverlapCallback callback(*this, *trigger, object);
+    world.contactTest(object, callback);
+  }
+  const auto before = [](const Pair& x, const Pair& y) {
+    return x.lowId != y.lowId ? x.lowId < y.lowId : x.highId < y.highId;
+  };
+  std::sort(current_.begin(), current_.end(), before);
+  current_.erase(std::unique(current_.begin(), current_.end(),
+                             [](const Pair& x, const Pair& y) {
+                               return x.lowId == y.lowId && x.highId == y.highId;
+                             }),
+                 current_.end());
+
+  std::size_t p = 0;
+  std::size_t c = 0;
+  while (p < previous_.size() || c < current_.size()) {
+    if (c == current_.size() || (p < previous_.size() && before(previous_[p], current_[c]))) {
+      events_.push_back({Kind::Exit, previous_[p].a, previous_[p].b});
+      ++p;
+    } else if (p == previous_.size() || before(current_[c], previous_[p])) {
+      events_.push_back({Kind::Enter, current_[c].a, current_[c].b});
+      ++c;
+    } else {
+      if (withStay) events_.push_back({Kind::Stay, current_[c].a, current_[c].b});
+      ++c;
+      ++p;
+    }
+  }
+  previous_.swap(current_);
+}
+
+void TriggerTracker::Deliver(Kind kind, const Ref<Collider>& receiver, const Ref<Collider>& other) {
+  if (!receiver || !receiver->IsInWorld() || !other) return;
+  PhysicsMessages::Send(*receiver, [&](Behaviour& behaviour) {
+    if (!other) return;  // an earlier hook destroyed it
+    switch (kind) {
+      case Kind::Enter:
+        behaviour.OnTriggerEnter(*other);
+        break;
+      case Kind::Stay:
+        behaviour.OnTriggerStay(*other);
+        break;
+      case Kind::Exit:
+        behaviour.OnTriggerExit(*other);
+        break;
+    }
+  });
+}
+
+void TriggerTracker::Dispatch() {
+  delivering_.swap(events_);
+  for (const Event& event : delivering_) {
+    Deliver(event.kind, event.a, event.b);
+    Deliver(event.kind, event.b, event.a);
+  }
+  delivering_.clear();
+}
+
+}  // namespace vex

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/sphere_collider.hpp"
+#include "tests/engine/physics/physics_fixture.hpp"
+
+namespace vex {
+namespace {
+
+using testing::PhysicsFixture;
+
+class World : public PhysicsFixture {};
+
+struct RestCase {
+  const char* name;
+  Vector3 size;
+  float mass;
+};
+
+TEST_F(World, BodiesFallAndComeToRestOnTheGroundAtTheRightHeight) {
+  AddGround();
+  const RestCase cases[] = {
+      {"cube", {1, 1, 1}, 1}, {"slab", {2, 0.4f, 3}, 50}, {"post", {0.5f, 2, 0.5f}, 5}};
+  std::vector<Rigidbody*> bodies;
+  float x = -10;
+  for (const RestCase& c : cases) {
+    bodies.push_back(&AddBox({x, 3, 0}, c.size, c.mass));
+    x += 10;
+  }
+  RunSeconds(4);
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_NEAR(bodies[i]->GetTransform().GetPosition().y, cases[i].size.y * 0.5f, 0.02f);
+    EXPECT_NEAR(bodies[i]->GetVelocity().Magnitude(), 0.f, 0.05f);
+    EXPECT_EQ(bodies[i]->GetTransform().GetRotation(), Quaternion::Identity());
+  }
+}
+
+TEST_F(World, TransformWritesTeleportBodiesAndKeepTheirVelocity) {
+  Rigidbody& body = AddBox({0, 10, 0});
+  body.SetUseGravity(false);
+  body.SetVelocity({1, 0, 0});
+  Step();
+  body.GetTransform().SetPosition({5, 20, 0});
+  Step();
+  EXPECT_NEAR(body.GetTransform().GetPosition().x, 5.02f, 1e-3f);
+  EXPECT_NEAR(body.GetTransform().GetPosition().y, 20.f, 1e-3f);
+  EXPECT_NEAR(body.GetVelocity().x, 1.f, 1e-3f);
+}
+
+TEST_F(World, ForceModesScaleWithMassOrNot) {
+  struct Case {
+    ForceMode mode;
+    float mass;
+    float expectedSpeed;  // after one step of 0.02 s with an argument of 10
+  };
+  const Case cases[] = {{ForceMode::Force, 2, 0.1f},
+                        {ForceMode::Acceleration, 2, 0.2f},
+                        {ForceMode::Impulse, 2, 5.f},
+                        {ForceMode::VelocityChange, 2, 10.f}};
+  std::vector<Rigidbody*> bodies;
+  float x = 0;
+  for (const Case& c : cases) {
+    Rigidbody& body = AddBox({x, 50, 0}, Vector3::One(), c.mass);
+    body.SetUseGravity(false);
+    bodies.push_back(&body);
+    x += 5;
+  }
+  for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->AddForce({10, 0, 0}, cases[i].mode);
+  Step();
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    EXPECT_NEAR(bodies[i]->GetVelocity().x, cases[i].expectedSpeed, 1e-4f) << i;
+  }
+}
+
+TEST_F(World, ForceAtAnOffsetTurnsTheBodyAndPointVelocityIncludesTheTurn) {
+  Rigidbody& body = AddBox({0, 50, 0});
+  body.SetUseGravity(false);
+  body.SetAngularDrag(0);
+  body.AddForceAtPosition({0, 0, 10}, {1, 50, 0}, ForceMode::Impulse);
+  Step();
+  // A push in +z on the +x side turns the body about -y (seen from above, clockwise in a
+  // left-handed world means +y here: z toward x).
+  EXPECT_LT(body.GetAngularVelocity().y, -1.f);
+  const Vector3 edge = body.GetWorldCenterOfMass() + Vector3{1, 0, 0};
+  EXPECT_GT(body.GetPointVelocity(edge).z, body.GetVelocity().z);
+}
+
+TEST_F(World, CentreOfMassFollowsTheCollidersUntilItIsSet) {
+  GameObject* object = GameObject::Create("Dumbbell", Vector3{0, 50, 0}, Quaternion::Identity());
+  GameObject* heavy = GameObject::Create("Heavy", &object->GetTransform());
+  heavy->GetTransform().SetLocalPosition({2, 0, 0});
+  heavy->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+  object->AddComponent<BoxCollider>();
+  auto* body = object->AddComponent<Rigidbody>();
+  // Volumes 8 and 1: the centre sits 8/9 of the way toward the big box.
+  EXPECT_NEAR(body->GetCenterOfMass().x, 16.f / 9.f, 1e-4f);
+  body->SetCenterOfMass({0, -0.5f, 0});
+  EXPECT_NEAR(body->GetWorldCenterOfMass().y, 49.5f, 1e-4f);
+  EXPECT_NEAR(body->GetTransform().GetPosition().y, 50.f, 1e-4f);
+}
+
+TEST_F(World, DisabledOrInactiveCollidersLeaveTheWorld) {
+  BoxCollider& switchedOff = AddGround({10, 1, 10});
+  switchedOff.GetTransform().SetPosition({-20, -0.5f, 0});
+  BoxCollider& deactivated = AddGround({10, 1, 10});
+  deactivated.GetTransform().SetPosition({20, -0.5f, 0});
+  Rigidbody& onSwitchedOff = AddBox({-20, 0.5f, 0});
+  Rigidbody& onDeactivated = AddBox({20, 0.5f, 0});
+  RunSeconds(0.5f);
+  switchedOff.SetEnabled(false);
+  deactivated.GetGameObject().SetActive(false);
+  RunSeconds(0.5f);
+  EXPECT_LT(onSwitchedOff.GetTransform().GetPosition().y, -0.5f);
+  EXPECT_LT(onDeactivated.GetTransform().GetPosition().y, -0.5f);
+}
+
+}  // namespace
+}  // namespace vex

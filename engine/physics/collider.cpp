@@ -50,7 +50,12 @@ Bounds Collider::GetBounds() const {
 }
 
 void Collider::ShapeChanged() {
-  if (slot_.inWorld) PhysicsWorld::Get().RebuildCollider(*this);
+  // A collider that could not build a shape (a mesh not given yet) joins once it can.
+  if (slot_.inWorld) {
+    PhysicsWorld::Get().RebuildCollider(*this);
+  } else if (IsAttached() && IsActiveAndEnabled()) {
+    PhysicsWorld::Get().AddCollider(*this);
+  }
 }
 
 void Collider::OnEnable() {

@@ -23,8 +23,9 @@ void MeshCollider::SetConvex(bool convex) {
 }
 
 ColliderShape MeshCollider::BuildShape(const Vector3& lossyScale) const {
-  if (!mesh_ || mesh_->vertices.empty() || (!convex_ && mesh_->triangles.empty())) {
-    Log::Warning("Mesh collider on '{}' has no mesh; it takes part in nothing",
+  if (!mesh_) return {};  // joins the world when a mesh is set
+  if (mesh_->vertices.empty() || (!convex_ && mesh_->triangles.empty())) {
+    Log::Warning("Mesh collider on '{}' has an empty mesh; it takes part in nothing",
                  GetGameObject().GetName());
     return {};
   }

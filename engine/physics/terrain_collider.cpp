@@ -16,7 +16,8 @@ void TerrainCollider::SetTerrainData(std::shared_ptr<TerrainData> data) {
 }
 
 ColliderShape TerrainCollider::BuildShape(const Vector3& lossyScale) const {
-  if (!data_ || data_->GetHeightmapResolution() < 2) {
+  if (!data_) return {};  // joins the world when data is set
+  if (data_->GetHeightmapResolution() < 2) {
     Log::Warning("Terrain collider on '{}' has no height data; it takes part in nothing",
                  GetGameObject().GetName());
     return {};

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/collision.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/sphere_collider.hpp"
+#include "tests/engine/physics/physics_fixture.hpp"
+
+namespace vex {
+namespace {
+
+using testing::PhysicsFixture;
+
+// Writes every contact and trigger hook it gets as "<hook> <other object>".
+class HookLog : public Behaviour {
+ public:
+  std::vector<std::string> lines;
+  std::vector<Collision> enters;
+
+  void OnCollisionEnter(const Collision& collision) override {
+    Note("CollisionEnter", collision.GetGameObject()->GetName());
+    enters.push_back(collision);
+  }
+  void OnCollisionExit(const Collision& collision) override {
+    Note("CollisionExit", collision.GetGameObject()->GetName());
+  }
+  void OnTriggerEnter(Collider& other) override { Note("TriggerEnter", Name(other)); }
+  void OnTriggerStay(Collider& other) override {
+    ++stays;
+    (void)other;
+  }
+  void OnTriggerExit(Collider& other) override { Note("TriggerExit", Name(other)); }
+
+  int stays = 0;
+
+ private:
+  static std::string Name(Collider& collider) { return collider.GetGameObject().GetName(); }
+  void Note(const char* hook, const std::string& other) { lines.push_back(hook + (" " + other)); }
+};
+
+class Contacts : public PhysicsFixture {};
+
+TEST_F(Contacts, CollisionEnterCarriesTheImpactVelocityAndImpulse) {
+  AddGround();
+  Rigidbody& box = AddBox({0, 5.5f, 0}, Vector3::One(), 2.f);
+  auto* log = box.GetGameObject().AddComponent<HookLog>();
+  RunSeconds(1.5f);
+  ASSERT_EQ(log->enters.size(), 1u);
+  const Collision& hit = log->enters.front();
+  EXPECT_EQ(hit.GetGameObject()->GetName(), "Ground");
+  EXPECT_EQ(hit.GetRigidbody(), nullptr);
+  // Free fall of 5 m: about 9.9 m/s; the ground comes up at the box.
+  EXPECT_NEAR(hit.GetRelativeVelocity().y, 9.9f, 0.3f);
+  EXPECT_NEAR(hit.GetRelativeVelocity().x, 0.f, 1e-3f);
+  // The ground takes the box's momentum (no bounce): about 2 kg × 9.9 m/s, upward.
+  EXPECT_NEAR(hit.GetImpulse().y, 19.8f, 1.5f);
+  ASSERT_GT(hit.ContactCount(), 0);
+  EXPECT_NEAR(hit.GetContact(0).normal.y, 1.f, 1e-3f);
+  EXPECT_NEAR(hit.GetContact(0).point.y, 0.f, 0.05f);
+  EXPECT_EQ(hit.GetContact(0).thisCollider.Get(), box.GetGameObject().GetComponent<Collider>());
+
+  box.GetTransform().SetPosition({0, 30, 0});
+  Step();
+  EXPECT_EQ(log->lines.back(), "CollisionExit Ground");
+}
+
+TEST_F(Contacts, KinematicTriggersMovedByTransformWritesEnterAndExit) {
+  // Neither side has a body: a zone and a car moved by its transform, as the run moves its cars.
+  GameObject* zone = GameObject::Create("Zone", Vector3{0, 0, 10}, Quaternion::Identity());
+  auto* zoneBox = zone->AddComponent<BoxCollider>();
+  zoneBox->SetSize({4, 4, 4});
+  zoneBox->SetTrigger(true);
+  auto* zoneLog = zone->AddComponent<HookLog>();
+  GameObject* car = GameObject::Create("Car", Vector3{0, 0, 0}, Quaternion::Identity());
+  car->AddComponent<BoxCollider>();
+  auto* carLog = car->AddComponent<HookLog>();
+
+  Step();
+  EXPECT_TRUE(zoneLog->lines.empty());
+  car->GetTransform().SetPosition({0, 0, 9});
+  Step();
+  EXPECT_EQ(zoneLog->lines, std::vector<std::string>{"TriggerEnter Car"});
+  EXPECT_EQ(carLog->lines, std::vector<std::string>{"TriggerEnter Zone"});
+  Step();
+  Step();
+  EXPECT_GE(zoneLog->stays, 2);
+  car->GetTransform().SetPosition({0, 100000, 0});
+  Step();
+  EXPECT_EQ(zoneLog->lines.back(), "TriggerExit Car");
+  EXPECT_EQ(carLog->lines.back(), "TriggerExit Zone");
+}
+
+TEST_F(Contacts, TriggersFireInFramesWithoutAPhysicsStep) {
+  Time::SetFixedDeltaTime(1.f);  // far fewer steps than frames
+  GameObject* zone = GameObject::Create("Zone", Vector3{0, 0, 10}, Quaternion::Identity());
+  auto* zoneBox = zone->AddComponent<SphereCollider>();
+  zoneBox->SetRadius(2);
+  zoneBox->SetTrigger(true);
+  auto* zoneLog = zone->AddComponent<HookLog>();
+  GameObject* car = GameObject::Create("Car", Vector3{0, 0, 0}, Quaternion::Identity());
+  car->AddComponent<BoxCollider>();
+  Step();
+  car->GetTransform().SetPosition({0, 0, 10});
+  Step();
+  EXPECT_EQ(zoneLog->lines, std::vector<std::string>{"TriggerEnter Car"});
+}
+
+TEST_F(Contacts, ChildTriggersOfABodyReportToTheBodyAndLayersFilterTriggers) {
+  Rigidbody& truck = AddBox({0, 0, 0});
+  truck.SetKinematic(true);
+  auto* truckLog = truck.GetGameObject().AddComponent<HookLog>();
+  GameObject* sensor = GameObject::Create("Sensor", &truck.GetTransform());
+  sensor->GetTransform().SetLocalPosition({0, 0, 3});
+  auto* sensorBox = sensor->AddComponent<BoxCollider>();
+  sensorBox->SetTrigger(true);
+  EXPECT_EQ(sensorBox->GetAttachedRigidbody(), &truck);
+
+  GameObject* post = GameObject::Create("Post", Vector3{0, 0, 3}, Quaternion::Identity());
+  post->SetLayer(12);
+  post->AddComponent<BoxCollider>();
+  GameObject* ghost = GameObject::Create("Ghost", Vector3{0, 0, 3}, Quaternion::Identity());
+  ghost->SetLayer(13);
+  ghost->AddComponent<BoxCollider>()->SetExcludeLayers(LayerMask::Of(0));
+  Physics::IgnoreLayerCollision(0, 12);
+  Step();
+  EXPECT_TRUE(truckLog->lines.empty());
+  Physics::IgnoreLayerCollision(0, 12, false);
+  Step();
+  EXPECT_EQ(truckLog->lines, std::vector<std::string>{"TriggerEnter Post"});
+}
+
+}  // namespace
+}  // namespace vex

@@ -1,5 +1,6 @@
 #include "game/data/scene/scene_utility.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -7,6 +8,10 @@
 #include "engine/core/instantiate.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/math/mathf.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/raycast_hit.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "game/data/data_texts.hpp"
 
 namespace vex {
@@ -53,6 +58,41 @@ Quaternion SceneUtility::RotationOf(const Matrix4x4& matrix) const {
 
 Vector3 SceneUtility::PositionOf(const Matrix4x4& matrix) const {
   return matrix.GetPosition();
+}
+
+int SceneUtility::NearestHitIndex(std::span<const Ray> rays, RaycastHit& hit,
+                                  std::span<const float> maxDistances,
+                                  std::uint32_t layerMask) const {
+  if (rays.empty()) return -1;
+  hit.distance = -1;
+  int nearest = -1;
+  RaycastHit candidate;
+  const std::size_t count = std::min(rays.size(), maxDistances.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!Physics::Raycast(rays[i].origin, rays[i].direction, candidate, maxDistances[i],
+                          layerMask)) {
+      continue;
+    }
+    if (nearest < 0 || hit.distance <= 0 || candidate.distance < hit.distance) {
+      hit = candidate;
+      nearest = static_cast<int>(i);
+    }
+  }
+  return nearest;
+}
+
+bool SceneUtility::CastAll(std::span<const Ray> rays, std::span<RaycastHit> hits, float maxDistance,
+                           std::uint32_t layerMask) const {
+  bool any = false;
+  const std::size_t count = std::min(rays.size(), hits.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (Physics::Raycast(rays[i].origin, rays[i].direction, hits[i], maxDistance, layerMask)) {
+      any = true;
+    } else {
+      hits[i] = RaycastHit();
+    }
+  }
+  return any;
 }
 
 void SceneUtility::SetLayerRecursive(GameObject* object, int layer) const {

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/core/singleton.hpp"
 #include "engine/math/matrix4x4.hpp"
 #include "engine/math/quaternion.hpp"
+#include "engine/math/ray.hpp"
 #include "engine/math/vector3.hpp"
 
 namespace vex {
 
 class GameObject;
+struct RaycastHit;
 
 // Stateless scene helpers shared by the catalog, the run and the road: making objects from
 // templates, reading a pose out of a matrix, layers on whole trees, race-time text. One instance
@@ -29,6 +33,14 @@ class SceneUtility : public Singleton<SceneUtility> {
   // The rotation with the scale taken out; finite for every rotation, a half turn included.
   Quaternion RotationOf(const Matrix4x4& matrix) const;
   Vector3 PositionOf(const Matrix4x4& matrix) const;
+
+  // Casts each ray up to its own distance (a ray without a distance finds nothing) and answers
+  // the index of the nearest hit, held in `hit`, or -1 when nothing was hit.
+  int NearestHitIndex(std::span<const Ray> rays, RaycastHit& hit,
+                      std::span<const float> maxDistances, std::uint32_t layerMask) const;
+  // Casts every ray (as many as `hits` holds) into its own hit; answers whether any ray hit.
+  bool CastAll(std::span<const Ray> rays, std::span<RaycastHit> hits, float maxDistance,
+               std::uint32_t layerMask) const;
 
   // Sets the layer of an object and of every descendant, inactive ones included.
   void SetLayerRecursive(GameObject* object, int layer) const;

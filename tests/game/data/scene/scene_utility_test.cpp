@@ -7,6 +7,10 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/layer_mask.hpp"
+#include "engine/physics/raycast_hit.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/time/runtime.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/scene/camera_view_toggle.hpp"
@@ -65,6 +69,31 @@ TEST_F(SceneUtilityTest, SpawnedObjectIsNamedAfterTheLastPieceOfItsPath) {
   EXPECT_EQ(Utility().SpawnResource("Cars/Nothing", {}, {}), nullptr);
   EXPECT_EQ(Utility().Clone(nullptr, {}, {}), nullptr);
   EXPECT_EQ(Utility().Clone(car, {}, {})->GetName(), "Vex Hatch");
+}
+
+TEST_F(SceneUtilityTest, RaysFindTheNearestHit) {
+  // Two walls across +z, at 5 and 3 metres from the rays' start on the x = 0 and x = 2 lines.
+  GameObject::Create("far", Vector3(0, 0, 5), Quaternion::Identity())->AddComponent<BoxCollider>();
+  GameObject::Create("near", Vector3(2, 0, 3), Quaternion::Identity())->AddComponent<BoxCollider>();
+  const Ray rays[] = {Ray({0, 0, 0}, Vector3::Forward()), Ray({2, 0, 0}, Vector3::Forward()),
+                      Ray({8, 0, 0}, Vector3::Forward())};
+  const float distances[] = {20, 20, 20};
+  RaycastHit hit;
+  EXPECT_EQ(Utility().NearestHitIndex(rays, hit, distances, LayerMask::kEverything), 1);
+  EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+  EXPECT_EQ(
+      Utility().NearestHitIndex(std::span(rays).subspan(2), hit, distances, LayerMask::kEverything),
+      -1);
+  const Ray onlyThird[] = {rays[2], rays[2], rays[0]};
+  EXPECT_EQ(Utility().NearestHitIndex(onlyThird, hit, distances, LayerMask::kEverything), 2);
+  EXPECT_EQ(Utility().NearestHitIndex({}, hit, distances, LayerMask::kEverything), -1);
+
+  RaycastHit hits[3];
+  EXPECT_TRUE(Utility().CastAll(rays, hits, 20, LayerMask::kEverything));
+  EXPECT_NEAR(hits[0].distance, 4.5f, 1e-3f);
+  EXPECT_EQ(hits[2].GetCollider(), nullptr);
+  EXPECT_FALSE(Utility().CastAll(std::span(rays).subspan(2), hits, 20, LayerMask::kEverything));
+  EXPECT_FALSE(Utility().CastAll(rays, hits, 2, LayerMask::kEverything));
 }
 
 TEST_F(SceneUtilityTest, LayerReachesInactiveDescendants) {

@@ -1,0 +1,217 @@
+#include "engine/ui/ui_event_dispatcher.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/input/input_state.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/pointer_handlers.hpp"
+#include "engine/ui/ui_raycast.hpp"
+
+namespace vex {
+namespace {
+
+constexpr int kMouseIds[InputState::kMouseButtons] = {-1, -2, -3};
+constexpr PointerButton kMouseButtons[InputState::kMouseButtons] = {
+    PointerButton::Left, PointerButton::Right, PointerButton::Middle};
+
+bool ShouldSend(const Component& component) {
+  if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component))
+    return behaviour->IsActiveAndEnabled();
+  return component.GetGameObject().IsActiveInHierarchy();
+}
+
+// Calls `call` on every component of `object` that takes the event; answers whether any did.
+template <class Handler, class Call>
+bool ExecuteOn(GameObject* object, Call call) {
+  if (!object) return false;
+  // Gathered first: a handler may add or remove components.
+  std::array<Handler*, 16> handlers{};
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < object->ComponentCount() && count < handlers.size(); ++i) {
+    Component* component = object->GetComponentAt(i);
+    if (auto* handler = dynamic_cast<Handler*>(component); handler && ShouldSend(*component))
+      handlers[count++] = handler;
+  }
+  for (std::size_t i = 0; i < count; ++i) call(*handlers[i]);
+  return count > 0;
+}
+
+template <class Handler>
+bool Takes(const GameObject& object) {
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    Component* component = object.GetComponentAt(i);
+    if (dynamic_cast<Handler*>(component) && ShouldSend(*component)) return true;
+  }
+  return false;
+}
+
+// The nearest object from `start` upward that takes the event.
+template <class Handler>
+GameObject* FindHandler(GameObject* start) {
+  for (GameObject* node = start; node; node = node->GetParent()) {
+    if (Takes<Handler>(*node)) return node;
+  }
+  return nullptr;
+}
+
+GameObject* CommonAncestor(GameObject* a, GameObject* b) {
+  for (GameObject* x = a; x; x = x->GetParent()) {
+    for (GameObject* y = b; y; y = y->GetParent()) {
+      if (x == y) return x;
+    }
+  }
+  return nullptr;
+}
+
+GameObject* HitAt(Vector2 position) {
+  Graphic* graphic = UiRaycast::TopmostAt(position);
+  return graphic ? &graphic->GetGameObject() : nullptr;
+}
+
+}  // namespace
+
+PointerEventData& UiEventDispatcher::Pointer(int pointerId, PointerButton button) {
+  for (auto& data : pointers_) {
+    if (data.pointerId == pointerId) return data;
+  }
+  PointerEventData data;
+  data.pointerId = pointerId;
+  data.button = button;
+  pointers_.push_back(data);
+  return pointers_.back();
+}
+
+void UiEventDispatcher::ForgetPointer(int pointerId) {
+  std::erase_if(pointers_, [&](const PointerEventData& d) { return d.pointerId == pointerId; });
+}
+
+void UiEventDispatcher::OnUiEvents() {
+  const EventSystem* eventSystem = EventSystem::Current();
+  if (!eventSystem) return;
+  const int threshold = eventSystem->PixelDragThreshold();
+  const InputState& input = InputState::Get();
+  if (!input.Touches().empty()) {
+    for (const Touch& touch : input.Touches()) ProcessTouch(touch, threshold);
+  } else if (input.MousePresent()) {
+    ProcessMouse(threshold);
+  }
+}
+
+void UiEventDispatcher::OnSceneUnloading(Scene&) {
+  pointers_.clear();
+}
+
+void UiEventDispatcher::ProcessTouch(const Touch& touch, int dragThreshold) {
+  const bool pressed = touch.phase == TouchPhase::Began;
+  const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+  PointerEventData& data = Pointer(touch.fingerId, PointerButton::Left);
+  data.delta = pressed ? Vector2{} : touch.deltaPosition;
+  data.position = touch.position;
+  GameObject* hit = HitAt(data.position);
+  ProcessPress(data, hit, pressed, released, true);
+  if (released) {
+    ForgetPointer(touch.fingerId);
+    return;
+  }
+  MoveEnter(data, hit);
+  ProcessDrag(data, dragThreshold);
+}
+
+void UiEventDispatcher::ProcessMouse(int dragThreshold) {
+  const InputState& input = InputState::Get();
+  const Vector2 position = input.MousePosition();
+  GameObject* hit = HitAt(position);
+  for (int b = 0; b < InputState::kMouseButtons; ++b) {
+    PointerEventData& data = Pointer(kMouseIds[b], kMouseButtons[b]);
+    data.delta = position - data.position;
+    data.position = position;
+    ProcessPress(data, hit, input.MousePressed(b), input.MouseReleased(b), false);
+    // One hover for the mouse, carried by the left button's pointer.
+    if (b == 0) MoveEnter(data, hit);
+    ProcessDrag(data, dragThreshold);
+  }
+}
+
+void UiEventDispatcher::ProcessPress(PointerEventData& data, GameObject* hit, bool pressed,
+                                     bool released, bool isTouch) {
+  if (pressed) {
+    data.eligibleForClick = true;
+    data.delta = {};
+    data.dragging = false;
+    data.useDragThreshold = true;
+    data.used = false;
+    data.pressPosition = data.position;
+    if (isTouch) MoveEnter(data, hit);
+    GameObject* pressTarget = FindHandler<PointerDownHandler>(hit);
+    ExecuteOn<PointerDownHandler>(pressTarget,
+                                  [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+    // Something that only takes clicks still counts as pressed.
+    if (!pressTarget) pressTarget = FindHandler<PointerClickHandler>(hit);
+    data.pointerPress = pressTarget;
+    data.rawPointerPress = hit;
+    data.pointerDrag = FindHandler<DragHandler>(hit);
+    ExecuteOn<InitializePotentialDragHandler>(
+        data.pointerDrag.Get(),
+        [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+  }
+  if (!released) return;
+  GameObject* pressTarget = data.pointerPress.Get();
+  ExecuteOn<PointerUpHandler>(pressTarget, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+  if (pressTarget && data.eligibleForClick &&
+      FindHandler<PointerClickHandler>(hit) == pressTarget) {
+    ExecuteOn<PointerClickHandler>(pressTarget,
+                                   [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+  }
+  if (data.dragging) {
+    ExecuteOn<EndDragHandler>(data.pointerDrag.Get(),
+                              [&](EndDragHandler& h) { h.OnEndDrag(data); });
+  }
+  data.pointerPress = nullptr;
+  data.rawPointerPress = nullptr;
+  data.pointerDrag = nullptr;
+  data.dragging = false;
+  data.eligibleForClick = false;
+  if (isTouch) MoveEnter(data, nullptr);
+}
+
+void UiEventDispatcher::ProcessDrag(PointerEventData& data, int dragThreshold) {
+  GameObject* dragTarget = data.pointerDrag.Get();
+  if (!dragTarget) return;
+  const bool moving = data.delta.SqrMagnitude() > 0.f;
+  if (!moving) return;
+  if (!data.dragging) {
+    const float threshold = static_cast<float>(dragThreshold);
+    const bool farEnough =
+        (data.position - data.pressPosition).SqrMagnitude() >= threshold * threshold;
+    if (data.useDragThreshold && !farEnough) return;
+    ExecuteOn<BeginDragHandler>(dragTarget, [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
+    data.dragging = true;
+  }
+  // A drag of something other than the pressed element takes the press away: no click.
+  GameObject* pressTarget = data.pointerPress.Get();
+  if (pressTarget && pressTarget != dragTarget) {
+    ExecuteOn<PointerUpHandler>(pressTarget, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+    data.eligibleForClick = false;
+    data.pointerPress = nullptr;
+    data.rawPointerPress = nullptr;
+  }
+  ExecuteOn<DragHandler>(dragTarget, [&](DragHandler& h) { h.OnDrag(data); });
+}
+
+void UiEventDispatcher::MoveEnter(PointerEventData& data, GameObject* hit) {
+  GameObject* previous = data.pointerEnter.Get();
+  if (previous == hit) return;
+  GameObject* common = CommonAncestor(previous, hit);
+  for (GameObject* node = previous; node && node != common; node = node->GetParent()) {
+    ExecuteOn<PointerExitHandler>(node, [&](PointerExitHandler& h) { h.OnPointerExit(data); });
+  }
+  data.pointerEnter = hit;
+  for (GameObject* node = hit; node && node != common; node = node->GetParent()) {
+    ExecuteOn<PointerEnterHandler>(node, [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
+  }
+}
+
+}  // namespace vex

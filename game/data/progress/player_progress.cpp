@@ -1,6 +1,7 @@
 #include "game/data/progress/player_progress.hpp"
 
 #include <cmath>
+#include <set>
 
 #include "engine/core/log.hpp"
 #include "engine/core/text_table.hpp"
@@ -30,11 +31,15 @@ const std::string& FirstLevelId() {
   return first;
 }
 
-// The stored text when `isKnown` accepts it, else `fallback` with one log line.
+// The stored text when `isKnown` accepts it, else `fallback`. A bad stored value is logged once,
+// not at every read.
 template <class IsKnown>
 std::string KnownOr(std::string stored, IsKnown isKnown, const std::string& fallback) {
   if (isKnown(stored)) return stored;
-  Log::Warning("{}{}", Texts::Get(DataTexts::kUnknownSelection), stored);
+  static std::set<std::string> reported;
+  if (reported.insert(stored).second) {
+    Log::Warning("{}{}", Texts::Get(DataTexts::kUnknownSelection), stored);
+  }
   return fallback;
 }
 

@@ -100,6 +100,8 @@ TEST_F(PlayerProgressTest, SelectionsThatNameNothingFallBack) {
 
   p.SetMapName("Atlantis");
   EXPECT_EQ(p.GetMapName(), EnvironmentNames::Name(0));
+  EXPECT_EQ(p.GetMapName(), EnvironmentNames::Name(0));
+  EXPECT_EQ(WarningsContaining("Atlantis"), 1);
   p.SetMapName("");
   EXPECT_EQ(p.GetMapName(), EnvironmentNames::Name(0));
 

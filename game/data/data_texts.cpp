@@ -119,6 +119,7 @@ void RegisterDataTexts() {
       {kEnCheckpointObjective, "Reach every checkpoint before the clock runs out"},
       {kEnTimeLimitOpenShort, "Drive just "},
       {kEnTimeLimitOpen, "Drive "},
+      {kEnTimeLimitUnitGap, " "},
       {kEnTimeLimitMiddle, " within "},
       {kEnOvertakeOpen, "Overtake "},
       {kEnOvertakeMiddle, " cars within "},

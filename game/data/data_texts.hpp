@@ -118,6 +118,7 @@ inline constexpr std::string_view kEnLevelTitleClose = "en.levelTitle.close";
 inline constexpr std::string_view kEnCheckpointObjective = "en.checkpointObjective";
 inline constexpr std::string_view kEnTimeLimitOpenShort = "en.timeLimit.openShort";
 inline constexpr std::string_view kEnTimeLimitOpen = "en.timeLimit.open";
+inline constexpr std::string_view kEnTimeLimitUnitGap = "en.timeLimit.unitGap";
 inline constexpr std::string_view kEnTimeLimitMiddle = "en.timeLimit.middle";
 inline constexpr std::string_view kEnOvertakeOpen = "en.overtake.open";
 inline constexpr std::string_view kEnOvertakeMiddle = "en.overtake.middle";

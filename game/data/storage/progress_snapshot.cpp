@@ -16,6 +16,9 @@ namespace {
 constexpr char kFirstSeparator = '@';
 constexpr char kSecondSeparator = '%';
 constexpr char kTerminator = ';';
+// The words of a flag's value; reading ignores their case.
+constexpr std::string_view kTrue = "True";
+constexpr std::string_view kFalse = "False";
 
 bool HoldsSeparator(const std::string& text) {
   return text.find_first_of("@%;") != std::string::npos;
@@ -30,7 +33,9 @@ ValueText TextOf(const SnapshotValue& value) {
   struct Visitor {
     ValueText operator()(int v) const { return {FormatInt(v), DataTexts::kTagInt}; }
     ValueText operator()(float v) const { return {FormatFloat(v), DataTexts::kTagFloat}; }
-    ValueText operator()(bool v) const { return {v ? "True" : "False", DataTexts::kTagFlag}; }
+    ValueText operator()(bool v) const {
+      return {std::string(v ? kTrue : kFalse), DataTexts::kTagFlag};
+    }
     ValueText operator()(std::int64_t v) const { return {FormatInt(v), DataTexts::kTagLong}; }
     ValueText operator()(const std::string& v) const { return {v, DataTexts::kTagText}; }
   };
@@ -47,8 +52,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::optional<bool> ParseFlag(std::string_view text) {
-  if (EqualsIgnoringCase(text, "true")) return true;
-  if (EqualsIgnoringCase(text, "false")) return false;
+  if (EqualsIgnoringCase(text, kTrue)) return true;
+  if (EqualsIgnoringCase(text, kFalse)) return false;
   return std::nullopt;
 }
 

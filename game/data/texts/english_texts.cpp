@@ -78,10 +78,10 @@ std::string EnglishTexts::TimeLimitObjective(std::string_view distance, std::str
                                              std::string_view seconds) const {
   const std::optional<float> parsed = ParseFloat(distance);
   const bool shortDrive = parsed && *parsed < 1.f;
-  return Join(
-      IsEnglish(),
-      {T(shortDrive ? DataTexts::kEnTimeLimitOpenShort : DataTexts::kEnTimeLimitOpen), distance,
-       " ", unit, T(DataTexts::kEnTimeLimitMiddle), seconds, T(DataTexts::kEnObjectiveClose)});
+  return Join(IsEnglish(),
+              {T(shortDrive ? DataTexts::kEnTimeLimitOpenShort : DataTexts::kEnTimeLimitOpen),
+               distance, T(DataTexts::kEnTimeLimitUnitGap), unit, T(DataTexts::kEnTimeLimitMiddle),
+               seconds, T(DataTexts::kEnObjectiveClose)});
 }
 
 std::string EnglishTexts::OvertakeObjective(std::string_view count,

@@ -137,6 +137,15 @@ bool PlayerProgress::SubmitBestScore(GameMode mode, LaneLayout layout, float sco
   return true;
 }
 
+void PlayerProgress::CompleteCareerLevel(LevelDefinition& level) {
+  level.SetCompleted(1);
+  if (GetSelectedCareerLevel() != GetCareerLevel()) return;
+  if (level.number >= LevelDefinition::LevelCount()) return;
+  if (const LevelDefinition* next = LevelDefinition::ByNumber(level.number + 1)) {
+    SetCareerLevel(next->Identifier());
+  }
+}
+
 PlayerProgress::Bytes PlayerProgress::ExportAll() const {
   ProgressSnapshot snapshot;
   CarRecord::ExportAll(snapshot);

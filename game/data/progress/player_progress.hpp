@@ -9,6 +9,7 @@
 
 namespace vex {
 
+class LevelDefinition;
 class LifetimeStats;
 class ProgressSnapshot;
 class SnapshotImport;
@@ -145,6 +146,10 @@ class PlayerProgress : public Singleton<PlayerProgress> {
   // Only `TimedMode` and `EndlessMode` keep a best here; an infinite or NaN score is never kept.
   // Answers whether the score was stored.
   bool SubmitBestScore(GameMode mode, LaneLayout layout, float score);
+
+  // A won career run: marks the level completed and, when the player was playing the newest
+  // open level, opens the next one.
+  void CompleteCareerLevel(LevelDefinition& level);
 
   // Every stored value of the player (cars, levels, statistics and the values above) as one
   // block of bytes.

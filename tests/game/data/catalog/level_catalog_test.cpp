@@ -171,5 +171,23 @@ TEST_F(LevelCatalogTest, SelectedCareerLevelFallsBackToAPlayableLevel) {
   EXPECT_EQ(catalog.SelectedCareerLevel()->number, 8);
 }
 
+TEST_F(LevelCatalogTest, WinningTheNewestLevelOpensTheNext) {
+  LevelCatalog::Instance();
+  Progress().SetCareerLevel("CL5");
+  Progress().SetSelectedCareerLevel("CL5");
+  Progress().CompleteCareerLevel(*LevelDefinition::ByNumber(5));
+  EXPECT_TRUE(LevelDefinition::ByNumber(5)->IsCompleted());
+  EXPECT_EQ(Progress().GetCareerLevel(), "CL6");
+  // Replaying an older level opens nothing new.
+  Progress().SetSelectedCareerLevel("CL2");
+  Progress().CompleteCareerLevel(*LevelDefinition::ByNumber(2));
+  EXPECT_EQ(Progress().GetCareerLevel(), "CL6");
+  // The last level has no next one.
+  Progress().SetCareerLevel("CL100");
+  Progress().SetSelectedCareerLevel("CL100");
+  Progress().CompleteCareerLevel(*LevelDefinition::ByNumber(100));
+  EXPECT_EQ(Progress().GetCareerLevel(), "CL100");
+}
+
 }  // namespace
 }  // namespace vex

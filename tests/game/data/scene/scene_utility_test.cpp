@@ -17,6 +17,7 @@
 #include "game/data/scene/interval_timer.hpp"
 #include "game/data/scene/motion_handle.hpp"
 #include "game/data/scene/table_number_source.hpp"
+#include "game/data/scene/wide_needle.hpp"
 #include "tests/game/data/data_test.hpp"
 
 namespace vex {
@@ -165,6 +166,18 @@ TEST_F(SceneUtilityTest, MotionHandleIsReusedAndStoppedOnce) {
   EXPECT_EQ(MotionHandle::Stop(*coin), nullptr);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(handle.duration, 3.f);
+}
+
+TEST_F(SceneUtilityTest, WideNeedleReadsUpToTwiceItsScale) {
+  WideNeedle* needle = GameObject::Create("needle")->AddComponent<WideNeedle>();
+  EXPECT_FLOAT_EQ(needle->Ratio(), 1.f / 105.f);
+  EXPECT_FLOAT_EQ(needle->JitterAmplitude(), 0.015f * 105.f);
+  needle->SetValue(150);
+  EXPECT_EQ(needle->Value(), 150.f);
+  needle->SetValue(300);
+  EXPECT_EQ(needle->Value(), 210.f);
+  needle->SetValue(-5);
+  EXPECT_EQ(needle->Value(), 0.f);
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string_view>
+
+namespace vex {
+
+// The shape of a tween's progress. Each ease maps 0 to 0 and 1 to 1; the Back eases overshoot
+// (by `overshoot`, 1.70158 by default, about 10 %) and the Elastic ones swing past the ends on
+// the way.
+enum class Ease {
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InBack,
+  OutBack,
+  InOutBack,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+  Count  // number of eases, not an ease
+};
+
+class Eases {
+ public:
+  static constexpr float kDefaultOvershoot = 1.70158f;
+  // What a tween uses unless told otherwise.
+  static constexpr Ease kDefault = Ease::OutQuad;
+
+  static float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot);
+
+  // The ease of a name as content writes it: "linear", "OutBack", "easeInOutQuad" (case and an
+  // "ease" prefix ignored). An unknown name logs once and gives `fallback`.
+  static Ease FromName(std::string_view name, Ease fallback = kDefault);
+  static std::string_view Name(Ease ease);
+};
+
+}  // namespace vex

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/transform.hpp"
 #include "engine/physics/bullet_convert.hpp"
@@ -263,6 +264,16 @@ Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
   const btRigidBody& body = *slot_.body;
   return FromBullet(
       body.getVelocityInLocalPoint(ToBullet(worldPoint) - body.getCenterOfMassPosition()));
+}
+
+float Rigidbody::GetEffectiveMass(const Vector3& worldPoint, const Vector3& direction) const {
+  if (kinematic_) return std::numeric_limits<float>::infinity();
+  if (!slot_.inWorld) return mass_;
+  const btRigidBody& body = *slot_.body;
+  const btVector3 arm = ToBullet(worldPoint) - body.getCenterOfMassPosition();
+  const btVector3 turn = arm.cross(ToBullet(direction));
+  const btScalar inverse = body.getInvMass() + turn.dot(body.getInvInertiaTensorWorld() * turn);
+  return inverse > 0 ? 1.f / inverse : std::numeric_limits<float>::infinity();
 }
 
 Vector3 Rigidbody::GetRelativePointVelocity(const Vector3& localPoint) const {

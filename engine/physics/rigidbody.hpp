@@ -79,6 +79,9 @@ class Rigidbody final : public Behaviour {
   // Velocity of the body at a world point (linear plus angular part).
   Vector3 GetPointVelocity(const Vector3& worldPoint) const;
   Vector3 GetRelativePointVelocity(const Vector3& localPoint) const;
+  // Mass an impulse at a world point along `direction` (unit) moves: the full mass at the centre
+  // of mass, less where the impulse also turns the body. Infinite for kinematic bodies.
+  float GetEffectiveMass(const Vector3& worldPoint, const Vector3& direction) const;
 
   // Pose of the object. Writing teleports at once; MovePosition/MoveRotation take effect at the
   // next step, and a kinematic body gets the velocity of that move for its contacts.

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace vex {
+
+// Tyre grip against slip: from 0 it rises to the extremum, falls to the asymptote, then stays
+// flat. The tyre force is Evaluate(slip) × stiffness × load; a stiffness of 0 means no grip.
+struct WheelFrictionCurve {
+  float extremumSlip = 0.4f;
+  float extremumValue = 1.f;
+  float asymptoteSlip = 0.8f;
+  float asymptoteValue = 0.5f;
+  float stiffness = 1.f;
+
+  // Grip factor at a slip of either sign (the curve is symmetric), before stiffness.
+  float Evaluate(float slip) const;
+};
+
+}  // namespace vex

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics/physics.hpp"
+#include "engine/physics/wheel/scripted_wheel.hpp"
+#include "engine/physics/wheel/wheel_system.hpp"
+#include "tests/engine/physics/physics_fixture.hpp"
+#include "tests/engine/physics/wheel/wheel_rig.hpp"
+
+namespace vex {
+namespace {
+
+using testing::PhysicsFixture;
+using testing::WheelRig;
+
+class Wheels : public PhysicsFixture {
+ protected:
+  Wheels() {
+    AddGround({400, 1, 400});
+    rig_ = WheelRig::Build({0, 0.45f, 0});
+  }
+  WheelRig rig_;
+};
+
+TEST_F(Wheels, AtRestEachSpringCompressesByItsSprungWeightOverItsRate) {
+  RunSeconds(3);
+  for (WheelCollider* wheel : rig_.wheels) {
+    WheelHit hit;
+    ASSERT_TRUE(wheel->GetGroundHit(hit));
+    EXPECT_NEAR(wheel->GetSprungMass(), WheelRig::kMass / 4, 1.f);
+    const float weight = wheel->GetSprungMass() * 9.81f;
+    EXPECT_NEAR(hit.force, weight, weight * 0.01f);
+    const float reach = (wheel->GetTransform().GetPosition() - hit.point).Magnitude();
+    const float compression = wheel->GetSuspensionDistance() + wheel->GetRadius() - reach;
+    const JointSpring& spring = wheel->GetSuspensionSpring();
+    EXPECT_NEAR(compression - spring.targetPosition * wheel->GetSuspensionDistance(),
+                weight / spring.spring, 2e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.f, 1e-4f);
+    EXPECT_NEAR(wheel->GetRpm(), 0.f, 1.f);
+  }
+  EXPECT_NEAR(rig_.body->GetVelocity().Magnitude(), 0.f, 0.01f);
+}
+
+TEST_F(Wheels, MotorTorqueAcceleratesAndTheWheelsRollWithTheCar) {
+  RunSeconds(1);
+  rig_.Drive(300);
+  RunSeconds(2);
+  // Two wheels of 300 N·m at 0.35 m push 1714 N: a little over 1.1 m/s² on 1500 kg (less what
+  // spins the wheels up).
+  EXPECT_NEAR(rig_.ForwardSpeed(), 2.2f, 0.3f);
+  const float rollingRpm = rig_.ForwardSpeed() / 0.35f * 60.f / (2.f * 3.14159265f);
+  for (WheelCollider* wheel : rig_.wheels) EXPECT_NEAR(wheel->GetRpm(), rollingRpm, 5.f);
+  WheelHit hit;
+  ASSERT_TRUE(rig_.wheels[2]->GetGroundHit(hit));
+  EXPECT_GT(hit.forwardSlip, 0.f);  // a driven tyre runs a little ahead of the ground
+  EXPECT_NEAR(rig_.body->GetTransform().GetPosition().x, 0.f, 1e-3f);
+}
+
+TEST_F(Wheels, BrakeTorqueStopsTheCarAndNeverSpinsTheWheelsBackwards) {
+  RunSeconds(1);
+  rig_.body->SetVelocity({0, 0, 15});
+  RunSeconds(0.5f);
+  // 800 N·m on each wheel asks for about 6 m/s², within the tyres' grip: 2.5 s to stop.
+  rig_.Brake(800);
+  for (int step = 0; step < 150; ++step) {
+    Step();
+    for (WheelCollider* wheel : rig_.wheels) ASSERT_GE(wheel->GetRpm(), 0.f);
+  }
+  EXPECT_NEAR(rig_.body->GetVelocity().Magnitude(), 0.f, 0.02f);
+  for (WheelCollider* wheel : rig_.wheels) EXPECT_NEAR(wheel->GetRpm(), 0.f, 0.5f);
+  const float stoppedAt = rig_.body->GetTransform().GetPosition().z;
+  RunSeconds(1);
+  EXPECT_NEAR(rig_.body->GetTransform().GetPosition().z, stoppedAt, 0.01f);
+}
+
+TEST_F(Wheels, PositiveSteeringTurnsRight) {
+  RunSeconds(1);
+  rig_.Steer(20);
+  rig_.Drive(300);
+  RunSeconds(3);
+  EXPECT_GT(rig_.body->GetAngularVelocity().y, 0.1f);
+  EXPECT_GT(rig_.body->GetTransform().GetPosition().x, 0.5f);
+  EXPECT_GT(rig_.body->GetTransform().GetEulerAngles().y, 10.f);
+}
+
+TEST_F(Wheels, SidewaysSlipHasTheSignOfTheSidewaysVelocity) {
+  RunSeconds(1);
+  for (const float sideways : {3.f, -3.f}) {
+    rig_.body->SetVelocity({sideways, 0, 10});
+    Step();
+    WheelHit hit;
+    ASSERT_TRUE(rig_.wheels[0]->GetGroundHit(hit));
+    EXPECT_EQ(std::signbit(hit.sidewaysSlip), std::signbit(sideways)) << sideways;
+    EXPECT_GT(std::abs(hit.sidewaysSlip), 0.1f);
+  }
+}
+
+TEST_F(Wheels, StiffnessZeroLeavesTheCarSliding) {
+  RunSeconds(1);
+  for (WheelCollider* wheel : rig_.wheels) {
+    WheelFrictionCurve forward = wheel->GetForwardFriction();
+    WheelFrictionCurve sideways = wheel->GetSidewaysFriction();
+    forward.stiffness = 0;
+    sideways.stiffness = 0;
+    wheel->SetForwardFriction(forward);
+    wheel->SetSidewaysFriction(sideways);
+  }
+  rig_.body->SetVelocity({3, 0, 5});
+  rig_.Brake(5000);
+  RunSeconds(1);
+  EXPECT_NEAR(rig_.body->GetVelocity().x, 3.f, 0.05f);
+  EXPECT_NEAR(rig_.body->GetVelocity().z, 5.f, 0.05f);
+}
+
+TEST_F(Wheels, ADisabledWheelGivesNoHitAndTheCarLeansOnTheOthers) {
+  RunSeconds(1);
+  rig_.wheels[0]->SetEnabled(false);
+  RunSeconds(1);
+  WheelHit hit;
+  EXPECT_FALSE(rig_.wheels[0]->GetGroundHit(hit));
+  EXPECT_FALSE(rig_.wheels[0]->IsGrounded());
+  EXPECT_LT(rig_.body->GetTransform().GetPosition().y, 0.4f);  // the corner dropped
+}
+
+TEST_F(Wheels, WheelsInTheAirSpinFromMotorTorqueAndStopUnderTheBrake) {
+  rig_.body->SetKinematic(true);
+  rig_.body->GetTransform().SetPosition({0, 10, 0});
+  rig_.wheels[2]->SetMotorTorque(100);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(rig_.wheels[2]->IsGrounded());
+  // 100 N·m on 1.2 kg·m² for 0.5 s: about 40 rad/s, less the damping.
+  EXPECT_NEAR(rig_.wheels[2]->GetRpm(), 375.f, 25.f);
+  rig_.wheels[2]->SetMotorTorque(0);
+  rig_.wheels[2]->SetBrakeTorque(100);
+  RunSeconds(0.5f);
+  EXPECT_EQ(rig_.wheels[2]->GetRpm(), 0.f);
+  Vector3 position;
+  Quaternion rotation;
+  rig_.wheels[2]->GetWorldPose(position, rotation);
+  EXPECT_NEAR(position.y, 10.f - 0.3f, 1e-3f);  // hanging at full travel
+}
+
+TEST(WheelLoads, TheBodysMassIsSharedSoTheLoadsBalanceAboutItsCentre) {
+  struct Case {
+    const char* name;
+    float comZ;   // centre of mass ahead of the middle of the wheelbase
+    float front;  // expected share of each front wheel
+  };
+  const Case cases[] = {
+      {"centred", 0, 375}, {"nose heavy", 0.26f, 450}, {"tail heavy", -0.52f, 225}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float x[4] = {-0.8f, 0.8f, -0.8f, 0.8f};
+    const float z[4] = {1.3f - c.comZ, 1.3f - c.comZ, -1.3f - c.comZ, -1.3f - c.comZ};
+    float shares[4];
+    WheelSystem::ShareMass(1500, x, z, 4, shares);
+    EXPECT_NEAR(shares[0], c.front, 0.5f);
+    EXPECT_NEAR(shares[1], c.front, 0.5f);
+    EXPECT_NEAR(shares[2] + shares[3] + shares[0] + shares[1], 1500, 0.5f);
+  }
+  const float line[3] = {0, 0, 0};
+  const float along[3] = {-1, 0, 1};
+  float shares[3];
+  WheelSystem::ShareMass(300, line, along, 3, shares);  // a single track: shared evenly
+  EXPECT_NEAR(shares[0], 100, 1e-3f);
+}
+
+TEST(WheelFriction, TheCurveRisesToTheExtremumFallsToTheAsymptoteAndStaysFlat) {
+  const WheelFrictionCurve curve{0.4f, 1.f, 0.8f, 0.5f, 1.f};
+  EXPECT_EQ(curve.Evaluate(0), 0.f);
+  EXPECT_GT(curve.Evaluate(0.1f), 0.3f);
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.4f), 1.f);
+  EXPECT_FLOAT_EQ(curve.Evaluate(-0.4f), 1.f);
+  EXPECT_GT(curve.Evaluate(0.6f), 0.5f);
+  EXPECT_LT(curve.Evaluate(0.6f), 1.f);
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.8f), 0.5f);
+  EXPECT_FLOAT_EQ(curve.Evaluate(5.f), 0.5f);
+}
+
+TEST(ScriptedWheels, ReportWhatTheTestSetsAndRecordTheTorquesHandedIn) {
+  GameObject* object = GameObject::Create("Wheel");
+  auto* wheel = object->AddComponent<ScriptedWheel>();
+  PhysicsWheel& asWheel = *wheel;
+  wheel->rpm = 420;
+  wheel->grounded = true;
+  wheel->hit.forwardSlip = 0.3f;
+  asWheel.SetMotorTorque(100);
+  asWheel.SetMotorTorque(-20);
+  asWheel.SetBrakeTorque(-5);
+  EXPECT_EQ(asWheel.GetRpm(), 420.f);
+  WheelHit hit;
+  ASSERT_TRUE(asWheel.GetGroundHit(hit));
+  EXPECT_EQ(hit.forwardSlip, 0.3f);
+  EXPECT_EQ(wheel->motorTorques, (std::vector<float>{100, -20}));
+  EXPECT_EQ(wheel->brakeTorques, std::vector<float>{0});
+  wheel->SetEnabled(false);
+  EXPECT_FALSE(asWheel.GetGroundHit(hit));
+}
+
+}  // namespace
+}  // namespace vex

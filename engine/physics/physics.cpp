@@ -13,6 +13,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/layer_collision_matrix.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/ray_cast.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace vex {
@@ -93,8 +94,7 @@ namespace {
 
 class NearestRay final : public btCollisionWorld::RayResultCallback {
  public:
-  NearestRay(const btVector3& from, const btVector3& to, const QueryFilter& filter)
-      : from_(from), to_(to), filter_(filter) {
+  NearestRay(const btVector3& from, const QueryFilter& filter) : from_(from), filter_(filter) {
     m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHit(proxy, filter_); }
@@ -117,7 +117,6 @@ class NearestRay final : public btCollisionWorld::RayResultCallback {
 
  private:
   btVector3 from_;
-  btVector3 to_;
   QueryFilter filter_;
 };
 
@@ -256,8 +255,8 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
   if (!PrepareRay(origin, direction, maxDistance, from, to, length)) return false;
   btDiscreteDynamicsWorld* world = QueryWorld();
   if (!world) return false;
-  NearestRay ray(from, to, MakeFilter(layerMask, triggers));
-  world->rayTest(from, to, ray);
+  NearestRay ray(from, MakeFilter(layerMask, triggers));
+  CastRay(*world, from, to, ray);
   if (!ray.collider_) return false;
   hit.distance = ray.m_closestHitFraction * length;
   hit.point = FromBullet(from.lerp(to, ray.m_closestHitFraction));
@@ -285,7 +284,7 @@ int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction,
   std::vector<RaycastHit>& hits = Scratch();
   hits.clear();
   AllRays ray(from, MakeFilter(layerMask, triggers), hits, length);
-  world->rayTest(from, to, ray);
+  CastRay(*world, from, to, ray);
   std::sort(hits.begin(), hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   const Vector3 unit = direction.Normalized();

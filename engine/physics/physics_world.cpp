@@ -13,7 +13,6 @@
 #include "engine/physics/layer_mask.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/physics_step_listener.hpp"
-#include "engine/physics/ray_refine.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace vex {
@@ -585,13 +584,6 @@ bool PhysicsWorld::LayersCollide(const Collider& a, const Collider& b) {
   return LayerMask::Contains(LayerCollisionMatrix::CollisionMask(layerA), layerB) &&
          !LayerMask::Contains(a.GetExcludeLayers(), layerB) &&
          !LayerMask::Contains(b.GetExcludeLayers(), layerA);
-}
-
-void PhysicsWorld::RefineHit(const Collider& collider, const btVector3& from, const btVector3& to,
-                             btScalar& fraction, btVector3& normal) {
-  if (const btCollisionShape* shape = collider.slot_.shape.shape.get()) {
-    RefineRayHit(*shape, ShapeWorldTransform(collider), from, to, fraction, normal);
-  }
 }
 
 btTransform PhysicsWorld::ShapeWorldTransform(const Collider& collider) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <LinearMath/btScalar.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,7 +17,6 @@ class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
 class btTransform;
-class btVector3;
 
 namespace vex {
 
@@ -66,9 +63,6 @@ class PhysicsWorld final : public EngineSystem {
   static bool IsColliderObject(const btCollisionObject* object);
   // Whether layers and exclusions let the two colliders touch.
   static bool LayersCollide(const Collider& a, const Collider& b);
-  // Makes a ray hit on the collider exact where its shape allows (see RefineRayHit).
-  static void RefineHit(const Collider& collider, const btVector3& from, const btVector3& to,
-                        btScalar& fraction, btVector3& normal);
   // Where the collider's shape is in the world.
   static btTransform ShapeWorldTransform(const Collider& collider);
 

@@ -13,6 +13,7 @@
 #include "engine/physics/layer_collision_matrix.hpp"
 #include "engine/physics/layer_mask.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/ray_cast.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/tyre_contact.hpp"
 #include "engine/physics/wheel/wheel_system.hpp"
@@ -27,10 +28,8 @@ constexpr float kRadiansToDegrees = 180.f / 3.14159265f;
 // and only layers the wheel's layer touches (a collider may exclude the wheel's layer too).
 class GroundProbe final : public btCollisionWorld::RayResultCallback {
  public:
-  GroundProbe(const btVector3& from, const btVector3& to, const Rigidbody* ownBody, int wheelLayer)
-      : from_(from),
-        to_(to),
-        ownBody_(ownBody),
+  GroundProbe(const Rigidbody* ownBody, int wheelLayer)
+      : ownBody_(ownBody),
         wheelLayer_(wheelLayer),
         mask_(LayerCollisionMatrix::CollisionMask(wheelLayer)) {
     m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
@@ -55,7 +54,6 @@ class GroundProbe final : public btCollisionWorld::RayResultCallback {
     btVector3 hitNormal = normalInWorld ? result.m_hitNormalLocal
                                         : result.m_collisionObject->getWorldTransform().getBasis() *
                                               result.m_hitNormalLocal;
-    PhysicsWorld::RefineHit(*collider, from_, to_, fraction, hitNormal);
     if (fraction >= m_closestHitFraction) return m_closestHitFraction;
     m_closestHitFraction = fraction;
     m_collisionObject = result.m_collisionObject;
@@ -68,8 +66,6 @@ class GroundProbe final : public btCollisionWorld::RayResultCallback {
   btVector3 normal;
 
  private:
-  btVector3 from_;
-  btVector3 to_;
   const Rigidbody* ownBody_;
   int wheelLayer_;
   std::uint32_t mask_;
@@ -111,8 +107,8 @@ bool WheelCollider::Probe(const Vector3& top, const Vector3& down, const Rigidbo
   const float reach = GetSuspensionDistance() + GetRadius();
   const btVector3 from = ToBullet(top);
   const btVector3 to = ToBullet(top + down * reach);
-  GroundProbe probe(from, to, body, GetGameObject().GetLayer());
-  PhysicsWorld::Get().Bullet().rayTest(from, to, probe);
+  GroundProbe probe(body, GetGameObject().GetLayer());
+  CastRay(PhysicsWorld::Get().Bullet(), from, to, probe);
   if (!probe.collider_) return false;
   distance = probe.m_closestHitFraction * reach;
   hit.point = top + down * distance;

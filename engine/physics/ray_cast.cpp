@@ -1,0 +1,170 @@
+#include "engine/physics/ray_cast.hpp"
+
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include <cmath>
+#include <utility>
+
+namespace vex {
+namespace {
+
+// Slab test in the box's frame; the entry face gives the normal.
+bool HitBox(const btBoxShape& box, const btTransform& pose, const btVector3& from,
+            const btVector3& to, btScalar& fraction, btVector3& normal) {
+  const btVector3 start = pose.invXform(from);
+  const btVector3 delta = pose.invXform(to) - start;
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  btScalar enter = -BT_LARGE_FLOAT;
+  btScalar leave = BT_LARGE_FLOAT;
+  int axis = -1;
+  btScalar face = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(delta[i]) < 1e-12f) {
+      if (std::abs(start[i]) > half[i]) return false;
+      continue;
+    }
+    btScalar t0 = (-half[i] - start[i]) / delta[i];
+    btScalar t1 = (half[i] - start[i]) / delta[i];
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      axis = i;
+      face = delta[i] > 0 ? -1 : 1;
+    }
+    leave = std::min(leave, t1);
+  }
+  if (axis < 0 || enter < 0 || enter > leave || enter > 1) return false;
+  fraction = enter;
+  btVector3 local(0, 0, 0);
+  local[axis] = face;
+  normal = pose.getBasis() * local;
+  return true;
+}
+
+bool HitSphere(const btSphereShape& sphere, const btTransform& pose, const btVector3& from,
+               const btVector3& to, btScalar& fraction, btVector3& normal) {
+  const btVector3 offset = from - pose.getOrigin();
+  const btVector3 delta = to - from;
+  const btScalar a = delta.length2();
+  const btScalar b = 2 * offset.dot(delta);
+  const btScalar c = offset.length2() - sphere.getRadius() * sphere.getRadius();
+  const btScalar disc = b * b - 4 * a * c;
+  if (a <= 0 || c < 0 || disc < 0) return false;
+  const btScalar t = (-b - std::sqrt(disc)) / (2 * a);
+  if (t < 0 || t > 1) return false;
+  fraction = t;
+  normal = (offset + delta * t).normalized();
+  return true;
+}
+
+// Passes a compound child's index on to the real callback, as Bullet's own rayTest does.
+class ChildIndexAdder final : public btCollisionWorld::RayResultCallback {
+ public:
+  ChildIndexAdder(btCollisionWorld::RayResultCallback& target, int index)
+      : target_(target), index_(index) {
+    m_closestHitFraction = target.m_closestHitFraction;
+    m_flags = target.m_flags;
+  }
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
+    btCollisionWorld::LocalShapeInfo info;
+    info.m_shapePart = -1;
+    info.m_triangleIndex = index_;
+    if (!result.m_localShapeInfo) result.m_localShapeInfo = &info;
+    const btScalar fraction = target_.addSingleResult(result, normalInWorld);
+    m_closestHitFraction = target_.m_closestHitFraction;
+    return fraction;
+  }
+
+ private:
+  btCollisionWorld::RayResultCallback& target_;
+  int index_;
+};
+
+class RayVisitor final : public btBroadphaseRayCallback {
+ public:
+  RayVisitor(const btVector3& from, const btVector3& to,
+             btCollisionWorld::RayResultCallback& callback)
+      : from_(from), to_(to), callback_(callback) {
+    fromPose_.setIdentity();
+    fromPose_.setOrigin(from);
+    toPose_.setIdentity();
+    toPose_.setOrigin(to);
+    const btVector3 direction = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = direction.dot(to - from);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (callback_.m_closestHitFraction == 0) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!callback_.needsCollision(object->getBroadphaseHandle())) return true;
+    const btCollisionShape* shape = object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    if (shape->isCompound()) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        TestShape(*object, *compound->getChildShape(i), pose * compound->getChildTransform(i), i);
+      }
+    } else {
+      TestShape(*object, *shape, pose, -1);
+    }
+    return true;
+  }
+
+ private:
+  void TestShape(const btCollisionObject& object, const btCollisionShape& shape,
+                 const btTransform& pose, int childIndex) {
+    btScalar fraction = 0;
+    btVector3 normal;
+    bool exact = false;
+    bool hit = false;
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      exact = true;
+      hit = HitBox(static_cast<const btBoxShape&>(shape), pose, from_, to_, fraction, normal);
+    } else if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      exact = true;
+      hit = HitSphere(static_cast<const btSphereShape&>(shape), pose, from_, to_, fraction, normal);
+    }
+    if (exact) {
+      if (!hit || fraction >= callback_.m_closestHitFraction) return;
+      btCollisionWorld::LocalShapeInfo info;
+      info.m_shapePart = -1;
+      info.m_triangleIndex = childIndex;
+      btCollisionWorld::LocalRayResult result(&object, childIndex >= 0 ? &info : nullptr, normal,
+                                              fraction);
+      callback_.addSingleResult(result, true);
+      return;
+    }
+    const btCollisionObjectWrapper wrap(nullptr, &shape, &object, pose, -1, childIndex);
+    if (childIndex < 0) {
+      btCollisionWorld::rayTestSingleInternal(fromPose_, toPose_, &wrap, callback_);
+    } else {
+      ChildIndexAdder adder(callback_, childIndex);
+      btCollisionWorld::rayTestSingleInternal(fromPose_, toPose_, &wrap, adder);
+    }
+  }
+
+  btVector3 from_;
+  btVector3 to_;
+  btTransform fromPose_;
+  btTransform toPose_;
+  btCollisionWorld::RayResultCallback& callback_;
+};
+
+}  // namespace
+
+void CastRay(const btCollisionWorld& world, const btVector3& from, const btVector3& to,
+             btCollisionWorld::RayResultCallback& callback) {
+  RayVisitor visitor(from, to, callback);
+  const_cast<btCollisionWorld&>(world).getBroadphase()->rayTest(from, to, visitor);
+}
+
+}  // namespace vex

@@ -1,0 +1,126 @@
+#include "engine/render/camera.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/static_state.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/math/mathf.hpp"
+#include "engine/render/screen.hpp"
+
+namespace vex {
+namespace {
+
+std::vector<Camera*>& Enabled() {
+  static std::vector<Camera*>* cameras = [] {
+    auto* created = new std::vector<Camera*>();  // outlives static teardown
+    StaticState::RegisterReset([] { cameras->clear(); });
+    return created;
+  }();
+  return *cameras;
+}
+
+// A point exactly in the camera's plane has no projection; it is taken a hair in front.
+float SafeDepth(float z) {
+  constexpr float kTiny = 1e-6f;
+  if (std::fabs(z) >= kTiny) return z;
+  return z < 0.f ? -kTiny : kTiny;
+}
+
+}  // namespace
+
+Camera* Camera::Main() {
+  for (Camera* camera : Enabled()) {
+    if (camera->IsActiveAndEnabled() && camera->GetGameObject().CompareTag(kMainCameraTag))
+      return camera;
+  }
+  return nullptr;
+}
+
+const std::vector<Camera*>& Camera::AllCameras() {
+  return Enabled();
+}
+
+void Camera::OnEnable() {
+  Enabled().push_back(this);
+}
+void Camera::OnDisable() {
+  std::erase(Enabled(), this);
+}
+
+void Camera::SetFieldOfView(float degrees) {
+  fieldOfView_ = Mathf::Clamp(degrees, 0.01f, 179.f);
+}
+
+int Camera::PixelWidth() const {
+  return std::max(1, Mathf::RoundToInt(static_cast<float>(Screen::Width()) * viewport_.width));
+}
+
+int Camera::PixelHeight() const {
+  return std::max(1, Mathf::RoundToInt(static_cast<float>(Screen::Height()) * viewport_.height));
+}
+
+float Camera::Aspect() const {
+  return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
+
+Vector2 Camera::HalfExtent() const {
+  const float halfHeight =
+      orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+  return {halfHeight * Aspect(), halfHeight};
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+  const Transform& transform = GetTransform();
+  // The camera's own frame, without its scale.
+  const Vector3 local =
+      Quaternion::Inverse(transform.GetRotation()) * (world - transform.GetPosition());
+  const Vector2 half = HalfExtent();
+  const float divisor = orthographic_ ? 1.f : SafeDepth(local.z);
+  return {0.5f + local.x / (divisor * half.x) * 0.5f, 0.5f + local.y / (divisor * half.y) * 0.5f,
+          local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+  const Vector2 half = HalfExtent();
+  const float scale = orthographic_ ? 1.f : viewport.z;
+  const Vector3 local{(viewport.x - 0.5f) * 2.f * half.x * scale,
+                      (viewport.y - 0.5f) * 2.f * half.y * scale, viewport.z};
+  const Transform& transform = GetTransform();
+  return transform.GetPosition() + transform.GetRotation() * local;
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
+  const float screenWidth = static_cast<float>(Screen::Width());
+  const float screenHeight = static_cast<float>(Screen::Height());
+  return {(viewport_.x + viewport.x * viewport_.width) * screenWidth,
+          (viewport_.y + viewport.y * viewport_.height) * screenHeight, viewport.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
+  const float screenWidth = static_cast<float>(Screen::Width());
+  const float screenHeight = static_cast<float>(Screen::Height());
+  return {(screen.x / screenWidth - viewport_.x) / viewport_.width,
+          (screen.y / screenHeight - viewport_.y) / viewport_.height, screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+  return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
+  const Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, near_});
+  if (orthographic_) return Ray(onNear, GetTransform().Forward());
+  return Ray(onNear, onNear - GetTransform().GetPosition());
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& screen) const {
+  return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
+
+}  // namespace vex

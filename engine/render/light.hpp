@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/math/color.hpp"
+
+namespace vex {
+
+// A lens-flare picture (an asset lights and lens flares point at).
+class Flare {
+ public:
+  explicit Flare(std::string name) : name_(std::move(name)) {}
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+};
+
+enum class LightType { Directional, Spot, Point };
+enum class LightRenderMode { Auto, ForcePixel, ForceVertex };
+enum class LightShadows { None, Hard, Soft };
+
+// A light: the sun, street lamps, head and brake lamps. It shines along its object's forward
+// axis; its colour and intensity are its state, on while the component is enabled.
+class Light final : public Behaviour {
+ public:
+  bool IsSingleInstance() const override { return true; }
+
+  LightType Type() const { return type_; }
+  void SetType(LightType type) { type_ = type; }
+  float Intensity() const { return intensity_; }
+  // Negative intensities are taken as 0.
+  void SetIntensity(float intensity) { intensity_ = intensity < 0.f ? 0.f : intensity; }
+  const Color& GetColor() const { return color_; }
+  void SetColor(const Color& color) { color_ = color; }
+  // Reach of point and spot lights, in metres.
+  float Range() const { return range_; }
+  void SetRange(float range) { range_ = range < 0.f ? 0.f : range; }
+  // Full cone angle of a spot light, in degrees.
+  float SpotAngle() const { return spotAngle_; }
+  void SetSpotAngle(float degrees) { spotAngle_ = degrees; }
+  LightRenderMode RenderMode() const { return renderMode_; }
+  void SetRenderMode(LightRenderMode mode) { renderMode_ = mode; }
+  LightShadows Shadows() const { return shadows_; }
+  void SetShadows(LightShadows shadows) { shadows_ = shadows; }
+  const std::shared_ptr<Flare>& GetFlare() const { return flare_; }
+  // nullptr removes the flare.
+  void SetFlare(std::shared_ptr<Flare> flare) { flare_ = std::move(flare); }
+
+ private:
+  LightType type_ = LightType::Point;
+  float intensity_ = 1.f;
+  Color color_ = Color::White();
+  float range_ = 10.f;
+  float spotAngle_ = 30.f;
+  LightRenderMode renderMode_ = LightRenderMode::Auto;
+  LightShadows shadows_ = LightShadows::None;
+  std::shared_ptr<Flare> flare_;
+};
+
+// The glare of a bright light seen by the camera (head lamps facing the player, the sun).
+class LensFlare final : public Behaviour {
+ public:
+  bool IsSingleInstance() const override { return true; }
+
+  float Brightness() const { return brightness_; }
+  void SetBrightness(float brightness) { brightness_ = brightness < 0.f ? 0.f : brightness; }
+  const Color& GetColor() const { return color_; }
+  void SetColor(const Color& color) { color_ = color; }
+  const std::shared_ptr<Flare>& GetFlare() const { return flare_; }
+  void SetFlare(std::shared_ptr<Flare> flare) { flare_ = std::move(flare); }
+
+ private:
+  float brightness_ = 1.f;
+  Color color_ = Color::White();
+  std::shared_ptr<Flare> flare_;
+};
+
+}  // namespace vex

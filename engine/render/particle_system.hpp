@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/math/color.hpp"
+
+namespace vex {
+
+// Smoke, sparks, exhaust fire. While playing it emits `rateOverTime` particles per second
+// (when emission is on); each lives `startLifetime` seconds. Stopping ends the emission only:
+// the particles already out live their lives. Particles age on the scaled clock (or real time)
+// once per frame; the storage for them is reserved up to `maxParticles`, so emitting does not
+// allocate.
+class ParticleSystem final : public Behaviour {
+ public:
+  struct MainModule {
+    float duration = 5.f;  // seconds of one cycle; a system that does not loop stops after it
+    bool loop = true;
+    bool playOnAwake = true;
+    float startLifetime = 5.f;
+    float startSpeed = 5.f;
+    float startSize = 1.f;
+    Color startColor = Color::White();
+    int maxParticles = 1000;
+    float simulationSpeed = 1.f;
+    bool useUnscaledTime = false;
+  };
+  struct EmissionModule {
+    bool enabled = true;
+    // Particles per second. The rate's multiplier is this same number.
+    float rateOverTime = 10.f;
+  };
+  enum class StopBehavior { StopEmitting, StopEmittingAndClear };
+
+  MainModule main;
+  EmissionModule emission;
+
+  bool IsSingleInstance() const override { return true; }
+
+  // `withChildren` also plays the particle systems below this object.
+  void Play(bool withChildren = true);
+  void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
+  void Pause(bool withChildren = true);
+  void Clear(bool withChildren = true);
+  // Sends out `count` particles at once (also while stopped).
+  void Emit(int count);
+
+  bool IsPlaying() const { return playing_; }
+  bool IsEmitting() const { return playing_ && !paused_ && emission.enabled; }
+  bool IsPaused() const { return paused_; }
+  // Playing, or particles still out.
+  bool IsAlive() const { return playing_ || !ages_.empty(); }
+  int ParticleCount() const { return static_cast<int>(ages_.size()); }
+  // Seconds into the current cycle.
+  float Time() const { return time_; }
+
+  // Ages the particles and emits for one frame of `scaledDelta` (or `unscaledDelta`).
+  void Simulate(float scaledDelta, float unscaledDelta);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  template <class Act>
+  void ForSelfAndChildren(bool withChildren, Act act);
+
+  std::vector<float> ages_;  // seconds each live particle has left
+  float pendingEmission_ = 0.f;
+  float time_ = 0.f;
+  bool playing_ = false;
+  bool paused_ = false;
+  bool awakePlayed_ = false;
+};
+
+}  // namespace vex

@@ -1,0 +1,77 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_filter.hpp"
+
+namespace vex {
+
+Renderer::Renderer(const Renderer& other)
+    : Behaviour(other),
+      slots_(other.slots_),
+      ownSlot_(other.slots_.size(), false),
+      sortingLayerId_(other.sortingLayerId_),
+      sortingOrder_(other.sortingOrder_),
+      shadowCasting_(other.shadowCasting_),
+      receiveShadows_(other.receiveShadows_),
+      lightmapIndex_(other.lightmapIndex_),
+      lightmapScaleOffset_(other.lightmapScaleOffset_) {}
+
+std::shared_ptr<Material> Renderer::SharedMaterial() const {
+  return slots_.empty() ? nullptr : slots_.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+  if (slots_.empty()) {
+    slots_.push_back(std::move(material));
+    ownSlot_.push_back(false);
+    return;
+  }
+  slots_.front() = std::move(material);
+  ownSlot_.front() = false;
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+  slots_ = std::move(materials);
+  ownSlot_.assign(slots_.size(), false);
+}
+
+std::shared_ptr<Material> Renderer::GetMaterial(int slot) {
+  if (slot < 0 || slot >= static_cast<int>(slots_.size()) || !slots_[slot]) return nullptr;
+  if (!ownSlot_[slot]) {
+    slots_[slot] = Material::InstanceOf(*slots_[slot]);
+    ownSlot_[slot] = true;
+  }
+  return slots_[slot];
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::GetMaterials() {
+  std::vector<std::shared_ptr<Material>> own;
+  own.reserve(slots_.size());
+  for (int slot = 0; slot < static_cast<int>(slots_.size()); ++slot)
+    own.push_back(GetMaterial(slot));
+  return own;
+}
+
+Bounds Renderer::GetBounds() const {
+  const Bounds local = LocalBounds();
+  const Matrix4x4& toWorld = GetTransform().LocalToWorldMatrix();
+  const Vector3 min = local.Min(), max = local.Max();
+  Bounds world(toWorld.MultiplyPoint3x4(min), Vector3::Zero());
+  for (int corner = 1; corner < 8; ++corner) {
+    const Vector3 point{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y,
+                        corner & 4 ? max.z : min.z};
+    world.Encapsulate(toWorld.MultiplyPoint3x4(point));
+  }
+  return world;
+}
+
+Bounds MeshRenderer::LocalBounds() const {
+  const MeshFilter* filter = GetGameObject().GetComponent<MeshFilter>();
+  if (!filter || !filter->SharedMesh()) return {};
+  return filter->SharedMesh()->GetBounds();
+}
+
+}  // namespace vex

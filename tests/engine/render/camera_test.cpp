@@ -1,0 +1,105 @@
+#include "engine/render/camera.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/render/follow_camera.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/time/runtime.hpp"
+
+namespace vex {
+namespace {
+
+Camera* MakeCamera(const char* name, bool main) {
+  GameObject* object = GameObject::Create(name);
+  if (main) object->SetTag(Camera::kMainCameraTag);
+  return object->AddComponent<Camera>();
+}
+
+void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
+  EXPECT_NEAR(a.x, b.x, tolerance);
+  EXPECT_NEAR(a.y, b.y, tolerance);
+  EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+TEST(RenderCamera, WorldAndScreenPointsRoundTrip) {
+  Runtime runtime;
+  Screen::SetResolution(1280, 720);
+  Camera* camera = MakeCamera("driving camera", true);
+  camera->GetTransform().SetPositionAndRotation({3, 2, -10}, Quaternion::Euler(10, 30, 0));
+  camera->SetFieldOfView(55.f);
+  for (const bool ortho : {false, true}) {
+    camera->SetOrthographic(ortho);
+    camera->SetOrthographicSize(8.f);
+    for (const Vector3 world : {Vector3{0, 0, 0}, Vector3{4, -1, 12}, Vector3{-20, 5, 40}}) {
+      const Vector3 screen = camera->WorldToScreenPoint(world);
+      ExpectNear(camera->ScreenToWorldPoint(screen), world);
+    }
+  }
+  camera->SetOrthographic(false);
+
+  // Straight ahead lands in the middle of the screen, at its distance.
+  const Vector3 ahead =
+      camera->GetTransform().GetPosition() + camera->GetTransform().Forward() * 25.f;
+  ExpectNear(camera->WorldToScreenPoint(ahead), {640, 360, 25});
+  // The top edge of the view at depth d is d * tan(fov / 2) above the axis.
+  const Vector3 top = camera->ViewportToWorldPoint({0.5f, 1.f, 10.f});
+  const Vector3 local = Quaternion::Inverse(camera->GetTransform().GetRotation()) *
+                        (top - camera->GetTransform().GetPosition());
+  EXPECT_NEAR(local.y, 10.f * std::tan(27.5f * Mathf::Deg2Rad), 1e-3f);
+  EXPECT_EQ(camera->PixelWidth(), 1280);
+  EXPECT_FLOAT_EQ(camera->Aspect(), 1280.f / 720.f);
+
+  const Ray ray = camera->ScreenPointToRay({640, 360, 0});
+  ExpectNear(ray.direction, camera->GetTransform().Forward());
+}
+
+TEST(RenderCamera, TheMainCameraIsTheFirstEnabledOneTaggedSo) {
+  Runtime runtime;
+  EXPECT_EQ(Camera::Main(), nullptr);
+  Camera* mirror = MakeCamera("mirror", false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  Camera* main = MakeCamera("main", true);
+  EXPECT_EQ(Camera::Main(), main);
+  main->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  main->SetEnabled(true);
+  EXPECT_EQ(Camera::AllCameras().size(), 2u);
+  mirror->GetGameObject().SetActive(false);
+  EXPECT_EQ(Camera::AllCameras().size(), 1u);
+}
+
+TEST(RenderFollowCamera, TheActiveFollowCameraDrivesTheMainCamera) {
+  Runtime runtime;
+  Camera* main = MakeCamera("main", true);
+  GameObject* car = GameObject::Create("car");
+  car->GetTransform().SetPosition({4.94f, 0, 100});
+  auto* tps = GameObject::Create("tps")->AddComponent<FollowCamera>();
+  tps->SetFollow(&car->GetTransform());
+  tps->SetLookAt(&car->GetTransform());
+  tps->SetOffset({0, 3, -7});
+  auto* top = GameObject::Create("top")->AddComponent<FollowCamera>();
+  top->SetFollow(&car->GetTransform());
+  top->SetLookAt(&car->GetTransform());
+  top->SetOffset({0, 20, -1});
+  top->SetOffsetInWorld(true);
+  top->SetEnabled(false);
+
+  runtime.Step();
+  ExpectNear(main->GetTransform().GetPosition(), {4.94f, 3, 93});
+  ExpectNear(main->GetTransform().Forward(), (Vector3{0, -3, 7}).Normalized());
+
+  top->SetEnabled(true);  // the one switched on last wins among equals
+  car->GetTransform().SetPositionAndRotation({0, 0, 200}, Quaternion::Euler(0, 180, 0));
+  runtime.Step();
+  // A world offset ignores the turn; an offset in the car's axes turns with it.
+  ExpectNear(main->GetTransform().GetPosition(), {0, 20, 199});
+  top->SetEnabled(false);
+  runtime.Step();
+  ExpectNear(main->GetTransform().GetPosition(), {0, 3, 207});
+  EXPECT_EQ(FollowCamera::Active(), tps);
+}
+
+}  // namespace
+}  // namespace vex

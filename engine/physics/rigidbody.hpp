@@ -101,6 +101,7 @@ class Rigidbody final : public Behaviour {
  private:
   friend class PhysicsWorld;
   friend class ContactReporter;
+  friend class Joint;
 
   struct Slot {
     Slot() = default;

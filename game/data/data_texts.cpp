@@ -138,6 +138,8 @@ void RegisterDataTexts() {
       {kKilometreUnit, "km"},
       {kMileUnit, "mi"},
       {kLoadIgnored, "scene load ignored, another load is still pending"},
+      {kCombinerNoTarget, "mesh combiner has no target for a material set: "},
+      {kCombinerTargetTaken, "mesh combiner target already has a mesh or renderer: "},
       {kEaseKindMinusOne, "linear"},
       {kEaseKindOne, "OutBack"},
       {kEaseKindTwo, "OutQuad"},

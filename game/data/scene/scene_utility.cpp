@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
@@ -12,6 +14,8 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/mesh_filter.hpp"
+#include "engine/render/renderer.hpp"
 #include "game/data/data_texts.hpp"
 
 namespace vex {
@@ -28,6 +32,22 @@ std::string Padded(int value, int digits) {
   return text;
 }
 
+struct BakedLighting {
+  int index;
+  Vector4 scaleOffset;
+};
+
+// The mesh renderer of each mesh filter of an object and its active descendants, in tree order;
+// nothing at the places whose renderer is missing or switched off.
+std::vector<MeshRenderer*> EnabledRenderersOf(const GameObject& root) {
+  std::vector<MeshRenderer*> renderers;
+  for (const MeshFilter* filter : root.GetComponentsInChildren<MeshFilter>()) {
+    MeshRenderer* renderer = filter->GetGameObject().GetComponent<MeshRenderer>();
+    renderers.push_back(renderer && renderer->IsEnabled() ? renderer : nullptr);
+  }
+  return renderers;
+}
+
 }  // namespace
 
 GameObject* SceneUtility::SpawnResource(std::string_view path, const Vector3& position,
@@ -41,10 +61,27 @@ GameObject* SceneUtility::SpawnResource(std::string_view path, const Vector3& po
 }
 
 GameObject* SceneUtility::Clone(const GameObject* original, const Vector3& position,
-                                const Vector3& eulerDegrees) const {
+                                const Vector3& eulerDegrees, bool keepLightmaps) const {
   if (!original) return nullptr;
+  std::vector<std::optional<BakedLighting>> lighting;
+  if (keepLightmaps) {
+    for (const MeshRenderer* renderer : EnabledRenderersOf(*original)) {
+      lighting.push_back(renderer ? std::optional<BakedLighting>({renderer->LightmapIndex(),
+                                                                  renderer->LightmapScaleOffset()})
+                                  : std::nullopt);
+    }
+  }
   GameObject* copy = Instantiate(*original, position, Quaternion::Euler(eulerDegrees));
-  if (copy) copy->SetName(original->GetName());
+  if (!copy) return nullptr;
+  copy->SetName(original->GetName());
+  if (keepLightmaps) {
+    const std::vector<MeshRenderer*> renderers = EnabledRenderersOf(*copy);
+    for (std::size_t i = 0; i < renderers.size() && i < lighting.size(); ++i) {
+      if (!renderers[i] || !lighting[i]) continue;
+      renderers[i]->SetLightmapIndex(lighting[i]->index);
+      renderers[i]->SetLightmapScaleOffset(lighting[i]->scaleOffset);
+    }
+  }
   return copy;
 }
 

@@ -25,9 +25,10 @@ class SceneUtility : public Singleton<SceneUtility> {
   // when there is no such template.
   GameObject* SpawnResource(std::string_view path, const Vector3& position,
                             const Vector3& eulerDegrees) const;
-  // A copy of `original` at a pose, keeping its name; nothing without an original.
+  // A copy of `original` at a pose, keeping its name; nothing without an original. With
+  // `keepLightmaps` the copy's renderers take the baked lighting of the original's.
   GameObject* Clone(const GameObject* original, const Vector3& position,
-                    const Vector3& eulerDegrees) const;
+                    const Vector3& eulerDegrees, bool keepLightmaps) const;
 
   Vector3 ScaleOf(const Matrix4x4& matrix) const;
   // The rotation with the scale taken out; finite for every rotation, a half turn included.

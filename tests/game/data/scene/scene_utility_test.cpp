@@ -68,8 +68,8 @@ TEST_F(SceneUtilityTest, SpawnedObjectIsNamedAfterTheLastPieceOfItsPath) {
   EXPECT_EQ(car->GetName(), "Vex Hatch");
   EXPECT_EQ(Utility().SpawnResource("Barrier", {}, {})->GetName(), "Barrier");
   EXPECT_EQ(Utility().SpawnResource("Cars/Nothing", {}, {}), nullptr);
-  EXPECT_EQ(Utility().Clone(nullptr, {}, {}), nullptr);
-  EXPECT_EQ(Utility().Clone(car, {}, {})->GetName(), "Vex Hatch");
+  EXPECT_EQ(Utility().Clone(nullptr, {}, {}, false), nullptr);
+  EXPECT_EQ(Utility().Clone(car, {}, {}, false)->GetName(), "Vex Hatch");
 }
 
 TEST_F(SceneUtilityTest, RaysFindTheNearestHit) {

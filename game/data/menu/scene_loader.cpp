@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/data/catalog/environment_names.hpp"
@@ -18,6 +19,16 @@ namespace {
 
 // The engine reports at most this much progress until the new scene may activate.
 constexpr float kProgressBeforeActivation = 0.9f;
+
+// A new start of the game forgets the loads and flags of the last one.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] {
+    SceneLoader::pendingLoad.reset();
+    SceneLoader::menuReturnFlag = false;
+    SceneLoader::activationHold = false;
+  });
+  return true;
+}();
 
 }  // namespace
 

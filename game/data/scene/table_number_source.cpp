@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/static_state.hpp"
 #include "engine/math/mathf.hpp"
 
 namespace vex {
@@ -15,6 +16,11 @@ constexpr double kSmallestSpan = -3459;
 
 int& Position() {
   static int position = 0;
+  static const bool resetRegistered = [] {
+    StaticState::RegisterReset([] { Position() = 0; });
+    return true;
+  }();
+  (void)resetRegistered;
   return position;
 }
 

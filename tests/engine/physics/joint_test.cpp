@@ -3,6 +3,7 @@
 #include "engine/physics/configurable_joint.hpp"
 #include "engine/physics/fixed_joint.hpp"
 #include "engine/physics/hinge_joint.hpp"
+#include "engine/physics/parent_constraint.hpp"
 #include "tests/engine/physics/physics_fixture.hpp"
 
 namespace vex {
@@ -95,6 +96,25 @@ TEST_F(Joints, FixedAndHingeJointsHoldToTheWorld) {
   EXPECT_NEAR(tip.x, 10.f, 0.05f);
   EXPECT_NEAR(tip.y, 3.f, 0.05f);
   EXPECT_NEAR(bar.GetTransform().TransformPoint({-1, 0, 0}).y, 5.f, 0.02f);
+}
+
+TEST_F(Joints, AParentConstraintFollowsTheWeightedBlendOfItsSources) {
+  GameObject* left = GameObject::Create("Left", Vector3{-2, 0, 0}, Quaternion::Identity());
+  GameObject* right = GameObject::Create("Right", Vector3{4, 0, 0}, Quaternion::Euler(0, 90, 0));
+  GameObject* follower = GameObject::Create("Follower");
+  auto* constraint = follower->AddComponent<ParentConstraint>();
+  constraint->AddSource({&left->GetTransform(), 1.f, {0, 1, 0}, Quaternion::Identity()});
+  constraint->AddSource({&right->GetTransform(), 3.f, {0, 1, 0}, Quaternion::Identity()});
+  Step();
+  EXPECT_EQ(follower->GetTransform().GetPosition(), Vector3::Zero());  // not active yet
+  constraint->constraintActive = true;
+  Step();
+  EXPECT_EQ(follower->GetTransform().GetPosition(), (Vector3{2.5f, 1, 0}));
+  Object::DestroyImmediate(right);
+  left->GetTransform().SetPosition({-3, 0, 0});
+  Step();
+  EXPECT_EQ(follower->GetTransform().GetPosition(), (Vector3{-3, 1, 0}));
+  EXPECT_EQ(follower->GetTransform().GetRotation(), Quaternion::Identity());
 }
 
 }  // namespace

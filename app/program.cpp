@@ -15,6 +15,7 @@
 #include "engine/services/remote_config.hpp"
 #include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
+#include "game/data/data_texts.hpp"
 
 namespace vex {
 namespace {
@@ -41,6 +42,7 @@ int RunProgram(const ProgramOptions& options) {
   Random::Seed(options.seed);
   if (options.offline) Reachability::SetOverride(NetworkReachability::NotReachable);
   if (!options.remoteConfigUrl.empty()) RemoteConfig::SetSourceUrl(options.remoteConfigUrl);
+  RegisterDataTexts();
   RegisterScenes();
 
   const int first = ResolveScene(options.scene);

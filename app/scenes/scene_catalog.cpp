@@ -1,32 +1,37 @@
 #include "app/scenes/scene_catalog.hpp"
 
 #include <array>
-#include <string>
+#include <string_view>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/data/data_texts.hpp"
 
 namespace vex {
 namespace {
 
 struct SceneEntry {
   int buildIndex;
-  const char* textKey;
-  const char* name;
+  std::string_view textKey;  // the scene's name in the table of texts
 };
 
+// The launch and display scenes are the program's own; the menu and driving scenes are named by
+// the player data, which loads them by name.
+constexpr std::string_view kLaunchScene = "scene.launch";
+constexpr std::string_view kDisplayScene = "scene.display";
+
 constexpr std::array kScenes{
-    SceneEntry{scene_index::kLaunch, "scene.launch", "Launch"},
-    SceneEntry{scene_index::kMenu, "scene.menu", "Menu"},
-    SceneEntry{2, "scene.e0", "E0"},
-    SceneEntry{3, "scene.e0.night", "E0 Night"},
-    SceneEntry{4, "scene.e1", "E1"},
-    SceneEntry{5, "scene.e1.night", "E1 Night"},
-    SceneEntry{6, "scene.e2", "E2"},
-    SceneEntry{7, "scene.e2.night", "E2 Night"},
-    SceneEntry{scene_index::kDisplay, "scene.display", "Display"},
+    SceneEntry{scene_index::kLaunch, kLaunchScene},
+    SceneEntry{scene_index::kMenu, DataTexts::kMenuScene},
+    SceneEntry{2, DataTexts::kEnvironment0},
+    SceneEntry{3, DataTexts::kNightScene0},
+    SceneEntry{4, DataTexts::kEnvironment1},
+    SceneEntry{5, DataTexts::kNightScene1},
+    SceneEntry{6, DataTexts::kEnvironment2},
+    SceneEntry{7, DataTexts::kNightScene2},
+    SceneEntry{scene_index::kDisplay, kDisplayScene},
 };
 
 // Until the subsystems bring their own scene content, every scene is an empty one with a camera.
@@ -37,8 +42,9 @@ void BuildPlaceholder(Scene& /*scene*/) {
 }  // namespace
 
 void RegisterScenes() {
+  Texts::Set(kLaunchScene, "Launch");
+  Texts::Set(kDisplayScene, "Display");
   for (const SceneEntry& entry : kScenes) {
-    Texts::Set(entry.textKey, entry.name);
     SceneManager::Register(entry.buildIndex, Texts::Get(entry.textKey), BuildPlaceholder);
   }
 }

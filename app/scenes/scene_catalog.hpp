@@ -15,7 +15,8 @@ inline constexpr int kLastDriving = 7;
 inline constexpr int kDisplay = 8;
 }  // namespace scene_index
 
-// Puts the scene names into the table of texts and registers every scene's builder.
+// Registers every scene's builder under its name from the table of texts (the player data's
+// texts must be registered first).
 void RegisterScenes();
 
 // Whether a build index is one of the driving scenes.

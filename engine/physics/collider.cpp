@@ -53,7 +53,7 @@ void Collider::ShapeChanged() {
   // A collider that could not build a shape (a mesh not given yet) joins once it can.
   if (slot_.inWorld) {
     PhysicsWorld::Get().RebuildCollider(*this);
-  } else if (IsAttached() && IsActiveAndEnabled()) {
+  } else if (IsLive() && IsActiveAndEnabled()) {
     PhysicsWorld::Get().AddCollider(*this);
   }
 }

@@ -233,7 +233,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 void PhysicsWorld::RebuildCollider(Collider& collider) {
   if (!collider.slot_.inWorld) return;
   RemoveCollider(collider);
-  if (collider.IsActiveAndEnabled()) AddCollider(collider);
+  // A collider whose object is being switched off leaves for good; its own OnDisable follows.
+  if (collider.IsLive() && collider.IsActiveAndEnabled()) AddCollider(collider);
 }
 
 // ---- bodies ----

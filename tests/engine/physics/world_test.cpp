@@ -118,5 +118,30 @@ TEST_F(World, DisabledOrInactiveCollidersLeaveTheWorld) {
   EXPECT_LT(onDeactivated.GetTransform().GetPosition().y, -0.5f);
 }
 
+TEST_F(World, TheLayerMatrixAndExclusionsKeepCollidersApart) {
+  struct Case {
+    const char* name;
+    bool ignoreLayers;
+    bool exclude;
+    bool fallsThrough;
+  };
+  const Case cases[] = {{"touching", false, false, false},
+                        {"layers ignored", true, false, true},
+                        {"ground excluded", false, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Physics::IgnoreLayerCollision(0, 9, c.ignoreLayers);
+    Rigidbody& box = AddBox({0, 0.5f, 0});
+    box.GetGameObject().SetLayer(9);
+    box.GetGameObject().GetComponent<Collider>()->SetExcludeLayers(c.exclude ? LayerMask::Of(0)
+                                                                             : 0u);
+    BoxCollider& ground = AddGround({4, 1, 4});
+    RunSeconds(0.5f);
+    EXPECT_EQ(box.GetTransform().GetPosition().y < -0.5f, c.fallsThrough);
+    Object::DestroyImmediate(&box.GetGameObject());
+    Object::DestroyImmediate(&ground.GetGameObject());
+  }
+}
+
 }  // namespace
 }  // namespace vex

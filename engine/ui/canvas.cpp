@@ -86,7 +86,8 @@ void Canvas::CollectLayers(std::vector<Canvas*>& out) {
   for (Canvas* canvas : Registry().live) {
     if (canvas->StartsLayer()) out.push_back(canvas);
   }
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+  // A total order (ties by creation), so the plain sort is stable and allocates nothing.
+  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
     return a->GetInstanceId() < b->GetInstanceId();
   });

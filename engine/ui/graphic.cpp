@@ -12,7 +12,10 @@ void Graphic::Awake() {
 }
 
 RectTransform& Graphic::GetRectTransform() const {
-  return RectTransform::Require(GetGameObject());
+  if (RectTransform* cached = rect_.Get()) return *cached;
+  RectTransform& rect = RectTransform::Require(GetGameObject());
+  rect_ = &rect;
+  return rect;
 }
 
 Canvas* Graphic::GetCanvas() const {
@@ -26,8 +29,9 @@ float Graphic::VisibleAlpha() const {
 
 bool Graphic::IsHitBy(Vector2 screenPoint) const {
   if (!raycastTarget_ || !IsActiveAndEnabled()) return false;
-  if (!CanvasGroup::AllowsRaycasts(GetGameObject())) return false;
-  return GetRectTransform().ContainsScreenPoint(screenPoint);
+  // The rectangle first: most elements are not under the finger.
+  return GetRectTransform().ContainsScreenPoint(screenPoint) &&
+         CanvasGroup::AllowsRaycasts(GetGameObject());
 }
 
 }  // namespace vex

@@ -3,14 +3,15 @@
 #include <memory>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/math/color.hpp"
 #include "engine/math/vector2.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace vex {
 
 class Canvas;
 class Material;
-class RectTransform;
 
 // Something a canvas draws: an image or a text. It has a colour (its alpha is the element's
 // own opacity), an optional material, and takes pointer hits over its rectangle while it is a
@@ -44,6 +45,7 @@ class Graphic : public Behaviour {
   Color color_ = Color::White();
   std::shared_ptr<Material> material_;
   bool raycastTarget_ = true;
+  mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace vex

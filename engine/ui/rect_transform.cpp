@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.hpp"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -31,11 +32,21 @@ RectTransform* RectTransform::Of(const GameObject& object) {
   return object.GetComponent<RectTransform>();
 }
 
-Rect RectTransform::ParentRect() const {
+const RectTransform* RectTransform::ParentRectTransform() const {
   const GameObject* parent = GetGameObject().GetParent();
-  if (!parent) return {};
-  const RectTransform* parentRect = Of(*parent);
-  return parentRect ? parentRect->GetRect() : Rect{};
+  if (!parent) return nullptr;
+  if (parent == cachedParent_) {
+    if (const RectTransform* cached = cachedParentRect_.Get()) return cached;
+  }
+  RectTransform* found = Of(*parent);
+  cachedParent_ = parent;
+  cachedParentRect_ = found;
+  return found;
+}
+
+Rect RectTransform::ParentRect() const {
+  const RectTransform* parent = ParentRectTransform();
+  return parent ? parent->GetRect() : Rect{};
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -131,10 +142,16 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const {
-  const Vector3 local = GetTransform().InverseTransformPoint({screenPoint.x, screenPoint.y, 0.f});
-  localPoint = {local.x, local.y};
-  // A transform scaled to nothing has no inverse: no point of the screen lies on it.
-  return GetTransform().LocalToWorldMatrix().Determinant() != 0.f;
+  // The point of the element's plane that lies on the screen point when seen straight along
+  // the screen's depth: solve the plane's 2-D mapping instead of inverting the whole matrix.
+  const Matrix4x4& m = GetTransform().LocalToWorldMatrix();
+  const float det = m.m00 * m.m11 - m.m01 * m.m10;
+  // An element scaled to nothing (or turned edge-on) covers no point of the screen.
+  if (std::fabs(det) < 1e-12f) return false;
+  const float x = screenPoint.x - m.m03;
+  const float y = screenPoint.y - m.m13;
+  localPoint = {(m.m11 * x - m.m01 * y) / det, (m.m00 * y - m.m10 * x) / det};
+  return true;
 }
 
 Vector2 RectTransform::LocalPointToScreenPoint(Vector2 localPoint) const {

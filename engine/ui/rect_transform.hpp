@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/math/rect.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
@@ -57,7 +58,9 @@ class RectTransform final : public Component {
   std::array<Vector3, 4> GetWorldCorners() const;
 
   // Screen pixels (from the bottom-left corner) to the element's own space and back; an overlay
-  // canvas places world space on the screen, so these go through the Transform alone.
+  // canvas places world space on the screen, so these go through the Transform alone. A screen
+  // point maps to the point of the element's plane straight under it; false when the element is
+  // flattened to nothing.
   bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const;
   Vector2 LocalPointToScreenPoint(Vector2 localPoint) const;
   bool ContainsScreenPoint(Vector2 screenPoint) const;
@@ -66,6 +69,7 @@ class RectTransform final : public Component {
 
  private:
   Rect ParentRect() const;
+  const RectTransform* ParentRectTransform() const;
   Vector2 AnchorReference() const;
   template <class Edit>
   void ChangeKeepingPositions(Edit edit);
@@ -74,6 +78,9 @@ class RectTransform final : public Component {
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100.f, 100.f};
+  // The parent's rectangle, remembered while the parent stays (hit tests ask for it often).
+  mutable const GameObject* cachedParent_ = nullptr;
+  mutable Ref<RectTransform> cachedParentRect_;
 };
 
 }  // namespace vex

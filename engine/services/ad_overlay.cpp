@@ -7,7 +7,7 @@
 #include "engine/services/full_screen_ad.hpp"
 #include "engine/services/local_ad_server.hpp"
 #include "engine/services/mobile_ads.hpp"
-#include "engine/services/service_screens.hpp"
+#include "engine/services/ad_overlay_screen.hpp"
 
 namespace vex {
 namespace {
@@ -46,7 +46,7 @@ void AdOverlay::Open(std::shared_ptr<FullScreenAd> ad, float lengthSeconds,
   showing.ad = ad;
   showing.watchedToEnd = std::move(watchedToEnd);
   Shown() = std::move(showing);
-  ServiceScreens::Attach();
+  AdOverlayScreen::Attach();
   LocalAdServer::Instance().After(0.f, [ad]() {
     TellApplication(true);
     ad->NotifyOpened();

@@ -1,33 +1,11 @@
 #include "engine/services/service_screens.hpp"
 
-#include <fmt/format.h>
-
-#include "engine/services/ad_overlay.hpp"
 #include "engine/services/consent.hpp"
 #include "engine/services/debug_overlay.hpp"
 #include "engine/services/notification_permission.hpp"
 
 namespace vex {
 namespace {
-
-void DrawAd(const AdOverlay::View& ad, Vector2 screen) {
-  DebugOverlay::SetColor(Color(0.1f, 0.1f, 0.1f, 0.95f));
-  DebugOverlay::Box(Rect(0, 0, screen.x, screen.y));
-  DebugOverlay::SetColor(Color::White());
-  DebugOverlay::SetLabelStyle(32, true);
-  DebugOverlay::Label(Rect(0, screen.y * 0.4f, screen.x, 40),
-                      fmt::format("Test ad ({})", ad.format));
-  DebugOverlay::SetLabelStyle(18, true);
-  DebugOverlay::Label(Rect(0, screen.y * 0.4f + 48, screen.x, 24), ad.adUnitId);
-  DebugOverlay::Bar(Rect(screen.x * 0.2f, screen.y * 0.6f, screen.x * 0.6f, 12),
-                    ad.lengthSeconds > 0 ? ad.elapsedSeconds / ad.lengthSeconds : 1.f);
-  // The close button first: it lies on the ad, and the first control under a press takes it.
-  if (ad.closeButtonShown && DebugOverlay::Button(Rect(screen.x - 64, 16, 48, 48), "X")) {
-    AdOverlay::PressClose();
-  } else if (DebugOverlay::Button(Rect(0, 0, screen.x, screen.y * 0.3f), "")) {
-    AdOverlay::PressAd();
-  }
-}
 
 // A dialog box in the middle of the screen with two answers; answers which one was pressed.
 int DrawDialog(Vector2 screen, const char* title, const char* first, const char* second) {
@@ -57,7 +35,6 @@ void ServiceScreens::Attach() {
 void ServiceScreens::OnFrameBegin() {
   const Vector2 screen = DebugOverlay::ScreenSize();
   const Color color = DebugOverlay::GetColor();
-  if (const AdOverlay::View* ad = AdOverlay::Current()) DrawAd(*ad, screen);
   if (ConsentForm::IsShowing()) {
     const int pressed =
         DrawDialog(screen, "May we use your data for ads?", "Consent", "Do not consent");

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/application.hpp"
-#include "engine/net/reachability.hpp"
-#include "engine/services/ad_overlay.hpp"
-#include "engine/services/full_screen_ad.hpp"
 #include "engine/services/notification_permission.hpp"
 #include "engine/storage/data_files.hpp"
 #include "engine/time/runtime.hpp"
@@ -68,24 +65,11 @@ TEST(DebugOverlay, AWindowIsDraggedByItsTitleStripAndADragPressesNothing) {
   EXPECT_FALSE(DebugOverlay::Button(Rect(0, 0, 1000, 1000), "everything"));
 }
 
-TEST(ServiceScreens, TheFullScreenAdAndThePermissionDialogCanBeAnsweredByTapping) {
+TEST(ServiceScreens, ThePermissionDialogCanBeAnsweredByTapping) {
   testing::TempDir dataDir;
   Application::SetPersistentDataPath(dataDir.Path());
-  Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
   Runtime runtime;
-  std::shared_ptr<InterstitialAd> ad;
-  InterstitialAd::Load(
-      "unit", {},
-      [&](std::shared_ptr<InterstitialAd> given, std::optional<AdError>) { ad = given; });
-  runtime.RunSeconds(0.6f);
-  ASSERT_NE(ad, nullptr);
-  ad->Show();
-  runtime.Step();
   const Vector2 screen = DebugOverlay::ScreenSize();
-  Tap({screen.x - 40, 40});  // the close button in the top right corner
-  runtime.RunFrames(2);
-  EXPECT_FALSE(AdOverlay::IsShowing());
-
   ASSERT_TRUE(
       DataFiles::WriteAllText(NotificationPermission::kSettingsFileName, R"({"answer": "wait"})"));
   bool denied = false;

@@ -16,6 +16,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/wheel_collider.hpp"
@@ -173,6 +174,46 @@ void BM_BulletRaycastVehicles(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The run's query load: traffic cars (boxes moved by transform writes) and a burst of rays each
+// frame, after the cars moved. `allocs/ray` should read 0.
+void BM_RaysAmongTraffic(benchmark::State& state) {
+  const int cars = static_cast<int>(state.range(0));
+  std::vector<GameObject*> traffic;
+  for (int i = 0; i < cars; ++i) {
+    GameObject* car = GameObject::Create("Traffic", Vector3{(i % 4) * 4.f - 6.f, 0.8f, i * 8.f},
+                                         Quaternion::Identity());
+    car->AddComponent<BoxCollider>()->SetSize({2, 1.6f, 4.5f});
+    traffic.push_back(car);
+  }
+  constexpr int kRaysPerFrame = 13 + 3 * 5;
+  RaycastHit hit;
+  float drift = 0.f;
+  long hits = 0;
+  long rayAllocations = 0;
+  for (auto _ : state) {
+    drift += 0.1f;
+    for (GameObject* car : traffic) {
+      Vector3 position = car->GetTransform().GetPosition();
+      position.z = std::fmod(position.z + 0.3f, cars * 8.f);
+      car->GetTransform().SetPosition(position);
+    }
+    // Transform writes allocate in the engine core; only the rays (and the sync of the moved
+    // cars they start with) are counted.
+    const long before = gAllocations.load();
+    for (int r = 0; r < kRaysPerFrame; ++r) {
+      const Vector3 origin{std::sin(drift + r) * 6.f, 0.8f, -5.f};
+      hits += Physics::Raycast(origin, Vector3::Forward(), hit, 60.f) ? 1 : 0;
+    }
+    rayAllocations += gAllocations.load() - before;
+  }
+  const double rays = static_cast<double>(state.iterations()) * kRaysPerFrame;
+  state.counters["allocs/ray"] = rayAllocations / rays;
+  state.counters["per_ray"] =
+      benchmark::Counter(rays, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["hit_share"] = hits / rays;
+  for (GameObject* car : traffic) Object::DestroyImmediate(car);
+}
+
 // 500 steps (10 s of driving) per run, so every run sees the same laps.
 BENCHMARK(BM_WheelColliderCars)
     ->Arg(1)
@@ -186,6 +227,7 @@ BENCHMARK(BM_BulletRaycastVehicles)
     ->Arg(100)
     ->Iterations(500)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaysAmongTraffic)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vex

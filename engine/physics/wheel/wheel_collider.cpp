@@ -117,10 +117,9 @@ bool WheelCollider::Probe(const Vector3& top, const Vector3& down, const Rigidbo
   return true;
 }
 
-void WheelCollider::Simulate(float dt, float sprungMass) {
+void WheelCollider::Simulate(float dt, Rigidbody* body, float sprungMass) {
   sprungMass_ = sprungMass;
   const Transform& transform = GetTransform();
-  Rigidbody* body = GetAttachedRigidbody();
   const bool drives = body && body->IsInWorld() && !body->IsKinematic();
   const Vector3 up = transform.Up();
   const Vector3 top = transform.TransformPoint(GetCenter());

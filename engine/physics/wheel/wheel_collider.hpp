@@ -17,8 +17,8 @@ class WheelCollider final : public PhysicsWheel {
   bool GetGroundHit(WheelHit& hit) const override;
   void GetWorldPose(Vector3& position, Quaternion& rotation) const override;
 
-  // One physics step with the share of the body's mass this wheel carries.
-  void Simulate(float dt, float sprungMass);
+  // One physics step on `body` (or none), carrying `sprungMass` of it.
+  void Simulate(float dt, Rigidbody* body, float sprungMass);
 
  protected:
   void OnEnable() override;

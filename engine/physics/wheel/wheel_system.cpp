@@ -51,6 +51,16 @@ void WheelSystem::Remove(WheelCollider& wheel) {
 }
 
 void WheelSystem::BeforePhysicsStep(float dt) {
+  regroup_.clear();
+  for (const auto& group : groups_) {
+    for (WheelCollider* wheel : group->wheels) {
+      if (wheel->GetAttachedRigidbody() != group->body.Get()) regroup_.push_back(wheel);
+    }
+  }
+  for (WheelCollider* wheel : regroup_) {
+    Remove(*wheel);
+    Add(*wheel, wheel->GetAttachedRigidbody());
+  }
   for (std::size_t i = 0; i < groups_.size(); ++i) StepGroup(*groups_[i], dt);
 }
 
@@ -71,7 +81,7 @@ void WheelSystem::StepGroup(Group& group, float dt) {
   } else {
     std::fill(group.shares.begin(), group.shares.end(), 0.f);
   }
-  for (int i = 0; i < count; ++i) group.wheels[i]->Simulate(dt, group.shares[i]);
+  for (int i = 0; i < count; ++i) group.wheels[i]->Simulate(dt, body, group.shares[i]);
 }
 
 void WheelSystem::ShareMass(float mass, const float* x, const float* z, int count, float* shares) {

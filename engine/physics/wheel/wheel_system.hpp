@@ -11,7 +11,8 @@ namespace vex {
 class Rigidbody;
 class WheelCollider;
 
-// Steps every enabled wheel before the solver, grouped by the body they carry: each step the
+// Steps every enabled wheel before the solver, grouped by the body they carry (a wheel whose
+// body appears or changes later moves to the right group at the next step): each step the
 // body's mass is shared among its wheels so that the static load balances about the centre of
 // mass (the least-squares split of Mass = Σ m, 0 = Σ m·x, 0 = Σ m·z in the body's frame).
 class WheelSystem final : public PhysicsStepListener {
@@ -36,6 +37,7 @@ class WheelSystem final : public PhysicsStepListener {
   void StepGroup(Group& group, float dt);
 
   std::vector<std::unique_ptr<Group>> groups_;
+  std::vector<WheelCollider*> regroup_;  // wheels whose body changed (added later, re-parented)
   bool registered_ = false;
 };
 

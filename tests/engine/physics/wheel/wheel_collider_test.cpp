@@ -141,6 +141,27 @@ TEST_F(Wheels, WheelsInTheAirSpinFromMotorTorqueAndStopUnderTheBrake) {
   EXPECT_NEAR(position.y, 10.f - 0.3f, 1e-3f);  // hanging at full travel
 }
 
+TEST_F(PhysicsFixture, WheelsAddedBeforeTheirBodyCarryItOnceItIsThere) {
+  AddGround();
+  GameObject* cart = GameObject::Create("Cart", Vector3{0, 0.45f, 0}, Quaternion::Identity());
+  std::vector<WheelCollider*> wheels;
+  for (const Vector3& place :
+       {Vector3{-0.8f, 0, 1}, Vector3{0.8f, 0, 1}, Vector3{-0.8f, 0, -1}, Vector3{0.8f, 0, -1}}) {
+    GameObject* wheel = GameObject::Create("Wheel", &cart->GetTransform());
+    wheel->GetTransform().SetLocalPosition(place);
+    wheels.push_back(wheel->AddComponent<WheelCollider>());
+    wheels.back()->SetRadius(0.35f);
+  }
+  cart->AddComponent<BoxCollider>()->SetSize({1.8f, 0.5f, 3.f});
+  cart->AddComponent<Rigidbody>()->SetMass(400);
+  RunSeconds(2);
+  for (WheelCollider* wheel : wheels) {
+    EXPECT_NEAR(wheel->GetSprungMass(), 100.f, 0.5f);
+    EXPECT_TRUE(wheel->IsGrounded());
+  }
+  EXPECT_GT(cart->GetTransform().GetPosition().y, 0.3f);
+}
+
 TEST(WheelLoads, TheBodysMassIsSharedSoTheLoadsBalanceAboutItsCentre) {
   struct Case {
     const char* name;

@@ -32,6 +32,25 @@ class AudioSystem final : public EngineSystem {
 
 }  // namespace
 
+AudioSource::AudioSource(const AudioSource& other)
+    : Behaviour(other),
+      clip_(other.clip_),
+      volume_(other.volume_),
+      pitch_(other.pitch_),
+      loop_(other.loop_),
+      playOnAwake_(other.playOnAwake_),
+      mute_(other.mute_),
+      priority_(other.priority_),
+      spatialBlend_(other.spatialBlend_),
+      minDistance_(other.minDistance_),
+      maxDistance_(other.maxDistance_),
+      rolloff_(other.rolloff_),
+      doppler_(other.doppler_),
+      spread_(other.spread_),
+      ignorePause_(other.ignorePause_),
+      ignoreVolume_(other.ignoreVolume_),
+      mixerGroup_(other.mixerGroup_) {}
+
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   if (clip == clip_) return;
   Stop();

@@ -20,6 +20,11 @@ enum class AudioRolloffMode { Logarithmic, Linear };
 // wraps. One-shots play overlapping on top of the source's own clip.
 class AudioSource final : public Behaviour {
  public:
+  AudioSource() = default;
+  // A copy (an instantiated template) takes the settings; it is silent until played.
+  AudioSource(const AudioSource& other);
+  AudioSource& operator=(const AudioSource&) = delete;
+
   const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
   // Changing the clip stops the current one.
   void SetClip(std::shared_ptr<AudioClip> clip);

@@ -36,6 +36,12 @@ class ParticleSystem final : public Behaviour {
   MainModule main;
   EmissionModule emission;
 
+  ParticleSystem() = default;
+  // A copy (an instantiated template) takes the settings, not the particles already out.
+  ParticleSystem(const ParticleSystem& other)
+      : Behaviour(other), main(other.main), emission(other.emission) {}
+  ParticleSystem& operator=(const ParticleSystem&) = delete;
+
   bool IsSingleInstance() const override { return true; }
 
   // `withChildren` also plays the particle systems below this object.

@@ -26,6 +26,16 @@ class RectTransform final : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
 
+  RectTransform() = default;
+  // A copy (an instantiated template) takes the layout, not what this one remembered.
+  RectTransform(const RectTransform& other)
+      : Component(other),
+        anchorMin_(other.anchorMin_),
+        anchorMax_(other.anchorMax_),
+        pivot_(other.pivot_),
+        sizeDelta_(other.sizeDelta_) {}
+  RectTransform& operator=(const RectTransform&) = delete;
+
   bool IsSingleInstance() const override { return true; }
   // The object's rectangle, added when it has none yet.
   static RectTransform& Require(GameObject& object);

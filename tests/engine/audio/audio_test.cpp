@@ -7,6 +7,7 @@
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/instantiate.hpp"
 #include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
 
@@ -78,6 +79,21 @@ TEST(AudioSource, DelayedPlayStartsOnTheRealClock) {
   EXPECT_NEAR(scrape->Time(), 0.05f, 1e-5f) << "started 0.05 s into the frame";
   scrape->Stop();
   EXPECT_FALSE(scrape->IsScheduled());
+}
+
+TEST(AudioSource, ACopiedSourceTakesTheSettingsButNotThePlayback) {
+  AudioScene scene;
+  AudioSource* horn = AudioScene::Source("horn", std::make_shared<AudioClip>("horn", 10.f), true);
+  horn->SetPlayOnAwake(false);
+  horn->SetVolume(0.3f);
+  horn->Play();
+  scene.runtime.Step();
+  GameObject* copy = Instantiate(horn->GetGameObject());
+  const auto* copied = copy->GetComponent<AudioSource>();
+  EXPECT_FLOAT_EQ(copied->Volume(), 0.3f);
+  EXPECT_TRUE(copied->Loop());
+  EXPECT_FALSE(copied->IsPlaying());
+  EXPECT_FLOAT_EQ(copied->Time(), 0.f);
 }
 
 TEST(AudioSource, PlayOnAwakeAndDisabling) {

@@ -13,7 +13,16 @@ struct Entry {
 struct SystemsState {
   std::vector<Entry> entries;
   std::vector<EngineSystem*> ordered;
+  std::vector<EngineSystem*> joinedDuringWalk;  // enter `ordered` when the walk ends
+  int walking = 0;
 };
+
+void InsertInOrder(std::vector<EngineSystem*>& ordered, EngineSystem* system) {
+  auto at =
+      std::upper_bound(ordered.begin(), ordered.end(), system,
+                       [](EngineSystem* a, EngineSystem* b) { return a->Order() < b->Order(); });
+  ordered.insert(at, system);
+}
 
 SystemsState& State() {
   static SystemsState* state = new SystemsState();  // never freed: systems outlive static teardown
@@ -33,10 +42,22 @@ void EngineSystems::Add(std::type_index type, std::unique_ptr<EngineSystem> syst
   auto& state = State();
   EngineSystem* raw = system.get();
   state.entries.push_back({type, std::move(system)});
-  auto at =
-      std::upper_bound(state.ordered.begin(), state.ordered.end(), raw,
-                       [](EngineSystem* a, EngineSystem* b) { return a->Order() < b->Order(); });
-  state.ordered.insert(at, raw);
+  if (state.walking > 0) {
+    state.joinedDuringWalk.push_back(raw);
+  } else {
+    InsertInOrder(state.ordered, raw);
+  }
+}
+
+void EngineSystems::BeginWalk() {
+  ++State().walking;
+}
+
+void EngineSystems::EndWalk() {
+  auto& state = State();
+  if (--state.walking > 0) return;
+  for (EngineSystem* system : state.joinedDuringWalk) InsertInOrder(state.ordered, system);
+  state.joinedDuringWalk.clear();
 }
 
 const std::vector<EngineSystem*>& EngineSystems::Ordered() {
@@ -46,6 +67,7 @@ const std::vector<EngineSystem*>& EngineSystems::Ordered() {
 void EngineSystems::ResetForTests() {
   auto& state = State();
   state.ordered.clear();
+  state.joinedDuringWalk.clear();
   state.entries.clear();
 }
 

@@ -51,10 +51,13 @@ class EngineSystems {
   }
 
   // Calls `hook` on every system in order. Systems created during the walk join the next walk.
+  // Runs in every phase of every frame, so it walks the list in place instead of copying it.
   template <class Fn>
   static void ForEach(Fn&& hook) {
-    const std::vector<EngineSystem*> snapshot = Ordered();
-    for (EngineSystem* system : snapshot) hook(*system);
+    BeginWalk();
+    const std::vector<EngineSystem*>& ordered = Ordered();
+    for (std::size_t i = 0; i < ordered.size(); ++i) hook(*ordered[i]);
+    EndWalk();
   }
 
   static void ResetForTests();
@@ -63,6 +66,8 @@ class EngineSystems {
   static EngineSystem* Find(std::type_index type);
   static void Add(std::type_index type, std::unique_ptr<EngineSystem> system);
   static const std::vector<EngineSystem*>& Ordered();
+  static void BeginWalk();
+  static void EndWalk();
 };
 
 }  // namespace vex

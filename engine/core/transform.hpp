@@ -105,6 +105,7 @@ class Transform final : public Component {
   Transform() = default;
   static std::vector<Transform*>& MovedWatched();
   void Invalidate();
+  void MarkStale();
   void UpdateWorld() const;
 
   Vector3 localPosition_;

@@ -1,30 +1,13 @@
 // Cost of one frame of the loop with many per-frame hooks and running routines.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "bench/support/allocation_counter.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/time/runtime.hpp"
-
-// Counts heap allocations so the benchmark can show that a steady-state frame makes none.
-std::atomic<long> gAllocations{0};
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
 
 namespace vex {
 namespace {
@@ -55,10 +38,10 @@ void BM_Frame(benchmark::State& state) {
     spinners.push_back(GameObject::Create("spinner")->AddComponent<Spinner>());
   for (int i = 0; i < routines; ++i) spinners[i % objects]->StartRoutine(Ticker(ticks));
   runtime.RunFrames(3);  // starts done, steady state
-  const long allocationsBefore = gAllocations.load();
+  const long allocationsBefore = bench::AllocationCount();
   for (auto _ : state) runtime.Step();
   state.counters["allocs_per_frame"] =
-      static_cast<double>(gAllocations.load() - allocationsBefore) /
+      static_cast<double>(bench::AllocationCount() - allocationsBefore) /
       static_cast<double>(state.iterations());
   Scene::Active().DestroyAllRoots();  // the next case starts from an empty scene
   state.counters["objects"] = objects;

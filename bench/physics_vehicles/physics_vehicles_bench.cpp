@@ -6,13 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/support/allocation_counter.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -20,24 +18,6 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/wheel_collider.hpp"
-
-std::atomic<long> gAllocations{0};
-
-// GCC pairs inlined library news with this free and warns of a mismatch that is not there.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace vex {
 namespace {
@@ -91,7 +71,7 @@ void BM_WheelColliderCars(benchmark::State& state) {
     world.OnFixedStep(kStep);
     world.OnAfterFixedStep();
   }
-  const long allocationsBefore = gAllocations.load();
+  const long allocationsBefore = bench::AllocationCount();
   for (auto _ : state) {
     world.OnFixedStep(kStep);
     world.OnAfterFixedStep();
@@ -99,7 +79,7 @@ void BM_WheelColliderCars(benchmark::State& state) {
   const double steps = static_cast<double>(state.iterations());
   // Both kinds should be driving their circles at a similar speed by now.
   state.counters["speed"] = roots[1]->GetComponent<Rigidbody>()->GetVelocity().Magnitude();
-  state.counters["allocs/step"] = (gAllocations.load() - allocationsBefore) / steps;
+  state.counters["allocs/step"] = (bench::AllocationCount() - allocationsBefore) / steps;
   state.counters["per_car"] =
       benchmark::Counter(steps * cars, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   for (GameObject* root : roots) Object::DestroyImmediate(root);
@@ -199,12 +179,12 @@ void BM_RaysAmongTraffic(benchmark::State& state) {
     }
     // Transform writes allocate in the engine core; only the rays (and the sync of the moved
     // cars they start with) are counted.
-    const long before = gAllocations.load();
+    const long before = bench::AllocationCount();
     for (int r = 0; r < kRaysPerFrame; ++r) {
       const Vector3 origin{std::sin(drift + r) * 6.f, 0.8f, -5.f};
       hits += Physics::Raycast(origin, Vector3::Forward(), hit, 60.f) ? 1 : 0;
     }
-    rayAllocations += gAllocations.load() - before;
+    rayAllocations += bench::AllocationCount() - before;
   }
   const double rays = static_cast<double>(state.iterations()) * kRaysPerFrame;
   state.counters["allocs/ray"] = rayAllocations / rays;

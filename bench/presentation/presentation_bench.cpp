@@ -2,11 +2,9 @@
 // dynamic mesh rebuilds (tyre marks) and UI hit tests.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/allocation_counter.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/mesh.hpp"
@@ -16,21 +14,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_raycast.hpp"
-
-// Counts heap allocations so that the benchmarks can show which steady-state work makes none.
-std::atomic<long> gAllocations{0};
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
 
 namespace vex {
 namespace {
@@ -51,16 +34,17 @@ void BM_TweenRestartedEveryFrame(benchmark::State& state) {
     runtime.Step();
   }
   long startAllocations = 0;
-  const long before = gAllocations.load();
+  const long before = bench::AllocationCount();
   for (auto _ : state) {
-    const long beforeStart = gAllocations.load();
+    const long beforeStart = bench::AllocationCount();
     restart();
-    startAllocations += gAllocations.load() - beforeStart;
+    startAllocations += bench::AllocationCount() - beforeStart;
     runtime.Step();
   }
   const auto frames = static_cast<double>(state.iterations());
   state.counters["tween_start_allocs_per_frame"] = static_cast<double>(startAllocations) / frames;
-  state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load() - before) / frames;
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / frames;
   // The benchmark runs this function several times: each run starts from an empty scene.
   for (RectTransform* rect : rects) Object::DestroyImmediate(&rect->GetGameObject());
 }
@@ -91,13 +75,13 @@ void BM_DynamicMeshRebuild(benchmark::State& state) {
     marks.SetUv(uv);
   };
   rebuild();
-  const long before = gAllocations.load();
+  const long before = bench::AllocationCount();
   for (auto _ : state) {
     rebuild();
     benchmark::DoNotOptimize(marks.GetBounds());
   }
-  state.counters["allocs_per_rebuild"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_rebuild"] = static_cast<double>(bench::AllocationCount() - before) /
+                                         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DynamicMeshRebuild)->Arg(256)->Arg(1024);
 
@@ -117,10 +101,10 @@ void BM_UiHitTest(benchmark::State& state) {
     element->AddComponent<Image>();
   }
   UiRaycast::TopmostAt({10, 10});
-  const long before = gAllocations.load();
+  const long before = bench::AllocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(UiRaycast::TopmostAt({960, 540}));
-  state.counters["allocs_per_hit_test"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_hit_test"] = static_cast<double>(bench::AllocationCount() - before) /
+                                          static_cast<double>(state.iterations());
   Object::DestroyImmediate(canvas);
 }
 BENCHMARK(BM_UiHitTest)->Arg(50)->Arg(200);

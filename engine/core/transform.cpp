@@ -36,20 +36,20 @@ void Transform::DrainMovedWatched(const std::function<void(Transform&)>& visit) 
 
 void Transform::Invalidate() {
   ownVersion_ = ++WriteCounter();
-  // Full walk: a watched descendant must be reported even when its cache is already stale.
-  std::vector<Transform*> stack{this};
-  while (!stack.empty()) {
-    Transform* node = stack.back();
-    stack.pop_back();
-    node->worldDirty_ = true;
-    if (node->watched_ && !node->queuedAsMoved_) {
-      node->queuedAsMoved_ = true;
-      MovedWatched().push_back(node);
-    }
-    GameObject& object = node->GetGameObject();
-    for (std::size_t i = 0; i < object.ChildCount(); ++i)
-      stack.push_back(&object.GetChild(i)->GetTransform());
+  MarkStale();
+}
+
+void Transform::MarkStale() {
+  // The whole subtree, even below a node that is stale already: a watched descendant must be
+  // reported on every move. Recursive (hierarchies are shallow) so that a write allocates nothing.
+  worldDirty_ = true;
+  if (watched_ && !queuedAsMoved_) {
+    queuedAsMoved_ = true;
+    MovedWatched().push_back(this);
   }
+  GameObject& object = GetGameObject();
+  for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    object.GetChild(i)->GetTransform().MarkStale();
 }
 
 std::uint64_t Transform::Version() const {

@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.hpp"
 
+#include <LinearMath/btQuickprof.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -100,6 +101,11 @@ void SwapRemove(std::vector<T*>& items, T* item) {
   items.pop_back();
 }
 
+// Bullet's built-in profiler times every zone of every step; the game never reads it, so its zones
+// are switched to these no-ops.
+void EnterNoProfileZone(const char* /*name*/) {}
+void LeaveNoProfileZone() {}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -117,6 +123,8 @@ PhysicsWorld::PhysicsWorld()
   // Static colliders move only through SyncTransforms, which refreshes their boxes itself.
   world_->setForceUpdateAllAabbs(false);
   gContactAddedCallback = &CombineMaterials;
+  btSetCustomEnterProfileZoneFunc(&EnterNoProfileZone);
+  btSetCustomLeaveProfileZoneFunc(&LeaveNoProfileZone);
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
+#include "tests/support/math_expectations.hpp"
 
 namespace vex {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testing::ExpectNear;
 
 TEST(Transform, WorldAndLocalConversionsThroughAParent) {
   Transform& parent = GameObject::Create("parent")->GetTransform();

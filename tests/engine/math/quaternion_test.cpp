@@ -5,15 +5,12 @@
 #include <cmath>
 
 #include "engine/math/matrix4x4.hpp"
+#include "tests/support/math_expectations.hpp"
 
 namespace vex {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 // Angles compared on the circle, so 359.9999 and 0 count as equal.
 void ExpectSameAngles(const Vector3& actual, const Vector3& expected, float tolerance = 2e-3f) {

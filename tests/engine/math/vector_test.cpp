@@ -6,15 +6,14 @@
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/math/vector4.hpp"
+#include "tests/support/math_expectations.hpp"
 
 namespace vex {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
+
+constexpr float kTolerance = 1e-5f;
 
 TEST(Vector3, EqualityToleratesRoundingOnly) {
   EXPECT_TRUE((Vector3{1, 2, 3}) == (Vector3{1, 2, 3 + 5e-6f}));
@@ -35,28 +34,29 @@ TEST(Vector3, NormalizeAndAngleHandleTinyVectors) {
 
 TEST(Vector3, ProjectionsAndBlends) {
   const Vector3 v{3, 4, 5};
-  ExpectNear(Vector3::Project(v, {0, 2, 0}), {0, 4, 0});
-  ExpectNear(Vector3::ProjectOnPlane(v, {0, 2, 0}), {3, 0, 5});
-  ExpectNear(Vector3::Project(v, Vector3::Zero()), Vector3::Zero());
-  ExpectNear(Vector3::ProjectOnPlane(v, Vector3::Zero()), v);
-  ExpectNear(Vector3::Cross(Vector3::Right(), Vector3::Up()), Vector3::Forward());
-  ExpectNear(Vector3::Lerp({0, 0, 0}, {2, 4, 6}, 2.0f), {2, 4, 6});
-  ExpectNear(Vector3::LerpUnclamped({0, 0, 0}, {2, 4, 6}, -0.5f), {-1, -2, -3});
-  ExpectNear(Vector3::MoveTowards({0, 0, 0}, {0, 0, 10}, 3), {0, 0, 3});
-  ExpectNear(Vector3::MoveTowards({0, 0, 0}, {0, 0, 10}, 30), {0, 0, 10});
-  ExpectNear(Vector3::ClampMagnitude({0, 6, 8}, 5), {0, 3, 4});
-  ExpectNear(Vector3::Scale({1, 2, 3}, {4, 5, 6}), {4, 10, 18});
-  ExpectNear(Vector3::Reflect({1, -1, 0}, Vector3::Up()), {1, 1, 0});
+  ExpectNear(Vector3::Project(v, {0, 2, 0}), {0, 4, 0}, kTolerance);
+  ExpectNear(Vector3::ProjectOnPlane(v, {0, 2, 0}), {3, 0, 5}, kTolerance);
+  ExpectNear(Vector3::Project(v, Vector3::Zero()), Vector3::Zero(), kTolerance);
+  ExpectNear(Vector3::ProjectOnPlane(v, Vector3::Zero()), v, kTolerance);
+  ExpectNear(Vector3::Cross(Vector3::Right(), Vector3::Up()), Vector3::Forward(), kTolerance);
+  ExpectNear(Vector3::Lerp({0, 0, 0}, {2, 4, 6}, 2.0f), {2, 4, 6}, kTolerance);
+  ExpectNear(Vector3::LerpUnclamped({0, 0, 0}, {2, 4, 6}, -0.5f), {-1, -2, -3}, kTolerance);
+  ExpectNear(Vector3::MoveTowards({0, 0, 0}, {0, 0, 10}, 3), {0, 0, 3}, kTolerance);
+  ExpectNear(Vector3::MoveTowards({0, 0, 0}, {0, 0, 10}, 30), {0, 0, 10}, kTolerance);
+  ExpectNear(Vector3::ClampMagnitude({0, 6, 8}, 5), {0, 3, 4}, kTolerance);
+  ExpectNear(Vector3::Scale({1, 2, 3}, {4, 5, 6}), {4, 10, 18}, kTolerance);
+  ExpectNear(Vector3::Reflect({1, -1, 0}, Vector3::Up()), {1, 1, 0}, kTolerance);
 }
 
 TEST(Vector3, SlerpSweepsTheArcAndBlendsLength) {
-  ExpectNear(Vector3::Slerp({1, 0, 0}, {0, 0, 3}, 0.5f), Vector3{1, 0, 1}.Normalized() * 2.0f);
-  ExpectNear(Vector3::Slerp({1, 0, 0}, {0, 0, 3}, 1.5f), {0, 0, 3});  // clamped
+  ExpectNear(Vector3::Slerp({1, 0, 0}, {0, 0, 3}, 0.5f), Vector3{1, 0, 1}.Normalized() * 2.0f,
+             kTolerance);
+  ExpectNear(Vector3::Slerp({1, 0, 0}, {0, 0, 3}, 1.5f), {0, 0, 3}, kTolerance);  // clamped
   // Opposite directions still have a way round, at right angles half way.
   const Vector3 half = Vector3::Slerp({0, 0, 1}, {0, 0, -1}, 0.5f);
   EXPECT_NEAR(half.Magnitude(), 1.0f, 1e-5f);
   EXPECT_NEAR(half.z, 0.0f, 1e-5f);
-  ExpectNear(Vector3::Slerp({2, 0, 0}, {4, 0, 0}, 0.5f), {3, 0, 0});
+  ExpectNear(Vector3::Slerp({2, 0, 0}, {4, 0, 0}, 0.5f), {3, 0, 0}, kTolerance);
 }
 
 TEST(Vector3, IndexingAndConversions) {

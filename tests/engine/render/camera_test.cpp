@@ -7,9 +7,12 @@
 #include "engine/render/follow_camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/time/runtime.hpp"
+#include "tests/support/math_expectations.hpp"
 
 namespace vex {
 namespace {
+
+using testing::ExpectNear;
 
 Camera* MakeCamera(const char* name, bool main) {
   GameObject* object = GameObject::Create(name);
@@ -17,11 +20,7 @@ Camera* MakeCamera(const char* name, bool main) {
   return object->AddComponent<Camera>();
 }
 
-void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
+constexpr float kTolerance = 1e-3f;
 
 TEST(RenderCamera, WorldAndScreenPointsRoundTrip) {
   Runtime runtime;
@@ -34,7 +33,7 @@ TEST(RenderCamera, WorldAndScreenPointsRoundTrip) {
     camera->SetOrthographicSize(8.f);
     for (const Vector3 world : {Vector3{0, 0, 0}, Vector3{4, -1, 12}, Vector3{-20, 5, 40}}) {
       const Vector3 screen = camera->WorldToScreenPoint(world);
-      ExpectNear(camera->ScreenToWorldPoint(screen), world);
+      ExpectNear(camera->ScreenToWorldPoint(screen), world, kTolerance);
     }
   }
   camera->SetOrthographic(false);
@@ -42,7 +41,7 @@ TEST(RenderCamera, WorldAndScreenPointsRoundTrip) {
   // Straight ahead lands in the middle of the screen, at its distance.
   const Vector3 ahead =
       camera->GetTransform().GetPosition() + camera->GetTransform().Forward() * 25.f;
-  ExpectNear(camera->WorldToScreenPoint(ahead), {640, 360, 25});
+  ExpectNear(camera->WorldToScreenPoint(ahead), {640, 360, 25}, kTolerance);
   // The top edge of the view at depth d is d * tan(fov / 2) above the axis.
   const Vector3 top = camera->ViewportToWorldPoint({0.5f, 1.f, 10.f});
   const Vector3 local = Quaternion::Inverse(camera->GetTransform().GetRotation()) *
@@ -52,7 +51,7 @@ TEST(RenderCamera, WorldAndScreenPointsRoundTrip) {
   EXPECT_FLOAT_EQ(camera->Aspect(), 1280.f / 720.f);
 
   const Ray ray = camera->ScreenPointToRay({640, 360, 0});
-  ExpectNear(ray.direction, camera->GetTransform().Forward());
+  ExpectNear(ray.direction, camera->GetTransform().Forward(), kTolerance);
 }
 
 TEST(RenderCamera, TheMainCameraIsTheFirstEnabledOneTaggedSo) {
@@ -87,17 +86,17 @@ TEST(RenderFollowCamera, TheActiveFollowCameraDrivesTheMainCamera) {
   top->SetEnabled(false);
 
   runtime.Step();
-  ExpectNear(main->GetTransform().GetPosition(), {4.94f, 3, 93});
-  ExpectNear(main->GetTransform().Forward(), (Vector3{0, -3, 7}).Normalized());
+  ExpectNear(main->GetTransform().GetPosition(), {4.94f, 3, 93}, kTolerance);
+  ExpectNear(main->GetTransform().Forward(), (Vector3{0, -3, 7}).Normalized(), kTolerance);
 
   top->SetEnabled(true);  // the one switched on last wins among equals
   car->GetTransform().SetPositionAndRotation({0, 0, 200}, Quaternion::Euler(0, 180, 0));
   runtime.Step();
   // A world offset ignores the turn; an offset in the car's axes turns with it.
-  ExpectNear(main->GetTransform().GetPosition(), {0, 20, 199});
+  ExpectNear(main->GetTransform().GetPosition(), {0, 20, 199}, kTolerance);
   top->SetEnabled(false);
   runtime.Step();
-  ExpectNear(main->GetTransform().GetPosition(), {0, 3, 207});
+  ExpectNear(main->GetTransform().GetPosition(), {0, 3, 207}, kTolerance);
   EXPECT_EQ(FollowCamera::Active(), tps);
 }
 

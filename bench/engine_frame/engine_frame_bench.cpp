@@ -1,7 +1,6 @@
 // Cost of one frame of the loop with many per-frame hooks and running routines.
 #include <benchmark/benchmark.h>
 
-
 #include "bench/support/allocation_counter.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"

@@ -38,7 +38,7 @@ int RunProgram(const ProgramOptions& options) {
     return 1;
   }
   Application::SetPersistentDataPath(options.dataDir);
-  Application::SetHeadless(options.headless);
+  Application::SetHeadless(true);
   Random::Seed(options.seed);
   if (options.offline) Reachability::SetOverride(NetworkReachability::NotReachable);
   if (!options.remoteConfigUrl.empty()) RemoteConfig::SetSourceUrl(options.remoteConfigUrl);
@@ -57,15 +57,13 @@ int RunProgram(const ProgramOptions& options) {
   fmt::print("scene: {} ({}) at frame 0\n", Scene::Active().GetName(),
              Scene::Active().GetBuildIndex());
 
-  // Headless runs use the simulated clock; without a budget they play one simulated minute.
-  Runtime runtime(Runtime::Settings{.simulatedClock = options.headless, .frameTime = 1.f / 60.f});
-  if (options.headless || options.frames || options.seconds) {
-    const int maxFrames = options.frames.value_or(options.seconds ? 1 << 30 : 3600);
-    const double until = options.seconds.value_or(1e30f);
-    runtime.RunUntil([&] { return Time::UnscaledTimeAsDouble() >= until - 1e-6; }, maxFrames);
-  } else {
-    runtime.RunRealtime();
-  }
+  // Runs use the simulated clock; without a budget they play one simulated minute. There is no
+  // window to draw in yet, so a run on a machine with a display is headless too.
+  if (!options.headless) Log::Info("no window yet: this run is headless");
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+  const int maxFrames = options.frames.value_or(options.seconds ? 1 << 30 : 3600);
+  const double until = options.seconds.value_or(1e30f);
+  runtime.RunUntil([&] { return Time::UnscaledTimeAsDouble() >= until - 1e-6; }, maxFrames);
   Application::NotifyQuitting();
 
   fmt::print(

@@ -51,3 +51,35 @@ TEST(Runtime, LongFramesAreCappedAndStepsPerFrameLimited) {
 
 }  // namespace
 }  // namespace vex
+
+#include "engine/core/application.hpp"
+
+namespace vex {
+namespace {
+
+// Asks the program to quit after a number of frames.
+class QuitAfter : public Behaviour {
+ public:
+  explicit QuitAfter(int frames) : frames_(frames) {}
+
+ protected:
+  void Update() override {
+    if (--frames_ == 0) Application::Quit(3);
+  }
+
+ private:
+  int frames_;
+};
+
+TEST(Runtime, TheRealClockLoopRunsPacedFramesUntilTheProgramQuits) {
+  Application::SetTargetFrameRate(200);
+  Runtime runtime(Runtime::Settings{.simulatedClock = false});
+  GameObject::Create("quitter")->AddComponent<QuitAfter>(5);
+  runtime.RunRealtime();
+  EXPECT_EQ(Time::FrameCount(), 5);
+  EXPECT_EQ(Application::ExitCode(), 3);
+  EXPECT_GE(Time::RealtimeSinceStartup(), 4 / 200.f) << "frames are paced to the target rate";
+}
+
+}  // namespace
+}  // namespace vex

@@ -239,11 +239,6 @@ int TweenSystem::NewSlot() {
 }
 
 void TweenSystem::Retire(int index) {
-  RetireTree(index);
-  if (!stepping_) RecycleRetired();
-}
-
-void TweenSystem::RetireTree(int index) {
   TweenSlot& slot = slots_[index];
   if (!slot.alive) return;
   slot.alive = false;
@@ -251,12 +246,12 @@ void TweenSystem::RetireTree(int index) {
   retired_.push_back(index);
   // Nested tweens go with their sequence.
   for (const TweenSlot::Item& item : slot.items) {
-    if (item.child >= 0 && Live(item.child, item.childGeneration)) RetireTree(item.child);
+    if (item.child >= 0 && Live(item.child, item.childGeneration)) Retire(item.child);
   }
 }
 
 void TweenSystem::RecycleRetired() {
-  // Deferred while stepping: a slot is never cleared while one of its own callbacks runs.
+  // Only between steps: a kill may come from inside the killed tween's own callback.
   for (const int index : retired_) {
     const std::uint32_t generation = slots_[index].generation;
     slots_[index] = TweenSlot{};
@@ -464,7 +459,8 @@ void TweenSystem::Advance(int index, float dt) {
 }
 
 void TweenSystem::OnAnimate(float dt, float unscaledDt) {
-  stepping_ = true;
+  // Tweens retired since the last step (killed by game code) give their slots back first.
+  RecycleRetired();
   // Tweens made during the step (by callbacks) start with the next one.
   const std::size_t count = order_.size();
   for (std::size_t k = 0; k < count; ++k) {
@@ -478,7 +474,6 @@ void TweenSystem::OnAnimate(float dt, float unscaledDt) {
     if (!slot.playing) continue;
     Advance(index, slot.realtime ? unscaledDt : dt);
   }
-  stepping_ = false;
   RecycleRetired();
 }
 

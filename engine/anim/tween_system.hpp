@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/anim/tween.hpp"
@@ -13,8 +14,10 @@ class Object;
 
 // The pool of tweens and the frame step that runs them (after the routines, before the late
 // updates). Tweens step in the order they were created, so of several tweens on one property
-// the newest writes last. Finished tweens give their slot back for reuse, so starting tweens
-// all the time does not allocate once the pool has grown to the number running at once.
+// the newest writes last. Finished tweens give their slot back for reuse at the end of the next
+// step, so starting tweens all the time does not allocate once the pool has grown to the number
+// running at once. Slots never move and are never cleared while a tween's own callback may be
+// running: a callback can start, kill or complete any tween, itself included.
 class TweenSystem final : public EngineSystem {
  public:
   static TweenSystem& Get();
@@ -68,7 +71,6 @@ class TweenSystem final : public EngineSystem {
   TweenSlot* Live(int index, std::uint32_t generation);
   int NewSlot();
   void Retire(int index);
-  void RetireTree(int index);
   void RecycleRetired();
   void Start(int index);
   void Advance(int index, float dt);
@@ -79,11 +81,10 @@ class TweenSystem final : public EngineSystem {
   void FinishChild(int index);
   bool JumpToEnd(int index);
 
-  std::vector<TweenSlot> slots_;
+  std::deque<TweenSlot> slots_;  // a deque: growing it leaves the slots in use where they are
   std::vector<int> free_;
   std::vector<int> retired_;
   std::vector<int> order_;  // top-level tweens in creation order
-  bool stepping_ = false;
 };
 
 }  // namespace vex

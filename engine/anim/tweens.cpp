@@ -37,11 +37,12 @@ bool IsRunning(const TweenSlot& slot) {
 template <class Act>
 int ForId(std::string_view id, Act act) {
   TweenSystem& system = TweenSystem::Get();
-  std::vector<int> found;
+  std::vector<Tween> found;
   system.ForEachTopLevel([&](int index, const TweenSlot& slot) {
-    if (slot.id == id) found.push_back(index);
+    if (slot.id == id) found.push_back(system.HandleOf(index));
   });
-  for (const int index : found) act(system, index);
+  // Through handles: a completion handler run by one of them may have killed the others.
+  for (Tween& tween : found) act(tween);
   return static_cast<int>(found.size());
 }
 
@@ -184,27 +185,27 @@ int Tweens::KillAll(bool complete) {
 }
 
 int Tweens::Complete(std::string_view id) {
-  return ForId(id, [](TweenSystem& system, int index) { system.Complete(index); });
+  return ForId(id, [](Tween& tween) { tween.Complete(); });
 }
 
 int Tweens::PlayBackwards(std::string_view id) {
-  return ForId(id, [](TweenSystem& system, int index) { system.HandleOf(index).PlayBackwards(); });
+  return ForId(id, [](Tween& tween) { tween.PlayBackwards(); });
 }
 
 int Tweens::PlayForward(std::string_view id) {
-  return ForId(id, [](TweenSystem& system, int index) { system.HandleOf(index).PlayForward(); });
+  return ForId(id, [](Tween& tween) { tween.PlayForward(); });
 }
 
 int Tweens::Restart(std::string_view id) {
-  return ForId(id, [](TweenSystem& system, int index) { system.Restart(index); });
+  return ForId(id, [](Tween& tween) { tween.Restart(); });
 }
 
 int Tweens::Pause(std::string_view id) {
-  return ForId(id, [](TweenSystem& system, int index) { system.HandleOf(index).Pause(); });
+  return ForId(id, [](Tween& tween) { tween.Pause(); });
 }
 
 int Tweens::Play(std::string_view id) {
-  return ForId(id, [](TweenSystem& system, int index) { system.HandleOf(index).Play(); });
+  return ForId(id, [](Tween& tween) { tween.Play(); });
 }
 
 int Tweens::Count(const Object& target, TweenKind kind) {

@@ -197,6 +197,31 @@ TEST(AnimTween, FadesFillsAndValuesThroughGetters) {
   EXPECT_FLOAT_EQ(zoom, 30.f);
 }
 
+TEST(AnimTween, HandlersMayStartAndEndTweensWhileTheyRun) {
+  TweenScene scene;
+  std::vector<std::string> journal;
+  // Chaining the next animations from a completion handler grows the pool while it runs.
+  Tweens::LocalMoveX(scene.transform, 10.f, 0.25f).OnComplete([&journal, &scene] {
+    for (int i = 0; i < 64; ++i) Tweens::Scale(scene.transform, 2.f, 1.f);
+    journal.push_back("chained");
+  });
+  scene.runtime.RunFrames(2);
+  EXPECT_EQ(Tweens::Count(TweenKind::Scale), 64);
+
+  // A handler that replaces its own tween while that tween is being completed by id.
+  const std::string line = "replaced the slide that was completing";
+  Tweens::LocalMoveX(scene.transform, 0.f, 1.f).SetId("slide").OnComplete([&journal, &scene, line] {
+    Tweens::LocalMoveX(scene.transform, 5.f, 0.25f).SetId("slide").ReplaceOthers();
+    journal.push_back(line);
+  });
+  EXPECT_EQ(Tweens::Complete("slide"), 1);
+  EXPECT_FLOAT_EQ(scene.transform.GetLocalPosition().x, 0.f);
+  EXPECT_EQ(Tweens::Count(TweenKind::Move), 1) << "only the replacement is left";
+  scene.runtime.RunFrames(2);
+  EXPECT_FLOAT_EQ(scene.transform.GetLocalPosition().x, 5.f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"chained", line}));
+}
+
 TEST(AnimTweenAnimation, AnOpenTweenPlaysBackwardsByIdToClose) {
   TweenScene scene;
   GameObject* panel = GameObject::Create("pause panel");

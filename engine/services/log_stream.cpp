@@ -2,10 +2,15 @@
 
 #include <execinfo.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/tasks/main_thread_queue.hpp"
 
 namespace vex {
 namespace {
@@ -27,6 +32,16 @@ std::string CaptureStack() {
   return stack;
 }
 
+std::map<int, std::shared_ptr<std::atomic<bool>>>& Subscriptions() {
+  static std::map<int, std::shared_ptr<std::atomic<bool>>> subscriptions;
+  return subscriptions;
+}
+
+std::mutex& SubscriptionsMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 LogType TypeOf(LogLevel level) {
   switch (level) {
     case LogLevel::Info:
@@ -42,15 +57,35 @@ LogType TypeOf(LogLevel level) {
 }  // namespace
 
 int LogStream::Subscribe(Handler handler) {
-  return Log::AddSink([handler = std::move(handler)](LogLevel level, std::string_view message) {
+  MainThreadQueue::Attach();
+  // Lines written by workers are handed to the main thread; the flag stops those still queued
+  // once the subscriber has gone.
+  auto subscribed = std::make_shared<std::atomic<bool>>(true);
+  auto shared = std::make_shared<Handler>(std::move(handler));
+  const int id = Log::AddSink([shared, subscribed](LogLevel level, std::string_view message) {
     const LogType type = TypeOf(level);
-    const std::string stack = type == LogType::Log ? std::string() : CaptureStack();
-    handler(message, stack, type);
+    std::string stack = type == LogType::Log ? std::string() : CaptureStack();
+    if (MainThreadQueue::IsMainThread()) {
+      (*shared)(message, stack, type);
+      return;
+    }
+    MainThreadQueue::Post(
+        [shared, subscribed, text = std::string(message), stack = std::move(stack), type] {
+          if (subscribed->load()) (*shared)(text, stack, type);
+        });
   });
+  std::lock_guard lock(SubscriptionsMutex());
+  Subscriptions()[id] = std::move(subscribed);
+  return id;
 }
 
 void LogStream::Unsubscribe(int id) {
   Log::RemoveSink(id);
+  std::lock_guard lock(SubscriptionsMutex());
+  auto found = Subscriptions().find(id);
+  if (found == Subscriptions().end()) return;
+  found->second->store(false);
+  Subscriptions().erase(found);
 }
 
 }  // namespace vex

@@ -11,7 +11,8 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 // for the debug console: the same line written from the same place has the same stack text.
 // Warnings and errors carry the stack (module-relative addresses, one frame a line); plain log
 // lines carry none. Silencing the log (Log::SetSilenced) stops its console output, not this
-// stream. Handlers run on the thread that wrote the line.
+// stream. Handlers run on the main thread: a line written there arrives at once, a line written
+// by a worker at the start of a following frame (and not at all once unsubscribed).
 class LogStream {
  public:
   using Handler =

@@ -26,7 +26,6 @@ struct ConfigState {
   Values active;
   ConfigInfo info;
   std::optional<std::chrono::steady_clock::time_point> lastSuccess;
-  std::shared_ptr<WebRequest> download;
 };
 
 ConfigState& State() {
@@ -169,8 +168,10 @@ std::shared_ptr<Task<std::monostate>> RemoteConfig::Fetch(double cacheSeconds) {
     EndFetch(task, ParseDocument(text, kFileName), {});
     return task;
   }
-  state.download = WebRequest::Get(state.sourceUrl);
-  state.download->OnCompleted([task](WebRequest& request) {
+  // The request keeps itself alive until it ends: a fetch started meanwhile (the start-up
+  // sequence runs again on reconnection) must not cut off this one's answer.
+  auto download = WebRequest::Get(state.sourceUrl);
+  download->OnCompleted([task, download](WebRequest& request) {
     if (request.Result() == WebResult::Success) {
       EndFetch(task, ParseDocument(request.Text(), request.Url()), {});
     } else {

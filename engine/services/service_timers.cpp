@@ -1,7 +1,9 @@
 #include "engine/services/service_timers.hpp"
 
 #include <algorithm>
+#include <exception>
 
+#include "engine/core/log.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {
@@ -25,7 +27,16 @@ void ServiceTimers::OnFrameBegin() {
   std::sort(due_.begin(), due_.end(), [](const Pending& a, const Pending& b) {
     return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
   });
-  for (Pending& entry : due_) entry.action();
+  // A failing answer must not swallow the ones due after it: each caller waits for its own.
+  for (Pending& entry : due_) {
+    try {
+      entry.action();
+    } catch (const std::exception& error) {
+      Log::Error("A service answer failed: {}", error.what());
+    } catch (...) {
+      Log::Error("A service answer failed with an unknown error");
+    }
+  }
   due_.clear();
 }
 

@@ -10,8 +10,9 @@ namespace vex {
 
 // The service stand-ins' clock: answers that a real service gives after some latency run here
 // once that much unscaled time has passed, at the start of a frame, in the order they were
-// asked for. Unscaled, because a service keeps going while the game is paused with time scale
-// 0; a simulated clock gives the same frames on every run. Main thread only.
+// asked for; one that throws is logged and the others still run. Unscaled, because a service keeps
+// going while the game is paused with time scale 0; a simulated clock gives the same frames on
+// every run. Main thread only.
 class ServiceTimers final : public EngineSystem {
  public:
   static ServiceTimers& Instance();

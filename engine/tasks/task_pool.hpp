@@ -69,7 +69,14 @@ auto TaskPool::Run(Job job, std::stop_token external) {
         }
       });
     };
-    if (token.stop_requested()) return;
+    if (token.stop_requested()) {
+      // Never started: the main thread still has to learn the task is over, or whoever awaits
+      // it would wait for good.
+      MainThreadQueue::Post([weak] {
+        if (auto alive = weak.lock()) alive->Cancel();
+      });
+      return;
+    }
     try {
       std::shared_ptr<Value> value;
       if constexpr (std::is_void_v<Returned>) {

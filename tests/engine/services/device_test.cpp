@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/services/local_date_time.hpp"
 #include "engine/services/log_stream.hpp"
 #include "engine/services/url_opener.hpp"
+#include "engine/tasks/main_thread_queue.hpp"
 
 namespace vex {
 namespace {
@@ -110,6 +115,25 @@ TEST(LogStream, DeliversTypesAndTheSameStackForTheSamePlaceAlsoWhileSilenced) {
   EXPECT_EQ(entries[1].stack, entries[2].stack);
   EXPECT_EQ(entries[3].type, LogType::Error);
   EXPECT_NE(entries[3].stack, entries[1].stack);
+}
+
+TEST(LogStream, LinesFromAWorkerArriveOnTheMainThreadAndNotAfterUnsubscribing) {
+  std::vector<std::string> texts;
+  std::vector<bool> onMain;
+  const int id = LogStream::Subscribe([&](std::string_view text, std::string_view, LogType) {
+    texts.emplace_back(text);
+    onMain.push_back(MainThreadQueue::IsMainThread());
+  });
+  std::thread([] { Log::Warning("picture refused"); }).join();
+  EXPECT_TRUE(texts.empty());
+  MainThreadQueue::Drain();
+  ASSERT_EQ(texts, std::vector<std::string>{"picture refused"});
+  EXPECT_TRUE(onMain[0]);
+
+  std::thread([] { Log::Warning("late line"); }).join();
+  LogStream::Unsubscribe(id);
+  MainThreadQueue::Drain();
+  EXPECT_EQ(texts.size(), 1u);
 }
 
 }  // namespace

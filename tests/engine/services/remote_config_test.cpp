@@ -144,6 +144,21 @@ TEST_F(RemoteConfigTest, FetchesFromAnAddressWhenOneIsSet) {
   EXPECT_EQ(RemoteConfig::Info().lastFetchStatus, LastFetchStatus::Failure);
 }
 
+TEST_F(RemoteConfigTest, AFetchStartedWhileAnotherDownloadsLetsBothComplete) {
+  testing::LocalWebServer server;
+  server.Server().Get("/config.json", [](const httplib::Request&, httplib::Response& response) {
+    std::this_thread::sleep_for(100ms);
+    response.set_content(R"({"reward_cash": 3000})", "application/json");
+  });
+  server.Start();
+  RemoteConfig::SetSourceUrl(server.Url("/config.json"));
+  auto first = RemoteConfig::Fetch(0);
+  auto second = RemoteConfig::Fetch(0);
+  Await(first);
+  Await(second);
+  EXPECT_EQ(RemoteConfig::Info().lastFetchStatus, LastFetchStatus::Success);
+}
+
 TEST_F(RemoteConfigTest, TheDependencyCheckAnswersOnTheMainThreadInALaterFrame) {
   RemoteConfig::SetDependencyStatus(DependencyStatus::UnavailableMissing);
   auto check = RemoteConfig::CheckDependencies();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -86,14 +87,16 @@ TEST(TaskPool, ACancelledTaskNeverDelivers) {
   EXPECT_TRUE(sawStop);
 }
 
-TEST(TaskPool, AnOwnersCancellationSourceStopsEveryTaskStartedWithItsToken) {
+TEST(TaskPool, AnOwnersCancellationSourceEndsEveryTaskStartedWithItsToken) {
   Runtime runtime;
   std::stop_source owner;
   std::atomic<bool> release{false};
+  // One worker: the first job is running when the owner stops, the others have not started.
+  TaskPool pool(1);
   std::vector<std::shared_ptr<Task<int>>> tasks;
   int continued = 0;
   for (int i = 0; i < 3; ++i) {
-    tasks.push_back(TaskPool::Shared().Run(
+    tasks.push_back(pool.Run(
         [&, i](std::stop_token) {
           while (!release) std::this_thread::sleep_for(1ms);
           return i;
@@ -103,12 +106,14 @@ TEST(TaskPool, AnOwnersCancellationSourceStopsEveryTaskStartedWithItsToken) {
   }
   owner.request_stop();
   release = true;
-  for (int frame = 0; frame < 50; ++frame) {
-    runtime.Step();
-    std::this_thread::sleep_for(1ms);
-  }
+  ASSERT_TRUE(StepUntil(runtime, [&] {
+    return std::all_of(tasks.begin(), tasks.end(), [](auto& task) { return task->IsDone(); });
+  }));
   EXPECT_EQ(continued, 0);
-  for (auto& task : tasks) EXPECT_TRUE(task->IsCancellationRequested());
+  for (auto& task : tasks) {
+    EXPECT_EQ(task->Status(), TaskStatus::Cancelled);
+    EXPECT_EQ(task->Result(), nullptr);
+  }
 }
 
 TEST(TaskPool, AFailureReachesTheContinuationAndAnUnreadFailureIsLogged) {

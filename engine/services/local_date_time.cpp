@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -17,8 +18,11 @@ std::optional<LocalDateTime>& NowOverride() {
 // Reads `digits` decimal digits at `at`, advancing it.
 std::optional<int> ReadNumber(std::string_view text, std::size_t& at, std::size_t digits) {
   if (at + digits > text.size()) return std::nullopt;
-  int value = 0;
   const char* begin = text.data() + at;
+  // Digits only: the number reader alone would take a sign ("-1" as an hour).
+  if (!std::all_of(begin, begin + digits, [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  int value = 0;
   auto [end, error] = std::from_chars(begin, begin + digits, value);
   if (error != std::errc() || end != begin + digits) return std::nullopt;
   at += digits;

@@ -51,9 +51,9 @@ TEST(LocalDateTime, TheInvariantTextReadsBackAndBadTextIsRefused) {
   const LocalDateTime moment(2024, 2, 29, 23, 5, 9);
   EXPECT_EQ(moment.ToInvariantString(), "02/29/2024 23:05:09");
   EXPECT_EQ(LocalDateTime::ParseInvariant(moment.ToInvariantString()), moment);
-  for (const char* bad :
-       {"", "02/30/2024 10:00:00", "13/01/2024 10:00:00", "02/29/2023 10:00:00",
-        "2024-02-29 10:00:00", "02/29/2024 24:00:00", "02/29/2024 10:00:00 ", "1"}) {
+  for (const char* bad : {"", "02/30/2024 10:00:00", "13/01/2024 10:00:00", "02/29/2023 10:00:00",
+                          "2024-02-29 10:00:00", "02/29/2024 24:00:00", "02/29/2024 10:00:00 ", "1",
+                          "02/29/2024 -1:00:00", "02/29/2024 10:-5:00", "02/29/2024 10:00:+1"}) {
     EXPECT_FALSE(LocalDateTime::ParseInvariant(bad).has_value()) << bad;
   }
 }

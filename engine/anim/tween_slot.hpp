@@ -97,6 +97,8 @@ struct TweenSlot {
   float cursor = -1.f;  // sequence time reached in the current loop (-1: before its start)
 
   TweenKind Kind() const;
+  // The tween was made for a target that has since been destroyed.
+  bool TargetGone() const { return hasTarget && !target; }
   // Seconds of all loops, -1 when endless; delay not counted.
   float FullDuration() const;
 };

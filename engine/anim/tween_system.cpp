@@ -313,7 +313,7 @@ void TweenSystem::Start(int index) {
 void TweenSystem::Evaluate(int index) {
   TweenSlot& slot = slots_[index];
   if (slot.property == TweenProperty::Sequence) return;
-  if (slot.hasTarget && !slot.target) return;
+  if (slot.TargetGone()) return;
   const float full = slot.FullDuration() < 0.f ? kInfinity : slot.FullDuration();
   int loop = 0;
   float t = 1.f;
@@ -363,6 +363,10 @@ void TweenSystem::RunSequence(int index, float from, float to) {
     }
     TweenSlot* child = Live(item.child, item.childGeneration);
     if (!child) continue;
+    if (child->TargetGone()) {
+      Retire(item.child);  // the rest of the sequence plays on without it
+      continue;
+    }
     const float childStart = item.at + child->delay;
     if (to < childStart) continue;
     if (!child->started) {
@@ -467,7 +471,7 @@ void TweenSystem::OnAnimate(float dt, float unscaledDt) {
     const int index = order_[k];
     TweenSlot& slot = slots_[index];
     if (!slot.alive || slot.parent >= 0) continue;
-    if (slot.hasTarget && !slot.target) {
+    if (slot.TargetGone()) {
       Retire(index);  // the target is gone: the tween ends without a word
       continue;
     }
@@ -481,6 +485,10 @@ bool TweenSystem::JumpToEnd(int index) {
   TweenSlot* slot = &slots_[index];
   const std::uint32_t generation = slot->generation;
   if (slot->complete) return true;
+  if (slot->TargetGone()) {
+    Retire(index);  // nothing left to complete: it ends without a word
+    return false;
+  }
   if (!slot->started) {
     Start(index);
     if (!(slot = Live(index, generation))) return false;
@@ -528,7 +536,7 @@ void TweenSystem::Restart(int index) {
 
 void TweenSystem::ApplyFrom(int index) {
   TweenSlot& slot = slots_[index];
-  if (slot.hasTarget && !slot.target) return;
+  if (slot.TargetGone()) return;
   WriteValue(slot, slot.from);
 }
 

@@ -77,6 +77,16 @@ TEST(AnimSequence, KilledWithCompletingItRunsToTheEnd) {
   EXPECT_EQ(unlock.journal, (std::vector<std::string>{"halfway", "end", "complete"}));
 }
 
+TEST(AnimSequence, AnElementDestroyedBeforeItsTurnIsLeftOut) {
+  UnlockAnimation unlock;
+  unlock.runtime.Step();
+  Object::Destroy(&unlock.plate.GetGameObject());
+  unlock.runtime.RunFrames(16);
+  EXPECT_FALSE(unlock.glow->IsActiveSelf()) << "the plate's drop never started";
+  EXPECT_FLOAT_EQ(unlock.backdrop->FillAmount(), 0.f);
+  EXPECT_EQ(unlock.journal, (std::vector<std::string>{"halfway", "end", "complete"}));
+}
+
 TEST(AnimSequence, LoopsRewindTheirTweensAndIntervalsWait) {
   Runtime runtime{Runtime::Settings{.simulatedClock = true, .frameTime = 0.25f}};
   GameObject* icon = GameObject::Create("icon");

@@ -125,6 +125,15 @@ TEST(AnimTween, ADestroyedTargetEndsTheTweenSilently) {
   scene.runtime.RunFrames(20);
   EXPECT_FALSE(fade.IsActive());
   EXPECT_FALSE(completed);
+
+  // Completed by id after its target went, before the tween had even begun.
+  Image* badge = GameObject::Create("badge")->AddComponent<Image>();
+  Tweens::Fade(*badge, 0.f, 1.f).SetDelay(1.f).SetId("badge").OnComplete([&] { completed = true; });
+  Object::Destroy(&badge->GetGameObject());
+  scene.runtime.Step();
+  Tweens::Complete("badge");
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
 TEST(AnimTween, TheNewestTweenOnAPropertyWritesLast) {

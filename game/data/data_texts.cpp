@@ -103,6 +103,7 @@ void RegisterDataTexts() {
       {kUnknownSelection, "stored selection names nothing, using the default instead of: "},
       {kUnknownCarSelected, "car selection ignored, no car is named: "},
       {kImportIncomplete, "progress import refused, nothing changed; missing or mistyped record: "},
+      {kImportDamaged, "progress import refused, nothing changed; damaged records: "},
       {kEnLevel, "Level"},
       {kEnCompleted, "Completed"},
       {kEnUpgrade, "Upgrade"},

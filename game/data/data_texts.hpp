@@ -102,6 +102,7 @@ inline constexpr std::string_view kImportUnreadable = "snapshot.importUnreadable
 inline constexpr std::string_view kUnknownSelection = "selection.unknown";
 inline constexpr std::string_view kUnknownCarSelected = "selection.unknownCar";
 inline constexpr std::string_view kImportIncomplete = "snapshot.importIncomplete";
+inline constexpr std::string_view kImportDamaged = "snapshot.importDamaged";
 inline constexpr std::string_view kEnLevel = "en.level";
 inline constexpr std::string_view kEnCompleted = "en.completed";
 inline constexpr std::string_view kEnUpgrade = "en.upgrade";

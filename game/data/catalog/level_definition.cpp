@@ -129,25 +129,25 @@ void LevelDefinition::ExportLevels(ProgressSnapshot& snapshot) {
   }
 }
 
-void LevelDefinition::ImportLevels(SnapshotImport& import) {
+void LevelDefinition::ImportLevels(SnapshotImport& pending) {
   for (LevelDefinition* level : Levels().inOrder) {
-    if (!import.Has(level->identifierKey_)) continue;
-    const auto identifier = import.Required<std::string>(level->identifierKey_);
-    const auto completed = import.Required<bool>(level->completedKey_);
-    const auto bonus = import.Required<bool>(level->bonusKey_);
-    const auto spare = import.Required<bool>(level->spareKey_);
-    const auto best = import.Required<int>(level->bestKey_);
+    if (!pending.Has(level->identifierKey_)) continue;
+    const auto identifier = pending.Required<std::string>(level->identifierKey_);
+    const auto completed = pending.Required<bool>(level->completedKey_);
+    const auto bonus = pending.Required<bool>(level->bonusKey_);
+    const auto spare = pending.Required<bool>(level->spareKey_);
+    const auto best = pending.Required<int>(level->bestKey_);
     if (!identifier || !completed || !bonus || !spare || !best) continue;
-    import.Then([level, identifier = *identifier, completed = *completed, bonus = *bonus,
-                 spare = *spare, best = *best] {
+    pending.Then([level, identifier = *identifier, completed = *completed, bonus = *bonus,
+                  spare = *spare, best = *best] {
       level->StoreIdentifier(identifier);
-    level->SetCompleted(completed ? 1 : 0);
-    level->SetBonus(bonus ? 1 : 0);
-    level->SetSpareMark(spare ? 1 : 0);
-    level->SetBestResult(best);
-  });
+      level->SetCompleted(completed ? 1 : 0);
+      level->SetBonus(bonus ? 1 : 0);
+      level->SetSpareMark(spare ? 1 : 0);
+      level->SetBestResult(best);
+    });
+  }
 }
-}  // namespace vex
 
 void LevelDefinition::SetRewards(int coins, int gold, int bonus) {
   coinReward = coins;

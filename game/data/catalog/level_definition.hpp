@@ -38,7 +38,7 @@ class LevelDefinition {
   static void ResetAllProgress();
   static void ExportLevels(ProgressSnapshot& snapshot);
   // Queues the stored progress of every level whose identifier record is in the snapshot.
-  static void ImportLevels(SnapshotImport& import);
+  static void ImportLevels(SnapshotImport& pending);
 
   void SetRewards(int coins, int gold, int bonus);
   // Puts this level right after `predecessor` in the career.

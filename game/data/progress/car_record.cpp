@@ -95,44 +95,44 @@ void CarRecord::Export(ProgressSnapshot& snapshot) const {
   snapshot.Add(Key(kExportAlpha), paint.a);
 }
 
-void CarRecord::ImportAll(SnapshotImport& import) {
+void CarRecord::ImportAll(SnapshotImport& pending) {
   for (CarRecord* car : Cars().inOrder) {
-    if (import.Has(car->Key(kName))) car->QueueImport(import);
+    if (pending.Has(car->Key(kName))) car->QueueImport(pending);
   }
 }
 
-void CarRecord::QueueImport(SnapshotImport& import) {
-  const auto name = import.Required<std::string>(Key(kName));
-  const auto owned = import.Required<bool>(Key(kOwned));
-  const auto engine = import.Required<int>(Key(kEngineLevel));
-  const auto brake = import.Required<int>(Key(kBrakeLevel));
-  const auto handling = import.Required<float>(Key(kHandlingLevel));
-  const auto gearRatio = import.Required<int>(Key(kGearRatio));
-  const auto rideHeight = import.Required<int>(Key(kRideHeight));
-  const auto frontCamber = import.Required<float>(Key(kFrontCamber));
-  const auto rearCamber = import.Required<float>(Key(kRearCamber));
-  const auto extraText = import.Required<std::string>(Key(kExtraText));
-  const auto bodyColor = import.Required<int>(Key(kBodyColorIndex));
-  const auto red = import.Required<float>(Key(kExportRed));
-  const auto green = import.Required<float>(Key(kExportGreen));
-  const auto blue = import.Required<float>(Key(kExportBlue));
-  const auto alpha = import.Required<float>(Key(kExportAlpha));
-  if (import.Failed()) return;
-  import.Then([=, this] {
+void CarRecord::QueueImport(SnapshotImport& pending) {
+  const auto name = pending.Required<std::string>(Key(kName));
+  const auto owned = pending.Required<bool>(Key(kOwned));
+  const auto engine = pending.Required<int>(Key(kEngineLevel));
+  const auto brake = pending.Required<int>(Key(kBrakeLevel));
+  const auto handling = pending.Required<float>(Key(kHandlingLevel));
+  const auto gearRatio = pending.Required<int>(Key(kGearRatio));
+  const auto rideHeight = pending.Required<int>(Key(kRideHeight));
+  const auto frontCamber = pending.Required<float>(Key(kFrontCamber));
+  const auto rearCamber = pending.Required<float>(Key(kRearCamber));
+  const auto extraText = pending.Required<std::string>(Key(kExtraText));
+  const auto bodyColor = pending.Required<int>(Key(kBodyColorIndex));
+  const auto red = pending.Required<float>(Key(kExportRed));
+  const auto green = pending.Required<float>(Key(kExportGreen));
+  const auto blue = pending.Required<float>(Key(kExportBlue));
+  const auto alpha = pending.Required<float>(Key(kExportAlpha));
+  if (pending.Failed()) return;
+  pending.Then([=, this] {
     SetName(*name);
-  SetOwned(*owned);
-  SetEngineLevel(*engine);
-  SetBrakeLevel(*brake);
-  SetHandlingLevel(*handling);
-  SetGearRatio(*gearRatio);
-  SetRideHeight(*rideHeight);
-  SetFrontCamber(*frontCamber);
-  SetRearCamber(*rearCamber);
-  SetExtraText(*extraText);
-  SetBodyColorIndex(*bodyColor);
-  SetPaintColor(Color(*red, *green, *blue, *alpha));
-});
-}  // namespace vex
+    SetOwned(*owned);
+    SetEngineLevel(*engine);
+    SetBrakeLevel(*brake);
+    SetHandlingLevel(*handling);
+    SetGearRatio(*gearRatio);
+    SetRideHeight(*rideHeight);
+    SetFrontCamber(*frontCamber);
+    SetRearCamber(*rearCamber);
+    SetExtraText(*extraText);
+    SetBodyColorIndex(*bodyColor);
+    SetPaintColor(Color(*red, *green, *blue, *alpha));
+  });
+}
 
 void CarRecord::ResetAll() {
   int position = 0;

@@ -26,7 +26,7 @@ class CarRecord {
 
   static void ExportAll(ProgressSnapshot& snapshot);
   // Queues the values of every car whose name record is in the snapshot.
-  static void ImportAll(SnapshotImport& import);
+  static void ImportAll(SnapshotImport& pending);
   // Every car back to its starting state: only the first car owned, no upgrades, stock tuning.
   // Prices, catalog values and paint stay.
   static void ResetAll();
@@ -101,7 +101,7 @@ class CarRecord {
   explicit CarRecord(int number);
   const std::string& Key(Field field) const { return keys_[field]; }
   void Export(ProgressSnapshot& snapshot) const;
-  void QueueImport(SnapshotImport& import);
+  void QueueImport(SnapshotImport& pending);
 
   // The keys are fixed when the record is made.
   std::array<std::string, kFieldCount> keys_;

@@ -18,15 +18,14 @@ const std::string& Key(std::string_view id) {
 }
 
 template <class T>
-void Queue(SnapshotImport& import, std::string_view id, LifetimeStats& stats,
+void Queue(SnapshotImport& pending, std::string_view id, LifetimeStats& stats,
            void (LifetimeStats::*setter)(T)) {
-  if (const auto value = import.Required<T>(Key(id))) {
-    import.Then([&stats, setter, v = *value] { (stats.*setter)(v);
-  });
+  const auto value = pending.Required<T>(Key(id));
+  if (!value) return;
+  pending.Then([&stats, setter, v = *value] { (stats.*setter)(v); });
 }
-}  // namespace
 
-}  // namespace vex
+}  // namespace
 
 void LifetimeStats::AddRun(const FinishedRun& run) {
   if (run.mode == GameMode::FREEWorld) return;
@@ -66,24 +65,24 @@ void LifetimeStats::ExportAll(ProgressSnapshot& snapshot) const {
   snapshot.Add(Key(kStatsLastDriverPoints), GetLastDriverPoints());
 }
 
-void LifetimeStats::ImportAll(SnapshotImport& import) {
+void LifetimeStats::ImportAll(SnapshotImport& pending) {
   using namespace DataTexts;
   using S = LifetimeStats;
-  Queue(import, kStatsTotalDistanceKm, *this, &S::SetTotalDistanceKm);
-  Queue(import, kStatsTotalOvertakes, *this, &S::SetTotalOvertakes);
-  Queue(import, kStatsBestCombo, *this, &S::SetBestCombo);
-  Queue(import, kStatsTotalReverseDirTime, *this, &S::SetTotalReverseDirTime);
-  Queue(import, kStatsTotalCoinsEarned, *this, &S::SetTotalCoinsEarned);
-  Queue(import, kStatsTotalSpent, *this, &S::SetTotalSpent);
-  Queue(import, kStatsTotalHighSpeedTime, *this, &S::SetTotalHighSpeedTime);
-  Queue(import, kStatsTotalGoldEarned, *this, &S::SetTotalGoldEarned);
-  Queue(import, kStatsRunsPlayed, *this, &S::SetRunsPlayed);
-  Queue(import, kStatsTotalDriveTime, *this, &S::SetTotalDriveTime);
-  Queue(import, kStatsTopSpeed, *this, &S::SetTopSpeed);
-  Queue(import, kStatsAverageSpeed, *this, &S::SetAverageSpeed);
-  Queue(import, kStatsTotalCrashes, *this, &S::SetTotalCrashes);
-  Queue(import, kStatsNitroRuns, *this, &S::SetNitroRuns);
-  Queue(import, kStatsLastDriverPoints, *this, &S::SetLastDriverPoints);
+  Queue(pending, kStatsTotalDistanceKm, *this, &S::SetTotalDistanceKm);
+  Queue(pending, kStatsTotalOvertakes, *this, &S::SetTotalOvertakes);
+  Queue(pending, kStatsBestCombo, *this, &S::SetBestCombo);
+  Queue(pending, kStatsTotalReverseDirTime, *this, &S::SetTotalReverseDirTime);
+  Queue(pending, kStatsTotalCoinsEarned, *this, &S::SetTotalCoinsEarned);
+  Queue(pending, kStatsTotalSpent, *this, &S::SetTotalSpent);
+  Queue(pending, kStatsTotalHighSpeedTime, *this, &S::SetTotalHighSpeedTime);
+  Queue(pending, kStatsTotalGoldEarned, *this, &S::SetTotalGoldEarned);
+  Queue(pending, kStatsRunsPlayed, *this, &S::SetRunsPlayed);
+  Queue(pending, kStatsTotalDriveTime, *this, &S::SetTotalDriveTime);
+  Queue(pending, kStatsTopSpeed, *this, &S::SetTopSpeed);
+  Queue(pending, kStatsAverageSpeed, *this, &S::SetAverageSpeed);
+  Queue(pending, kStatsTotalCrashes, *this, &S::SetTotalCrashes);
+  Queue(pending, kStatsNitroRuns, *this, &S::SetNitroRuns);
+  Queue(pending, kStatsLastDriverPoints, *this, &S::SetLastDriverPoints);
 }
 
 void LifetimeStats::ResetAll() {

@@ -33,7 +33,7 @@ class LifetimeStats : public Singleton<LifetimeStats> {
   void AddRun(const FinishedRun& run);
 
   void ExportAll(ProgressSnapshot& snapshot) const;
-  void ImportAll(SnapshotImport& import);
+  void ImportAll(SnapshotImport& pending);
   void ResetAll();
 
   float GetTotalDistanceKm() const;

@@ -50,15 +50,15 @@ bool IsCareerLevel(const std::string& identifier) {
 // Queues one value of a snapshot for its setter. Texts are optional records: a missing text
 // leaves its value as it is.
 template <class T, class Setter>
-void Queue(SnapshotImport& import, std::string_view id, PlayerProgress& progress, Setter setter,
+void Queue(SnapshotImport& pending, std::string_view id, PlayerProgress& progress, Setter setter,
            bool required = true) {
   const std::optional<T> value =
-      required ? import.Required<T>(Key(id)) : import.Optional<T>(Key(id));
-  if (value) import.Then([&progress, setter, v = *value] { (progress.*setter)(v);
-});
-}  // namespace
+      required ? pending.Required<T>(Key(id)) : pending.Optional<T>(Key(id));
+  if (!value) return;
+  pending.Then([&progress, setter, v = *value] { (progress.*setter)(v); });
+}
 
-}  // namespace vex
+}  // namespace
 
 bool PlayerProgress::GetAutomaticGear() const {
   return true;
@@ -96,8 +96,11 @@ std::string PlayerProgress::GetCareerLevel() const {
 }
 
 std::string PlayerProgress::GetSelectedCareerLevel() const {
-  std::string selected = ValueStore::GetText(Key(DataTexts::kProgressSelectedCareerLevel), {});
-  if (selected.empty()) return GetCareerLevel();
+  // Never chosen reads as level 1, like the career level; only a choice that names no level
+  // falls back to the career level.
+  std::string selected =
+      ValueStore::GetText(Key(DataTexts::kProgressSelectedCareerLevel), FirstLevelId());
+  if (IsCareerLevel(selected)) return selected;
   return KnownOr(std::move(selected), IsCareerLevel, GetCareerLevel());
 }
 
@@ -161,13 +164,18 @@ bool PlayerProgress::ImportAll(const Bytes& bytes) {
     Log::Warning("{}", Texts::Get(DataTexts::kImportUnreadable));
     return false;
   }
-  SnapshotImport import(snapshot);
-  CarRecord::ImportAll(import);
-  LevelDefinition::ImportLevels(import);
-  Stats().ImportAll(import);
-  QueueImport(import);
-  if (!import.Apply()) {
-    Log::Warning("{}{}", Texts::Get(DataTexts::kImportIncomplete), import.Failure());
+  // A damaged record may be one that is only optional: the snapshot is not whole all the same.
+  if (snapshot.DamagedRecordCount() > 0) {
+    Log::Warning("{}{}", Texts::Get(DataTexts::kImportDamaged), snapshot.DamagedRecordCount());
+    return false;
+  }
+  SnapshotImport pending(snapshot);
+  CarRecord::ImportAll(pending);
+  LevelDefinition::ImportLevels(pending);
+  Stats().ImportAll(pending);
+  QueueImport(pending);
+  if (!pending.Apply()) {
+    Log::Warning("{}{}", Texts::Get(DataTexts::kImportIncomplete), pending.Failure());
     return false;
   }
   return true;
@@ -218,56 +226,56 @@ void PlayerProgress::Export(ProgressSnapshot& snapshot) const {
   snapshot.Add(Key(kProgressSpareInt2), GetSpareInt2());
 }
 
-void PlayerProgress::QueueImport(SnapshotImport& import) {
+void PlayerProgress::QueueImport(SnapshotImport& pending) {
   using namespace DataTexts;
   using P = PlayerProgress;
   constexpr bool kOptional = false;
-  Queue<bool>(import, kProgressMirrorsEnabled, *this, &P::SetMirrorsEnabled);
-  Queue<bool>(import, kProgressFloatingDashboard, *this, &P::SetFloatingDashboard);
-  Queue<bool>(import, kProgressSoundEffectsOn, *this, &P::SetSoundEffectsOn);
-  Queue<bool>(import, kProgressMusicOn, *this, &P::SetMusicOn);
-  Queue<float>(import, kProgressSoundEffectLevel, *this, &P::SetSoundEffectLevel);
-  Queue<float>(import, kProgressMusicLevel, *this, &P::SetMusicLevel);
-  Queue<std::int64_t>(import, kProgressFirstBuildId, *this, &P::SetFirstBuildId, kOptional);
-  Queue<int>(import, kProgressFirstVersionCode, *this, &P::SetFirstVersionCode, kOptional);
-  Queue<int>(import, kProgressSpareInt4, *this, &P::SetSpareInt4, kOptional);
-  Queue<std::string>(import, kProgressSelectedCar, *this, &P::SetSelectedCar, kOptional);
+  Queue<bool>(pending, kProgressMirrorsEnabled, *this, &P::SetMirrorsEnabled);
+  Queue<bool>(pending, kProgressFloatingDashboard, *this, &P::SetFloatingDashboard);
+  Queue<bool>(pending, kProgressSoundEffectsOn, *this, &P::SetSoundEffectsOn);
+  Queue<bool>(pending, kProgressMusicOn, *this, &P::SetMusicOn);
+  Queue<float>(pending, kProgressSoundEffectLevel, *this, &P::SetSoundEffectLevel);
+  Queue<float>(pending, kProgressMusicLevel, *this, &P::SetMusicLevel);
+  Queue<std::int64_t>(pending, kProgressFirstBuildId, *this, &P::SetFirstBuildId, kOptional);
+  Queue<int>(pending, kProgressFirstVersionCode, *this, &P::SetFirstVersionCode, kOptional);
+  Queue<int>(pending, kProgressSpareInt4, *this, &P::SetSpareInt4, kOptional);
+  Queue<std::string>(pending, kProgressSelectedCar, *this, &P::SetSelectedCar, kOptional);
   // The flag first: storing it re-packs the controller mode, which is then stored as exported.
-  Queue<bool>(import, kProgressAutomaticThrottle, *this, &P::SetAutomaticThrottle);
-  Queue<int>(import, kProgressControllerMode, *this, &P::SetControllerMode);
-  Queue<float>(import, kProgressSensitivity, *this, &P::SetSensitivity);
-  Queue<int>(import, kProgressCoins, *this, &P::SetCoins);
-  Queue<int>(import, kProgressGold, *this, &P::SetGold);
-  Queue<int>(import, kProgressExtraBalance, *this, &P::SetExtraBalance);
-  Queue<bool>(import, kProgressExtrasFlag1, *this, &P::SetExtrasFlag1);
-  Queue<bool>(import, kProgressExtrasFlag2, *this, &P::SetExtrasFlag2);
-  Queue<bool>(import, kProgressExtrasFlag3, *this, &P::SetExtrasFlag3);
-  Queue<bool>(import, kProgressExtrasFlag4, *this, &P::SetExtrasFlag4);
-  Queue<bool>(import, kProgressExtrasFlag5, *this, &P::SetExtrasFlag5);
-  Queue<bool>(import, kProgressExtrasFlag6, *this, &P::SetExtrasFlag6);
-  Queue<bool>(import, kProgressExtrasFlag7, *this, &P::SetExtrasFlag7);
-  Queue<bool>(import, kProgressExtrasFlag8, *this, &P::SetExtrasFlag8);
-  Queue<std::string>(import, kProgressCareerLevel, *this, &P::SetCareerLevel, kOptional);
-  Queue<std::string>(import, kProgressSelectedCareerLevel, *this, &P::SetSelectedCareerLevel,
+  Queue<bool>(pending, kProgressAutomaticThrottle, *this, &P::SetAutomaticThrottle);
+  Queue<int>(pending, kProgressControllerMode, *this, &P::SetControllerMode);
+  Queue<float>(pending, kProgressSensitivity, *this, &P::SetSensitivity);
+  Queue<int>(pending, kProgressCoins, *this, &P::SetCoins);
+  Queue<int>(pending, kProgressGold, *this, &P::SetGold);
+  Queue<int>(pending, kProgressExtraBalance, *this, &P::SetExtraBalance);
+  Queue<bool>(pending, kProgressExtrasFlag1, *this, &P::SetExtrasFlag1);
+  Queue<bool>(pending, kProgressExtrasFlag2, *this, &P::SetExtrasFlag2);
+  Queue<bool>(pending, kProgressExtrasFlag3, *this, &P::SetExtrasFlag3);
+  Queue<bool>(pending, kProgressExtrasFlag4, *this, &P::SetExtrasFlag4);
+  Queue<bool>(pending, kProgressExtrasFlag5, *this, &P::SetExtrasFlag5);
+  Queue<bool>(pending, kProgressExtrasFlag6, *this, &P::SetExtrasFlag6);
+  Queue<bool>(pending, kProgressExtrasFlag7, *this, &P::SetExtrasFlag7);
+  Queue<bool>(pending, kProgressExtrasFlag8, *this, &P::SetExtrasFlag8);
+  Queue<std::string>(pending, kProgressCareerLevel, *this, &P::SetCareerLevel, kOptional);
+  Queue<std::string>(pending, kProgressSelectedCareerLevel, *this, &P::SetSelectedCareerLevel,
                      kOptional);
-  Queue<int>(import, kProgressCameraView, *this, &P::SetCameraView);
-  Queue<int>(import, kProgressSpareInt3, *this, &P::SetSpareInt3);
-  Queue<std::string>(import, kProgressMapName, *this, &P::SetMapName, kOptional);
-  Queue<int>(import, kProgressLaneLayout, *this, &P::SetLaneLayout);
-  Queue<int>(import, kProgressTimeOfDay, *this, &P::SetTimeOfDay);
-  Queue<int>(import, kProgressGameMode, *this, &P::SetGameMode);
-  Queue<bool>(import, kProgressAutomaticGear, *this, &P::SetAutomaticGear);
-  Queue<bool>(import, kProgressLeftSideTraffic, *this, &P::SetLeftSideTraffic);
-  Queue<bool>(import, kProgressShowFPS, *this, &P::SetShowFPS);
-  Queue<bool>(import, kProgressShowBlood, *this, &P::SetShowBlood);
-  Queue<int>(import, kProgressUnits, *this, &P::SetUnits);
-  Queue<int>(import, kProgressBestEndlessSingleLine, *this, &P::SetBestEndlessSingleLine);
-  Queue<int>(import, kProgressBestEndlessDualLine, *this, &P::SetBestEndlessDualLine);
-  Queue<int>(import, kProgressBestTimedSingleLine, *this, &P::SetBestTimedSingleLine);
-  Queue<int>(import, kProgressBestTimedDualLine, *this, &P::SetBestTimedDualLine);
-  Queue<std::int64_t>(import, kProgressSpareLong1, *this, &P::SetSpareLong1);
-  Queue<int>(import, kProgressSpareInt1, *this, &P::SetSpareInt1);
-  Queue<int>(import, kProgressSpareInt2, *this, &P::SetSpareInt2);
+  Queue<int>(pending, kProgressCameraView, *this, &P::SetCameraView);
+  Queue<int>(pending, kProgressSpareInt3, *this, &P::SetSpareInt3);
+  Queue<std::string>(pending, kProgressMapName, *this, &P::SetMapName, kOptional);
+  Queue<int>(pending, kProgressLaneLayout, *this, &P::SetLaneLayout);
+  Queue<int>(pending, kProgressTimeOfDay, *this, &P::SetTimeOfDay);
+  Queue<int>(pending, kProgressGameMode, *this, &P::SetGameMode);
+  Queue<bool>(pending, kProgressAutomaticGear, *this, &P::SetAutomaticGear);
+  Queue<bool>(pending, kProgressLeftSideTraffic, *this, &P::SetLeftSideTraffic);
+  Queue<bool>(pending, kProgressShowFPS, *this, &P::SetShowFPS);
+  Queue<bool>(pending, kProgressShowBlood, *this, &P::SetShowBlood);
+  Queue<int>(pending, kProgressUnits, *this, &P::SetUnits);
+  Queue<int>(pending, kProgressBestEndlessSingleLine, *this, &P::SetBestEndlessSingleLine);
+  Queue<int>(pending, kProgressBestEndlessDualLine, *this, &P::SetBestEndlessDualLine);
+  Queue<int>(pending, kProgressBestTimedSingleLine, *this, &P::SetBestTimedSingleLine);
+  Queue<int>(pending, kProgressBestTimedDualLine, *this, &P::SetBestTimedDualLine);
+  Queue<std::int64_t>(pending, kProgressSpareLong1, *this, &P::SetSpareLong1);
+  Queue<int>(pending, kProgressSpareInt1, *this, &P::SetSpareInt1);
+  Queue<int>(pending, kProgressSpareInt2, *this, &P::SetSpareInt2);
 }
 
 float PlayerProgress::GetMusicLevel() const {

@@ -160,7 +160,7 @@ class PlayerProgress : public Singleton<PlayerProgress> {
 
  private:
   void Export(ProgressSnapshot& snapshot) const;
-  void QueueImport(SnapshotImport& import);
+  void QueueImport(SnapshotImport& pending);
 };
 
 }  // namespace vex

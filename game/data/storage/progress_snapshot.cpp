@@ -77,6 +77,7 @@ std::optional<SnapshotValue> ValueOf(const std::string& text, const std::string&
 void ProgressSnapshot::Clear() {
   text_.clear();
   values_.clear();
+  damagedRecords_ = 0;
 }
 
 void ProgressSnapshot::Add(const std::string& key, const SnapshotValue& value) {
@@ -131,6 +132,7 @@ void ProgressSnapshot::ParseRecord(const std::string& record) {
   }
   if (count != fields.size()) {
     Log::Warning("{}{}", Texts::Get(DataTexts::kSnapshotBadShape), record);
+    ++damagedRecords_;
     return;
   }
   if (values_.contains(fields[0])) return;
@@ -138,6 +140,7 @@ void ProgressSnapshot::ParseRecord(const std::string& record) {
   if (!value) {
     Log::Warning("{}{}{}{}", Texts::Get(DataTexts::kSnapshotBadValue), record,
                  Texts::Get(DataTexts::kSnapshotJoin), fields[2]);
+    ++damagedRecords_;
     return;
   }
   values_.emplace(fields[0], std::move(*value));

@@ -28,9 +28,11 @@ class ProgressSnapshot {
 
   // Replaces the contents with the records of `bytes`. Answers false, holding nothing, when the
   // bytes are no text at all (odd length, broken code units). Records that are misshapen, carry
-  // an unknown tag or a value that does not read as its tag's kind are logged and left out; of
-  // two records with one key the first wins.
+  // an unknown tag or a value that does not read as its tag's kind are logged, counted and left
+  // out; of two records with one key the first wins.
   bool Parse(const Bytes& bytes);
+  // Records the last Parse left out as damaged.
+  std::size_t DamagedRecordCount() const { return damagedRecords_; }
 
   const SnapshotValue* Get(const std::string& key) const;
   bool Has(const std::string& key) const { return values_.contains(key); }
@@ -41,6 +43,7 @@ class ProgressSnapshot {
 
   std::string text_;
   std::map<std::string, SnapshotValue> values_;
+  std::size_t damagedRecords_ = 0;
 };
 
 }  // namespace vex

@@ -43,6 +43,9 @@ TEST_F(PlayerProgressTest, FreshInstallationReadsTheDefaults) {
   EXPECT_EQ(p.GetMapName(), EnvironmentNames::Name(0));
   EXPECT_EQ(p.GetCareerLevel(), "CL1");
   EXPECT_EQ(p.GetSelectedCareerLevel(), "CL1");
+  // A level never chosen is level 1 even once the career has moved on.
+  Progress().SetCareerLevel("CL7");
+  EXPECT_EQ(p.GetSelectedCareerLevel(), "CL1");
 }
 
 TEST_F(PlayerProgressTest, WrittenValuesSurviveARelaunch) {
@@ -89,7 +92,7 @@ TEST_F(PlayerProgressTest, SelectionsThatNameNothingFallBack) {
   };
   const Case cases[] = {
       {"CL7", "CL9", "CL9"},   {"CL7", "CL0", "CL7"}, {"CL7", "CL101", "CL7"},
-      {"CL7", "CL09", "CL7"},  {"CL7", "", "CL7"},    {"nope", "CL+5", "CL1"},
+      {"CL7", "CL09", "CL7"},  {"CL7", "", "CL1"},    {"nope", "CL+5", "CL1"},
       {"CL100", "x", "CL100"},
   };
   for (const Case& c : cases) {

@@ -135,6 +135,9 @@ TEST_F(ProgressExportTest, DamagedSnapshotChangesNothing) {
       BytesOf(without("vc_paintColor_3_xa")),           // a component of a car's paint
       BytesOf(replaced("vp_gold@3%i", "vp_gold@3%s")),  // a value of the wrong kind
       BytesOf(replaced("vp_coins@4321%i", "vp_coins@43x1%i")),
+      // Text records are optional, yet a damaged one still spoils the whole snapshot.
+      BytesOf(replaced("vp_careerLevel@CL12%s", "vp_careerLevel@CL12")),
+      BytesOf(replaced("vp_mapName@", "vp_mapName@@")),
   };
   for (const auto& bytes : damaged) {
     EXPECT_FALSE(PlayerProgress::Instance().ImportAll(bytes));

@@ -65,6 +65,9 @@ TEST_F(ProgressSnapshotTest, BadRecordsAreSkippedAndTheFirstOfAKeyWins) {
   EXPECT_TRUE(std::get<bool>(*snapshot.Get("ok")));
   for (const char* key : {"shape", "tag", "value", "flag"}) EXPECT_EQ(snapshot.Get(key), nullptr);
   EXPECT_EQ(Warnings().size(), 4u);
+  EXPECT_EQ(snapshot.DamagedRecordCount(), 4u);  // a second record of a key is no damage
+  ASSERT_TRUE(snapshot.Parse(BytesOf("a@1%i;")));
+  EXPECT_EQ(snapshot.DamagedRecordCount(), 0u);
 }
 
 TEST_F(ProgressSnapshotTest, BytesThatAreNoTextHoldNothing) {

@@ -81,6 +81,11 @@ std::vector<std::uint8_t> ImageConversion::EncodeToPNG(int width, int height,
                                                        std::span<const std::uint8_t> rgba) {
   std::vector<std::uint8_t> png;
   if (width <= 0 || height <= 0) return png;
+  if (rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
+    Log::Error("Picture not encoded: {} bytes do not make {}x{} pixels", rgba.size(), width,
+               height);
+    return png;
+  }
   stbi_write_png_to_func(AppendBytes, &png, width, height, 4, rgba.data(), width * 4);
   return png;
 }

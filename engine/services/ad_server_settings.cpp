@@ -30,10 +30,11 @@ AdServerSettings AdServerSettings::Load() {
       seconds("closeButtonAfterSeconds", settings.closeButtonAfterSeconds);
   settings.showFails = file.Flag("showFails", settings.showFails);
   settings.initWithoutStatus = file.Flag("initWithoutStatus", settings.initWithoutStatus);
-  settings.revenueMicros =
-      static_cast<std::int64_t>(std::max(0.0, file.Number("revenueMicros", 2500)));
+  settings.revenueMicros = static_cast<std::int64_t>(
+      std::max(0.0, file.Number("revenueMicros", static_cast<double>(settings.revenueMicros))));
   settings.currency = file.Text("currency", settings.currency);
-  settings.seed = static_cast<std::uint32_t>(std::clamp(file.Number("seed", 1), 0.0, 4294967295.0));
+  settings.seed =
+      static_cast<std::uint32_t>(std::clamp(file.Number("seed", settings.seed), 0.0, 4294967295.0));
   return settings;
 }
 

@@ -39,7 +39,12 @@ void ConsentInformation::Update(const ConsentRequestParameters& parameters,
                                 ConsentCallback completed) {
   const SettingsFile settings = SettingsFile::Read(kSettingsFileName);
   const std::string error = settings.Text("updateError", "");
-  bool required = settings.Text("region", "other") == "eea";
+  const std::string region = settings.Text("region", "other");
+  if (region != "eea" && region != "other") {
+    Log::Warning("Settings file {}: unknown region '{}'; no consent is needed", kSettingsFileName,
+                 region);
+  }
+  bool required = region == "eea";
   if (parameters.debugSettings.debugGeography == DebugGeography::EEA) required = true;
   if (parameters.debugSettings.debugGeography == DebugGeography::NotEEA) required = false;
   const float latency = static_cast<float>(settings.Number("latencySeconds", 0.2));

@@ -39,10 +39,6 @@ const nlohmann::json* SettingsFile::Member(std::string_view key) const {
   return found == root_.end() ? nullptr : &*found;
 }
 
-bool SettingsFile::Has(std::string_view key) const {
-  return Member(key) != nullptr;
-}
-
 void SettingsFile::Refuse(std::string_view key, std::string_view expected) const {
   Log::Warning("Settings file {}: '{}' is not {}; using the default", fileName_, key, expected);
 }

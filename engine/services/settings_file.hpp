@@ -14,7 +14,6 @@ class SettingsFile {
   static SettingsFile Read(std::string_view fileName);
   static SettingsFile FromText(std::string_view fileName, std::string_view text);
 
-  bool Has(std::string_view key) const;
   double Number(std::string_view key, double fallback) const;
   bool Flag(std::string_view key, bool fallback) const;
   std::string Text(std::string_view key, std::string_view fallback) const;

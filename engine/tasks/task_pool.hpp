@@ -40,8 +40,6 @@ class TaskPool {
   template <class Job>
   auto Run(Job job, std::stop_token external = {});
 
-  std::size_t WorkerCount() const { return workers_.size(); }
-
  private:
   void Enqueue(std::function<void()> work);
   void WorkerLoop(std::stop_token stop);

@@ -79,5 +79,10 @@ TEST(ImageConversion, RefusesAPictureAboveTheSizeCapBeforeDecodingIt) {
   EXPECT_FALSE(ImageConversion::Decode(png).has_value());
 }
 
+TEST(ImageConversion, EncodesNothingFromPixelsThatDoNotFillTheSize) {
+  const std::vector<std::uint8_t> tooFew(4 * 4 * 4 - 1, 255);
+  EXPECT_TRUE(ImageConversion::EncodeToPNG(4, 4, tooFew).empty());
+}
+
 }  // namespace
 }  // namespace vex

@@ -3,11 +3,11 @@
 #include <optional>
 #include <utility>
 
+#include "engine/services/ad_overlay_screen.hpp"
 #include "engine/services/app_interruption.hpp"
 #include "engine/services/full_screen_ad.hpp"
 #include "engine/services/local_ad_server.hpp"
 #include "engine/services/mobile_ads.hpp"
-#include "engine/services/ad_overlay_screen.hpp"
 
 namespace vex {
 namespace {
@@ -77,7 +77,8 @@ void AdOverlay::Tick(float unscaledDelta) {
   if (showing.view.elapsedSeconds < showing.view.lengthSeconds) return;
   std::function<void()> watchedToEnd = std::move(showing.watchedToEnd);
   if (watchedToEnd) watchedToEnd();
-  CloseNow();
+  // The reward handler may itself have closed the ad.
+  if (Shown()) CloseNow();
 }
 
 void AdOverlay::CloseNow() {

@@ -138,6 +138,20 @@ TEST_F(AdNetworkTest, ClosingARewardedAdEarlyForfeitsTheReward) {
             (std::vector<std::string>{"opened", "impression", "paid 2500", "clicked", "closed"}));
 }
 
+TEST_F(AdNetworkTest, ARewardHandlerThatClosesTheAdEndsItOnce) {
+  auto ad = LoadRewarded();
+  ASSERT_NE(ad, nullptr);
+  Watch(*ad);
+  ad->Show([&](Reward) {
+    events.push_back("reward");
+    AdOverlay::PressClose();
+  });
+  runtime.RunSeconds(6.f);
+  EXPECT_FALSE(AdOverlay::IsShowing());
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"opened", "impression", "paid 2500", "reward", "closed"}));
+}
+
 TEST_F(AdNetworkTest, ShowingAnAdTwiceOrWhileAnotherIsUpFailsWithAnEvent) {
   auto first = LoadRewarded();
   auto second = LoadRewarded();

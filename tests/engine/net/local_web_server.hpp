@@ -23,6 +23,8 @@ class LocalWebServer {
   bool Stopping() const { return stopping_; }
 
   void Start() {
+    // One request per connection: a kept-alive connection would hold the stop for seconds.
+    server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

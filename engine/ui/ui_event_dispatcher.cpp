@@ -27,15 +27,17 @@ bool ShouldSend(const Component& component) {
 template <class Handler, class Call>
 bool ExecuteOn(GameObject* object, Call call) {
   if (!object) return false;
-  // Gathered first: a handler may add or remove components.
-  std::array<Handler*, 16> handlers{};
+  // Gathered first, as weak handles: a handler may add components or destroy the others.
+  std::array<Ref<Handler>, 16> handlers{};
   std::size_t count = 0;
   for (std::size_t i = 0; i < object->ComponentCount() && count < handlers.size(); ++i) {
     Component* component = object->GetComponentAt(i);
     if (auto* handler = dynamic_cast<Handler*>(component); handler && ShouldSend(*component))
       handlers[count++] = handler;
   }
-  for (std::size_t i = 0; i < count; ++i) call(*handlers[i]);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (Handler* handler = handlers[i].Get()) call(*handler);
+  }
   return count > 0;
 }
 
@@ -110,33 +112,34 @@ void UiEventDispatcher::ProcessTouch(const Touch& touch, int dragThreshold) {
   PointerEventData& data = Pointer(touch.fingerId, PointerButton::Left);
   data.delta = pressed ? Vector2{} : touch.deltaPosition;
   data.position = touch.position;
-  GameObject* hit = HitAt(data.position);
+  // A weak handle: the handlers called in between may destroy what was hit.
+  const Ref<GameObject> hit = HitAt(data.position);
   ProcessPress(data, hit, pressed, released, true);
   if (released) {
     ForgetPointer(touch.fingerId);
     return;
   }
-  MoveEnter(data, hit);
+  MoveEnter(data, hit.Get());
   ProcessDrag(data, dragThreshold);
 }
 
 void UiEventDispatcher::ProcessMouse(int dragThreshold) {
   const InputState& input = InputState::Get();
   const Vector2 position = input.MousePosition();
-  GameObject* hit = HitAt(position);
+  const Ref<GameObject> hit = HitAt(position);
   for (int b = 0; b < InputState::kMouseButtons; ++b) {
     PointerEventData& data = Pointer(kMouseIds[b], kMouseButtons[b]);
     data.delta = position - data.position;
     data.position = position;
     ProcessPress(data, hit, input.MousePressed(b), input.MouseReleased(b), false);
     // One hover for the mouse, carried by the left button's pointer.
-    if (b == 0) MoveEnter(data, hit);
+    if (b == 0) MoveEnter(data, hit.Get());
     ProcessDrag(data, dragThreshold);
   }
 }
 
-void UiEventDispatcher::ProcessPress(PointerEventData& data, GameObject* hit, bool pressed,
-                                     bool released, bool isTouch) {
+void UiEventDispatcher::ProcessPress(PointerEventData& data, const Ref<GameObject>& hit,
+                                     bool pressed, bool released, bool isTouch) {
   if (pressed) {
     data.eligibleForClick = true;
     data.delta = {};
@@ -144,24 +147,25 @@ void UiEventDispatcher::ProcessPress(PointerEventData& data, GameObject* hit, bo
     data.useDragThreshold = true;
     data.used = false;
     data.pressPosition = data.position;
-    if (isTouch) MoveEnter(data, hit);
-    GameObject* pressTarget = FindHandler<PointerDownHandler>(hit);
-    ExecuteOn<PointerDownHandler>(pressTarget,
+    if (isTouch) MoveEnter(data, hit.Get());
+    GameObject* downTarget = FindHandler<PointerDownHandler>(hit.Get());
+    data.pointerPress = downTarget;
+    ExecuteOn<PointerDownHandler>(downTarget,
                                   [&](PointerDownHandler& h) { h.OnPointerDown(data); });
     // Something that only takes clicks still counts as pressed.
-    if (!pressTarget) pressTarget = FindHandler<PointerClickHandler>(hit);
-    data.pointerPress = pressTarget;
+    if (!downTarget) data.pointerPress = FindHandler<PointerClickHandler>(hit.Get());
     data.rawPointerPress = hit;
-    data.pointerDrag = FindHandler<DragHandler>(hit);
+    data.pointerDrag = FindHandler<DragHandler>(hit.Get());
     ExecuteOn<InitializePotentialDragHandler>(
         data.pointerDrag.Get(),
         [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
   }
   if (!released) return;
+  ExecuteOn<PointerUpHandler>(data.pointerPress.Get(),
+                              [&](PointerUpHandler& h) { h.OnPointerUp(data); });
   GameObject* pressTarget = data.pointerPress.Get();
-  ExecuteOn<PointerUpHandler>(pressTarget, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
   if (pressTarget && data.eligibleForClick &&
-      FindHandler<PointerClickHandler>(hit) == pressTarget) {
+      FindHandler<PointerClickHandler>(hit.Get()) == pressTarget) {
     ExecuteOn<PointerClickHandler>(pressTarget,
                                    [&](PointerClickHandler& h) { h.OnPointerClick(data); });
   }
@@ -178,8 +182,7 @@ void UiEventDispatcher::ProcessPress(PointerEventData& data, GameObject* hit, bo
 }
 
 void UiEventDispatcher::ProcessDrag(PointerEventData& data, int dragThreshold) {
-  GameObject* dragTarget = data.pointerDrag.Get();
-  if (!dragTarget) return;
+  if (!data.pointerDrag) return;
   const bool moving = data.delta.SqrMagnitude() > 0.f;
   if (!moving) return;
   if (!data.dragging) {
@@ -187,18 +190,19 @@ void UiEventDispatcher::ProcessDrag(PointerEventData& data, int dragThreshold) {
     const bool farEnough =
         (data.position - data.pressPosition).SqrMagnitude() >= threshold * threshold;
     if (data.useDragThreshold && !farEnough) return;
-    ExecuteOn<BeginDragHandler>(dragTarget, [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
+    ExecuteOn<BeginDragHandler>(data.pointerDrag.Get(),
+                                [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
     data.dragging = true;
   }
   // A drag of something other than the pressed element takes the press away: no click.
   GameObject* pressTarget = data.pointerPress.Get();
-  if (pressTarget && pressTarget != dragTarget) {
+  if (pressTarget && pressTarget != data.pointerDrag.Get()) {
     ExecuteOn<PointerUpHandler>(pressTarget, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
   }
-  ExecuteOn<DragHandler>(dragTarget, [&](DragHandler& h) { h.OnDrag(data); });
+  ExecuteOn<DragHandler>(data.pointerDrag.Get(), [&](DragHandler& h) { h.OnDrag(data); });
 }
 
 void UiEventDispatcher::MoveEnter(PointerEventData& data, GameObject* hit) {

@@ -23,7 +23,7 @@ class UiEventDispatcher final : public EngineSystem {
   void ForgetPointer(int pointerId);
   void ProcessTouch(const Touch& touch, int dragThreshold);
   void ProcessMouse(int dragThreshold);
-  void ProcessPress(PointerEventData& data, GameObject* hit, bool pressed, bool released,
+  void ProcessPress(PointerEventData& data, const Ref<GameObject>& hit, bool pressed, bool released,
                     bool isTouch);
   void ProcessDrag(PointerEventData& data, int dragThreshold);
   void MoveEnter(PointerEventData& data, GameObject* hit);

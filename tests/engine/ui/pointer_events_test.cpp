@@ -212,6 +212,22 @@ TEST(UiPointerEvents, DraggingAStripTakesThePressAwayFromTheButtonOnIt) {
   EXPECT_EQ(clicks, 1) << "a tap without a drag still clicks";
 }
 
+TEST(UiPointerEvents, AHandlerMayDestroyWhatWasTouchedAtOnce) {
+  UiScene ui;
+  Image* card = ui.Add<Image>("card", {0, 0}, {300, 200});
+  Image* label = UiScene::Add<Image>("label", card->GetGameObject(), {0, 0}, {100, 50});
+  TriggerJournal events;
+  auto* trigger = card->GetGameObject().AddComponent<EventTrigger>();
+  events.Watch(*trigger, "card");
+  trigger->Add(EventTriggerType::PointerDown,
+               [&](PointerEventData&) { Object::DestroyImmediate(&label->GetGameObject()); });
+  ui.Tap(UiScene::At({0, 0}));  // on the label, which goes on the press
+  EXPECT_EQ(GameObject::Find("label"), nullptr);
+  EXPECT_EQ(events.lines,
+            (std::vector<std::string>{"card.enter", "card.down", "card.up", "card.click"}))
+      << "the card took the press and the release";
+}
+
 TEST(UiPointerEvents, TheMouseHoversAndClicksLikeAFinger) {
   UiScene ui;
   auto* trigger =

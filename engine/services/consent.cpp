@@ -1,6 +1,7 @@
 #include "engine/services/consent.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/net/reachability.hpp"
 #include "engine/services/service_screens.hpp"
 #include "engine/services/service_timers.hpp"
 #include "engine/services/settings_file.hpp"
@@ -38,7 +39,8 @@ void Deliver(ConsentCallback callback, std::optional<FormError> error) {
 void ConsentInformation::Update(const ConsentRequestParameters& parameters,
                                 ConsentCallback completed) {
   const SettingsFile settings = SettingsFile::Read(kSettingsFileName);
-  const std::string error = settings.Text("updateError", "");
+  std::string error = settings.Text("updateError", "");
+  if (error.empty() && !Reachability::IsReachable()) error = "The network is not reachable.";
   const std::string region = settings.Text("region", "other");
   if (region != "eea" && region != "other") {
     Log::Warning("Settings file {}: unknown region '{}'; no consent is needed", kSettingsFileName,

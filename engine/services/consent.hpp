@@ -31,7 +31,8 @@ using ConsentCallback = std::function<void(std::optional<FormError>)>;
 
 // The consent service stand-in. Its back end is `consent.json` in the data folder:
 //   "region": "other" (default: no consent needed) | "eea" (a consent form is required)
-//   "updateError", "formError": a message makes the update or the form fail with it
+//   "updateError", "formError": a message makes the update or the form fail with it (an update
+//                 also fails while the network is not reachable)
 //   "formAnswer": "consent" (default) | "refuse" — what the player picks, after
 //                 "formSeconds" (1) — or "wait": the form stays up until Answer is called
 //   "latencySeconds": how long an update takes (0.2)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/application.hpp"
+#include "engine/net/reachability.hpp"
 #include "engine/storage/data_files.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/runtime.hpp"
@@ -13,7 +14,10 @@ namespace {
 
 class ConsentTest : public ::testing::Test {
  protected:
-  void SetUp() override { Application::SetPersistentDataPath(dataDir.Path()); }
+  void SetUp() override {
+    Application::SetPersistentDataPath(dataDir.Path());
+    Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
 
   void Configure(const std::string& json) {
     ASSERT_TRUE(DataFiles::WriteAllText(ConsentInformation::kSettingsFileName, json));
@@ -58,6 +62,12 @@ TEST_F(ConsentTest, AnUpdateErrorReachesTheCallbackAndShowsNoForm) {
   EXPECT_EQ(error->message, "consent server unreachable");
   EXPECT_FALSE(ConsentInformation::CanRequestAds());
   EXPECT_FALSE(ConsentForm::IsShowing());
+
+  Reachability::SetOverride(NetworkReachability::NotReachable);
+  Configure(R"({"region": "other"})");
+  const auto offline = Update();
+  ASSERT_TRUE(offline.has_value()) << "the consent server cannot be reached offline";
+  EXPECT_EQ(ConsentInformation::Status(), ConsentStatus::Unknown);
 }
 
 TEST_F(ConsentTest, TheRequiredFormWaitsForThePlayerAndItsAnswerIsStored) {

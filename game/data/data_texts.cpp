@@ -90,6 +90,7 @@ void RegisterDataTexts() {
       {kCipherSubstitute, "~"},
       {kCipherKey, "VexRoad"},
       {kValueUnencodable, "stored value not written, a character cannot be encoded: "},
+      {kValueNotFinite, "stored value not written, not a finite number: "},
       {kTagInt, "i"},
       {kTagFloat, "f"},
       {kTagFlag, "b"},

@@ -89,6 +89,7 @@ inline constexpr std::string_view kCipherAlphabet = "cipher.alphabet";
 inline constexpr std::string_view kCipherSubstitute = "cipher.substitute";
 inline constexpr std::string_view kCipherKey = "cipher.key";
 inline constexpr std::string_view kValueUnencodable = "store.unencodable";
+inline constexpr std::string_view kValueNotFinite = "store.notFinite";
 inline constexpr std::string_view kTagInt = "snapshot.tag.int";
 inline constexpr std::string_view kTagFloat = "snapshot.tag.float";
 inline constexpr std::string_view kTagFlag = "snapshot.tag.flag";

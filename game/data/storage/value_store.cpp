@@ -1,5 +1,6 @@
 #include "game/data/storage/value_store.hpp"
 
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/log.hpp"
@@ -100,6 +101,12 @@ float ValueStore::GetFloat(const std::string& key, float fallback) {
   return GetNumber(TheCaches().floats, key, fallback);
 }
 bool ValueStore::SetFloat(const std::string& key, float value) {
+  // NaN and infinity would read back as the default after the next start while the cache kept
+  // them until then: they are not stored at all.
+  if (!std::isfinite(value)) {
+    Log::Warning("{}{}", Texts::Get(DataTexts::kValueNotFinite), key);
+    return false;
+  }
   return SetNumber(TheCaches().floats, key, value);
 }
 std::int64_t ValueStore::GetLong(const std::string& key, std::int64_t fallback) {

@@ -10,7 +10,8 @@ namespace vex {
 // Numbers read or written once are answered from a per-type cache afterwards, because several
 // are read every frame; texts are decoded on every read.
 // Reads never fail: a missing or unreadable value answers the caller's default. Writes go
-// through at once and answer whether they were stored. The caches are process state: a reset of
+// through at once and answer whether they were stored; a float that is not finite is refused,
+// as it could not be read back. The caches are process state: a reset of
 // the static state (a new start) forgets them.
 class ValueStore {
  public:

@@ -75,6 +75,18 @@ TEST_F(ValueStoreTest, EmptyTextReadsAsTheDefault) {
   EXPECT_EQ(ValueStore::GetText("name", "fallback"), "fallback");
 }
 
+TEST_F(ValueStoreTest, FloatThatIsNotFiniteIsNotWritten) {
+  ValueStore::SetFloat("speed", 2.5f);
+  for (const float bad :
+       {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    EXPECT_FALSE(ValueStore::SetFloat("speed", bad));
+    EXPECT_EQ(ValueStore::GetFloat("speed", 0), 2.5f);
+  }
+  Relaunch();
+  EXPECT_EQ(ValueStore::GetFloat("speed", 0), 2.5f);
+  EXPECT_EQ(WarningsContaining("speed"), 2);
+}
+
 TEST_F(ValueStoreTest, UnencodableTextIsNotWritten) {
   ValueStore::SetText("name", "old");
   EXPECT_FALSE(ValueStore::SetText("name", "price \xe2\x82\xac"));

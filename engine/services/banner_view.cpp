@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/net/reachability.hpp"
 #include "engine/services/local_ad_server.hpp"
 
 namespace vex {
@@ -45,20 +44,12 @@ std::vector<std::shared_ptr<BannerView>> BannerView::LiveViews() {
 
 void BannerView::LoadAd(const AdRequest&) {
   if (destroyed_) return;
-  LocalAdServer& server = LocalAdServer::Instance();
-  ResponseInfo info{server.NextResponseId(), "LocalAdServer", true};
-  std::optional<AdError> error;
-  if (adUnitId_.empty()) {
-    error = AdError{kAdErrorInvalidRequest, "The ad unit id is empty."};
-  } else if (!Reachability::IsReachable()) {
-    error = AdError{kAdErrorNetwork, "The network is not reachable."};
-  } else if (!server.DecideFill()) {
-    error = AdError{kAdErrorNoFill, "No fill."};
-  }
   std::weak_ptr<BannerView> weak = weak_from_this();
-  server.After(server.Settings().LoadLatency(), [weak, error, info]() {
-    if (auto view = weak.lock()) view->OnLoadAnswered(error, info);
-  });
+  LocalAdServer::Instance().AnswerLoad(adUnitId_,
+                                       [weak](std::optional<AdError> error, ResponseInfo info) {
+                                         if (auto view = weak.lock())
+                                           view->OnLoadAnswered(error, std::move(info));
+                                       });
 }
 
 void BannerView::OnLoadAnswered(const std::optional<AdError>& error, ResponseInfo info) {

@@ -1,29 +1,29 @@
 #include "engine/services/full_screen_ad.hpp"
 
-#include "engine/net/reachability.hpp"
 #include "engine/services/ad_overlay.hpp"
 #include "engine/services/local_ad_server.hpp"
 
 namespace vex {
+namespace {
+
+// Asks the ad server for an ad of `adUnitId` and hands the callback a new `Ad` or the error.
+template <class Ad, class Callback>
+void LoadFormat(const std::string& adUnitId, Callback callback) {
+  LocalAdServer::Instance().AnswerLoad(
+      adUnitId,
+      [adUnitId, callback = std::move(callback)](std::optional<AdError> error, ResponseInfo info) {
+        if (error) {
+          callback(nullptr, error);
+        } else {
+          callback(std::make_shared<Ad>(adUnitId, std::move(info)), std::nullopt);
+        }
+      });
+}
+
+}  // namespace
 
 FullScreenAd::FullScreenAd(std::string adUnitId, ResponseInfo responseInfo)
     : adUnitId_(std::move(adUnitId)), responseInfo_(std::move(responseInfo)) {}
-
-void FullScreenAd::RequestFill(const std::string& adUnitId, LoadAnswer answer) {
-  LocalAdServer& server = LocalAdServer::Instance();
-  ResponseInfo info{server.NextResponseId(), "LocalAdServer", true};
-  std::optional<AdError> error;
-  if (adUnitId.empty()) {
-    error = AdError{kAdErrorInvalidRequest, "The ad unit id is empty."};
-  } else if (!Reachability::IsReachable()) {
-    error = AdError{kAdErrorNetwork, "The network is not reachable."};
-  } else if (!server.DecideFill()) {
-    error = AdError{kAdErrorNoFill, "No fill."};
-  }
-  const float latency =
-      error && error->code != kAdErrorNoFill ? 0.f : server.Settings().LoadLatency();
-  server.After(latency, [answer = std::move(answer), error, info]() { answer(error, info); });
-}
 
 void FullScreenAd::StartShow(float closeButtonAfterSeconds, std::function<void()> watchedToEnd) {
   LocalAdServer& server = LocalAdServer::Instance();
@@ -64,14 +64,7 @@ void FullScreenAd::NotifyClosed() {
 }
 
 void RewardedAd::Load(const std::string& adUnitId, const AdRequest&, LoadCallback callback) {
-  RequestFill(adUnitId, [adUnitId, callback = std::move(callback)](std::optional<AdError> error,
-                                                                   ResponseInfo info) {
-    if (error) {
-      callback(nullptr, error);
-    } else {
-      callback(std::make_shared<RewardedAd>(adUnitId, std::move(info)), std::nullopt);
-    }
-  });
+  LoadFormat<RewardedAd>(adUnitId, std::move(callback));
 }
 
 void RewardedAd::Show(std::function<void(Reward)> rewardEarned) {
@@ -82,14 +75,7 @@ void RewardedAd::Show(std::function<void(Reward)> rewardEarned) {
 }
 
 void InterstitialAd::Load(const std::string& adUnitId, const AdRequest&, LoadCallback callback) {
-  RequestFill(adUnitId, [adUnitId, callback = std::move(callback)](std::optional<AdError> error,
-                                                                   ResponseInfo info) {
-    if (error) {
-      callback(nullptr, error);
-    } else {
-      callback(std::make_shared<InterstitialAd>(adUnitId, std::move(info)), std::nullopt);
-    }
-  });
+  LoadFormat<InterstitialAd>(adUnitId, std::move(callback));
 }
 
 void InterstitialAd::Show() {
@@ -97,14 +83,7 @@ void InterstitialAd::Show() {
 }
 
 void AppOpenAd::Load(const std::string& adUnitId, const AdRequest&, LoadCallback callback) {
-  RequestFill(adUnitId, [adUnitId, callback = std::move(callback)](std::optional<AdError> error,
-                                                                   ResponseInfo info) {
-    if (error) {
-      callback(nullptr, error);
-    } else {
-      callback(std::make_shared<AppOpenAd>(adUnitId, std::move(info)), std::nullopt);
-    }
-  });
+  LoadFormat<AppOpenAd>(adUnitId, std::move(callback));
 }
 
 void AppOpenAd::Show() {

@@ -43,10 +43,6 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   // Puts the ad on screen, or reports why it cannot be, as the next frame's event.
   void StartShow(float closeButtonAfterSeconds, std::function<void()> watchedToEnd);
 
-  using LoadAnswer = std::function<void(std::optional<AdError> error, ResponseInfo info)>;
-  // Asks the local ad server for an ad of `adUnitId`; the answer comes after the load latency.
-  static void RequestFill(const std::string& adUnitId, LoadAnswer answer);
-
  private:
   std::string adUnitId_;
   ResponseInfo responseInfo_;

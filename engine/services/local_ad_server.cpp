@@ -1,5 +1,6 @@
 #include "engine/services/local_ad_server.hpp"
 
+#include "engine/net/reachability.hpp"
 #include "engine/services/ad_overlay.hpp"
 #include "engine/services/service_timers.hpp"
 #include "engine/time/time.hpp"
@@ -31,6 +32,20 @@ void LocalAdServer::Reload() {
 
 void LocalAdServer::After(float seconds, std::function<void()> action) {
   ServiceTimers::After(seconds, std::move(action));
+}
+
+void LocalAdServer::AnswerLoad(const std::string& adUnitId, LoadAnswer answer) {
+  ResponseInfo info{NextResponseId(), "LocalAdServer", true};
+  std::optional<AdError> error;
+  if (adUnitId.empty()) {
+    error = AdError{kAdErrorInvalidRequest, "The ad unit id is empty."};
+  } else if (!Reachability::IsReachable()) {
+    error = AdError{kAdErrorNetwork, "The network is not reachable."};
+  } else if (!DecideFill()) {
+    error = AdError{kAdErrorNoFill, "No fill."};
+  }
+  const float latency = error && error->code != kAdErrorNoFill ? 0.f : Settings().LoadLatency();
+  After(latency, [answer = std::move(answer), error, info]() { answer(error, info); });
 }
 
 bool LocalAdServer::DecideFill() {

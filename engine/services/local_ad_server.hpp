@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "engine/core/engine_system.hpp"
 #include "engine/services/ad_server_settings.hpp"
+#include "engine/services/ad_types.hpp"
 
 namespace vex {
 
@@ -24,15 +26,19 @@ class LocalAdServer final : public EngineSystem {
   void Reload();
 
   void After(float seconds, std::function<void()> action);
-  // One fill decision under the current settings.
-  bool DecideFill();
-  std::string NextResponseId();
+  using LoadAnswer = std::function<void(std::optional<AdError> error, ResponseInfo info)>;
+  // Answers one load of `adUnitId` (any format) under the current settings: a fill, no fill, a
+  // refused request or a network error. Fills and no-fills come after the load latency; a request
+  // that never reached the server fails in the next frame.
+  void AnswerLoad(const std::string& adUnitId, LoadAnswer answer);
 
   int Order() const override { return -39; }  // after the answers of the service timers
   void OnFrameBegin() override;
 
  private:
   void EnsureSettings();
+  bool DecideFill();
+  std::string NextResponseId();
 
   bool loaded_ = false;
   AdServerSettings settings_;

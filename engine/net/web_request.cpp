@@ -1,31 +1,14 @@
 #include "engine/net/web_request.hpp"
 
-#include <curl/curl.h>
-
 #include <utility>
 
 #include "engine/net/reachability.hpp"
+#include "engine/net/url_scheme.hpp"
 #include "engine/net/web_transfer.hpp"
 #include "engine/net/web_worker.hpp"
 #include "engine/tasks/main_thread_queue.hpp"
 
 namespace vex {
-namespace {
-
-// The scheme of `url` in lower case, empty when the address cannot be read.
-std::string SchemeOf(const std::string& url) {
-  std::string scheme;
-  CURLU* parsed = curl_url();
-  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
-    char* part = nullptr;
-    if (curl_url_get(parsed, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) scheme = part;
-    curl_free(part);
-  }
-  curl_url_cleanup(parsed);
-  return scheme;
-}
-
-}  // namespace
 
 const char* WebResultName(WebResult result) {
   switch (result) {
@@ -58,7 +41,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, WebRequestLimits li
   transfer->request = request;
 
   std::string refusal;
-  const std::string scheme = SchemeOf(transfer->url);
+  const std::string scheme = UrlScheme(transfer->url);
   if (scheme != "http" && scheme != "https") {
     refusal = scheme.empty() ? "not a web address" : "the scheme '" + scheme + "' is not fetched";
   } else if (!Reachability::IsReachable()) {

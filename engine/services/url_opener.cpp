@@ -1,6 +1,5 @@
 #include "engine/services/url_opener.hpp"
 
-#include <curl/curl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
+#include "engine/net/url_scheme.hpp"
 
 extern char** environ;
 
@@ -21,19 +21,6 @@ namespace {
 std::vector<std::string>& OpenedLinks() {
   static std::vector<std::string> links;
   return links;
-}
-
-std::string SchemeOf(const std::string& url) {
-  std::string scheme;
-  CURLU* parsed = curl_url();
-  // Non-web schemes such as market: parse only when unknown schemes are allowed.
-  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
-    char* part = nullptr;
-    if (curl_url_get(parsed, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) scheme = part;
-    curl_free(part);
-  }
-  curl_url_cleanup(parsed);
-  return scheme;
 }
 
 bool HasOpener() {
@@ -70,7 +57,7 @@ bool UrlOpener::IsAllowed(std::string_view url) {
   const bool printable =
       std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; });
   if (url.empty() || !printable) return false;
-  const std::string scheme = SchemeOf(std::string(url));
+  const std::string scheme = UrlScheme(url);
   return scheme == "https" || scheme == "market";
 }
 

@@ -3,9 +3,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "game/data/storage/progress_snapshot.hpp"
+#include "game/data/storage/value_store.hpp"
 
 namespace vex {
 
@@ -16,7 +18,8 @@ class SnapshotImport {
  public:
   explicit SnapshotImport(const ProgressSnapshot& snapshot) : snapshot_(snapshot) {}
 
-  // The record's value; a missing record or one of another kind spoils the import.
+  // The record's value; a missing record, one of another kind or a text the store cannot hold
+  // spoils the import.
   template <class T>
   std::optional<T> Required(const std::string& key) {
     return Take<T>(key, true);
@@ -46,7 +49,12 @@ class SnapshotImport {
       if (required) Spoil(key);
       return std::nullopt;
     }
-    if (const T* typed = std::get_if<T>(value)) return *typed;
+    const T* typed = std::get_if<T>(value);
+    if constexpr (std::is_same_v<T, std::string>) {
+      // Its setter would drop it after the other values were written.
+      if (typed && !ValueStore::CanStoreText(*typed)) typed = nullptr;
+    }
+    if (typed) return *typed;
     Spoil(key);
     return std::nullopt;
   }

@@ -126,6 +126,10 @@ bool ValueStore::SetText(const std::string& key, const std::string& value) {
   return WriteEncoded(key, value);
 }
 
+bool ValueStore::CanStoreText(const std::string& value) {
+  return ValueCodec::Encode(value, CipherKey()).has_value();
+}
+
 bool ValueStore::GetFlag(const std::string& key, bool fallback) {
   return GetInt(key, fallback ? 1 : 0) == 1;
 }

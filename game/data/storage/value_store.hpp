@@ -23,6 +23,8 @@ class ValueStore {
   static bool SetLong(const std::string& key, std::int64_t value);
   static std::string GetText(const std::string& key, const std::string& fallback);
   static bool SetText(const std::string& key, const std::string& value);
+  // Whether SetText could store the text (every character within the cipher's reach).
+  static bool CanStoreText(const std::string& value);
 
   // A flag is the integer 1 or 0 and reads as true only for exactly 1.
   static bool GetFlag(const std::string& key, bool fallback);

@@ -138,6 +138,8 @@ TEST_F(ProgressExportTest, DamagedSnapshotChangesNothing) {
       // Text records are optional, yet a damaged one still spoils the whole snapshot.
       BytesOf(replaced("vp_careerLevel@CL12%s", "vp_careerLevel@CL12")),
       BytesOf(replaced("vp_mapName@", "vp_mapName@@")),
+      // A text the store cannot encode would be dropped by its setter alone.
+      BytesOf(replaced("vp_careerLevel@CL12%s", "vp_careerLevel@CL\xe2\x82\xac%s")),
   };
   for (const auto& bytes : damaged) {
     EXPECT_FALSE(PlayerProgress::Instance().ImportAll(bytes));

@@ -36,7 +36,9 @@ class TaskPool {
   static TaskPool& Shared();
 
   // Starts `job(token)` on a worker; call from the main thread. A job returning nothing gives a
-  // Task<std::monostate>. Cancelling `external` or the returned task stops the delivery.
+  // Task<std::monostate>. Cancelling the returned task ends it as cancelled at once; cancelling
+  // `external` does so in the frame after the job stops or is skipped. Either way nothing is
+  // delivered.
   template <class Job>
   auto Run(Job job, std::stop_token external = {});
 

@@ -10,8 +10,11 @@
 namespace vex {
 namespace {
 
-constexpr std::string_view kStoredAnswerKey =
-    "vex.services.consent.answer";  // "consent" | "refuse"
+constexpr std::string_view kStoredAnswerKey = ConsentInformation::kStoredAnswerKey;
+
+bool HasStoredAnswer() {
+  return KeyValueStore::Instance().HasKey(kStoredAnswerKey);
+}
 
 struct ConsentState {
   ConsentStatus status = ConsentStatus::Unknown;
@@ -20,12 +23,14 @@ struct ConsentState {
 };
 
 ConsentState& State() {
-  static ConsentState state;
+  // Like the real service, a launch after the player has answered starts from that answer, so
+  // ads may be requested before the first update of the session has come back.
+  static ConsentState state = [] {
+    ConsentState restored;
+    if (HasStoredAnswer()) restored.status = ConsentStatus::Obtained;
+    return restored;
+  }();
   return state;
-}
-
-bool HasStoredAnswer() {
-  return KeyValueStore::Instance().HasKey(kStoredAnswerKey);
 }
 
 void Deliver(ConsentCallback callback, std::optional<FormError> error) {

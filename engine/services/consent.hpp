@@ -37,10 +37,13 @@ using ConsentCallback = std::function<void(std::optional<FormError>)>;
 //                 "formSeconds" (1) — or "wait": the form stays up until Answer is called
 //   "latencySeconds": how long an update takes (0.2)
 // A debug geography in the request overrides the region. The player's answer is stored in the
-// key-value store and holds for later launches. Callbacks come on the main thread, once each.
+// key-value store and holds for later launches (they start with the status Obtained). Callbacks
+// come on the main thread, once each.
 class ConsentInformation {
  public:
   static constexpr std::string_view kSettingsFileName = "consent.json";
+  // Where the player's answer is kept: "consent" or "refuse".
+  static constexpr std::string_view kStoredAnswerKey = "vex.services.consent.answer";
 
   static void Update(const ConsentRequestParameters& parameters, ConsentCallback completed);
   static ConsentStatus Status();

@@ -93,6 +93,12 @@ TEST_F(ConsentTest, TheRequiredFormWaitsForThePlayerAndItsAnswerIsStored) {
   EXPECT_EQ(ConsentInformation::Status(), ConsentStatus::Required);
 }
 
+TEST_F(ConsentTest, ALaunchAfterAnAnswerMayRequestAdsBeforeItsFirstUpdate) {
+  KeyValueStore::Instance().SetString(ConsentInformation::kStoredAnswerKey, "consent");
+  EXPECT_EQ(ConsentInformation::Status(), ConsentStatus::Obtained);
+  EXPECT_TRUE(ConsentInformation::CanRequestAds());
+}
+
 TEST_F(ConsentTest, TheDebugGeographyOverridesTheRegionAndAFormErrorIsPassedOn) {
   Configure(R"({"formError": "form failed to load"})");
   ConsentRequestParameters parameters;

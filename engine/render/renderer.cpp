@@ -1,10 +1,12 @@
 #include "engine/render/renderer.hpp"
 
+#include "engine/core/engine_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_filter.hpp"
+#include "engine/render/renderer_visibility.hpp"
 
 namespace vex {
 
@@ -72,6 +74,29 @@ Bounds MeshRenderer::LocalBounds() const {
   const MeshFilter* filter = GetGameObject().GetComponent<MeshFilter>();
   if (!filter || !filter->SharedMesh()) return {};
   return filter->SharedMesh()->GetBounds();
+}
+
+namespace {
+
+std::vector<Renderer*>& EnabledRenderers() {
+  static std::vector<Renderer*> renderers;
+  return renderers;
+}
+
+}  // namespace
+
+const std::vector<Renderer*>& Renderer::AllEnabled() {
+  return EnabledRenderers();
+}
+
+void Renderer::OnEnable() {
+  EnabledRenderers().push_back(this);
+  EngineSystems::Get<RendererVisibility>();
+}
+
+void Renderer::OnDisable() {
+  std::erase(EnabledRenderers(), this);
+  RendererVisibility::SetVisible(*this, false);
 }
 
 }  // namespace vex

@@ -58,11 +58,21 @@ class Renderer : public Behaviour {
   // The axis-aligned box in world space around what it draws.
   Bounds GetBounds() const;
 
+  // Whether a camera saw it in the last drawing phase. Its object's behaviours hear
+  // OnBecameVisible and OnBecameInvisible when this changes (see RendererVisibility).
+  bool IsVisible() const { return visible_; }
+  // The renderers that are enabled on active objects.
+  static const std::vector<Renderer*>& AllEnabled();
+
  protected:
   // The box in the object's own space.
   virtual Bounds LocalBounds() const { return {}; }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  friend class RendererVisibility;
+  bool visible_ = false;
   std::vector<std::shared_ptr<Material>> slots_;
   std::vector<bool> ownSlot_;
   int sortingLayerId_ = 0;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/engine_system.hpp"
+
+namespace vex {
+
+class Camera;
+class Renderer;
+
+// Tells objects when their renderer comes into view of any enabled camera, and when no camera sees
+// it any more, in the drawing phase of each frame. A renderer that is disabled, or whose object
+// goes inactive, while seen becomes invisible at once.
+class RendererVisibility final : public EngineSystem {
+ public:
+  void OnDraw() override;
+
+  // Whether `camera` can see any part of the world box of `renderer` (a conservative test: a box
+  // that reaches behind the camera counts as seen).
+  static bool Sees(const Camera& camera, const Renderer& renderer);
+  static void SetVisible(Renderer& renderer, bool visible);
+};
+
+}  // namespace vex

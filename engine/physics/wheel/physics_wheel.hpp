@@ -33,7 +33,8 @@ class PhysicsWheel : public Behaviour {
   // Offset of the suspension's top in the object's local space.
   const Vector3& GetCenter() const { return center_; }
   void SetCenter(const Vector3& center) { center_ = center; }
-  // Spring rate, damper and the rest position as a share of the travel (0 extended, 1 compressed).
+  // Spring rate, damper and the rest position as a share of the travel (0 extended, 1 compressed):
+  // at the target the spring carries the sprung weight, and its rate acts from there.
   const JointSpring& GetSuspensionSpring() const { return spring_; }
   void SetSuspensionSpring(const JointSpring& spring);
   const WheelFrictionCurve& GetForwardFriction() const { return forwardFriction_; }

@@ -12,6 +12,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/layer_collision_matrix.hpp"
 #include "engine/physics/layer_mask.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/ray_cast.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -151,14 +152,19 @@ void WheelCollider::Simulate(float dt, Rigidbody* body, float sprungMass) {
   Rigidbody* ground = hit.GetCollider()->GetAttachedRigidbody();
   if (ground) contactVelocity -= ground->GetPointVelocity(hit.point);
 
-  // Suspension: a spring toward the target share of the travel, and a damper on the speed at
-  // which the body closes on the ground (taken now, not from the last step, so it never lags).
+  // Suspension: at the target share of the travel the spring carries the wheel's sprung weight,
+  // and from there it pushes back by its rate, so a car at rest stands at its target position
+  // whatever the spring rate (soft settings would otherwise sink it onto its body). The damper
+  // works on the speed at which the body closes on the ground (taken now, not from the last
+  // step, so it never lags).
   const float compression = std::clamp(travel + GetRadius() - distance, 0.f, travel);
   const float compressionSpeed = -Vector3::Dot(contactVelocity, up);
   compression_ = compression;
   const JointSpring& spring = GetSuspensionSpring();
-  const float load = std::max(0.f, spring.spring * (compression - spring.targetPosition * travel) +
-                                       spring.damper * compressionSpeed);
+  const float sprungWeight = sprungMass * std::max(0.f, -Vector3::Dot(Physics::GetGravity(), up));
+  const float load =
+      std::max(0.f, sprungWeight + spring.spring * (compression - spring.targetPosition * travel) +
+                        spring.damper * compressionSpeed);
 
   // Contact frame in the ground plane, turned by the steering.
   const Quaternion steer = Quaternion::AngleAxis(GetSteerAngle(), up);
@@ -171,10 +177,11 @@ void WheelCollider::Simulate(float dt, Rigidbody* body, float sprungMass) {
   tyre.forwardSpeed = Vector3::Dot(contactVelocity, forward);
   tyre.sidewaysSpeed = Vector3::Dot(contactVelocity, sideways);
   // This wheel's share of the body, as felt at the contact along each direction.
+  // A wheel with no share moves nothing (and a kinematic body's infinite mass times 0 is no mass).
   const float share = body && body->GetMass() > 0.f ? sprungMass / body->GetMass() : 0.f;
   const Vector3 at = hit.point + up * GetForceAppPointDistance();
-  tyre.forwardMass = body ? share * body->GetEffectiveMass(at, forward) : sprungMass;
-  tyre.sidewaysMass = body ? share * body->GetEffectiveMass(at, sideways) : sprungMass;
+  tyre.forwardMass = share > 0.f ? share * body->GetEffectiveMass(at, forward) : sprungMass;
+  tyre.sidewaysMass = share > 0.f ? share * body->GetEffectiveMass(at, sideways) : sprungMass;
 
   const int substeps =
       std::abs(tyre.forwardSpeed) < SubstepThreshold() ? StepsBelow() : StepsAbove();

@@ -23,7 +23,7 @@ class Wheels : public PhysicsFixture {
   WheelRig rig_;
 };
 
-TEST_F(Wheels, AtRestEachSpringCompressesByItsSprungWeightOverItsRate) {
+TEST_F(Wheels, AtRestEachSpringCarriesItsSprungWeightAtItsTargetPosition) {
   RunSeconds(3);
   for (WheelCollider* wheel : rig_.wheels) {
     WheelHit hit;
@@ -34,12 +34,57 @@ TEST_F(Wheels, AtRestEachSpringCompressesByItsSprungWeightOverItsRate) {
     const float reach = (wheel->GetTransform().GetPosition() - hit.point).Magnitude();
     const float compression = wheel->GetSuspensionDistance() + wheel->GetRadius() - reach;
     const JointSpring& spring = wheel->GetSuspensionSpring();
-    EXPECT_NEAR(compression - spring.targetPosition * wheel->GetSuspensionDistance(),
-                weight / spring.spring, 2e-3f);
+    EXPECT_NEAR(compression, spring.targetPosition * wheel->GetSuspensionDistance(), 2e-3f);
+    Vector3 centre;
+    Quaternion rotation;
+    wheel->GetWorldPose(centre, rotation);
+    EXPECT_NEAR(centre.y - hit.point.y, wheel->GetRadius(), 2e-3f);  // the tyre sits on the road
     EXPECT_NEAR(hit.normal.y, 1.f, 1e-4f);
     EXPECT_NEAR(wheel->GetRpm(), 0.f, 1.f);
   }
   EXPECT_NEAR(rig_.body->GetVelocity().Magnitude(), 0.f, 0.01f);
+}
+
+TEST_F(PhysicsFixture, SoftSpringsStillRestAtTheirTargetPosition) {
+  // Springs of a third of the car's weight per metre, as a soft suspension level sets them:
+  // the car still stands on its wheels, each at its target share of the travel.
+  AddGround();
+  WheelRig rig = WheelRig::Build({0, 0.45f, 0});
+  for (WheelCollider* wheel : rig.wheels) {
+    wheel->SetSuspensionDistance(0.2f);
+    wheel->SetSuspensionSpring({WheelRig::kMass * 9.81f / 8.f, 1500.f, 0.1f});
+  }
+  RunSeconds(4);
+  for (WheelCollider* wheel : rig.wheels) {
+    WheelHit hit;
+    ASSERT_TRUE(wheel->GetGroundHit(hit));
+    const float reach = (wheel->GetTransform().GetPosition() - hit.point).Magnitude();
+    EXPECT_NEAR(0.2f + wheel->GetRadius() - reach, 0.1f * 0.2f, 2e-3f);
+  }
+  EXPECT_GT(rig.body->GetTransform().GetPosition().y, 0.5f);  // the body clears the ground
+}
+
+TEST_F(PhysicsFixture, WheelsOfAKinematicCarRollWithTheGroundTheyPass) {
+  // The run moves its cars by transform writes; their wheels still turn and touch.
+  AddGround();
+  // Carried at the rest height of its wheels: half the travel used.
+  WheelRig rig = WheelRig::Build({0, 0.5f, 0});
+  rig.body->SetKinematic(true);
+  // A centre of mass ahead of the front axle leaves the rear wheels no share of the load.
+  rig.body->SetCenterOfMass({0, 0, 2.f});
+  for (int step = 1; step <= 100; ++step) {
+    rig.body->GetTransform().SetPosition({0, 0.5f, step * 0.08f});
+    Step();
+  }
+  const float rollingRpm = 4.f / 0.35f * 60.f / (2.f * 3.14159265f);  // 4 m/s: sub-stepped
+  for (WheelCollider* wheel : rig.wheels) {
+    WheelHit hit;
+    ASSERT_TRUE(wheel->GetGroundHit(hit));
+    EXPECT_TRUE(std::isfinite(wheel->GetRpm()));
+    EXPECT_TRUE(std::isfinite(hit.forwardSlip));
+    EXPECT_TRUE(std::isfinite(hit.sidewaysSlip));
+  }
+  EXPECT_NEAR(rig.wheels[0]->GetRpm(), rollingRpm, 5.f);
 }
 
 TEST_F(Wheels, MotorTorqueAcceleratesAndTheWheelsRollWithTheCar) {
@@ -113,14 +158,21 @@ TEST_F(Wheels, StiffnessZeroLeavesTheCarSliding) {
   EXPECT_NEAR(rig_.body->GetVelocity().z, 5.f, 0.05f);
 }
 
-TEST_F(Wheels, ADisabledWheelGivesNoHitAndTheCarLeansOnTheOthers) {
+TEST_F(Wheels, ADisabledWheelGivesNoHitAndNoForceAndTheOthersCarryTheCar) {
   RunSeconds(1);
   rig_.wheels[0]->SetEnabled(false);
-  RunSeconds(1);
+  RunSeconds(2);
   WheelHit hit;
   EXPECT_FALSE(rig_.wheels[0]->GetGroundHit(hit));
   EXPECT_FALSE(rig_.wheels[0]->IsGrounded());
-  EXPECT_LT(rig_.body->GetTransform().GetPosition().y, 0.4f);  // the corner dropped
+  float carried = 0.f;
+  for (int i = 1; i < 4; ++i) {
+    ASSERT_TRUE(rig_.wheels[i]->GetGroundHit(hit));
+    carried += hit.force;
+  }
+  const float weight = WheelRig::kMass * 9.81f;
+  EXPECT_NEAR(carried, weight, weight * 0.02f);
+  EXPECT_GT(rig_.body->GetTransform().GetPosition().y, 0.3f);  // still on its wheels
 }
 
 TEST_F(Wheels, WheelsInTheAirSpinFromMotorTorqueAndStopUnderTheBrake) {

@@ -61,7 +61,8 @@ bool HitSphere(const btSphereShape& sphere, const btTransform& pose, const btVec
   return true;
 }
 
-// Passes a compound child's index on to the real callback, as Bullet's own rayTest does.
+// Passes a compound child's index on to the real callback. It replaces the triangle index that
+// a mesh child reports, which would otherwise name the wrong collider of the body.
 class ChildIndexAdder final : public btCollisionWorld::RayResultCallback {
  public:
   ChildIndexAdder(btCollisionWorld::RayResultCallback& target, int index)
@@ -74,7 +75,7 @@ class ChildIndexAdder final : public btCollisionWorld::RayResultCallback {
     btCollisionWorld::LocalShapeInfo info;
     info.m_shapePart = -1;
     info.m_triangleIndex = index_;
-    if (!result.m_localShapeInfo) result.m_localShapeInfo = &info;
+    result.m_localShapeInfo = &info;
     const btScalar fraction = target_.addSingleResult(result, normalInWorld);
     m_closestHitFraction = target_.m_closestHitFraction;
     return fraction;

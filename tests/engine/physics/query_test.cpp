@@ -4,6 +4,7 @@
 #include "engine/physics/layer_mask.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/physics/terrain_collider.hpp"
 #include "tests/engine/physics/physics_fixture.hpp"
@@ -152,6 +153,32 @@ TEST_F(Queries, MeshesAndTerrainsAreHitFromTheFront) {
   EXPECT_EQ(hit.GetCollider()->GetGameObject().GetName(), "Hill");
   EXPECT_NEAR(hit.point.y, 5.f, 1e-3f);
   EXPECT_FALSE(Physics::Raycast({105, -20, 5}, Vector3::Up(), hit));
+}
+
+TEST_F(Queries, ARayNamesTheMeshColliderOfABodyThatItHits) {
+  // A kinematic car with a bumper box and a body mesh: the hit belongs to the mesh, whichever
+  // of its triangles the ray meets.
+  GameObject* car = GameObject::Create("Car", Vector3{0, 0, 50}, Quaternion::Identity());
+  car->AddComponent<Rigidbody>()->SetKinematic(true);
+  GameObject* bumper = GameObject::Create("Bumper", &car->GetTransform());
+  bumper->GetTransform().SetLocalPosition({0, 0, 3});
+  bumper->AddComponent<BoxCollider>();
+  auto mesh = std::make_shared<CollisionMesh>();
+  mesh->vertices = {{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}};
+  mesh->triangles = {0, 1, 2, 0, 2, 3};
+  GameObject* shell = GameObject::Create("Shell", &car->GetTransform());
+  auto* shellMesh = shell->AddComponent<MeshCollider>();
+  shellMesh->SetSharedMesh(mesh);
+  ASSERT_EQ(shellMesh->GetAttachedRigidbody(), car->GetComponent<Rigidbody>());
+  for (const Vector3& origin : {Vector3{0.5f, 5, 49.5f}, Vector3{-0.5f, 5, 50.5f}}) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(origin, Vector3::Down(), hit));
+    EXPECT_EQ(hit.GetCollider(), shellMesh);
+    EXPECT_NEAR(hit.distance, 4.f, 1e-3f);
+    const std::vector<RaycastHit> all = Physics::RaycastAll(origin, Vector3::Down());
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].GetCollider(), shellMesh);
+  }
 }
 
 TEST(LayerNames, NamesMapToIndicesAndMasks) {

@@ -38,8 +38,8 @@ void ContactReporter::Collect(btDispatcher& dispatcher) {
     for (int i = 0; i < manifold->getNumContacts(); ++i) {
       const btManifoldPoint& contact = manifold->getContactPoint(i);
       if (contact.getDistance() > kTouchDistance) continue;
-      Collider* collider0 = PhysicsWorld::ColliderOf(body0, contact.m_index0);
-      Collider* collider1 = PhysicsWorld::ColliderOf(body1, contact.m_index1);
+      Collider* collider0 = PhysicsWorld::ColliderOf(body0, contact.m_index0, contact.m_partId0);
+      Collider* collider1 = PhysicsWorld::ColliderOf(body1, contact.m_index1, contact.m_partId1);
       if (!collider0 || !collider1 || collider0 == collider1) continue;
       const Point point{
           FromBullet((contact.getPositionWorldOnA() + contact.getPositionWorldOnB()) * 0.5f),

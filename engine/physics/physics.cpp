@@ -193,11 +193,13 @@ class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
                    std::span<Collider*> results)
       : probe_(probe), filter_(filter), results_(results) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHit(proxy, filter_); }
-  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* wrap0, int, int index0,
-                           const btCollisionObjectWrapper* wrap1, int, int index1) override {
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* wrap0, int part0,
+                           int index0, const btCollisionObjectWrapper* wrap1, int part1,
+                           int index1) override {
     const bool firstIsProbe = wrap0->getCollisionObject() == probe_;
-    Collider* collider = PhysicsWorld::ColliderOf(
-        (firstIsProbe ? wrap1 : wrap0)->getCollisionObject(), firstIsProbe ? index1 : index0);
+    Collider* collider =
+        PhysicsWorld::ColliderOf((firstIsProbe ? wrap1 : wrap0)->getCollisionObject(),
+                                 firstIsProbe ? index1 : index0, firstIsProbe ? part1 : part0);
     if (!collider || !filter_.Accepts(*collider)) return 0;
     const auto end = results_.begin() + count;
     if (std::find(results_.begin(), end, collider) != end) return 0;

@@ -46,12 +46,12 @@ const PhysicsMaterial& MaterialOf(const Collider* collider) {
 }
 
 // Friction and bounce of a new contact point from the two colliders' materials.
-bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int,
-                      int index0, const btCollisionObjectWrapper* wrap1, int, int index1) {
+bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int part0,
+                      int index0, const btCollisionObjectWrapper* wrap1, int part1, int index1) {
   const PhysicsMaterial& a =
-      MaterialOf(PhysicsWorld::ColliderOf(wrap0->getCollisionObject(), index0));
+      MaterialOf(PhysicsWorld::ColliderOf(wrap0->getCollisionObject(), index0, part0));
   const PhysicsMaterial& b =
-      MaterialOf(PhysicsWorld::ColliderOf(wrap1->getCollisionObject(), index1));
+      MaterialOf(PhysicsWorld::ColliderOf(wrap1->getCollisionObject(), index1, part1));
   point.m_combinedFriction = PhysicsMaterial::Combine(a.dynamicFriction, a.frictionCombine,
                                                       b.dynamicFriction, b.frictionCombine);
   point.m_combinedRestitution =
@@ -570,13 +570,19 @@ void PhysicsWorld::OnAfterUpdate() {
 
 // ---- lookups ----
 
-Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex, int partId) {
   if (!object) return nullptr;
   if (object->getUserIndex() == kColliderObject) {
     return static_cast<Collider*>(object->getUserPointer());
   }
   if (object->getUserIndex() != kBodyObject) return nullptr;
   const auto& children = static_cast<Rigidbody*>(object->getUserPointer())->slot_.children;
+  if (partId >= 0) {
+    // Bullet writes the triangle over the child index; only a non-convex child has triangles.
+    for (Collider* child : children) {
+      if (!child->slot_.shape.convex) return child;
+    }
+  }
   if (childIndex >= 0 && static_cast<std::size_t>(childIndex) < children.size()) {
     return children[childIndex];
   }

@@ -57,8 +57,10 @@ class PhysicsWorld final : public EngineSystem {
   btDiscreteDynamicsWorld& Bullet() { return *world_; }
   const std::vector<Collider*>& Triggers() const { return triggers_; }
 
-  // The collider behind a Bullet object (and compound child index), or nullptr.
-  static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+  // The collider behind a Bullet object (and compound child index), or nullptr. A contact with a
+  // mesh or terrain inside a body carries a triangle (part >= 0) in place of the child index; it
+  // belongs to the body's first such collider.
+  static Collider* ColliderOf(const btCollisionObject* object, int childIndex, int partId = -1);
   // A static or trigger collider's own object (not a body holding several colliders).
   static bool IsColliderObject(const btCollisionObject* object);
   // Whether layers and exclusions let the two colliders touch.

@@ -21,11 +21,13 @@ class TriggerOverlapCallback final : public btCollisionWorld::ContactResultCallb
     return proxy->m_clientObject != self_;
   }
 
-  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* wrap0, int, int index0,
-                           const btCollisionObjectWrapper* wrap1, int, int index1) override {
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* wrap0, int part0,
+                           int index0, const btCollisionObjectWrapper* wrap1, int part1,
+                           int index1) override {
     const bool firstIsSelf = wrap0->getCollisionObject() == self_;
-    Collider* other = PhysicsWorld::ColliderOf((firstIsSelf ? wrap1 : wrap0)->getCollisionObject(),
-                                               firstIsSelf ? index1 : index0);
+    Collider* other =
+        PhysicsWorld::ColliderOf((firstIsSelf ? wrap1 : wrap0)->getCollisionObject(),
+                                 firstIsSelf ? index1 : index0, firstIsSelf ? part1 : part0);
     if (!other || other == &trigger_ || !other->IsInWorld()) return 0;
     // Parts of one body never trigger each other.
     const Rigidbody* body = trigger_.GetAttachedRigidbody();

@@ -5,6 +5,7 @@
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collision.hpp"
+#include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "tests/engine/physics/physics_fixture.hpp"
@@ -106,6 +107,29 @@ TEST_F(Contacts, TriggersFireInFramesWithoutAPhysicsStep) {
   car->GetTransform().SetPosition({0, 0, 10});
   Step();
   EXPECT_EQ(zoneLog->lines, std::vector<std::string>{"TriggerEnter Car"});
+}
+
+TEST_F(Contacts, ATriggerNamesTheMeshColliderOfABodyThatEntersIt) {
+  GameObject* zone = GameObject::Create("Zone", Vector3{0, 0, 0}, Quaternion::Identity());
+  auto* zoneBox = zone->AddComponent<BoxCollider>();
+  zoneBox->SetSize({4, 4, 4});
+  zoneBox->SetTrigger(true);
+  auto* zoneLog = zone->AddComponent<HookLog>();
+  // A kinematic car: a box far ahead of the zone, and a flat mesh that drives into it.
+  GameObject* car = GameObject::Create("Car", Vector3{0, 0, 20}, Quaternion::Identity());
+  car->AddComponent<Rigidbody>()->SetKinematic(true);
+  GameObject* bumper = GameObject::Create("Bumper", &car->GetTransform());
+  bumper->GetTransform().SetLocalPosition({0, 0, 30});
+  bumper->AddComponent<BoxCollider>();
+  auto mesh = std::make_shared<CollisionMesh>();
+  mesh->vertices = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+  mesh->triangles = {0, 1, 2, 0, 2, 3};
+  GameObject* shell = GameObject::Create("Shell", &car->GetTransform());
+  shell->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
+  Step();
+  car->GetTransform().SetPosition({0, 0, 0});
+  Step();
+  EXPECT_EQ(zoneLog->lines, std::vector<std::string>{"TriggerEnter Shell"});
 }
 
 TEST_F(Contacts, ChildTriggersOfABodyReportToTheBodyAndLayersFilterTriggers) {

@@ -154,10 +154,22 @@ void BM_BulletRaycastVehicles(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The run's query load: traffic cars (boxes moved by transform writes) and a burst of rays each
-// frame, after the cars moved. `allocs/ray` should read 0.
+// The run's query load: traffic cars (boxes moved by transform writes) passing trigger zones,
+// and a burst of rays each frame after the cars moved. `allocs/ray` and `allocs/step` (the
+// physics step with its trigger checks) should read 0.
 void BM_RaysAmongTraffic(benchmark::State& state) {
   const int cars = static_cast<int>(state.range(0));
+  PhysicsWorld& world = PhysicsWorld::Get();
+  std::vector<GameObject*> zones;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* zone =
+        GameObject::Create("Zone", Vector3{0, 2, i * cars * 2.f}, Quaternion::Identity());
+    zone->SetLayer(LayerMask::kIgnoreRaycastLayer);  // the rays below measure the traffic alone
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->SetSize({20, 4, 10});
+    box->SetTrigger(true);
+    zones.push_back(zone);
+  }
   std::vector<GameObject*> traffic;
   for (int i = 0; i < cars; ++i) {
     GameObject* car = GameObject::Create("Traffic", Vector3{(i % 4) * 4.f - 6.f, 0.8f, i * 8.f},
@@ -170,6 +182,7 @@ void BM_RaysAmongTraffic(benchmark::State& state) {
   float drift = 0.f;
   long hits = 0;
   long rayAllocations = 0;
+  long stepAllocations = 0;
   for (auto _ : state) {
     drift += 0.1f;
     for (GameObject* car : traffic) {
@@ -185,13 +198,20 @@ void BM_RaysAmongTraffic(benchmark::State& state) {
       hits += Physics::Raycast(origin, Vector3::Forward(), hit, 60.f) ? 1 : 0;
     }
     rayAllocations += bench::AllocationCount() - before;
+    const long beforeStep = bench::AllocationCount();
+    world.OnFixedStep(kStep);
+    world.OnAfterFixedStep();
+    world.OnAfterUpdate();
+    stepAllocations += bench::AllocationCount() - beforeStep;
   }
   const double rays = static_cast<double>(state.iterations()) * kRaysPerFrame;
   state.counters["allocs/ray"] = rayAllocations / rays;
+  state.counters["allocs/step"] = stepAllocations / static_cast<double>(state.iterations());
   state.counters["per_ray"] =
       benchmark::Counter(rays, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["hit_share"] = hits / rays;
   for (GameObject* car : traffic) Object::DestroyImmediate(car);
+  for (GameObject* zone : zones) Object::DestroyImmediate(zone);
 }
 
 // 500 steps (10 s of driving) per run, so every run sees the same laps.

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/math/vector_algorithms.hpp"
+
 namespace vex {
 
 float Vector2::operator[](std::size_t index) const {
@@ -17,8 +19,7 @@ float& Vector2::operator[](std::size_t index) {
 }
 
 Vector2 Vector2::Normalized() const {
-  const float length = Magnitude();
-  return length > 1e-5f ? *this / length : Zero();
+  return vector_algorithms::Normalized(*this);
 }
 
 float Vector2::Distance(const Vector2& a, const Vector2& b) {
@@ -27,13 +28,7 @@ float Vector2::Distance(const Vector2& a, const Vector2& b) {
 
 Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target,
                              float maxDistanceDelta) {
-  const Vector2 toTarget = target - current;
-  const float sqrDistance = toTarget.SqrMagnitude();
-  if (sqrDistance == 0.0f ||
-      (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
-    return target;
-  }
-  return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
+  return vector_algorithms::MoveTowards(current, target, maxDistanceDelta);
 }
 
 float Vector2::Angle(const Vector2& from, const Vector2& to) {
@@ -49,8 +44,7 @@ float Vector2::SignedAngle(const Vector2& from, const Vector2& to) {
 }
 
 Vector2 Vector2::ClampMagnitude(const Vector2& vector, float maxLength) {
-  if (vector.SqrMagnitude() > maxLength * maxLength) return vector.Normalized() * maxLength;
-  return vector;
+  return vector_algorithms::ClampMagnitude(vector, maxLength);
 }
 
 }  // namespace vex

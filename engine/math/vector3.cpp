@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/math/vector_algorithms.hpp"
+
 namespace vex {
 
 float Vector3::operator[](std::size_t index) const {
@@ -31,8 +33,7 @@ float& Vector3::operator[](std::size_t index) {
 }
 
 Vector3 Vector3::Normalized() const {
-  const float length = Magnitude();
-  return length > 1e-5f ? *this / length : Zero();
+  return vector_algorithms::Normalized(*this);
 }
 
 float Vector3::Distance(const Vector3& a, const Vector3& b) {
@@ -41,13 +42,7 @@ float Vector3::Distance(const Vector3& a, const Vector3& b) {
 
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target,
                              float maxDistanceDelta) {
-  const Vector3 toTarget = target - current;
-  const float sqrDistance = toTarget.SqrMagnitude();
-  if (sqrDistance == 0.0f ||
-      (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
-    return target;
-  }
-  return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
+  return vector_algorithms::MoveTowards(current, target, maxDistanceDelta);
 }
 
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
@@ -68,9 +63,7 @@ Vector3 Vector3::ProjectOnPlane(const Vector3& vector, const Vector3& planeNorma
 }
 
 Vector3 Vector3::Project(const Vector3& vector, const Vector3& onNormal) {
-  const float sqrLength = onNormal.SqrMagnitude();
-  if (sqrLength < Mathf::Epsilon) return Zero();
-  return onNormal * (Dot(vector, onNormal) / sqrLength);
+  return vector_algorithms::Project(vector, onNormal);
 }
 
 Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
@@ -98,8 +91,7 @@ Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
 }
 
 Vector3 Vector3::ClampMagnitude(const Vector3& vector, float maxLength) {
-  if (vector.SqrMagnitude() > maxLength * maxLength) return vector.Normalized() * maxLength;
-  return vector;
+  return vector_algorithms::ClampMagnitude(vector, maxLength);
 }
 
 }  // namespace vex

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/math/vector_algorithms.hpp"
+
 namespace vex {
 
 float Vector4::operator[](std::size_t index) const {
@@ -35,8 +37,7 @@ float& Vector4::operator[](std::size_t index) {
 }
 
 Vector4 Vector4::Normalized() const {
-  const float length = Magnitude();
-  return length > 1e-5f ? *this / length : Zero();
+  return vector_algorithms::Normalized(*this);
 }
 
 float Vector4::Distance(const Vector4& a, const Vector4& b) {
@@ -45,19 +46,11 @@ float Vector4::Distance(const Vector4& a, const Vector4& b) {
 
 Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target,
                              float maxDistanceDelta) {
-  const Vector4 toTarget = target - current;
-  const float sqrDistance = toTarget.SqrMagnitude();
-  if (sqrDistance == 0.0f ||
-      (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
-    return target;
-  }
-  return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
+  return vector_algorithms::MoveTowards(current, target, maxDistanceDelta);
 }
 
 Vector4 Vector4::Project(const Vector4& vector, const Vector4& onNormal) {
-  const float sqrLength = onNormal.SqrMagnitude();
-  if (sqrLength < Mathf::Epsilon) return Zero();
-  return onNormal * (Dot(vector, onNormal) / sqrLength);
+  return vector_algorithms::Project(vector, onNormal);
 }
 
 }  // namespace vex

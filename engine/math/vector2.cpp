@@ -7,9 +7,8 @@
 namespace vex {
 
 float Vector2::operator[](std::size_t index) const {
-  if (index == 0) return x;
-  if (index == 1) return y;
-  throw std::out_of_range("Vector2 index out of range");
+  // Reading only, so the writable accessor serves both.
+  return const_cast<Vector2&>(*this)[index];
 }
 
 float& Vector2::operator[](std::size_t index) {

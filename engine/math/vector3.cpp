@@ -7,16 +7,8 @@
 namespace vex {
 
 float Vector3::operator[](std::size_t index) const {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-    default:
-      throw std::out_of_range("Vector3 index out of range");
-  }
+  // Reading only, so the writable accessor serves both.
+  return const_cast<Vector3&>(*this)[index];
 }
 
 float& Vector3::operator[](std::size_t index) {

@@ -7,18 +7,8 @@
 namespace vex {
 
 float Vector4::operator[](std::size_t index) const {
-  switch (index) {
-    case 0:
-      return x;
-    case 1:
-      return y;
-    case 2:
-      return z;
-    case 3:
-      return w;
-    default:
-      throw std::out_of_range("Vector4 index out of range");
-  }
+  // Reading only, so the writable accessor serves both.
+  return const_cast<Vector4&>(*this)[index];
 }
 
 float& Vector4::operator[](std::size_t index) {

@@ -41,12 +41,18 @@ std::vector<std::string> Keys() {
   return keys;
 }
 
-// The frame loop's end-of-frame call, which is where the store commits.
+// The frame loop's end-of-frame call, which is where the store hands its changes to the writer.
 void EndFrame() {
   EngineSystems::ForEach([](EngineSystem& system) { system.OnEndOfFrame(); });
 }
 
-// 1,000 integer writes to keys that exist already, then the end-of-frame commit.
+// The end of a frame, then the wait until the writer has committed: the whole commit's cost.
+void EndFrameAndWaitForTheWriter() {
+  EndFrame();
+  KeyValueStore::Instance().WaitForWriter();
+}
+
+// 1,000 integer writes to keys that exist already, then the commit.
 void BM_ThousandIntWritesThenCommit(benchmark::State& state) {
   BenchStore store;
   const std::vector<std::string> keys = Keys();
@@ -55,11 +61,11 @@ void BM_ThousandIntWritesThenCommit(benchmark::State& state) {
   for (auto _ : state) {
     ++round;
     for (int i = 0; i < kWritesPerFrame; ++i) values.SetInt(keys[i], round + i);
-    EndFrame();
+    EndFrameAndWaitForTheWriter();
   }
   state.SetItemsProcessed(state.iterations() * kWritesPerFrame);
 }
-BENCHMARK(BM_ThousandIntWritesThenCommit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandIntWritesThenCommit)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same with texts of `range(0)` bytes, as encoded values are stored.
 void BM_ThousandTextWritesThenCommit(benchmark::State& state) {
@@ -72,12 +78,16 @@ void BM_ThousandTextWritesThenCommit(benchmark::State& state) {
     round = round == 'z' ? 'a' : static_cast<char>(round + 1);
     text[0] = round;
     for (int i = 0; i < kWritesPerFrame; ++i) values.SetString(keys[i], text);
-    EndFrame();
+    EndFrameAndWaitForTheWriter();
   }
   state.SetItemsProcessed(state.iterations() * kWritesPerFrame);
   state.SetBytesProcessed(state.iterations() * kWritesPerFrame * state.range(0));
 }
-BENCHMARK(BM_ThousandTextWritesThenCommit)->Arg(32)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandTextWritesThenCommit)
+    ->Arg(32)
+    ->Arg(1024)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The writes alone (cache only, the commit left out of the timing).
 void BM_ThousandIntWritesWithoutCommit(benchmark::State& state) {
@@ -89,7 +99,7 @@ void BM_ThousandIntWritesWithoutCommit(benchmark::State& state) {
     ++round;
     for (int i = 0; i < kWritesPerFrame; ++i) values.SetInt(keys[i], round + i);
     state.PauseTiming();
-    EndFrame();
+    EndFrameAndWaitForTheWriter();
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kWritesPerFrame);

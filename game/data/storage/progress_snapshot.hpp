@@ -31,7 +31,10 @@ class ProgressSnapshot {
   // an unknown tag or a value that does not read as its tag's kind are logged, counted and left
   // out; of two records with one key the first wins.
   bool Parse(const Bytes& bytes);
-  // Records the last Parse left out as damaged.
+  // Records the last Parse left out as damaged. An import refuses the whole snapshot when this
+  // is not zero: a record whose value does not read as its kind (a damaged balance, say) stops
+  // everything, also when the record is one the import could do without, because a snapshot
+  // that lost one record may have lost others in ways that still read.
   std::size_t DamagedRecordCount() const { return damagedRecords_; }
 
   const SnapshotValue* Get(const std::string& key) const;

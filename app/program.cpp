@@ -16,6 +16,7 @@
 #include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/race/car/car_texts.hpp"
 
 namespace vex {
 namespace {
@@ -43,6 +44,7 @@ int RunProgram(const ProgramOptions& options) {
   if (options.offline) Reachability::SetOverride(NetworkReachability::NotReachable);
   if (!options.remoteConfigUrl.empty()) RemoteConfig::SetSourceUrl(options.remoteConfigUrl);
   RegisterDataTexts();
+  RegisterCarTexts();
   RegisterScenes();
 
   const int first = ResolveScene(options.scene);

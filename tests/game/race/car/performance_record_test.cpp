@@ -44,7 +44,7 @@ TEST(PerformanceRecord, TableSkipsTheFirstKilometreAndWritesUnreachedMarksAsZero
   text << in.rdbuf();
   const std::string table = text.str();
   EXPECT_EQ(table.rfind("800 m: 30.50 s\n1600 m: 0.00 s\n2000 m: 0.00 s\n", 0), 0u);
-  EXPECT_EQ(table.find("1000 m:"), std::string::npos);
+  EXPECT_EQ(table.find("\n1000 m:"), std::string::npos);
   EXPECT_NE(table.find("20000 m: 0.00 s\n"), std::string::npos);
   EXPECT_EQ(table.back(), '\n');  // the last entry's unit, no extra line end
   int lines = 0;

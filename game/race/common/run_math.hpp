@@ -17,6 +17,15 @@ inline std::int32_t TruncateToInt(float value) {
   return static_cast<std::int32_t>(value);
 }
 
+inline std::int32_t TruncateToInt(double value) {
+  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+  if (!std::isfinite(value)) return kMin;
+  if (value <= kMin) return kMin;
+  if (value >= kMax) return kMax;
+  return static_cast<std::int32_t>(value);
+}
+
 // Square root that keeps the sign: -sqrt(-x) for negative x.
 inline float SignedSqrt(float value) {
   return value < 0.f ? -std::sqrt(-value) : std::sqrt(value);

@@ -18,8 +18,8 @@ std::string Shown(const std::string& text) {
 }  // namespace
 
 CLI::Validator WholeNumber(std::int64_t low, std::int64_t high, const char* unit) {
-  const std::string takes =
-      fmt::format("takes a whole number of {} from {} to {}", unit, low, high);
+  const std::string of = *unit ? fmt::format(" of {}", unit) : std::string();
+  const std::string takes = fmt::format("takes a whole number{} from {} to {}", of, low, high);
   return CLI::Validator(
       [=](std::string& text) -> std::string {
         const std::optional<std::int64_t> number = ParseInt64(text);

@@ -12,7 +12,7 @@ namespace vex::flag_checks {
 inline constexpr double kLongestRunSeconds = 86400.0;
 inline constexpr std::int64_t kMostFrames = 5'184'000;
 
-// A whole number in [low, high], in plain decimal digits.
+// A whole number in [low, high], in plain decimal digits; `unit` may be empty.
 CLI::Validator WholeNumber(std::int64_t low, std::int64_t high, const char* unit);
 // A finite number above 0 and up to `high`.
 CLI::Validator PositiveNumber(double high, const char* unit);

@@ -53,7 +53,7 @@ TEST(Program, EachBadFlagStopsWithOneLineNamingTheFlagAndWhatItTakes) {
       {{"--frames", "-3"}, "--frames: takes a whole number of frames from 1 to 5184000"},
       {{"--frames", "1.5"}, "--frames: takes a whole number of frames from 1 to 5184000"},
       {{"--frames", "99999999999999999999"}, "--frames: takes a whole number of frames"},
-      {{"--seed", "-1"}, "--seed: takes a whole number of seed from 0 to 4294967295"},
+      {{"--seed", "-1"}, "--seed: takes a whole number from 0 to 4294967295"},
       {{"--data-dir", ""}, "--data-dir: takes a folder, not an empty text"},
       {{"--scene", ""}, "--scene: takes a scene name or build index"},
       {{"--remote-config", "ftp://example.com/values.json"},

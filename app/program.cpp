@@ -16,6 +16,7 @@
 #include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 
@@ -47,6 +48,7 @@ int RunProgram(const ProgramOptions& options) {
   RegisterDataTexts();
   RegisterRaceTexts();
   PhysicsLayers::Register();
+  RegisterCarTexts();
   RegisterScenes();
 
   const int first = ResolveScene(options.scene);

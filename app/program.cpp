@@ -16,6 +16,9 @@
 #include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/race/car/car_texts.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/common/race_texts.hpp"
 
 namespace vex {
 namespace {
@@ -43,6 +46,9 @@ int RunProgram(const ProgramOptions& options) {
   if (options.offline) Reachability::SetOverride(NetworkReachability::NotReachable);
   if (!options.remoteConfigUrl.empty()) RemoteConfig::SetSourceUrl(options.remoteConfigUrl);
   RegisterDataTexts();
+  RegisterRaceTexts();
+  PhysicsLayers::Register();
+  RegisterCarTexts();
   RegisterScenes();
 
   const int first = ResolveScene(options.scene);

@@ -2,14 +2,13 @@
 
 #include <memory>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/physics/wheel/wheel_friction_curve.hpp"
 #include "engine/physics/wheel/wheel_hit.hpp"
 #include "game/vehicle/core/component.hpp"
 
 namespace vex {
 
-class AudioClip;
-class AudioSource;
 class PhysicsWheel;
 class Transform;
 class TORV_Axle;

@@ -6,11 +6,9 @@
 #include "engine/core/event.hpp"
 #include "engine/math/animation_curve.hpp"
 #include "game/vehicle/core/component.hpp"
+#include "game/vehicle_setup/input/input_manager.hpp"
 
 namespace vex {
-
-class TORV_InputManager;
-struct TORV_Inputs;
 
 // Turns an input record into the six driver commands the car controller collects every frame.
 // The player's vehicle reads the input manager's record; an AI driver, a replay or a test can
@@ -20,6 +18,10 @@ struct TORV_Inputs;
 // stability aids and gearbox through it.
 class TORV_VehicleInput : public TORV_Component {
  public:
+  TORV_VehicleInput() = default;
+  // Its event subscriptions belong to this one component.
+  TORV_VehicleInput(const TORV_VehicleInput&) = delete;
+
   // Automatic reverse engages at or below this speed, km/h, with the brake at least this far.
   static constexpr float kAutoReverseSpeed = 1.f;
   static constexpr float kAutoReverseBrake = 0.75f;

@@ -24,6 +24,10 @@ struct PhysicsMaterial;
 // whether background tasks work.
 class TORV_SceneManager : public TORV_Singleton<TORV_SceneManager> {
  public:
+  TORV_SceneManager() = default;
+  // Its event subscriptions belong to this one manager.
+  TORV_SceneManager(const TORV_SceneManager&) = delete;
+
   // The splat map of one terrain, read once so that wheels never read the terrain in the step.
   struct TerrainRecord {
     Ref<Terrain> terrain;

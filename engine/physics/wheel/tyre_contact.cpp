@@ -62,14 +62,14 @@ TyreResult TyreContact::Solve(const TyreState& state, float dt, int substeps,
   const float radius = state.radius;
   const float forwardMass = std::max(state.forwardMass, 1e-3f);
   const float sidewaysMass = std::max(state.sidewaysMass, 1e-3f);
-  const WheelFrictionCurve& forwardCurve = *state.forward;
-  const WheelFrictionCurve& sidewaysCurve = *state.sideways;
+  const WheelFrictionCurve::Shape forwardShape(*state.forward);
+  const WheelFrictionCurve::Shape sidewaysShape(*state.sideways);
   // Mass seen by a force at the tyre surface: the wheel's spin and the body pull together.
   const float surfaceMass = 1.f / (radius * radius / state.inertia + 1.f / forwardMass);
-  const float forwardGrip = state.load * forwardCurve.stiffness;
-  const float sidewaysGrip = state.load * sidewaysCurve.stiffness;
-  const float forwardPeak = std::max(forwardGrip * forwardCurve.extremumValue, 1e-6f);
-  const float sidewaysPeak = std::max(sidewaysGrip * sidewaysCurve.extremumValue, 1e-6f);
+  const float forwardGrip = state.load * state.forward->stiffness;
+  const float sidewaysGrip = state.load * state.sideways->stiffness;
+  const float forwardPeak = std::max(forwardGrip * state.forward->extremumValue, 1e-6f);
+  const float sidewaysPeak = std::max(sidewaysGrip * state.sideways->extremumValue, 1e-6f);
   // Everything that stays the same through the sub-steps, divided once.
   const float spinPerTorque = h / state.inertia;
   const float driveStep = state.motorTorque * spinPerTorque;
@@ -96,11 +96,11 @@ TyreResult TyreContact::Solve(const TyreState& state, float dt, int substeps,
     result.sidewaysSlip = SlipAngle(sidewaysSpeed * perGroundSpeed);
 
     // A brake that can hold the wheel against the tyre leaves only the body to move.
-    const float gripForce = forwardCurve.Evaluate(result.forwardSlip) * forwardGrip;
+    const float gripForce = forwardShape.Evaluate(result.forwardSlip) * forwardGrip;
     const float cancel = gripForce <= holdTorque ? holdCancel : rollCancel;
     float forwardForce = SignOf(slipSpeed) * std::min(gripForce, std::abs(slipSpeed) * cancel);
     float sidewaysForce = -SignOf(sidewaysSpeed) *
-                          std::min(sidewaysCurve.Evaluate(result.sidewaysSlip) * sidewaysGrip,
+                          std::min(sidewaysShape.Evaluate(result.sidewaysSlip) * sidewaysGrip,
                                    std::abs(sidewaysSpeed) * sidewaysCancel);
     // One tyre cannot give full grip both ways at once: keep the pair inside the ellipse.
     const float fx = forwardForce * toForwardPeak;

@@ -252,11 +252,11 @@ bool KeyValueStore::Commit(bool wait) {
   // join the next hand-over: the frame never waits for the disk, and a slow disk gets fewer,
   // larger transactions instead of a growing queue.
   if (!wait && !writer_->CanTakeBatch()) return true;
-  HandOver();
+  HandOver(/*urgent=*/wait);
   return !wait || WaitForWriter();
 }
 
-void KeyValueStore::HandOver() {
+void KeyValueStore::HandOver(bool urgent) {
   if (deleteAllPending_) outgoing_.AddDeleteAll();
   for (const Entries::iterator entry : pendingEntries_) {
     const auto& [key, value] = *entry;
@@ -268,8 +268,8 @@ void KeyValueStore::HandOver() {
   }
   // The writer has its copies now (and keeps them until they are written): the cache is done.
   FinishCommit();
-  writer_->HandOver(outgoing_);
-  ReportWriterOutcome();
+  ReportWriterOutcome();  // of the last batch, before the writer wakes for this one
+  writer_->HandOver(outgoing_, urgent);
 }
 
 void KeyValueStore::ReportWriterOutcome() {

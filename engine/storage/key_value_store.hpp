@@ -106,7 +106,7 @@ class KeyValueStore {
   void MarkPending(Entries::iterator entry);
   void NoteChange();
   bool Commit(bool wait);
-  void HandOver();
+  void HandOver(bool urgent);
   void FinishCommit();
   void ReportWriterOutcome();
 

@@ -1,5 +1,6 @@
 #include "engine/storage/store_writer.hpp"
 
+#include <chrono>
 #include <utility>
 
 #include "engine/storage/prefs_database.hpp"
@@ -56,6 +57,11 @@ StoreBatch::Change& StoreBatch::SlotOf(std::string_view key) {
 
 namespace {
 
+// How often the writer looks for a batch after the last one, and for how long before it sleeps:
+// a commit is started within a frame or so, and an idle game does not keep the thread waking.
+constexpr auto kLookInterval = std::chrono::milliseconds(8);
+constexpr int kLooksBeforeSleeping = 125;
+
 // One transaction; a failed step rolls back the whole batch.
 bool WriteBatch(PrefsDatabase& database, const StoreBatch& batch) {
   bool written = database.Begin();
@@ -84,47 +90,60 @@ StoreWriter::~StoreWriter() {
 }
 
 bool StoreWriter::CanTakeBatch() const {
-  const std::lock_guard lock(mutex_);
   return !inboxFull_;
 }
 
-void StoreWriter::HandOver(StoreBatch& batch) {
+void StoreWriter::HandOver(StoreBatch& batch, bool urgent) {
+  bool wake = urgent;
   {
     std::unique_lock lock(mutex_);
-    progressMade_.wait(lock, [this] { return !inboxFull_; });
+    if (inboxFull_) {
+      workArrived_.notify_one();
+      progressMade_.wait(lock, [this] { return !inboxFull_; });
+    }
     std::swap(inbox_, batch);
     inboxFull_ = true;
     ++handedOver_;
+    wake = wake || asleep_;
   }
   batch.Clear();
-  workArrived_.notify_one();
+  if (wake) workArrived_.notify_one();
 }
 
 bool StoreWriter::Wait() {
   std::unique_lock lock(mutex_);
+  if (tried_ != handedOver_) workArrived_.notify_one();  // it may be between two looks
   progressMade_.wait(lock, [this] { return tried_ == handedOver_; });
   return !failed_;
 }
 
 bool StoreWriter::HasUnwritten() const {
-  const std::lock_guard lock(mutex_);
   return tried_ != handedOver_ || failed_;
 }
 
 bool StoreWriter::LastTryFailed() const {
-  const std::lock_guard lock(mutex_);
   return failed_;
 }
 
-std::string StoreWriter::LastError() const {
+std::string StoreWriter::LastError() {
   const std::lock_guard lock(mutex_);
   return error_;
+}
+
+void StoreWriter::WaitForWork(std::unique_lock<std::mutex>& lock) {
+  const auto hasWork = [this] { return stopping_ || inboxFull_; };
+  for (int look = 0; look < kLooksBeforeSleeping; ++look) {
+    if (workArrived_.wait_for(lock, kLookInterval, hasWork)) return;
+  }
+  asleep_ = true;
+  workArrived_.wait(lock, hasWork);
+  asleep_ = false;
 }
 
 void StoreWriter::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    workArrived_.wait(lock, [this] { return stopping_ || inboxFull_; });
+    WaitForWork(lock);
     // Stopping still writes what was handed over first.
     if (!inboxFull_) return;
     std::swap(taken_, inbox_);

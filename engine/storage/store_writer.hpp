@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +57,10 @@ class StoreBatch {
 // keeps newer changes for a later hand-over. A batch that could not be written is kept, ahead
 // of anything newer, and tried again with the next hand-over.
 //
+// Waking a sleeping thread costs the frame more than the hand-over itself, so the frame does not
+// wake the writer while it is looking for work: after each batch it looks a few times a frame
+// for a second, and only then sleeps until it is woken. Waiting calls always wake it.
+//
 // The writer uses the database only between the first hand-over and its destruction; the owner
 // must not touch it meanwhile. Every call comes from the owner's (the main) thread.
 class StoreWriter {
@@ -68,10 +73,10 @@ class StoreWriter {
 
   // Whether a hand-over now would not wait (the writer took the last batch).
   bool CanTakeBatch() const;
-  // Takes `batch`'s changes (leaving it empty, with the buffers of an earlier batch) and wakes
-  // the writer; waits first while the last batch was not taken. An empty batch only asks the
-  // writer to retry what failed before.
-  void HandOver(StoreBatch& batch);
+  // Takes `batch`'s changes (leaving it empty, with the buffers of an earlier batch); waits first
+  // while the last batch was not taken. `urgent` wakes the writer at once, for a caller that
+  // is about to wait for it. An empty batch only asks the writer to retry what failed before.
+  void HandOver(StoreBatch& batch, bool urgent);
   // Blocks until everything handed over was tried. Answers whether all of it is in the file.
   bool Wait();
   // Whether changes handed over are not in the file yet (still queued, being written or failed).
@@ -80,23 +85,27 @@ class StoreWriter {
   // Whether the last finished try failed, and the database's error then (a copy, so asked for
   // only to report it).
   bool LastTryFailed() const;
-  std::string LastError() const;
+  std::string LastError();
 
  private:
   void Run();
+  // With `lock` held: returns once a batch is in the inbox or the writer is to stop.
+  void WaitForWork(std::unique_lock<std::mutex>& lock);
 
   PrefsDatabase& database_;
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::condition_variable workArrived_;
   std::condition_variable progressMade_;  // a batch was taken or tried
-  // Guarded by `mutex_`:
-  StoreBatch inbox_;  // handed over, not taken by the writer yet
-  bool inboxFull_ = false;
-  std::uint64_t handedOver_ = 0;  // hand-overs so far
-  std::uint64_t tried_ = 0;       // the hand-overs the writer has tried
-  bool failed_ = false;           // the last try failed; `writing_` still holds its changes
-  std::string error_;
-  bool stopping_ = false;
+  StoreBatch inbox_;  // guarded by `mutex_`: handed over, not taken by the writer yet
+  // Changed under `mutex_`, read without it, so that the frame's questions never contend with
+  // the writer for the lock.
+  std::atomic<bool> inboxFull_{false};
+  std::atomic<std::uint64_t> handedOver_{0};  // hand-overs so far
+  std::atomic<std::uint64_t> tried_{0};       // the hand-overs the writer has tried
+  std::atomic<bool> failed_{false};  // the last try failed; `writing_` still holds its changes
+  std::string error_;                // guarded by `mutex_`
+  bool stopping_ = false;            // guarded by `mutex_`
+  bool asleep_ = false;              // guarded by `mutex_`: only a notification wakes the writer
   // The writer's own: the batch just taken, and the changes of the transaction being written
   // (or failed).
   StoreBatch taken_;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/transform.hpp"
 #include "game/vehicle/core/component.hpp"
+#include "game/vehicle/core/wheel_collider.hpp"
 
 namespace vex {
 
-class Transform;
-class TORV_WheelCollider;
+class TORV_Axle;
+using TORV_AxleList = std::vector<Ref<TORV_Axle>>;
 
 // Two wheels and what they get each physics step: motor torque from the differential, brake and
 // handbrake torque from the pedals, a rate-limited steer angle, and the anti-roll bar's forces.

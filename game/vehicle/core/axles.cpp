@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/vehicle/core/axle.hpp"
+#include "game/vehicle/core/main_component.hpp"
 
 namespace vex {
 

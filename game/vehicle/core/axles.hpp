@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/vehicle/core/component.hpp"
-#include "game/vehicle/core/main_component.hpp"
+#include "game/vehicle/core/axle.hpp"
 
 namespace vex {
 

@@ -5,26 +5,24 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/vehicle/core/axle.hpp"
+#include "game/vehicle/core/axles.hpp"
+#include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle/powertrain/aero_dynamics.hpp"
+#include "game/vehicle/powertrain/clutch.hpp"
+#include "game/vehicle/powertrain/differential.hpp"
+#include "game/vehicle/powertrain/engine.hpp"
+#include "game/vehicle/powertrain/gearbox.hpp"
+#include "game/vehicle/powertrain/other_addons.hpp"
+#include "game/vehicle/powertrain/stability.hpp"
+#include "game/vehicle/powertrain/vehicle_input.hpp"
 
 namespace vex {
 
-class Rigidbody;
-class TORV_AeroDynamics;
-class TORV_Axle;
-class TORV_Axles;
 class TORV_CarController;
-class TORV_Clutch;
-class TORV_Component;
-class TORV_Differential;
-class TORV_Engine;
-class TORV_Gearbox;
-class TORV_OtherAddons;
 class TORV_Settings;
-class TORV_Stability;
-class TORV_VehicleInput;
-class TORV_WheelCollider;
 
-using TORV_AxleList = std::vector<Ref<TORV_Axle>>;
 
 // The root of a vehicle: it knows every component of the vehicle. Components on direct children
 // are found on first use; the others put themselves into their slots when they register. When

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/physics/wheel/physics_wheel.hpp"
 #include "engine/physics/wheel/wheel_friction_curve.hpp"
 #include "engine/physics/wheel/wheel_hit.hpp"
 #include "game/vehicle/core/component.hpp"
 
 namespace vex {
 
-class PhysicsWheel;
-class Transform;
 class TORV_Axle;
 struct GroundMaterialFrictions;
 
@@ -119,3 +119,6 @@ class TORV_WheelCollider : public TORV_Component {
 };
 
 }  // namespace vex
+
+// The axle is complete wherever a wheel is (copying a wheel copies its reference to the axle).
+#include "game/vehicle/core/axle.hpp"  // IWYU pragma: export

@@ -2,13 +2,12 @@
 
 #include <vector>
 
+#include "engine/core/transform.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector2.hpp"
 #include "game/vehicle/core/component.hpp"
 
 namespace vex {
-
-class Transform;
 
 // The object the visible body hangs from; rotating it leans the body.
 class TORV_BodyTilt_Anchor : public TORV_GenericComponent {

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/component.hpp"
 #include "game/vehicle/powertrain/differential_type.hpp"
 #include "game/vehicle/powertrain/event_output.hpp"
 
 namespace vex {
-
-class TORV_Axle;
 
 // The last link of the torque chain: multiplies its share of the gearbox torque by the final
 // drive and splits it between the two wheels of its axle, the faster wheel getting less.

@@ -43,7 +43,10 @@ void TORV_Engine::ResetState() {
 }
 
 void TORV_Engine::Update() {
-  if (overrideEngineRPM) return;
+  if (!overrideEngineRPM) UpdateFuel();
+}
+
+void TORV_Engine::UpdateFuel() {
   const float idleThreshold = minEngineRPM + minEngineRPM / 3.f;
   idleInput = engineRPM > idleThreshold ? 0.f : Clamp01(1.f - Clamp01(engineRPM / idleThreshold));
   const TORV_CarController* car = carController.Get();

@@ -29,6 +29,12 @@ class TORV_Engine : public TORV_Component {
   void SetExternalFuelCut(bool cut) { externalFuelCut = cut; }
   void ResetState() override;
 
+  // The per-frame step (idle control and fuel) and the physics step's parts, in their order.
+  void UpdateFuel();
+  void UpdateEngineSpeed(float dt);
+  void UpdateTurbo();
+  void UpdateTorque();
+
   bool overrideEngineRPM = false;
   bool engineRunning = true;
   bool engineStarting = false;
@@ -64,9 +70,6 @@ class TORV_Engine : public TORV_Component {
 
  private:
   Routine StartEngineRoutine();
-  void UpdateEngineSpeed(float dt);
-  void UpdateTurbo();
-  void UpdateTorque();
 };
 
 }  // namespace vex

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/vehicle/core/component.hpp"
+#include "game/vehicle/powertrain/body_tilt.hpp"
 
 namespace vex {
-
-class TORV_BodyTilt;
 
 // The container of a vehicle's optional add-ons; each add-on registers into its slot.
 class TORV_OtherAddons : public TORV_Component {

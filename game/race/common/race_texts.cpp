@@ -27,8 +27,13 @@ void RegisterRaceTexts() {
       {kFinalMarker, "FinishMarker"},
       {kMissingSegment, "the driving scene has no road segment named {}"},
       {kNoRoadSet, "no road is laid in environment {}"},
+      {kCarReturnedTwice, "traffic car {} is already pooled"},
+      {kMissingTrafficTemplate, "no traffic car template named {}"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);
+  for (int index = 0; index < 23; ++index) {
+    Texts::Set(TrafficTemplateKey(index), fmt::format("TrafficCar{:02}", index + 1));
+  }
   // Segment kinds: one scene object per kind of every road set, all names distinct.
   constexpr std::pair<char, int> kRoadSets[] = {{'A', 15}, {'B', 11}, {'C', 11}, {'D', 51}};
   for (const auto& [set, kinds] : kRoadSets) {
@@ -36,6 +41,10 @@ void RegisterRaceTexts() {
       Texts::Set(RoadKindKey(set, kind), fmt::format("Road{}{:02}", set, kind));
     }
   }
+}
+
+std::string RaceTexts::TrafficTemplateKey(int index) {
+  return fmt::format("traffic.template.{}", index);
 }
 
 std::string RaceTexts::RoadKindKey(char set, int kind) {

@@ -27,6 +27,12 @@ inline constexpr std::string_view kFinalMarker = "resource.finishMarker";
 inline constexpr std::string_view kMissingSegment = "road.missingSegment";
 inline constexpr std::string_view kNoRoadSet = "road.noRoadSet";
 
+inline constexpr std::string_view kCarReturnedTwice = "traffic.returnedTwice";
+inline constexpr std::string_view kMissingTrafficTemplate = "traffic.missingTemplate";
+
+// The key of the resource name of traffic car template `index` (0..22).
+std::string TrafficTemplateKey(int index);
+
 // The key of the name of segment kind `kind` of road set `set` (A, B, C or D).
 std::string RoadKindKey(char set, int kind);
 

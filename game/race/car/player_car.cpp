@@ -24,7 +24,9 @@ namespace {
 constexpr float kRaceTimeScale = RunTuning::raceTimeScale;
 constexpr float kHighSpeedKmh = RunTuning::highSpeed;
 
-float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+float Finite(float value, float fallback) {
+  return std::isfinite(value) ? value : fallback;
+}
 }  // namespace
 
 void PlayerCar::Awake() {
@@ -52,9 +54,8 @@ void PlayerCar::Awake() {
   tuning_->Link(drivetrain_.Get(), wheelEffects_.Get());
   if (exhaust_) exhaust_->Bind(*this);
   if (PlayerDrivetrain* engine = drivetrain_.Get()) {
-    engine->nitroAvailabilityChanged.Add(this, [this](bool available) {
-      nitroAvailableChanged_.Raise(available);
-    });
+    engine->nitroAvailabilityChanged.Add(
+        this, [this](bool available) { nitroAvailableChanged_.Raise(available); });
     engine->gearChangedEvent.Add(this, [this](int newGear) { gearChanged_.Raise(newGear); });
     engine->boostChanged.Add(this, [this](bool boosting) { boostChanged_.Raise(boosting); });
   }
@@ -81,9 +82,10 @@ void PlayerCar::CheckTemplateOnce() {
   if (templateChecked_) return;
   templateChecked_ = true;
   if (!bodyCollider || !yawPivot || !pitchPivot || !rollPivot) {
-    Log::Warning("Player car {}: the template lacks its body collider or a pivot; the car drives "
-                 "without contacts or body motion",
-                 GetGameObject().GetName());
+    Log::Warning(
+        "Player car {}: the template lacks its body collider or a pivot; the car drives "
+        "without contacts or body motion",
+        GetGameObject().GetName());
   }
 }
 
@@ -115,9 +117,13 @@ void PlayerCar::OnDestroy() {
   if (crashShake_) crashShake_->Stop();
 }
 
-float PlayerCar::Grip() const { return tuning_ ? tuning_->Grip() : 0.8f; }
+float PlayerCar::Grip() const {
+  return tuning_ ? tuning_->Grip() : 0.8f;
+}
 
-float PlayerCar::AudioFade() const { return AudioFadeHub::GetOrCreate().fade; }
+float PlayerCar::AudioFade() const {
+  return AudioFadeHub::GetOrCreate().fade;
+}
 
 void PlayerCar::Update() {
   if (showroom) return;
@@ -312,8 +318,8 @@ void PlayerCar::LateralStep(float dt, float s) {
     steerSmoothed = 0.0f;
     moveX(rightCarEdge - bodyWidth / 2.0f - 0.0005f, 0.2f);
     if (yaw) {
-      yaw->SetLocalRotation(Quaternion::RotateTowards(
-          yaw->GetLocalRotation(), Quaternion::Euler(0.0f, pinYaw, 0.0f), 1.5f));
+      yaw->SetLocalRotation(Quaternion::RotateTowards(yaw->GetLocalRotation(),
+                                                      Quaternion::Euler(0.0f, pinYaw, 0.0f), 1.5f));
     }
     PlayImpactSound(railImpact, false);
     return;
@@ -333,8 +339,8 @@ void PlayerCar::LateralStep(float dt, float s) {
   if (yaw) {
     const float grip = Grip();
     const float reach = yawFactor + grip;
-    const float target = std::clamp(steer * (reach - std::min(reach, speedKmh * 0.01f)), -13.0f,
-                                    13.0f);
+    const float target =
+        std::clamp(steer * (reach - std::min(reach, speedKmh * 0.01f)), -13.0f, 13.0f);
     const float current = yaw->GetLocalEulerAngles().y;
     const float next =
         Mathf::SmoothDampAngle(current, target, yawVelocity_, 1.0f / (0.8f * steerResponse),
@@ -369,8 +375,7 @@ void PlayerCar::SetGear(int newGear, bool silent) {
 }
 
 void PlayerCar::RequestGear(int newGear) {
-  const int ratioCount =
-      drivetrain_ ? static_cast<int>(drivetrain_->gearRatios.size()) : 0;
+  const int ratioCount = drivetrain_ ? static_cast<int>(drivetrain_->gearRatios.size()) : 0;
   if (newGear <= 0 || newGear >= ratioCount || newGear == gear) return;
   if (newGear > 1 && gear <= 1) driveDirectionChanged_.Raise(true);
   SetGear(newGear, false);
@@ -411,7 +416,9 @@ void PlayerCar::SetBrake(float value) {
   if (lamps_) lamps_->SetBrakeLamps(brake > 0.05f);
 }
 
-bool PlayerCar::AreBrakeLightsLit() const { return lamps_ && lamps_->AreBrakeLampsOn(); }
+bool PlayerCar::AreBrakeLightsLit() const {
+  return lamps_ && lamps_->AreBrakeLampsOn();
+}
 
 void PlayerCar::SetSteering(float value) {
   steering = rawSteering = std::clamp(Finite(value, 0.0f), -1.0f, 1.0f);
@@ -439,11 +446,15 @@ void PlayerCar::SetAutomaticGearbox(bool automatic) {
 void PlayerCar::SetLightSwitch(bool on) {
   if (lamps_) lamps_->SetLightSwitch(on);
 }
-bool PlayerCar::IsLightSwitchOn() const { return lamps_ && lamps_->IsLightSwitchOn(); }
+bool PlayerCar::IsLightSwitchOn() const {
+  return lamps_ && lamps_->IsLightSwitchOn();
+}
 void PlayerCar::SetHeadlights(bool on) {
   if (lamps_) lamps_->SetHeadlights(on);
 }
-bool PlayerCar::AreHeadlightsOn() const { return lamps_ && lamps_->AreHeadlightsOn(); }
+bool PlayerCar::AreHeadlightsOn() const {
+  return lamps_ && lamps_->AreHeadlightsOn();
+}
 
 void PlayerCar::SetNitroButton(bool held) {
   PlayerDrivetrain* engine = drivetrain_.Get();
@@ -452,15 +463,21 @@ void PlayerCar::SetNitroButton(bool held) {
   if (held && engine->nitro > 0.0f) nitroUsed = true;
 }
 
-bool PlayerCar::IsBoosting() const { return drivetrain_ && drivetrain_->boosting; }
+bool PlayerCar::IsBoosting() const {
+  return drivetrain_ && drivetrain_->boosting;
+}
 
 void PlayerCar::SetNitroAmount(float amount) {
   if (PlayerDrivetrain* engine = drivetrain_.Get()) engine->SetNitroAmount(amount);
 }
 
-float PlayerCar::GetNitroAmount() const { return drivetrain_ ? drivetrain_->nitro : 0.0f; }
+float PlayerCar::GetNitroAmount() const {
+  return drivetrain_ ? drivetrain_->nitro : 0.0f;
+}
 
-bool PlayerCar::IsExhaustFlameShown() const { return exhaustObject_ && exhaust_->IsFlameShown(); }
+bool PlayerCar::IsExhaustFlameShown() const {
+  return exhaustObject_ && exhaust_->IsFlameShown();
+}
 
 bool PlayerCar::IsCrashEffectShown() const {
   const GameObject* effect = crashEffect.Get();
@@ -495,18 +512,30 @@ void PlayerCar::HaltRun(bool keepMinimum) {
   halted = true;
 }
 
-float PlayerCar::GetRpm() const { return drivetrain_ ? drivetrain_->rpm : 0.0f; }
-float PlayerCar::GetMaxRpm() const { return drivetrain_ ? drivetrain_->maxRpm : 0.0f; }
-float PlayerCar::GetRevGaugeA() const { return drivetrain_ ? drivetrain_->revGaugeA : 0.0f; }
-float PlayerCar::GetRevGaugeB() const { return drivetrain_ ? drivetrain_->revGaugeB : 0.0f; }
+float PlayerCar::GetRpm() const {
+  return drivetrain_ ? drivetrain_->rpm : 0.0f;
+}
+float PlayerCar::GetMaxRpm() const {
+  return drivetrain_ ? drivetrain_->maxRpm : 0.0f;
+}
+float PlayerCar::GetRevGaugeA() const {
+  return drivetrain_ ? drivetrain_->revGaugeA : 0.0f;
+}
+float PlayerCar::GetRevGaugeB() const {
+  return drivetrain_ ? drivetrain_->revGaugeB : 0.0f;
+}
 
 const std::string& PlayerCar::GetGearLabel() const {
   static const std::string kNone;
   return drivetrain_ ? drivetrain_->GearLabel() : kNone;
 }
 
-int PlayerCar::GetDistance() const { return TruncateToInt(Finite(distance, 0.0f)); }
+int PlayerCar::GetDistance() const {
+  return TruncateToInt(Finite(distance, 0.0f));
+}
 
-float PlayerCar::GetMass() const { return tuning_ ? tuning_->mass : 0.0f; }
+float PlayerCar::GetMass() const {
+  return tuning_ ? tuning_->mass : 0.0f;
+}
 
 }  // namespace vex

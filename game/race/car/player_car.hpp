@@ -16,8 +16,8 @@
 #include "engine/math/ray.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/raycast_hit.hpp"
-#include "engine/render/material.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
 #include "game/race/car/car_tuning.hpp"
 #include "game/race/car/player_car_interface.hpp"
 #include "game/race/car/player_drivetrain.hpp"
@@ -47,8 +47,8 @@ class WheelEffects;
 // body feel, and plays its own sounds. In menu and garage scenes it stays inert.
 class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
  public:
-  static constexpr float minimumRunSpeed = 11.111f;   // m/s, just under 40 km/h
-  static constexpr float minimumStartSpeed = 12.0f;   // m/s, before the run begins
+  static constexpr float minimumRunSpeed = 11.111f;  // m/s, just under 40 km/h
+  static constexpr float minimumStartSpeed = 12.0f;  // m/s, before the run begins
   static constexpr float kRoadEdge = 7.5f;
 
   // What the run manager gives the car at spawn; each may be left empty.

@@ -234,7 +234,8 @@ void PlayerCar::ResolveContacts(float s) {
     Crash();
   } else {
     speed = w;
-    if (impactSquared > 3.0f && !sideTouched_) PlayImpactSound(std::sqrt(impactSquared) / 6.0f, true);
+    if (impactSquared > 3.0f && !sideTouched_)
+      PlayImpactSound(std::sqrt(impactSquared) / 6.0f, true);
   }
   collided_.Raise(impact_, contacts_, crashed);
 }

@@ -11,9 +11,13 @@
 namespace vex {
 
 namespace {
-float K(float x) { return Mathf::Clamp01(x); }
+float K(float x) {
+  return Mathf::Clamp01(x);
+}
 // y moves a fraction f of the way to t.
-void Ease(float& y, float t, float f) { y += f * (t - y); }
+void Ease(float& y, float t, float f) {
+  y += f * (t - y);
+}
 }  // namespace
 
 void PlayerCar::FeelStep(float a, float b, float c) {
@@ -114,7 +118,8 @@ void PlayerCar::FeelStep(float a, float b, float c) {
     racing.pitchOffset = chase.pitchOffset * fade;
   }
 
-  Ease(chase.xOffset, (c < -100.0f ? -0.819f : std::min(c, 100.0f) * 0.00819f) + lateralSpeed * 0.05f,
+  Ease(chase.xOffset,
+       (c < -100.0f ? -0.819f : std::min(c, 100.0f) * 0.00819f) + lateralSpeed * 0.05f,
        K(5.0f * a));
   if (shake) {
     const float sx = Random::Range(-shakeAmplitude, shakeAmplitude);

@@ -65,7 +65,8 @@ PerformanceRecord PlayerCar::MeasureDistanceTimes(float step) {
   SetBrake(1.0f);
   SetThrottle(0.0f);
   for (float elapsed = 0.0f; elapsed < 5.0f; elapsed += 5.0f * step) {
-    IntegrateSpeed(5.0f * step, ForceModel(5.0f * step / 1.2f, speed, 0.0f, 0.0f, 0.0f, true), true);
+    IntegrateSpeed(5.0f * step, ForceModel(5.0f * step / 1.2f, speed, 0.0f, 0.0f, 0.0f, true),
+                   true);
   }
 
   const float markStart = GetTransform().GetPosition().z;

@@ -56,8 +56,8 @@ void CarLighting::ApplyTimeOfDayLook() {
     }
     return;
   }
-  if (lampMaterial) lampMaterial->SetColor(Texts::Get(PresentationTexts::kLampColourProperty),
-                                           lampColours[index]);
+  if (lampMaterial)
+    lampMaterial->SetColor(Texts::Get(PresentationTexts::kLampColourProperty), lampColours[index]);
   if (Light* light = headLight.Get()) {
     light->SetEnabled(true);
     light->SetIntensity(lightIntensities[index]);
@@ -71,7 +71,9 @@ void CarLighting::ApplyMenuLook() {
   if (Light* light = headLight.Get()) light->SetEnabled(false);
 }
 
-float CarLighting::PlayerSpeed() const { return speedSource ? speedSource() : 0.0f; }
+float CarLighting::PlayerSpeed() const {
+  return speedSource ? speedSource() : 0.0f;
+}
 
 void CarLighting::Update() {
   if (menuScene) {
@@ -86,11 +88,11 @@ void CarLighting::Update() {
   zoneFactor += (zone->scrollFactor - zoneFactor) * std::clamp(dt * 3.0f, 0.0f, 1.0f);
   if (!onObstacleLayer) scrollAngle += dt * PlayerSpeed() * zoneFactor;
   const std::string& property = Texts::Get(PresentationTexts::kReflectionMatrixProperty);
-  const Matrix4x4 full = Matrix4x4::TRS(Vector3::Zero(), Quaternion::Euler(scrollAngle, 0, 0),
-                                        Vector3::One());
+  const Matrix4x4 full =
+      Matrix4x4::TRS(Vector3::Zero(), Quaternion::Euler(scrollAngle, 0, 0), Vector3::One());
   for (const auto& material : scrollMaterials_) material->SetMatrix(property, full);
-  const Matrix4x4 half = Matrix4x4::TRS(
-      Vector3::Zero(), Quaternion::Euler(-scrollAngle / 2.0f, 0, 0), Vector3::One());
+  const Matrix4x4 half =
+      Matrix4x4::TRS(Vector3::Zero(), Quaternion::Euler(-scrollAngle / 2.0f, 0, 0), Vector3::One());
   for (const auto& material : halfScrollMaterials_) material->SetMatrix(property, half);
 }
 
@@ -127,12 +129,15 @@ ReflectionZone* ReflectionZone::Lookup(const Collider& collider) {
   return found != Table().end() ? found->second.Get() : nullptr;
 }
 
-std::size_t ReflectionZone::RegisteredCount() { return Table().size(); }
+std::size_t ReflectionZone::RegisteredCount() {
+  return Table().size();
+}
 
 void ReflectionZone::Awake() {
   cubemap_ = defaultCubemap;
   resolved_ = false;
-  const Collider* collider = zoneCollider ? zoneCollider.Get() : GetGameObject().GetComponent<Collider>();
+  const Collider* collider =
+      zoneCollider ? zoneCollider.Get() : GetGameObject().GetComponent<Collider>();
   if (!collider) return;
   if (!Table().emplace(collider, Ref<ReflectionZone>(this)).second) {
     Log::Warning("Reflection zone {}: its collider is already registered",

@@ -37,8 +37,12 @@ void CockpitAnimator::SteerWheel(float steer) {
   steeringRotation = Quaternion::Euler(0.0f, 0.0f, wheelTurn * steer);
 }
 
-void CockpitAnimator::LeverUp() { StartLever(leverUp); }
-void CockpitAnimator::LeverDown() { StartLever(leverDown); }
+void CockpitAnimator::LeverUp() {
+  StartLever(leverUp);
+}
+void CockpitAnimator::LeverDown() {
+  StartLever(leverDown);
+}
 
 void CockpitAnimator::StartLever(const Quaternion& to) {
   GameObject* lever = gearLever.Get();
@@ -66,7 +70,8 @@ void CockpitAnimator::ResetCockpit() {
   StopAllRoutines();
   leverRoutine_ = RoutineHandle();
   needleValue = 0.0f;
-  if (GameObject* gauge = needle.Get()) gauge->GetTransform().SetLocalRotation(Quaternion::Identity());
+  if (GameObject* gauge = needle.Get())
+    gauge->GetTransform().SetLocalRotation(Quaternion::Identity());
 }
 
 }  // namespace vex

@@ -26,6 +26,8 @@ void ViewObjectSets::ShowHoodSet() {
   SetAll(hoodSet, true);
 }
 
-void ViewObjectSets::HideForShowroom() { SetAll(showroomHiddenSet, false); }
+void ViewObjectSets::HideForShowroom() {
+  SetAll(showroomHiddenSet, false);
+}
 
 }  // namespace vex

@@ -26,6 +26,11 @@ void RegisterCarTexts() {
       {PresentationTexts::kSurfaceRoad, "Asphalt"},
       {PresentationTexts::kSurfaceMarking, "Road paint"},
       {PresentationTexts::kSurfaceGravel, "Gravel"},
+      {PresentationTexts::kHalfScrollShader, "Car/ReflectiveHalfScroll"},
+      {PresentationTexts::kLampColourProperty, "_EmissionColor"},
+      {PresentationTexts::kReflectionMatrixProperty, "_ReflectionRotation"},
+      {PresentationTexts::kReflectionCubemapProperty, "_Cube"},
+      {PresentationTexts::kReflectionCubemapPropertyB, "_ReflectionCube"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);
 }

@@ -83,6 +83,15 @@ void KeyValueStore::OpenFile() {
     if (!MoveAsideUnreadable(database_.LastError())) return;
     result = database_.Open(file_, keepRow);
   }
+  if (result == PrefsDatabase::OpenResult::kReadOnly) {
+    // The player keeps their settings and progress for this session; nothing stays open, so
+    // every commit is dropped and Save answers false.
+    Log::Error(
+        "Key-value store: {} cannot be written ({}); its settings are loaded, but changes will "
+        "not be saved",
+        file_.string(), database_.LastError());
+    return;
+  }
   if (result != PrefsDatabase::OpenResult::kOpened) {
     // Nothing half-loaded stays: the game sees an empty store rather than part of one.
     entries_.clear();

@@ -38,8 +38,10 @@ class KeyValueStore {
   //
   // A file that is no usable store (not a database, damaged, another table layout) is renamed
   // to `<file>.corrupt-<UTC time>` with one warning, and an empty store takes its place. A file
-  // that cannot be used at all (locked, no access) is left untouched: the store then runs from
-  // memory for this session, with one error line, and Save answers false.
+  // that can be read but not written (no write access, a read-only disk) is loaded, with one
+  // error line saying that changes will not be saved. A file that cannot be used at all (no
+  // access, held locked) is left untouched: the store then runs from memory for this session,
+  // with one error line. In both cases Save answers false.
   void Open(const std::filesystem::path& file);
   // Saves and closes; the next use opens the default file again.
   void Close();

@@ -176,8 +176,12 @@ TEST_F(KeyValueStoreTest, AFailedCommitKeepsTheChangesAndRetriesNextFrame) {
 
   testing::LogCapture log;
   store_.SetInt("score", 1);
+  store_.SetInt("best", 9);
   runtime.Step();
+  // Later frames' changes join the failed ones, a later value or delete of a key winning.
   store_.SetInt("laps", 2);
+  store_.SetInt("score", 3);
+  store_.DeleteKey("best");
   runtime.Step();
   EXPECT_FALSE(store_.Save());
   EXPECT_TRUE(store_.HasPendingChanges());
@@ -190,8 +194,9 @@ TEST_F(KeyValueStoreTest, AFailedCommitKeepsTheChangesAndRetriesNextFrame) {
   EXPECT_FALSE(store_.HasPendingChanges());
   EXPECT_EQ(log.CountContaining("works again"), 1);
   const testing::StoreFileProbe probe(StoreFile());
-  EXPECT_EQ(probe.ValueText("score"), "1");
+  EXPECT_EQ(probe.ValueText("score"), "3");
   EXPECT_EQ(probe.ValueText("laps"), "2");
+  EXPECT_FALSE(probe.ValueText("best"));
 }
 
 TEST_F(KeyValueStoreTest, PauseFocusLossAndQuitWaitUntilTheChangesAreInTheFile) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <variant>
 
 #include "engine/core/application.hpp"
@@ -221,6 +223,26 @@ TEST_F(KeyValueStoreTest, ASceneChangeHandsTheChangesToTheWriter) {
   EngineSystems::ForEach([&](EngineSystem& s) { s.OnSceneUnloading(scene); });
   ASSERT_TRUE(store_.WaitForWriter());
   EXPECT_EQ(testing::StoreFileProbe(StoreFile()).ValueText("last"), "scene change");
+}
+
+TEST_F(KeyValueStoreTest, AWriterIdleForLongStillWritesTheNextFrameOnItsOwn) {
+  // After a while without work the writer sleeps until a hand-over wakes it; nothing here waits
+  // for it, so a hand-over that failed to wake it would leave the change unwritten.
+  Runtime runtime;
+  store_.Open(StoreFile());
+  store_.SetInt("early", 1);
+  runtime.Step();
+  ASSERT_TRUE(store_.WaitForWriter());
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+  store_.SetInt("late", 2);
+  runtime.Step();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!testing::StoreFileProbe(StoreFile()).ValueText("late") &&
+         std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(testing::StoreFileProbe(StoreFile()).ValueText("late"), "2");
 }
 
 TEST_F(KeyValueStoreTest, FramesOfChangesReachTheFileInTheOrderTheyWereMade) {

@@ -18,6 +18,9 @@
 #include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/race/car/car_texts.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/common/race_texts.hpp"
 
 namespace vex {
 namespace {
@@ -50,6 +53,9 @@ int RunProgram(const ProgramOptions& options) {
   if (options.offline) Reachability::SetOverride(NetworkReachability::NotReachable);
   if (!options.remoteConfigUrl.empty()) RemoteConfig::SetSourceUrl(options.remoteConfigUrl);
   RegisterDataTexts();
+  RegisterRaceTexts();
+  PhysicsLayers::Register();
+  RegisterCarTexts();
   RegisterScenes();
 
   const std::optional<int> first = ResolveScene(options.scene);

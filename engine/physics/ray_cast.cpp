@@ -170,17 +170,19 @@ void CastRay(const btCollisionWorld& world, const btVector3& from, const btVecto
 }
 
 void NearbyObjects::Query(btBroadphaseInterface& broadphase, const btVector3& min,
-                          const btVector3& max) {
+                          const btVector3& max, const btBroadphaseProxy* skip) {
   struct Collector final : btBroadphaseAabbCallback {
-    explicit Collector(std::vector<const btBroadphaseProxy*>& out) : out(out) {}
+    Collector(std::vector<const btBroadphaseProxy*>& out, const btBroadphaseProxy* skip)
+        : out(out), skip(skip) {}
     bool process(const btBroadphaseProxy* proxy) override {
-      out.push_back(proxy);
+      if (proxy != skip) out.push_back(proxy);
       return true;
     }
     std::vector<const btBroadphaseProxy*>& out;
+    const btBroadphaseProxy* skip;
   };
   proxies.clear();
-  Collector collector(proxies);
+  Collector collector(proxies, skip);
   broadphase.aabbTest(min, max, collector);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/engine_system.hpp"
@@ -21,6 +22,7 @@ class btTransform;
 namespace vex {
 
 class Collider;
+class Component;
 class PhysicsStepListener;
 class Rigidbody;
 class Transform;
@@ -100,6 +102,9 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<Rigidbody*> bodies_;
   std::vector<Rigidbody*> bodiesByDepth_;
   std::vector<PhysicsStepListener*> listeners_;
+  // Every collider and body in the world, by what it is.
+  enum class Part { Collider, Body };
+  std::unordered_map<const Component*, Part> parts_;
   bool bodiesByDepthStale_ = true;
   bool inPostStepSync_ = false;
   std::uint64_t matrixVersion_ = 0;

@@ -88,7 +88,7 @@ TEST_F(Axle, AntiRollBarTurnsTheBodyTowardTheLessCompressedSide) {
   struct Case {
     float leftTravel, rightTravel;
     float rollSign;
-  } cases[] = {{0.8f, 0.2f, 1.f}, {0.5f, 0.5f, 0.f}};
+  } cases[] = {{0.5f, 0.5f, 0.f}, {0.8f, 0.2f, 1.f}};  // level first: the second one rolls it
   for (const Case& c : cases) {
     Rigidbody& body = *rig_.car->RigidBody();
     rig_.Ground(ground);

@@ -80,7 +80,8 @@ struct ScriptedCar {
     built.front->isSteer = built.front->isBrake = true;
     built.rear = Child<TORV_Axle>(axles->GetGameObject(), "Rear");
     built.rear->isBrake = built.rear->isHandbrake = true;
-    const Vector3 places[4] = {{-0.8f, 0, 1.35f}, {0.8f, 0, 1.35f}, {-0.8f, 0, -1.35f}, {0.8f, 0, -1.35f}};
+    const Vector3 places[4] = {
+        {-0.8f, 0, 1.35f}, {0.8f, 0, 1.35f}, {-0.8f, 0, -1.35f}, {0.8f, 0, -1.35f}};
     for (int i = 0; i < 4; ++i) {
       TORV_Axle* axle = i < 2 ? built.front : built.rear;
       GameObject* object = GameObject::Create("Wheel " + std::to_string(i), &axle->GetTransform());

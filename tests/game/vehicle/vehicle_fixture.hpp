@@ -171,6 +171,13 @@ class DemoCarTest : public VehicleTest {
       Step();
     }
   }
+  // A fresh car at the start, with a cleared record.
+  void Respawn() {
+    Object::DestroyImmediate(&car_->GetGameObject());
+    car_ = Instantiate(TORV_DemoCarPrefab::kName, Vector3{0, 0.6f, 0})
+               ->GetComponent<TORV_CarController>();
+    *record_ = TORV_Inputs();
+  }
   float ForwardPosition() const { return car_->GetTransform().GetPosition().z; }
 
   BoxCollider* road_ = nullptr;

@@ -13,7 +13,7 @@
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
-#include <stb_truetype.h>
+#include <stb/stb_truetype.h>
 #pragma GCC diagnostic pop
 
 namespace vex {

@@ -143,6 +143,19 @@ TEST_F(PlayerCarContacts, BoostingKnocksCarsAwayAndPutsBackOnlyThoseStillOnTheSa
   EXPECT_EQ(recycled->GetTransform().GetLocalPosition(), recycledPose);
 }
 
+TEST_F(PlayerCarContacts, HornReachesFurtherAndAsksTrafficAheadToMakeWay) {
+  PlayerCar& player = Start(25.0f);
+  const Vector3 centre = BodyCentre();
+  TrafficDouble* ahead =
+      TrafficDouble::Create(9, Vector3(centre.x, centre.y, centre.z + 40.0f), 20.0f);
+  runtime.Step();
+  EXPECT_EQ(ahead->madeWay, 0);
+  player.SetHorn(true);
+  runtime.Step();
+  EXPECT_EQ(ahead->madeWay, 1);
+  EXPECT_EQ(ahead->bumps, 0);
+}
+
 class PlayerCarOvertakes : public PlayerCarContacts {
  protected:
   // Puts a zone of `traffic` in front of the player's left (-1) or right (+1) front corner and

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "app/flag_checks.hpp"
+
 namespace vex {
 
 std::filesystem::path DefaultDataDir() {
@@ -28,17 +30,22 @@ std::optional<ProgramOptions> ParseCommandLine(int argc, char** argv, int& exitC
   std::string dataDir;
   app.add_flag("--headless", headless,
                "run without a window (the default when there is no display)");
-  auto* framesOption =
-      app.add_option("--frames", frames, "stop after N frames")->check(CLI::PositiveNumber);
+  app.failure_message(flag_checks::FailureLine);
+  auto* framesOption = app.add_option("--frames", frames, "stop after N frames")
+                           ->check(flag_checks::WholeNumber(1, flag_checks::kMostFrames, "frames"));
   auto* secondsOption =
       app.add_option("--seconds", seconds, "stop after S seconds of simulated time")
-          ->check(CLI::PositiveNumber);
-  app.add_option("--seed", options.seed, "seed of the random source");
-  app.add_option("--data-dir", dataDir, "folder of saved progress and settings");
-  app.add_option("--scene", options.scene, "first scene, by name or build index");
+          ->check(flag_checks::PositiveNumber(flag_checks::kLongestRunSeconds, "seconds"));
+  app.add_option("--seed", options.seed, "seed of the random source")
+      ->check(flag_checks::WholeNumber(0, 4294967295, ""));
+  app.add_option("--data-dir", dataDir, "folder of saved progress and settings")
+      ->check(flag_checks::NonEmpty("a folder"));
+  app.add_option("--scene", options.scene, "first scene, by name or build index")
+      ->check(flag_checks::NonEmpty("a scene name or build index"));
   app.add_flag("--offline", options.offline, "behave as a phone without a network connection");
   app.add_option("--remote-config", options.remoteConfigUrl,
-                 "http(s) address to fetch the remote values from");
+                 "http(s) address to fetch the remote values from")
+      ->check(flag_checks::WebAddress());
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

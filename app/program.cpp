@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <system_error>
 
 #include "app/scenes/scene_catalog.hpp"
@@ -23,12 +25,17 @@
 namespace vex {
 namespace {
 
-int ResolveScene(const std::string& scene) {
+// The build index of the --scene flag's scene, or nothing (with a message naming the flag).
+std::optional<int> ResolveScene(const std::string& scene) {
   if (scene.empty()) return scene_index::kLaunch;
   int index = -1;
   auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-  if (error == std::errc() && end == scene.data() + scene.size()) return index;
-  return SceneManager::BuildIndexOf(scene);
+  const bool isNumber = error == std::errc() && end == scene.data() + scene.size();
+  if (!isNumber) index = SceneManager::BuildIndexOf(scene);
+  if (!SceneManager::NameOf(index).empty()) return index;
+  Log::Error("--scene takes a scene name or build index; there is no scene {:?}",
+             scene.substr(0, 40));
+  return std::nullopt;
 }
 
 }  // namespace
@@ -51,8 +58,8 @@ int RunProgram(const ProgramOptions& options) {
   RegisterCarTexts();
   RegisterScenes();
 
-  const int first = ResolveScene(options.scene);
-  if (!SceneManager::LoadSceneNow(first)) return 2;
+  const std::optional<int> first = ResolveScene(options.scene);
+  if (!first || !SceneManager::LoadSceneNow(*first)) return 2;
 
   int sceneChanges = 0;
   auto announce = SceneManager::sceneLoaded.Subscribe([&](Scene& scene, LoadSceneMode) {
@@ -66,8 +73,11 @@ int RunProgram(const ProgramOptions& options) {
   // Runs use the simulated clock; without a budget they play one simulated minute. There is no
   // window to draw in yet, so a run on a machine with a display is headless too.
   if (!options.headless) Log::Info("no window yet: this run is headless");
-  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
-  const int maxFrames = options.frames.value_or(options.seconds ? 1 << 30 : 3600);
+  constexpr float kFrameTime = 1.f / 60.f;
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = kFrameTime});
+  // With a time budget, the frames it takes plus one for rounding bound the run.
+  const int maxFrames = options.frames.value_or(
+      options.seconds ? static_cast<int>(std::ceil(*options.seconds / kFrameTime)) + 1 : 3600);
   const double until = options.seconds.value_or(1e30f);
   runtime.RunUntil([&] { return Time::UnscaledTimeAsDouble() >= until - 1e-6; }, maxFrames);
   Application::NotifyQuitting();

@@ -1,5 +1,7 @@
 #include "app/scenes/scene_catalog.hpp"
 
+#include "app/scenes/vehicle_test_scene.hpp"
+
 #include <array>
 #include <string_view>
 
@@ -47,6 +49,7 @@ void RegisterScenes() {
   for (const SceneEntry& entry : kScenes) {
     SceneManager::Register(entry.buildIndex, Texts::Get(entry.textKey), BuildPlaceholder);
   }
+  RegisterVehicleTestScene();
 }
 
 bool IsRaceScene(int buildIndex) {

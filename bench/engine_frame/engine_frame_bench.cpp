@@ -48,7 +48,11 @@ void BM_Frame(benchmark::State& state) {
   benchmark::DoNotOptimize(ticks);
 }
 
-BENCHMARK(BM_Frame)->Args({1000, 100})->Args({100, 10})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)
+    ->Args({100, 10})
+    ->Args({1000, 100})
+    ->Args({10000, 1000})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vex

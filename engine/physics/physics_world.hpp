@@ -24,6 +24,7 @@ class Collider;
 class PhysicsStepListener;
 class Rigidbody;
 class Transform;
+class WheelSystem;
 
 // The Bullet world of the loaded scenes. Colliders, bodies, wheels and joints join it when they
 // are enabled on an active object and leave it when disabled or destroyed, so a scene change
@@ -51,6 +52,9 @@ class PhysicsWorld final : public EngineSystem {
   void UpdateMassProperties(Rigidbody& body);
   void AddStepListener(PhysicsStepListener& listener);
   void RemoveStepListener(PhysicsStepListener& listener);
+
+  // The wheels of this world, stepped before its solver.
+  WheelSystem& Wheels() { return *wheels_; }
 
   // Pushes transform writes since the last sync into Bullet.
   void SyncTransforms();
@@ -89,6 +93,7 @@ class PhysicsWorld final : public EngineSystem {
   std::unique_ptr<btOverlapFilterCallback> overlapFilter_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<WheelSystem> wheels_;
 
   std::vector<Collider*> colliders_;
   std::vector<Collider*> triggers_;

@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <cmath>
 #include <utility>
@@ -166,6 +167,35 @@ void CastRay(const btCollisionWorld& world, const btVector3& from, const btVecto
              btCollisionWorld::RayResultCallback& callback) {
   RayVisitor visitor(from, to, callback);
   const_cast<btCollisionWorld&>(world).getBroadphase()->rayTest(from, to, visitor);
+}
+
+void NearbyObjects::Query(btBroadphaseInterface& broadphase, const btVector3& min,
+                          const btVector3& max) {
+  struct Collector final : btBroadphaseAabbCallback {
+    explicit Collector(std::vector<const btBroadphaseProxy*>& out) : out(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+      out.push_back(proxy);
+      return true;
+    }
+    std::vector<const btBroadphaseProxy*>& out;
+  };
+  proxies.clear();
+  Collector collector(proxies);
+  broadphase.aabbTest(min, max, collector);
+}
+
+void CastRay(const NearbyObjects& nearby, const btVector3& from, const btVector3& to,
+             btCollisionWorld::RayResultCallback& callback) {
+  btVector3 low = from;
+  btVector3 high = from;
+  low.setMin(to);
+  high.setMax(to);
+  RayVisitor visitor(from, to, callback);
+  for (const btBroadphaseProxy* proxy : nearby.proxies) {
+    // The object's own box: a ray that misses it misses the shape.
+    if (!TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+    if (!visitor.process(proxy)) return;
+  }
 }
 
 }  // namespace vex

@@ -4,6 +4,10 @@
 
 namespace vex {
 
+struct NearbyObjects;
+struct TyreResult;
+struct TyreState;
+
 // The simulated wheel. Every physics step it probes the ground along its suspension line (from
 // the object's position down by travel + radius), pushes the body up with the spring and damper
 // at the contact, and solves the tyre (TyreContact) for the drive, brake and grip forces, which
@@ -25,14 +29,38 @@ class WheelCollider final : public PhysicsWheel {
   void OnDisable() override;
 
  private:
-  // Down the suspension line from its top: where the ground is, if it is within reach.
-  bool Probe(const Vector3& top, const Vector3& down, const Rigidbody* body, WheelHit& hit,
-             float& distance) const;
+  friend class WheelSystem;
+
+  // Where the suspension line meets the ground.
+  struct Ground {
+    Collider* collider = nullptr;
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0.f;  // m from the top of the suspension
+  };
+
+  // Simulate, with the objects a box query around the wheel's car found (nullptr: the wheel
+  // queries the world itself).
+  void Step(float dt, Rigidbody* body, float sprungMass, const NearbyObjects* nearby);
+  // The steps of a wheel on the ground: spring and damper, the contact frame, the tyre, and the
+  // forces on both sides of the contact. Returns false when the wheel is in the air.
+  bool FindGround(const Vector3& top, const Vector3& down, const Rigidbody* body,
+                  const NearbyObjects* nearby, Ground& ground) const;
+  float SuspensionLoad(const Ground& ground, const Vector3& up, float compressionSpeed);
+  void ContactFrame(const Vector3& normal, const Vector3& up, Vector3& forward, Vector3& sideways);
+  static void SetTyreMasses(TyreState& tyre, const Rigidbody* body, float sprungMass,
+                            const Vector3& at, const Vector3& forward, const Vector3& sideways);
+  void RecordHit(const Ground& ground, const Vector3& forward, const Vector3& sideways, float load,
+                 const TyreResult& result);
 
   float angularVelocity_ = 0.f;  // rad/s
   float spinAngle_ = 0.f;        // degrees, for the world pose
   float compression_ = 0.f;      // m of travel used
-  float sprungMass_ = 0.f;
+  float sprungMass_ = 0.f;       // kg
+  // The steer angle the cached turn was worked out for, and its cosine and sine.
+  float turnAngle_ = 0.f;
+  float turnCos_ = 1.f;
+  float turnSin_ = 0.f;
   bool grounded_ = false;
   WheelHit hit_;
 };

@@ -531,7 +531,7 @@ const std::string& PlayerCar::GetGearLabel() const {
 }
 
 int PlayerCar::GetDistance() const {
-  return TruncateToInt(Finite(distance, 0.0f));
+  return Mathf::SaturatingToInt(Finite(distance, 0.0f));
 }
 
 float PlayerCar::GetMass() const {

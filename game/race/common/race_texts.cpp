@@ -1,5 +1,7 @@
 #include "game/race/common/race_texts.hpp"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/core/text_table.hpp"
@@ -19,8 +21,34 @@ void RegisterRaceTexts() {
       {kLayerGroundRoad, "GroundRoad"},
       {kLayerGroundMarking, "GroundMarking"},
       {kLayerGroundLoose, "GroundLoose"},
+      {kWinterScene, "Winter"},
+      {kWinterNightScene, "WinterNight"},
+      {kIntermediateMarker, "CheckpointMarker"},
+      {kFinalMarker, "FinishMarker"},
+      {kMissingSegment, "the driving scene has no road segment named {}"},
+      {kNoRoadSet, "no road is laid in environment {}"},
+      {kCarReturnedTwice, "traffic car {} is already pooled"},
+      {kMissingTrafficTemplate, "no traffic car template named {}"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);
+  for (int index = 0; index < 23; ++index) {
+    Texts::Set(TrafficTemplateKey(index), fmt::format("TrafficCar{:02}", index + 1));
+  }
+  // Segment kinds: one scene object per kind of every road set, all names distinct.
+  constexpr std::pair<char, int> kRoadSets[] = {{'A', 15}, {'B', 11}, {'C', 11}, {'D', 51}};
+  for (const auto& [set, kinds] : kRoadSets) {
+    for (int kind = 0; kind < kinds; ++kind) {
+      Texts::Set(RoadKindKey(set, kind), fmt::format("Road{}{:02}", set, kind));
+    }
+  }
+}
+
+std::string RaceTexts::TrafficTemplateKey(int index) {
+  return fmt::format("traffic.template.{}", index);
+}
+
+std::string RaceTexts::RoadKindKey(char set, int kind) {
+  return fmt::format("road.kind.{}.{}", set, kind);
 }
 
 }  // namespace vex

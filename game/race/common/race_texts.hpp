@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vex {
@@ -18,6 +19,22 @@ inline constexpr std::string_view kLayerOvertakeZone = "layer.overtakeZone";
 inline constexpr std::string_view kLayerGroundRoad = "layer.ground.road";
 inline constexpr std::string_view kLayerGroundMarking = "layer.ground.marking";
 inline constexpr std::string_view kLayerGroundLoose = "layer.ground.loose";
+
+inline constexpr std::string_view kWinterScene = "scene.winter";
+inline constexpr std::string_view kWinterNightScene = "scene.winter.night";
+inline constexpr std::string_view kIntermediateMarker = "resource.checkpointMarker";
+inline constexpr std::string_view kFinalMarker = "resource.finishMarker";
+inline constexpr std::string_view kMissingSegment = "road.missingSegment";
+inline constexpr std::string_view kNoRoadSet = "road.noRoadSet";
+
+inline constexpr std::string_view kCarReturnedTwice = "traffic.returnedTwice";
+inline constexpr std::string_view kMissingTrafficTemplate = "traffic.missingTemplate";
+
+// The key of the resource name of traffic car template `index` (0..22).
+std::string TrafficTemplateKey(int index);
+
+// The key of the name of segment kind `kind` of road set `set` (A, B, C or D).
+std::string RoadKindKey(char set, int kind);
 
 }  // namespace RaceTexts
 

@@ -5,10 +5,9 @@
 #include <optional>
 
 #include "engine/math/color.hpp"
+#include "game/race/car/performance_record.hpp"
 
 namespace vex {
-
-struct PerformanceRecord;
 
 // The run's fixed numbers, shared by the run manager, the road, the traffic and the player car.
 struct RunTuning {
@@ -27,6 +26,10 @@ struct RunTuning {
   static constexpr float highSpeed = 100.f;
   static constexpr float trafficDensityMin = 0.f;
   static constexpr float trafficDensityMax = 30.f;
+
+  // The selected car's measured performance, cached by the run manager at its first run and
+  // replaced by the garage when the car changes.
+  static inline std::optional<PerformanceRecord> performanceProbe;
 
   // Set when the menu is loaded with a return request; the menu clears it.
   static inline bool menuReturnFlag = false;

@@ -5,7 +5,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/time/time.hpp"
-#include "game/race/common/run_math.hpp"
+#include "engine/math/mathf.hpp"
 
 namespace vex {
 
@@ -88,8 +88,8 @@ bool RunTimer::Advance() {
   const double dt = realTime_ ? Time::UnscaledDeltaTime() : Time::DeltaTime();
   remaining_ -= dt * speed_;
   if (remaining_ >= 0.0) {
-    if (tick.ListenerCount() > 0 && TruncateToInt(remaining_) < TruncateToInt(mark_)) {
-      tick.Raise(TruncateToInt(mark_));
+    if (tick.ListenerCount() > 0 && Mathf::SaturatingToInt(remaining_) < Mathf::SaturatingToInt(mark_)) {
+      tick.Raise(Mathf::SaturatingToInt(mark_));
     }
     mark_ = remaining_;
     return true;

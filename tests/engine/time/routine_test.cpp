@@ -111,6 +111,22 @@ TEST(Routine, EndsSilentlyWhenItsHostGoesInactiveButNotWhenOnlyDisabled) {
       << "an inactive host starts nothing";
 }
 
+TEST(Routine, EndsWhenItsHostGoesInactiveAndActiveAgainWithinOneFrame) {
+  Runtime runtime;
+  GameObject* object = GameObject::Create("host");
+  auto* host = object->AddComponent<Host>();
+  int frames = 0;
+  RoutineHandle handle = host->StartRoutine(CountFrames(frames));
+  runtime.RunFrames(1);
+  ASSERT_EQ(frames, 2);
+
+  object->SetActive(false);
+  object->SetActive(true);
+  runtime.RunFrames(2);
+  EXPECT_EQ(frames, 2);
+  EXPECT_FALSE(handle.IsRunning());
+}
+
 TEST(Routine, StopByHandleNestedRoutinesAndEndOfFrame) {
   Runtime runtime;
   auto* host = GameObject::Create("host")->AddComponent<Host>();

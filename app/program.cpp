@@ -11,9 +11,9 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/net/reachability.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/remote_config.hpp"
-#include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/data_texts.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/scene/punch_scale_animation.hpp"
 #include "game/data/scene/scale_from_animation.hpp"

@@ -75,11 +75,11 @@ class GroundProbe final : public btCollisionWorld::RayResultCallback {
 }  // namespace
 
 void WheelCollider::OnEnable() {
-  PhysicsWorld::Get().Wheels().Add(*this);
+  WheelSystem::Of(PhysicsWorld::Get()).Add(*this);
 }
 
 void WheelCollider::OnDisable() {
-  PhysicsWorld::Get().Wheels().Remove(*this);
+  WheelSystem::Of(PhysicsWorld::Get()).Remove(*this);
   grounded_ = false;
   hit_ = WheelHit();
   compression_ = 0.f;

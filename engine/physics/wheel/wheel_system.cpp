@@ -1,5 +1,7 @@
 #include "engine/physics/wheel/wheel_system.hpp"
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +21,8 @@ namespace {
 constexpr float kMaxQueryDiagonal = 20.f;
 
 }  // namespace
+
+WheelSystem::WheelSystem(PhysicsWorld& world) : broadphase_(*world.Bullet().getBroadphase()) {}
 
 void WheelSystem::Mount::Record(const GameObject* bodyObject) {
   const GameObject* node = &wheel->GetGameObject();

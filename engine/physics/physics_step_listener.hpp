@@ -10,19 +10,11 @@ class PhysicsStepListener {
  public:
   virtual void BeforePhysicsStep(float /*dt*/) {}
   virtual void AfterPhysicsStep(float /*dt*/) {}
-  // The body joined the world.
-  virtual void OnBodyJoined(Rigidbody& /*body*/) {}
   // The body is about to leave the world; drop anything of Bullet's that points at it.
   virtual void OnBodyLeaving(Rigidbody& /*body*/) {}
 
  protected:
   ~PhysicsStepListener() = default;
-};
-
-// A listener that its world owns (see PhysicsWorld::Extension).
-class PhysicsWorldExtension : public PhysicsStepListener {
- public:
-  virtual ~PhysicsWorldExtension() = default;
 };
 
 }  // namespace vex

@@ -2,16 +2,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <typeindex>
-#include <typeinfo>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/core/engine_system.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/physics/contact_reporter.hpp"
-#include "engine/physics/physics_step_listener.hpp"
 #include "engine/physics/trigger_tracker.hpp"
 
 class btBroadphaseInterface;
@@ -30,6 +26,7 @@ class Component;
 class PhysicsStepListener;
 class Rigidbody;
 class Transform;
+class WheelSystem;
 
 // The Bullet world of the loaded scenes. Colliders, bodies, wheels and joints join it when they
 // are enabled on an active object and leave it when disabled or destroyed, so a scene change
@@ -58,20 +55,8 @@ class PhysicsWorld final : public EngineSystem {
   void AddStepListener(PhysicsStepListener& listener);
   void RemoveStepListener(PhysicsStepListener& listener);
 
-  // The world's own instance of a part of the simulation built on it (the wheels), made at first
-  // use and kept as long as the world. T takes the world in its constructor and listens to its
-  // steps from then on.
-  template <class T>
-  T& Extension() {
-    for (const auto& [type, extension] : extensions_) {
-      if (type == typeid(T)) return static_cast<T&>(*extension);
-    }
-    auto extension = std::make_unique<T>(*this);
-    T& made = *extension;
-    extensions_.emplace_back(typeid(T), std::move(extension));
-    AddStepListener(made);
-    return made;
-  }
+  // The wheels of this world, stepped before its solver.
+  WheelSystem& Wheels() { return *wheels_; }
 
   // Pushes transform writes since the last sync into Bullet.
   void SyncTransforms();
@@ -110,7 +95,7 @@ class PhysicsWorld final : public EngineSystem {
   std::unique_ptr<btOverlapFilterCallback> overlapFilter_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<PhysicsWorldExtension>>> extensions_;
+  std::unique_ptr<WheelSystem> wheels_;
 
   std::vector<Collider*> colliders_;
   std::vector<Collider*> triggers_;

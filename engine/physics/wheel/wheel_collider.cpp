@@ -75,11 +75,11 @@ class GroundProbe final : public btCollisionWorld::RayResultCallback {
 }  // namespace
 
 void WheelCollider::OnEnable() {
-  WheelSystem::Of(PhysicsWorld::Get()).Add(*this);
+  PhysicsWorld::Get().Wheels().Add(*this);
 }
 
 void WheelCollider::OnDisable() {
-  WheelSystem::Of(PhysicsWorld::Get()).Remove(*this);
+  PhysicsWorld::Get().Wheels().Remove(*this);
   grounded_ = false;
   hit_ = WheelHit();
   compression_ = 0.f;

@@ -1,7 +1,5 @@
 #include "engine/physics/wheel/wheel_system.hpp"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -21,8 +19,6 @@ namespace {
 constexpr float kMaxQueryDiagonal = 20.f;
 
 }  // namespace
-
-WheelSystem::WheelSystem(PhysicsWorld& world) : broadphase_(*world.Bullet().getBroadphase()) {}
 
 void WheelSystem::Mount::Record(const GameObject* bodyObject) {
   const GameObject* node = &wheel->GetGameObject();

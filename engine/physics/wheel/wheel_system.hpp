@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.hpp"
-#include "engine/physics/physics_world.hpp"
+#include "engine/physics/physics_step_listener.hpp"
 #include "engine/physics/ray_cast.hpp"
 
 class btBroadphaseInterface;
@@ -16,27 +16,24 @@ class GameObject;
 class Rigidbody;
 class WheelCollider;
 
-// Steps every enabled wheel of one physics world (which owns it) before its solver, grouped by the
-// body they carry: each step the body's mass is shared among its wheels so that the static load
-// balances about the centre of mass (the least-squares split of Mass = Σ m, 0 = Σ m·x, 0 = Σ m·z in
-// the body's frame), one box query around the group's suspension lines finds what their rays can
+// Steps every enabled wheel of one physics world before its solver, grouped by the body they
+// carry: each step the body's mass is shared among its wheels so that the static load balances
+// about the centre of mass (the least-squares split of Mass = Σ m, 0 = Σ m·x, 0 = Σ m·z in the
+// body's frame), one box query around the group's suspension lines finds what their rays can
 // hit, and the tyres on the ground are solved together.
 //
 // A wheel's body is looked up when the wheel joins, and again only when it may have changed: a
 // body joined or left the world, or an object between the wheel and its body has a new parent
 // (a wheel added before its body, or re-parented, moves to the right group at the next step).
-class WheelSystem final : public PhysicsWorldExtension {
+class WheelSystem final : public PhysicsStepListener {
  public:
-  explicit WheelSystem(PhysicsWorld& world);
-  // The wheels of `world`.
-  static WheelSystem& Of(PhysicsWorld& world) { return world.Extension<WheelSystem>(); }
+  explicit WheelSystem(btBroadphaseInterface& broadphase) : broadphase_(broadphase) {}
 
   void Add(WheelCollider& wheel);
   void Remove(WheelCollider& wheel);
-  void BeforePhysicsStep(float dt) override;
   // A body joined or left the world: every wheel looks its body up again at the next step.
-  void OnBodyJoined(Rigidbody& /*body*/) override { bodiesChanged_ = true; }
-  void OnBodyLeaving(Rigidbody& /*body*/) override { bodiesChanged_ = true; }
+  void OnBodiesChanged() { bodiesChanged_ = true; }
+  void BeforePhysicsStep(float dt) override;
 
   // Sprung masses for wheels at `positions` (body frame, relative to the centre of mass).
   static void ShareMass(float mass, const float* x, const float* z, int count, float* shares);

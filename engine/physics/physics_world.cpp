@@ -15,7 +15,6 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/physics_step_listener.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/physics/wheel/wheel_system.hpp"
 
 namespace vex {
 namespace {
@@ -117,7 +116,6 @@ PhysicsWorld::PhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())),
-      wheels_(std::make_unique<WheelSystem>(*broadphase_)),
       matrixVersion_(LayerCollisionMatrix::Version()),
       gravity_(Physics::GetGravity()) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(overlapFilter_.get());
@@ -127,7 +125,6 @@ PhysicsWorld::PhysicsWorld()
   gContactAddedCallback = &CombineMaterials;
   btSetCustomEnterProfileZoneFunc(&EnterNoProfileZone);
   btSetCustomLeaveProfileZoneFunc(&LeaveNoProfileZone);
-  AddStepListener(*wheels_);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -287,13 +284,13 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     }
   }
   RebuildBody(body);
-  wheels_->OnBodiesChanged();
+  for (PhysicsStepListener* listener : listeners_) listener->OnBodiesChanged();
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
   Rigidbody::Slot& slot = body.slot_;
   if (!slot.inWorld) return;
-  wheels_->OnBodiesChanged();
+  for (PhysicsStepListener* listener : listeners_) listener->OnBodiesChanged();
   for (PhysicsStepListener* listener : listeners_) listener->OnBodyLeaving(body);
   body.velocity_ = FromBullet(slot.body->getLinearVelocity());
   body.angularVelocity_ = FromBullet(slot.body->getAngularVelocity());

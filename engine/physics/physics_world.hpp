@@ -8,6 +8,7 @@
 #include "engine/core/engine_system.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/physics/contact_reporter.hpp"
+#include "engine/physics/physics_step_listener.hpp"
 #include "engine/physics/trigger_tracker.hpp"
 
 class btBroadphaseInterface;
@@ -26,7 +27,6 @@ class Component;
 class PhysicsStepListener;
 class Rigidbody;
 class Transform;
-class WheelSystem;
 
 // The Bullet world of the loaded scenes. Colliders, bodies, wheels and joints join it when they
 // are enabled on an active object and leave it when disabled or destroyed, so a scene change
@@ -55,8 +55,20 @@ class PhysicsWorld final : public EngineSystem {
   void AddStepListener(PhysicsStepListener& listener);
   void RemoveStepListener(PhysicsStepListener& listener);
 
-  // The wheels of this world, stepped before its solver.
-  WheelSystem& Wheels() { return *wheels_; }
+  // This world's part of type T (constructed from the world at the first call), such as its
+  // wheels, which are stepped before its solver.
+  template <class T>
+  T& OwnedPart() {
+    for (const auto& part : ownedParts_) {
+      if (auto* found = dynamic_cast<T*>(part.get())) return *found;
+    }
+    auto made = std::make_unique<T>(*this);
+    T& part = *made;
+    ownedParts_.push_back(std::move(made));
+    AddStepListener(part);
+    return part;
+  }
+  btBroadphaseInterface& Broadphase() { return *broadphase_; }
 
   // Pushes transform writes since the last sync into Bullet.
   void SyncTransforms();
@@ -95,7 +107,7 @@ class PhysicsWorld final : public EngineSystem {
   std::unique_ptr<btOverlapFilterCallback> overlapFilter_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
-  std::unique_ptr<WheelSystem> wheels_;
+  std::vector<std::unique_ptr<PhysicsWorldPart>> ownedParts_;
 
   std::vector<Collider*> colliders_;
   std::vector<Collider*> triggers_;

@@ -75,11 +75,11 @@ class GroundProbe final : public btCollisionWorld::RayResultCallback {
 }  // namespace
 
 void WheelCollider::OnEnable() {
-  PhysicsWorld::Get().Wheels().Add(*this);
+  PhysicsWorld::Get().OwnedPart<WheelSystem>().Add(*this);
 }
 
 void WheelCollider::OnDisable() {
-  PhysicsWorld::Get().Wheels().Remove(*this);
+  PhysicsWorld::Get().OwnedPart<WheelSystem>().Remove(*this);
   grounded_ = false;
   hit_ = WheelHit();
   compression_ = 0.f;

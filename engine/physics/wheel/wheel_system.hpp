@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/physics/physics_step_listener.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/ray_cast.hpp"
 
 class btBroadphaseInterface;
@@ -25,14 +26,14 @@ class WheelCollider;
 // A wheel's body is looked up when the wheel joins, and again only when it may have changed: a
 // body joined or left the world, or an object between the wheel and its body has a new parent
 // (a wheel added before its body, or re-parented, moves to the right group at the next step).
-class WheelSystem final : public PhysicsStepListener {
+class WheelSystem final : public PhysicsWorldPart {
  public:
-  explicit WheelSystem(btBroadphaseInterface& broadphase) : broadphase_(broadphase) {}
+  explicit WheelSystem(PhysicsWorld& world) : broadphase_(world.Broadphase()) {}
 
   void Add(WheelCollider& wheel);
   void Remove(WheelCollider& wheel);
   // A body joined or left the world: every wheel looks its body up again at the next step.
-  void OnBodiesChanged() { bodiesChanged_ = true; }
+  void OnBodiesChanged() override { bodiesChanged_ = true; }
   void BeforePhysicsStep(float dt) override;
 
   // Sprung masses for wheels at `positions` (body frame, relative to the centre of mass).

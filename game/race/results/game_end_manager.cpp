@@ -1,7 +1,7 @@
 #include "game/race/results/game_end_manager.hpp"
 
 #include "engine/time/time.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/race/results/run_result.hpp"
 #include "game/race/run/world_bend_animator.hpp"

@@ -8,7 +8,7 @@
 #include "engine/anim/tweens.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/time/routine.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {

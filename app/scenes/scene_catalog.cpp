@@ -1,5 +1,6 @@
 #include "app/scenes/scene_catalog.hpp"
 
+#include "app/scenes/launch_scene.hpp"
 #include "app/scenes/vehicle_test_scene.hpp"
 
 #include <array>
@@ -52,6 +53,7 @@ void RegisterScenes() {
   for (const SceneEntry& entry : kScenes) {
     SceneManager::Register(entry.buildIndex, Texts::Get(entry.textKey), BuildPlaceholder);
   }
+  SceneManager::Register(scene_index::kLaunch, Texts::Get(kLaunchScene), BuildLaunchScene);
   RegisterVehicleTestScene();
 }
 

@@ -1,0 +1,1 @@
+#include "tests/game/ads/ads_fixture.hpp"

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/application.hpp"
@@ -94,12 +96,13 @@ class AdsFixture : public ::testing::Test {
   // The hub with its remote values applied and the network started.
   AdAndAnalyticsManager& StartedHub() {
     MakeHub();
-    runtime.RunUntil(
-        [] {
-          return AdAndAnalyticsManager::RemoteConfigReady &&
-                 AdManagers::AdNetworkManager::_isInitialized;
-        },
-        600);
+    // A fetch from a web server answers in real time: the frames leave it a moment.
+    for (int frame = 0; frame < 3000; ++frame) {
+      if (AdAndAnalyticsManager::RemoteConfigReady && AdManagers::AdNetworkManager::_isInitialized)
+        break;
+      runtime.Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     return *hub;
   }
 

@@ -40,8 +40,8 @@ void BM_LaunchToMenu(benchmark::State& state) {
     Scene::ResetForTests();
     Application::SetPersistentDataPath(data);
     Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
-    DataFiles::WriteAllText("ad_server.json",
-                            R"({"loadLatencySeconds": 0, "initLatencySeconds": 0, "adSeconds": 1})");
+    DataFiles::WriteAllText(
+        "ad_server.json", R"({"loadLatencySeconds": 0, "initLatencySeconds": 0, "adSeconds": 1})");
     DataFiles::WriteAllText("consent.json", R"({"latencySeconds": 0})");
     DataFiles::WriteAllText("permissions.json", R"({"answer": "granted", "answerSeconds": 0})");
     RegisterDataTexts();

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/routine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/time/time.hpp"
@@ -33,7 +33,9 @@ AdTimer* AdTimer::Create() {
   return object->AddComponent<AdTimer>();
 }
 
-void AdTimer::Awake() { instance = this; }
+void AdTimer::Awake() {
+  instance = this;
+}
 
 void AdTimer::OnEnable() {
   savedTimeScale_ = Time::TimeScale();
@@ -67,14 +69,16 @@ void AdTimer::Close() {
   }
 }
 
-void AdTimer::OnDestroy() { Remove(); }
+void AdTimer::OnDestroy() {
+  Remove();
+}
 
 void AdTimer::Remove() {
   if (removed_) return;
   removed_ = true;
   fill_ = 1.f;
   Time::SetTimeScale(Scene::Active().GetBuildIndex() >= kFirstRaceScene ? savedTimeScale_
-                                                                         : kMenuTimeScale);
+                                                                        : kMenuTimeScale);
   if (AdAndAnalyticsManager::HoldSceneActivation) {
     SceneLoader::ReleaseActivationHold();
   } else if (Scene::Active().GetBuildIndex() != kMenuSceneIndex) {

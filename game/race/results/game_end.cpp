@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
 #include "game/ads/ad_network_manager.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "game/race/run/world_bend_animator.hpp"

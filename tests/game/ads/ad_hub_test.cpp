@@ -41,7 +41,8 @@ TEST_F(AdHubTest, TransitionsRequestTheirInterstitialOnEveryNthRequest) {
     SCOPED_TRACE(c.name);
     AdSettings::Current().Rule(c.transition) = {c.enabled, c.every};
     std::vector<bool> got;
-    for (std::size_t i = 0; i < c.expected.size(); ++i) got.push_back(ads.ShowInterstitial(c.transition));
+    for (std::size_t i = 0; i < c.expected.size(); ++i)
+      got.push_back(ads.ShowInterstitial(c.transition));
     EXPECT_EQ(got, c.expected);
   }
   // With the built-in defaults neither Home2Mode nor Garage2Mode shows anything.

@@ -1,7 +1,8 @@
+#include "game/ads/ad_timer.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/time/time.hpp"
-#include "game/ads/ad_timer.hpp"
 #include "game/data/menu/scene_loader.hpp"
 #include "tests/game/ads/ads_fixture.hpp"
 

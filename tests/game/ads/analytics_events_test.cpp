@@ -42,8 +42,7 @@ TEST_F(AnalyticsEventsTest, LevelReportsCarryTheirTextsInTheirOrder) {
   const auto events = Main("event");
   ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[0].name, "level_start");
-  EXPECT_EQ(events[0].fields.dump(),
-            R"({"car":"Car2","level_name":"L3","mode":"CarrierMode"})");
+  EXPECT_EQ(events[0].fields.dump(), R"({"car":"Car2","level_name":"L3","mode":"CarrierMode"})");
   EXPECT_EQ(events[1].name, "level_end");
   EXPECT_EQ(events[1].fields["car"], "Car2");
   EXPECT_EQ(events[1].fields["reward"], 400);
@@ -51,9 +50,9 @@ TEST_F(AnalyticsEventsTest, LevelReportsCarryTheirTextsInTheirOrder) {
   const auto progression = Progression();
   ASSERT_EQ(progression.size(), 3u);
   EXPECT_EQ(progression[0].name, ProgressionStatusName(ProgressionStatus::Start));
-  EXPECT_EQ(progression[0].fields["progression"],
-            (nlohmann::json{"CarrierMode", "Car2", "L3"}));
-  EXPECT_EQ(progression[1].fields["progression"], (nlohmann::json{"CarrierMode_L3_car2_reward400"}));
+  EXPECT_EQ(progression[0].fields["progression"], (nlohmann::json{"CarrierMode", "Car2", "L3"}));
+  EXPECT_EQ(progression[1].fields["progression"],
+            (nlohmann::json{"CarrierMode_L3_car2_reward400"}));
   EXPECT_EQ(progression[2].name, ProgressionStatusName(ProgressionStatus::Fail));
 }
 
@@ -64,9 +63,8 @@ TEST_F(AnalyticsEventsTest, PlayedDaysPickTheirBucketAndAlwaysReachTheSecondServ
   for (int days : {30, 7, 6, 1, 0, -1}) Hub::Total_played_days(days);
   std::vector<std::string> names;
   for (const AnalyticsRecord& event : Main("event")) names.push_back(event.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"played_30_days", "played_7_days",
-                                             "played_first_days", "played_first_days",
-                                             "played_day_zero"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"played_30_days", "played_7_days", "played_first_days",
+                                             "played_first_days", "played_day_zero"}));
   EXPECT_EQ(Main("event")[0].fields["level"], 7);
   EXPECT_EQ(Progression().size(), 6u);
 }

@@ -1,3 +1,5 @@
+#include "game/ads/remote_values.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -6,7 +8,6 @@
 
 #include "engine/services/remote_config.hpp"
 #include "game/ads/remote_keys.hpp"
-#include "game/ads/remote_values.hpp"
 #include "game/race/results/game_end.hpp"
 #include "tests/engine/net/local_web_server.hpp"
 #include "tests/game/ads/ads_fixture.hpp"
@@ -21,8 +22,9 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 TEST(RemoteForms, NumbersDropTheFractionSaturateAndRefuseNonFiniteValues) {
   const std::vector<std::pair<const char*, std::optional<std::int32_t>>> numbers{
-      {"3.9", 3},     {"-2.5", -2},   {"1e20", kMax}, {"-1e20", kMin}, {"nan", std::nullopt},
-      {"inf", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt}};
+      {"3.9", 3},         {"-2.5", -2},          {"1e20", kMax},
+      {"-1e20", kMin},    {"nan", std::nullopt}, {"inf", std::nullopt},
+      {"", std::nullopt}, {"abc", std::nullopt}};
   for (const auto& [text, expected] : numbers) {
     EXPECT_EQ(RemoteForms::Number(text), expected) << text;
   }

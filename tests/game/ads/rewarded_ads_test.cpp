@@ -136,7 +136,8 @@ TEST_F(RewardedAdsTest, TheReviveCountdownStandsStillWhileAnAdIsUnderWay) {
   runtime.RunFrames(1);  // the screen starts before it offers anything
   int revived = 0;
   int declined = 0;
-  continueScreen.OfferContinue(false, 0, false, nullptr, [&] { ++declined; }, [&] { ++revived; });
+  continueScreen.OfferContinue(
+      false, 0, false, nullptr, [&] { ++declined; }, [&] { ++revived; });
   runtime.RunUntil([&] { return continueScreen.IsOfferOpen(); }, 120);
   runtime.RunSeconds(1.f);
   const float before = continueScreen.CountdownLeft();
@@ -152,7 +153,8 @@ TEST_F(RewardedAdsTest, TheReviveCountdownStandsStillWhileAnAdIsUnderWay) {
   EXPECT_EQ(declined, 0);
 
   // A second offer: the app-open flag holds the countdown, and it goes on once cleared.
-  continueScreen.OfferContinue(false, 0, false, nullptr, [&] { ++declined; }, [&] { ++revived; });
+  continueScreen.OfferContinue(
+      false, 0, false, nullptr, [&] { ++declined; }, [&] { ++revived; });
   runtime.RunUntil([&] { return continueScreen.IsOfferOpen(); }, 120);
   EXPECT_FALSE(AdNetworkManager::RewardShowed) << "the offer clears it";
   AdNetworkManager::DummycanShowAppOpenAd = true;

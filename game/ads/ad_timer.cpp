@@ -6,6 +6,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/static_state.hpp"
+#include "engine/time/pause_reasons.hpp"
 #include "engine/time/time.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_network_manager.hpp"
@@ -38,7 +39,7 @@ void AdTimer::Awake() {
 }
 
 void AdTimer::OnEnable() {
-  savedTimeScale_ = Time::TimeScale();
+  savedTimeScale_ = PauseReasons::BaseScale();
   remaining_ = static_cast<float>(AdSettings::Current().AdWaitSeconds);
   StartRoutine(Countdown());
 }
@@ -77,8 +78,9 @@ void AdTimer::Remove() {
   if (removed_) return;
   removed_ = true;
   fill_ = 1.f;
-  Time::SetTimeScale(Scene::Active().GetBuildIndex() >= kFirstRaceScene ? savedTimeScale_
-                                                                        : kMenuTimeScale);
+  // A screen that still holds the game keeps it still; the scale applies once it lets go.
+  PauseReasons::SetBaseScale(Scene::Active().GetBuildIndex() >= kFirstRaceScene ? savedTimeScale_
+                                                                                : kMenuTimeScale);
   if (AdAndAnalyticsManager::HoldSceneActivation) {
     SceneLoader::ReleaseActivationHold();
   } else if (Scene::Active().GetBuildIndex() != kMenuSceneIndex) {

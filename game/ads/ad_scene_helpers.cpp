@@ -8,15 +8,22 @@
 namespace vex {
 namespace {
 
-AdAndAnalyticsManager* Hub() { return AdAndAnalyticsManager::Instance; }
+AdAndAnalyticsManager* Hub() {
+  return AdAndAnalyticsManager::Instance;
+}
 
 std::optional<AdTransition> TransitionFor(InterstitialTrigger trigger) {
   switch (trigger) {
-    case InterstitialTrigger::GameOver2Menu: return AdTransition::Fail2other_Levels;
-    case InterstitialTrigger::GameWin2Menu: return AdTransition::Win2others_Levels;
-    case InterstitialTrigger::ResultToTimeTrial: return AdTransition::Result2other_TimeTrial;
-    case InterstitialTrigger::ResultToEndless: return AdTransition::Result2other_Endless;
-    default: return std::nullopt;
+    case InterstitialTrigger::GameOver2Menu:
+      return AdTransition::Fail2other_Levels;
+    case InterstitialTrigger::GameWin2Menu:
+      return AdTransition::Win2others_Levels;
+    case InterstitialTrigger::ResultToTimeTrial:
+      return AdTransition::Result2other_TimeTrial;
+    case InterstitialTrigger::ResultToEndless:
+      return AdTransition::Result2other_Endless;
+    default:
+      return std::nullopt;
   }
 }
 

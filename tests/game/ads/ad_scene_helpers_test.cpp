@@ -1,9 +1,10 @@
+#include "game/ads/ad_scene_helpers.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/services/analytics_log.hpp"
 #include "engine/services/banner_view.hpp"
 #include "engine/ui/button.hpp"
-#include "game/ads/ad_scene_helpers.hpp"
 #include "tests/game/ads/ads_fixture.hpp"
 
 namespace vex::testing {
@@ -73,8 +74,10 @@ TEST_F(AdSceneHelpersTest, OfflineTheLayoutMakesNoRoomAndHidesEveryBanner) {
   AdSettings::Current().Banner(BannerPlacement::BannerMenu) = true;
   hub->ShowBanner(BannerPlacement::BannerMenu);
   GameObject* canvas = GameObject::Create("Canvas");
-  RectTransform* primary = GameObject::Create("A", &canvas->GetTransform())->AddComponent<RectTransform>();
-  RectTransform* secondary = GameObject::Create("B", &canvas->GetTransform())->AddComponent<RectTransform>();
+  RectTransform* primary =
+      GameObject::Create("A", &canvas->GetTransform())->AddComponent<RectTransform>();
+  RectTransform* secondary =
+      GameObject::Create("B", &canvas->GetTransform())->AddComponent<RectTransform>();
   BannerLayoutAdjuster& layout = *canvas->AddComponent<BannerLayoutAdjuster>();
   layout.primaryObject = primary;
   layout.secondaryObject = secondary;

@@ -1,11 +1,14 @@
 #include "app/scenes/scene_catalog.hpp"
 
+#include "app/scenes/vehicle_test_scene.hpp"
+
 #include <array>
 #include <string_view>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/data/data_texts.hpp"
 
@@ -36,7 +39,9 @@ constexpr std::array kScenes{
 
 // Until the subsystems bring their own scene content, every scene is an empty one with a camera.
 void BuildPlaceholder(Scene& /*scene*/) {
-  GameObject::Create("Main Camera");
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->SetTag(Camera::kMainCameraTag);
+  camera->AddComponent<Camera>();
 }
 
 }  // namespace
@@ -47,6 +52,7 @@ void RegisterScenes() {
   for (const SceneEntry& entry : kScenes) {
     SceneManager::Register(entry.buildIndex, Texts::Get(entry.textKey), BuildPlaceholder);
   }
+  RegisterVehicleTestScene();
 }
 
 bool IsRaceScene(int buildIndex) {

@@ -118,7 +118,7 @@ bool IsDue(const Entry& entry) {
     case WaitKind::ScaledUntil:
       return nextFrame && Time::ScaledTimeAsDouble() >= wait.until;
     case WaitKind::RealUntil:
-      return nextFrame && Time::UnscaledTimeAsDouble() >= wait.until;
+      return nextFrame && Time::RealtimeSinceStartupAsDouble() >= wait.until;
     case WaitKind::Until:
       return nextFrame && wait.predicate();
     case WaitKind::While:
@@ -192,7 +192,7 @@ Promise::Suspend Promise::await_transform(WaitSeconds seconds) {
 }
 
 Promise::Suspend Promise::await_transform(WaitRealSeconds seconds) {
-  wait.until = Time::UnscaledTimeAsDouble() + seconds.seconds;
+  wait.until = Time::RealtimeSinceStartupAsDouble() + seconds.seconds;
   return SuspendWith(wait, WaitKind::RealUntil);
 }
 

@@ -11,6 +11,8 @@ struct Clocks {
   float scaledDelta = 0.f;
   double scaledTime = 0.0;
   double unscaledTime = 0.0;
+  // Real seconds: the frame deltas as the clock gave them, before the hitch cap.
+  double realTime = 0.0;
   double sceneLoadedAt = 0.0;
   float fixedDelta = 0.02f;
   double fixedTime = 0.0;
@@ -47,7 +49,10 @@ double Time::UnscaledTimeAsDouble() {
   return State().unscaledTime;
 }
 float Time::RealtimeSinceStartup() {
-  return static_cast<float>(State().unscaledTime);
+  return static_cast<float>(State().realTime);
+}
+double Time::RealtimeSinceStartupAsDouble() {
+  return State().realTime;
 }
 float Time::TimeSinceSceneLoad() {
   return static_cast<float>(State().scaledTime - State().sceneLoadedAt);
@@ -96,6 +101,7 @@ void Time::SetMaxFixedStepsPerFrame(int steps) {
 
 void Time::BeginFrame(float unscaledDelta) {
   auto& clocks = State();
+  clocks.realTime += std::max(unscaledDelta, 0.f);
   clocks.unscaledDelta = std::clamp(unscaledDelta, 0.f, clocks.maximumDelta);
   clocks.scaledDelta = clocks.unscaledDelta * clocks.timeScale;
   clocks.unscaledTime += clocks.unscaledDelta;

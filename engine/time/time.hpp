@@ -17,8 +17,10 @@ class Time {
   // Unscaled seconds since start, as of this frame.
   static float UnscaledTime();
   static double UnscaledTimeAsDouble();
-  // Real seconds since start-up; on a simulated clock the same as UnscaledTime.
+  // Real seconds since start-up: the clock's own deltas, uncapped, so a long hitch does not put
+  // real-time waits behind the wall clock. On a simulated clock the sum of its frame times.
   static float RealtimeSinceStartup();
+  static double RealtimeSinceStartupAsDouble();
   // Scaled seconds since the active scene was loaded.
   static float TimeSinceSceneLoad();
 

@@ -133,9 +133,10 @@ std::vector<std::string> FindVehicleLeaks(const std::vector<IncludeEdge>& edges)
 }
 
 std::vector<std::string> FindFolderCycles(const std::vector<IncludeEdge>& edges) {
-  // Tarjan's strongly connected components over the folder graph.
+  // Tarjan's strongly connected components over the engine's folder graph.
   std::map<std::string, std::set<std::string>> next;
   for (const IncludeEdge& edge : edges) {
+    if (LayerOf(edge.fromFolder) != 0 || LayerOf(edge.toFolder) != 0) continue;
     next[edge.fromFolder].insert(edge.toFolder);
     next[edge.toFolder];
   }

@@ -39,8 +39,10 @@ std::vector<std::string> FindOrderBreaks(const std::vector<IncludeEdge>& edges,
                                          const ModuleOrder& order);
 // game/vehicle* folders (the vehicle package and its set-up) include no other game folder.
 std::vector<std::string> FindVehicleLeaks(const std::vector<IncludeEdge>& edges);
-// Folders whose includes lead back to themselves, one line per cycle with the includes that
-// close it.
+// Engine folders whose includes lead back to themselves, one line per cycle with the includes
+// that close it. The game's subsystems call each other where the design has them meet (the run
+// and the pause screen, the garage and the menus), so only the engine, which has one strict
+// order, is held to it; the vehicle package's isolation is FindVehicleLeaks.
 std::vector<std::string> FindFolderCycles(const std::vector<IncludeEdge>& edges);
 
 }  // namespace vex::testing

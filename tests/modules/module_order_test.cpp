@@ -107,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "engine/audio is not in engine/module_order.txt"},
         PlantedCase{"VehicleIncludesTheRun", "game/vehicle/car.cpp", "game/race/run.hpp",
                     "game/vehicle/car.cpp:1: game/vehicle includes game/race"},
-        PlantedCase{"GameFoldersIncludeEachOther", "game/vehicle/car.hpp",
-                    "game/vehicle_setup/input.hpp",
-                    "these folders include each other: game/vehicle/car.hpp:1 -> "
-                    "game/vehicle_setup; game/vehicle_setup/input.cpp:1 -> game/vehicle;"}),
+        PlantedCase{"EngineFoldersIncludeEachOther", "engine/math/vector3.hpp",
+                    "engine/core/object.hpp",
+                    "these folders include each other: engine/core/object.hpp:1 -> "
+                    "engine/math; engine/math/vector3.hpp:1 -> engine/core;"}),
     [](const ::testing::TestParamInfo<PlantedCase>& info) { return info.param.name; });
 
 TEST(ModuleOrder, RefusesAModuleListedTwiceOrAnEmptyOrder) {

@@ -65,6 +65,17 @@ INSTANTIATE_TEST_SUITE_P(Scales, RoutinesUnderTimeScale,
                          ::testing::Values(ScaleCase{1.2f, 50}, ScaleCase{0.f, -1},
                                            ScaleCase{0.00001f, -1}));
 
+TEST(Routine, RealWaitsFollowTheClockThroughAHitchThatTheFrameDeltaCaps) {
+  Runtime runtime;
+  auto* host = GameObject::Create("host")->AddComponent<Host>();
+  bool done = false;
+  host->StartRoutine(WaitThenFlag(0.9f, true, done));
+  runtime.Step(1.f);  // one long frame: its delta is capped at a third of a second
+  EXPECT_LT(Time::UnscaledTime(), 0.5f);
+  EXPECT_FLOAT_EQ(Time::RealtimeSinceStartup(), 1.f);
+  EXPECT_TRUE(done);
+}
+
 TEST(Routine, RunsAtOnceUntilItsFirstWaitAndAWaitOfZeroResumesNextFrame) {
   Runtime runtime;
   auto* host = GameObject::Create("host")->AddComponent<Host>();
@@ -98,6 +109,22 @@ TEST(Routine, EndsSilentlyWhenItsHostGoesInactiveButNotWhenOnlyDisabled) {
   object->SetActive(false);
   EXPECT_TRUE(host->StartRoutine(CountFrames(frames)).IsEmpty())
       << "an inactive host starts nothing";
+}
+
+TEST(Routine, EndsWhenItsHostGoesInactiveAndActiveAgainWithinOneFrame) {
+  Runtime runtime;
+  GameObject* object = GameObject::Create("host");
+  auto* host = object->AddComponent<Host>();
+  int frames = 0;
+  RoutineHandle handle = host->StartRoutine(CountFrames(frames));
+  runtime.RunFrames(1);
+  ASSERT_EQ(frames, 2);
+
+  object->SetActive(false);
+  object->SetActive(true);
+  runtime.RunFrames(2);
+  EXPECT_EQ(frames, 2);
+  EXPECT_FALSE(handle.IsRunning());
 }
 
 TEST(Routine, StopByHandleNestedRoutinesAndEndOfFrame) {

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/anim/tweens.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {
@@ -20,6 +25,55 @@ class StepCounter : public Behaviour {
     deltaInStep = Time::DeltaTime();
   }
 };
+
+// Writes each hook and routine wait it passes to one list, in the order the frame runs them.
+class PhaseRecorder : public Behaviour {
+ public:
+  std::vector<std::string> phases;
+
+ protected:
+  void FixedUpdate() override { phases.push_back("fixed update"); }
+  void Update() override { phases.push_back("update"); }
+  void LateUpdate() override { phases.push_back("late update"); }
+};
+
+Routine RecordEachFrame(std::vector<std::string>& phases) {
+  for (;;) {
+    co_await NextFrame{};
+    phases.push_back("routine");
+  }
+}
+
+Routine RecordEachEndOfFrame(std::vector<std::string>& phases) {
+  for (;;) {
+    co_await EndOfFrame{};
+    phases.push_back("end of frame");
+  }
+}
+
+Routine RecordEachFixedStep(std::vector<std::string>& phases) {
+  for (;;) {
+    co_await NextFixedStep{};
+    phases.push_back("after fixed step");
+  }
+}
+
+TEST(Runtime, AFrameRunsItsPhasesInOrder) {
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 0.02f});
+  Time::SetFixedDeltaTime(0.02f);  // one physics step in every frame
+  auto* recorder = GameObject::Create("recorder")->AddComponent<PhaseRecorder>();
+  std::vector<std::string>& phases = recorder->phases;
+  recorder->StartRoutine(RecordEachFrame(phases));
+  recorder->StartRoutine(RecordEachEndOfFrame(phases));
+  recorder->StartRoutine(RecordEachFixedStep(phases));
+  Tweens::Value(0.f, 1.f, 10.f, [&](float) { phases.push_back("tween"); });
+  runtime.RunFrames(2);
+
+  phases.clear();
+  runtime.Step();
+  EXPECT_EQ(phases, (std::vector<std::string>{"fixed update", "after fixed step", "update",
+                                              "routine", "tween", "late update", "end of frame"}));
+}
 
 TEST(Runtime, ClocksAndFixedStepsFollowTheSimulatedClockAndScale) {
   Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 0.05f});

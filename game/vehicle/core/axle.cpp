@@ -1,0 +1,139 @@
+#include "game/vehicle/core/axle.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/transform.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/wheel/physics_wheel.hpp"
+#include "engine/time/time.hpp"
+#include "game/vehicle/core/axles.hpp"
+#include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle/powertrain/gearbox.hpp"
+
+namespace vex {
+namespace {
+
+// How far a wheel's suspension is extended: 0 fully compressed, 1 in the air.
+float Travel(TORV_WheelCollider& wheel) {
+  if (!wheel.isGrounded) return 1.f;
+  PhysicsWheel* physics = wheel.GetPhysicsWheel();
+  const float y = wheel.GetTransform().InverseTransformPoint(wheel.wheelHit.point).y;
+  const float distance = physics->GetSuspensionDistance();
+  if (distance <= 0.f) return 0.f;
+  return (-y - physics->GetRadius()) / distance;
+}
+
+bool TouchesSomething(TORV_WheelCollider& wheel) {
+  return wheel.IsPhysicsWheelEnabled() && wheel.wheelHit.GetCollider() &&
+         wheel.wheelHit.point.SqrMagnitude() >= 1e-10f;
+}
+
+}  // namespace
+
+bool TORV_Axle::RegisterInto(TORV_MainComponent& car) {
+  TORV_Axles* container = car.Axles();
+  if (!container) return false;
+  TORV_AxleList& list = container->AxleList();
+  const Ref<TORV_Axle> self(this);
+  if (std::find(list.begin(), list.end(), self) == list.end()) list.push_back(self);
+  return true;
+}
+
+void TORV_Axle::ResetState() {
+  throttle = brake = steer = handbrake = steerAngle = 0.f;
+  sidewaysGripMultiplier = 1.f;
+  leftMotorTorque = rightMotorTorque = brakeTorque = handbrakeTorque = 0.f;
+}
+
+void TORV_Axle::Update() {
+  if (const TORV_CarController* car = carController.Get()) {
+    throttle = car->driverThrottle;
+    brake = car->driverBrake;
+    steer = car->driverSteer;
+    handbrake = car->driverHandbrake;
+  }
+  TORV_WheelCollider* left = leftWheelCollider.Get();
+  TORV_WheelCollider* right = rightWheelCollider.Get();
+  if (left && right) {
+    isGrounded = (left->IsPhysicsWheelEnabled() && left->GetPhysicsWheel()->IsGrounded()) ||
+                 (right->IsPhysicsWheelEnabled() && right->GetPhysicsWheel()->IsGrounded());
+  }
+}
+
+void TORV_Axle::FixedUpdate() {
+  for (TORV_WheelCollider* wheel : {leftWheelCollider.Get(), rightWheelCollider.Get()}) {
+    if (wheel) wheel->connectedAxle = this;
+  }
+  const float target = steer * maxSteerAngle;
+  const float step = Time::FixedDeltaTime() * steerSpeed * kSteerRate;
+  if (std::abs(target - steerAngle) <= step) {
+    steerAngle = target;
+  } else {
+    steerAngle += target > steerAngle ? step : -step;
+  }
+  brakeTorque = brake * maxBrakeTorque;
+  handbrakeTorque = maxBrakeTorque * handbrake;
+  AntiRoll();
+  ApplyToWheels();
+}
+
+void TORV_Axle::AntiRoll() {
+  TORV_WheelCollider* left = leftWheelCollider.Get();
+  TORV_WheelCollider* right = rightWheelCollider.Get();
+  if (!left || !right || !TouchesSomething(*left) || !TouchesSomething(*right)) return;
+  const float leftTravel = Travel(*left);
+  const float rightTravel = Travel(*right);
+  if (!left->IsPhysicsWheelEnabled() || !right->IsPhysicsWheelEnabled()) return;
+  const float force = (leftTravel - rightTravel) * antirollForce;
+  TORV_CarController* car = carController.Get();
+  Rigidbody* body = car ? car->RigidBody() : nullptr;
+  if (!body || !std::isfinite(force)) return;
+  if (left->isGrounded) {
+    body->AddForceAtPosition(left->GetTransform().Up() * -force,
+                             left->GetTransform().GetPosition());
+  }
+  if (right->isGrounded) {
+    body->AddForceAtPosition(right->GetTransform().Up() * force,
+                             right->GetTransform().GetPosition());
+  }
+}
+
+bool TORV_Axle::ParkHold() {
+  TORV_CarController* car = carController.Get();
+  const TORV_Gearbox* box = car ? car->Gearbox() : nullptr;
+  return box && box->transmissionType == TransmissionType::Automatic_DNRP &&
+         box->automaticGearSelector == GearSelector::P;
+}
+
+void TORV_Axle::ApplyToWheels() {
+  // The differential's torques stay as it wrote them: the multiplier applies to what the wheels
+  // get in this step only, whatever order the two run in.
+  const float left = leftMotorTorque * powerMultiplier;
+  const float right = rightMotorTorque * powerMultiplier;
+  float brakeApplied = brakeTorque * brakeMultiplier;
+  float handbrakeApplied = handbrakeTorque * handbrakeMultiplier;
+  TORV_WheelCollider* leftWheel = leftWheelCollider.Get();
+  TORV_WheelCollider* rightWheel = rightWheelCollider.Get();
+  if (isPower) {
+    if (leftWheel) leftWheel->AddMotorTorque(left);
+    if (rightWheel) rightWheel->AddMotorTorque(right);
+  }
+  if (isSteer) {
+    if (leftWheel) leftWheel->ApplySteering(steerMultiplier * steerAngle);
+    if (rightWheel) rightWheel->ApplySteering(steerMultiplier * steerAngle);
+  }
+  if (isBrake) {
+    if (ParkHold()) brakeApplied = maxBrakeTorque;
+    if (leftWheel) leftWheel->AddBrakeTorque(brakeApplied * 0.5f);
+    if (rightWheel) rightWheel->AddBrakeTorque(brakeApplied * 0.5f);
+  }
+  if (isHandbrake && handbrake >= kHandbrakeThreshold) {
+    if (ParkHold()) handbrakeApplied = maxBrakeTorque;
+    if (leftWheel) leftWheel->AddHandbrakeTorque(handbrakeApplied * 0.5f);
+    if (rightWheel) rightWheel->AddHandbrakeTorque(handbrakeApplied * 0.5f);
+  }
+}
+
+}  // namespace vex

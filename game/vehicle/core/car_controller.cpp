@@ -1,0 +1,274 @@
+#include "game/vehicle/core/car_controller.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/transform.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/wheel/physics_wheel.hpp"
+#include "engine/core/routine.hpp"
+#include "game/vehicle/core/axle.hpp"
+#include "game/vehicle/core/axles.hpp"
+#include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle/powertrain/clutch.hpp"
+#include "game/vehicle/powertrain/differential.hpp"
+#include "game/vehicle/powertrain/engine.hpp"
+#include "game/vehicle/powertrain/gearbox.hpp"
+#include "game/vehicle/powertrain/stability.hpp"
+#include "game/vehicle/powertrain/vehicle_input.hpp"
+#include "game/vehicle_setup/scene/events.hpp"
+#include "game/vehicle_setup/settings/settings.hpp"
+
+namespace vex {
+namespace {
+
+// Road speed in km/h of a wheel of radius `radius` m turning at `rpm`.
+constexpr float kRpmTimesRadiusToKmh = 2.f * std::numbers::pi_v<float> * 60.f / 1000.f;
+
+template <class Field>
+float MeanOf(const TORV_AxleList& axles, Field field) {
+  if (axles.empty()) return 0.f;
+  float sum = 0.f;
+  for (const Ref<TORV_Axle>& axle : axles) {
+    if (const TORV_Axle* alive = axle.Get()) sum += field(*alive);
+  }
+  return sum / std::clamp(static_cast<float>(axles.size()), 1.f, 20.f);
+}
+
+float Clamped(float value, float minimum, float maximum) {
+  if (value < minimum) return minimum;
+  if (value > maximum) return maximum;
+  return value;
+}
+
+// The preset's steering curve as a factor: relative to its value at standstill (full lock).
+AnimationCurve AsSteeringFactor(const AnimationCurve& curve) {
+  const float atRest = curve.Evaluate(0.f);
+  if (!(atRest > 0.f) || atRest == 1.f) return curve;
+  std::vector<Keyframe> keys = curve.keys();
+  for (Keyframe& key : keys) {
+    key.value /= atRest;
+    if (key.inTangent) *key.inTangent /= atRest;
+    if (key.outTangent) *key.outTangent /= atRest;
+  }
+  return AnimationCurve(keys);
+}
+
+}  // namespace
+
+float TORV_CarController::AbsoluteSpeed() const {
+  return std::abs(speed);
+}
+
+bool TORV_CarController::IsGrounded() {
+  TORV_Axles* container = Axles();
+  if (!container) return false;
+  for (const Ref<TORV_Axle>& axle : container->AxleList()) {
+    if (axle && axle->isGrounded) return true;
+  }
+  return false;
+}
+
+void TORV_CarController::SetEngine(bool running) {
+  if (TORV_Engine* motor = Engine()) motor->engineRunning = running;
+}
+
+void TORV_CarController::OnEnable() {
+  TORV_Events::RaiseSpawned(this);
+  behaviorChanged_ = TORV_Events::onBehaviorChanged.Add(this, &TORV_CarController::CheckBehavior);
+  CheckBehavior();
+  ResetVehicleState();
+}
+
+void TORV_CarController::OnDisable() {
+  TORV_Events::RaiseDestroyed(this);
+  TORV_Events::onBehaviorChanged.Remove(behaviorChanged_);
+}
+
+void TORV_CarController::Update() {
+  ReadDriverInputs();
+  GatherComponentValues();
+  GatherDrivetrainValues();
+}
+
+void TORV_CarController::ReadDriverInputs() {
+  const TORV_VehicleInput* input = VehicleInput();
+  if (!input) return;
+  if (!canControl) {
+    driverThrottle = driverBrake = driverSteer = driverHandbrake = driverClutch = driverNos = 0.f;
+    return;
+  }
+  driverThrottle = input->throttleInput;
+  driverBrake = input->brakeInput;
+  driverSteer = input->steerInput;
+  driverHandbrake = input->handbrakeInput;
+  driverClutch = input->clutchInput;
+  driverNos = input->nosInput;
+}
+
+void TORV_CarController::GatherComponentValues() {
+  fuelInput = appliedThrottle = appliedBrake = appliedSteer = appliedHandbrake = 0.f;
+  appliedClutch = gearInput = nosActive = 0.f;
+  if (const TORV_Engine* motor = Engine()) fuelInput = motor->fuelInput;
+  appliedThrottle = MeanOf(PoweredAxles(), [](const TORV_Axle& a) { return a.throttle; });
+  appliedBrake = MeanOf(BrakedAxles(), [](const TORV_Axle& a) { return a.brake; });
+  appliedSteer = MeanOf(SteeredAxles(), [](const TORV_Axle& a) { return a.steer; });
+  appliedHandbrake = MeanOf(HandbrakedAxles(), [](const TORV_Axle& a) { return a.handbrake; });
+  if (const TORV_Clutch* pedal = Clutch()) appliedClutch = pedal->clutchInput;
+  if (const TORV_Gearbox* box = Gearbox()) gearInput = box->gearInput;
+  if (const TORV_Axle* front = FrontAxle()) steerAngle = front->steerAngle;
+}
+
+void TORV_CarController::GatherDrivetrainValues() {
+  if (const TORV_Engine* motor = Engine()) {
+    engineStarting = motor->engineStarting;
+    engineRunning = motor->engineRunning;
+    engineRPM = motor->engineRPM;
+    minEngineRPM = motor->minEngineRPM;
+    maxEngineRPM = motor->maxEngineRPM;
+  }
+  if (const TORV_Gearbox* box = Gearbox()) {
+    currentGear = box->currentGear;
+    currentGearRatio = box->CurrentRatio();
+    lastGearRatio = box->gearRatios.empty() ? 0.f : box->gearRatios.back();
+    direction = box->State() == GearState::InReverseGear ? -1 : 1;
+    shiftingNow = box->shiftingNow;
+    reversingNow = box->State() == GearState::InReverseGear;
+    neutralGear = box->State() == GearState::Neutral;
+  }
+  if (const TORV_Differential* diff = Differential()) differentialRatio = diff->finalDriveRatio;
+
+  float rpm = 0.f;
+  float radius = 0.f;
+  const TORV_AxleList& powered = PoweredAxles();
+  for (const Ref<TORV_Axle>& axle : powered) {
+    if (!axle) continue;
+    for (TORV_WheelCollider* wheel :
+         {axle->leftWheelCollider.Get(), axle->rightWheelCollider.Get()}) {
+      if (!wheel || !wheel->IsPhysicsWheelEnabled()) continue;
+      rpm += std::abs(wheel->GetPhysicsWheel()->GetRpm());
+      radius += wheel->GetPhysicsWheel()->GetRadius();
+    }
+  }
+  // Two wheels per axle are counted whether or not they exist.
+  const float divisor = std::clamp(2.f * static_cast<float>(powered.size()), 1.f, 40.f);
+  if (rpm > 0.1f) rpm /= divisor;
+  if (radius >= 0.1f) radius /= divisor;
+
+  if (const Rigidbody* body = RigidBody()) {
+    speed = GetTransform().InverseTransformDirection(body->GetVelocity()).z * 3.6f;
+  }
+  wheelDrivenEngineRPM =
+      gearInput * (1.f - appliedClutch) * currentGearRatio * differentialRatio * rpm;
+  // A zero ratio (a gearbox without gears, a differential without final drive) gives no road
+  // speed rather than an infinite one.
+  const bool ratiosKnown = currentGearRatio != 0.f && differentialRatio != 0.f;
+  engineRPMSpeed =
+      ratiosKnown ? engineRPM / currentGearRatio / differentialRatio * radius * kRpmTimesRadiusToKmh
+                  : 0.f;
+  maximumSpeed =
+      lastGearRatio != 0.f && differentialRatio != 0.f
+          ? radius * kRpmTimesRadiusToKmh * maxEngineRPM / lastGearRatio / differentialRatio
+          : 0.f;
+  wheelSpeed = rpm * radius * kRpmTimesRadiusToKmh;
+  if (const TORV_Engine* motor = Engine()) producedEngineTorque = motor->producedTorqueAsNM;
+  if (const TORV_Gearbox* box = Gearbox()) producedGearboxTorque = box->producedTorqueAsNM;
+  if (const TORV_Differential* diff = Differential()) {
+    producedDifferentialTorque = diff->producedTorqueAsNM;
+  }
+}
+
+void TORV_CarController::OnCollisionEnter(const Collision& collision) {
+  TORV_Events::RaiseCollision(this, collision);
+}
+
+void TORV_CarController::OnCollisionStay(const Collision& collision) {
+  TORV_Events::RaiseCollision(this, collision);
+}
+
+void TORV_CarController::CheckBehavior() {
+  if (ignoreBehaviorPreset || !Settings().overrideBehavior || !Settings().SelectedBehavior())
+    return;
+  StopRoutine(behaviorRoutine_);
+  behaviorRoutine_ = StartRoutine(ApplyBehaviorRoutine());
+}
+
+Routine TORV_CarController::ApplyBehaviorRoutine() {
+  co_await NextFixedStep{};
+  if (const BehaviorType* behavior = Settings().SelectedBehavior()) ApplyBehavior(*behavior);
+}
+
+void TORV_CarController::ApplyBehavior(const BehaviorType& b) {
+  if (Rigidbody* body = RigidBody()) body->SetAngularDrag(b.angularDrag);
+  if (TORV_Stability* aids = Stability()) {
+    aids->ABS = b.ABS;
+    aids->ESP = b.ESP;
+    aids->TCS = b.TCS;
+    aids->steeringHelper = b.steeringHelper;
+    aids->tractionHelper = b.tractionHelper;
+    aids->angularDragHelper = b.angularDragHelper;
+    aids->steerHelperStrength = Clamped(aids->steerHelperStrength, b.steeringHelperStrengthMinimum,
+                                        b.steeringHelperStrengthMaximum);
+    aids->tractionHelperStrength =
+        Clamped(aids->tractionHelperStrength, b.tractionHelperStrengthMinimum,
+                b.tractionHelperStrengthMaximum);
+    aids->angularDragHelperStrength = Clamped(
+        aids->angularDragHelperStrength, b.angularDragHelperMinimum, b.angularDragHelperMaximum);
+  }
+  if (TORV_VehicleInput* input = VehicleInput()) {
+    input->steeringCurve = AsSteeringFactor(b.steeringCurve);
+    input->steeringLimiter = b.limitSteering;
+    input->counterSteering = b.counterSteering;
+    input->counterSteerFactor =
+        Clamped(input->counterSteerFactor, b.counterSteeringMinimum, b.counterSteeringMaximum);
+    input->ResetInputs();
+  }
+  TORV_Axles* container = Axles();
+  if (container && container->AxleList().size() > 1) {
+    for (const Ref<TORV_Axle>& entry : container->AxleList()) {
+      TORV_Axle* axle = entry.Get();
+      if (!axle) continue;
+      axle->antirollForce = std::max(axle->antirollForce, b.antiRollMinimum);
+      axle->steerSpeed = Clamped(axle->steerSpeed, b.steeringSpeedMinimum, b.steeringSpeedMaximum);
+      for (TORV_WheelCollider* wheel :
+           {axle->leftWheelCollider.Get(), axle->rightWheelCollider.Get()}) {
+        if (!wheel) continue;
+        wheel->driftMode = b.driftMode;
+        if (wheel->GetTransform().GetLocalPosition().z > 0.f) {
+          wheel->SetForwardFrictionCurve(b.forwardExtremumSlip_F, b.forwardExtremumValue_F,
+                                         b.forwardAsymptoteSlip_F, b.forwardAsymptoteValue_F);
+          wheel->SetSidewaysFrictionCurve(b.sidewaysExtremumSlip_F, b.sidewaysExtremumValue_F,
+                                          b.sidewaysAsymptoteSlip_F, b.sidewaysAsymptoteValue_F);
+        } else {
+          wheel->SetForwardFrictionCurve(b.forwardExtremumSlip_R, b.forwardExtremumValue_R,
+                                         b.forwardAsymptoteSlip_R, b.forwardAsymptoteValue_R);
+          wheel->SetSidewaysFrictionCurve(b.sidewaysExtremumSlip_R, b.sidewaysExtremumValue_R,
+                                          b.sidewaysAsymptoteSlip_R, b.sidewaysAsymptoteValue_R);
+        }
+      }
+    }
+  }
+  if (TORV_Gearbox* box = Gearbox()) {
+    box->shiftThreshold = b.gearShiftingThreshold;
+    box->shiftingTime =
+        Clamped(box->shiftingTime, b.gearShiftingDelayMinimum, b.gearShiftingDelayMaximum);
+  }
+  if (TORV_Differential* diff = Differential()) diff->differentialType = b.differentialType;
+}
+
+void TORV_CarController::ResetState() {
+  engineRPM = 0.f;
+  currentGear = 0;
+  currentGearRatio = lastGearRatio = differentialRatio = 1.f;
+  speed = wheelSpeed = wheelDrivenEngineRPM = engineRPMSpeed = maximumSpeed = 0.f;
+  producedEngineTorque = producedGearboxTorque = producedDifferentialTorque = 0.f;
+  direction = 1;
+  engineStarting = engineRunning = shiftingNow = neutralGear = reversingNow = false;
+  steerAngle = fuelInput = 0.f;
+  appliedThrottle = appliedBrake = appliedSteer = appliedHandbrake = appliedClutch = 0.f;
+  gearInput = nosActive = 0.f;
+  driverThrottle = driverBrake = driverSteer = driverHandbrake = driverClutch = driverNos = 0.f;
+}
+
+}  // namespace vex

@@ -1,0 +1,196 @@
+#include "game/vehicle/core/main_component.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/vehicle/core/axle.hpp"
+#include "game/vehicle/core/axles.hpp"
+#include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/component_search.hpp"
+#include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle/powertrain/aero_dynamics.hpp"
+#include "game/vehicle/powertrain/clutch.hpp"
+#include "game/vehicle/powertrain/differential.hpp"
+#include "game/vehicle/powertrain/engine.hpp"
+#include "game/vehicle/powertrain/gearbox.hpp"
+#include "game/vehicle/powertrain/other_addons.hpp"
+#include "game/vehicle/powertrain/stability.hpp"
+#include "game/vehicle/powertrain/vehicle_input.hpp"
+#include "game/vehicle_setup/settings/settings.hpp"
+
+namespace vex {
+namespace {
+
+template <class T>
+T* FoundInChildren(Ref<T>& slot, const Transform& root) {
+  if (T* known = slot.Get()) return known;
+  slot = TORV_ComponentSearch::FindInDirectChildren<T>(root);
+  return slot.Get();
+}
+
+// Where an axle sits along the vehicle: its left wheel's local forward coordinate, else its right
+// wheel's. An axle without wheels has no place.
+bool AxlePlace(const TORV_Axle& axle, float& forward) {
+  const TORV_WheelCollider* wheel = axle.leftWheelCollider.Get();
+  if (!wheel) wheel = axle.rightWheelCollider.Get();
+  if (!wheel) return false;
+  forward = wheel->GetTransform().GetLocalPosition().z;
+  return true;
+}
+
+}  // namespace
+
+TORV_Settings& TORV_MainComponent::Settings() {
+  if (!settings) settings = TORV_Settings::Instance();
+  return *settings;
+}
+
+TORV_CarController* TORV_MainComponent::CarController() {
+  if (TORV_CarController* known = carController.Get()) return known;
+  carController = GetGameObject().GetComponent<TORV_CarController>();
+  return carController.Get();
+}
+
+void TORV_MainComponent::SetCarController(TORV_CarController* controller) {
+  carController = controller;
+}
+
+Rigidbody* TORV_MainComponent::RigidBody() {
+  if (Rigidbody* known = rigidBody.Get()) return known;
+  rigidBody = GetGameObject().GetComponent<Rigidbody>();
+  return rigidBody.Get();
+}
+
+TORV_Engine* TORV_MainComponent::Engine() {
+  return FoundInChildren(engine, GetTransform());
+}
+TORV_Clutch* TORV_MainComponent::Clutch() {
+  return FoundInChildren(clutch, GetTransform());
+}
+TORV_Gearbox* TORV_MainComponent::Gearbox() {
+  return FoundInChildren(gearbox, GetTransform());
+}
+TORV_Differential* TORV_MainComponent::Differential() {
+  return FoundInChildren(differential, GetTransform());
+}
+TORV_Axles* TORV_MainComponent::Axles() {
+  return FoundInChildren(axles, GetTransform());
+}
+TORV_AeroDynamics* TORV_MainComponent::AeroDynamics() {
+  return FoundInChildren(aeroDynamics, GetTransform());
+}
+TORV_VehicleInput* TORV_MainComponent::VehicleInput() {
+  return FoundInChildren(vehicleInput, GetTransform());
+}
+TORV_Stability* TORV_MainComponent::Stability() {
+  return FoundInChildren(stability, GetTransform());
+}
+TORV_OtherAddons* TORV_MainComponent::OtherAddons() {
+  return FoundInChildren(otherAddons, GetTransform());
+}
+
+const std::vector<Ref<TORV_WheelCollider>>& TORV_MainComponent::AllWheelColliders() {
+  if (allWheelColliders.empty()) {
+    for (TORV_WheelCollider* wheel :
+         GetGameObject().GetComponentsInChildren<TORV_WheelCollider>(true)) {
+      allWheelColliders.emplace_back(wheel);
+    }
+  }
+  return allWheelColliders;
+}
+
+template <class Better>
+TORV_Axle* TORV_MainComponent::PickAxle(Ref<TORV_Axle>& slot, Better better) {
+  TORV_Axles* container = Axles();
+  if (!container) return nullptr;
+  const TORV_AxleList& list = container->AxleList();
+  if (list.size() < 2) return nullptr;
+  TORV_Axle* picked = nullptr;
+  float pickedPlace = 0.f;
+  for (const Ref<TORV_Axle>& entry : list) {
+    TORV_Axle* axle = entry.Get();
+    float place = 0.f;
+    if (!axle || !AxlePlace(*axle, place)) continue;
+    // Of equal places the later axle wins.
+    if (!picked || better(place, pickedPlace)) {
+      picked = axle;
+      pickedPlace = place;
+    }
+  }
+  if (!picked) return nullptr;
+  slot = picked;
+  return picked;
+}
+
+TORV_Axle* TORV_MainComponent::FrontAxle() {
+  return PickAxle(frontAxle, [](float place, float best) { return place >= best; });
+}
+
+TORV_Axle* TORV_MainComponent::RearAxle() {
+  return PickAxle(rearAxle, [](float place, float best) { return place <= best; });
+}
+
+template <class Flag>
+const TORV_AxleList& TORV_MainComponent::RoleList(TORV_AxleList& list, Flag flag) {
+  TORV_Axles* container = Axles();
+  if (!container) return list;
+  const TORV_AxleList& all = container->AxleList();
+  if (all.empty()) return list;
+  list.clear();
+  for (const Ref<TORV_Axle>& axle : all) {
+    if (axle && flag(*axle)) list.push_back(axle);
+  }
+  return list;
+}
+
+const TORV_AxleList& TORV_MainComponent::PoweredAxles() {
+  return RoleList(poweredAxles_, [](const TORV_Axle& axle) { return axle.isPower; });
+}
+const TORV_AxleList& TORV_MainComponent::BrakedAxles() {
+  return RoleList(brakedAxles_, [](const TORV_Axle& axle) { return axle.isBrake; });
+}
+const TORV_AxleList& TORV_MainComponent::SteeredAxles() {
+  return RoleList(steeredAxles_, [](const TORV_Axle& axle) { return axle.isSteer; });
+}
+const TORV_AxleList& TORV_MainComponent::HandbrakedAxles() {
+  return RoleList(handbrakedAxles_, [](const TORV_Axle& axle) { return axle.isHandbrake; });
+}
+
+void TORV_MainComponent::Awake() {
+  GatherComponents();
+}
+
+void TORV_MainComponent::GatherComponents() {
+  carController = dynamic_cast<TORV_CarController*>(this);
+  CarController();
+  RigidBody();
+  Engine();
+  Clutch();
+  Gearbox();
+  Differential();
+  Axles();
+  FrontAxle();
+  RearAxle();
+  AllWheelColliders();
+  AeroDynamics();
+  VehicleInput();
+  Stability();
+  OtherAddons();
+  PoweredAxles();
+  BrakedAxles();
+  SteeredAxles();
+  HandbrakedAxles();
+
+  allComponents.clear();
+  for (TORV_Component* component : GetGameObject().GetComponentsInChildren<TORV_Component>(true)) {
+    allComponents.emplace_back(component);
+  }
+  for (const Ref<TORV_Component>& component : allComponents) {
+    if (component) component->Initialize(CarController());
+  }
+}
+
+void TORV_MainComponent::ResetVehicleState() {
+  if (TORV_CarController* controller = CarController()) controller->ResetState();
+}
+
+}  // namespace vex

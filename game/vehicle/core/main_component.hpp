@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/vehicle/core/axle.hpp"
+#include "game/vehicle/core/axles.hpp"
+#include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle/powertrain/aero_dynamics.hpp"
+#include "game/vehicle/powertrain/clutch.hpp"
+#include "game/vehicle/powertrain/differential.hpp"
+#include "game/vehicle/powertrain/engine.hpp"
+#include "game/vehicle/powertrain/gearbox.hpp"
+#include "game/vehicle/powertrain/other_addons.hpp"
+#include "game/vehicle/powertrain/stability.hpp"
+#include "game/vehicle/powertrain/vehicle_input.hpp"
+
+namespace vex {
+
+class TORV_CarController;
+class TORV_Settings;
+
+// The root of a vehicle: it knows every component of the vehicle. Components on direct children
+// are found on first use; the others put themselves into their slots when they register. When
+// the root is created it gathers and initialises every component under it.
+class TORV_MainComponent : public Behaviour {
+ public:
+  TORV_Settings& Settings();
+  TORV_CarController* CarController();
+  void SetCarController(TORV_CarController* controller);
+  Rigidbody* RigidBody();
+  TORV_Engine* Engine();
+  TORV_Clutch* Clutch();
+  TORV_Gearbox* Gearbox();
+  TORV_Differential* Differential();
+  TORV_Axles* Axles();
+  TORV_AeroDynamics* AeroDynamics();
+  TORV_VehicleInput* VehicleInput();
+  TORV_Stability* Stability();
+  TORV_OtherAddons* OtherAddons();
+  // Every wheel under the root (inactive ones included); searched again while none is known.
+  const std::vector<Ref<TORV_WheelCollider>>& AllWheelColliders();
+  // The axle whose wheels sit furthest forward (or back); none with fewer than two axles, and
+  // then the last result is kept. An axle with one wheel is placed by that wheel.
+  TORV_Axle* FrontAxle();
+  TORV_Axle* RearAxle();
+  // The axles with each role, refilled in place on every read (a caller may keep the list).
+  const TORV_AxleList& PoweredAxles();
+  const TORV_AxleList& BrakedAxles();
+  const TORV_AxleList& SteeredAxles();
+  const TORV_AxleList& HandbrakedAxles();
+
+  std::shared_ptr<TORV_Settings> settings;
+  std::vector<Ref<TORV_Component>> allComponents;
+  Ref<TORV_CarController> carController;
+  Ref<Rigidbody> rigidBody;
+  Ref<TORV_VehicleInput> vehicleInput;
+  Ref<TORV_Engine> engine;
+  Ref<TORV_Clutch> clutch;
+  Ref<TORV_Gearbox> gearbox;
+  Ref<TORV_Differential> differential;
+  Ref<TORV_Axles> axles;
+  Ref<TORV_Axle> frontAxle;
+  Ref<TORV_Axle> rearAxle;
+  Ref<TORV_AeroDynamics> aeroDynamics;
+  Ref<TORV_Stability> stability;
+  Ref<TORV_OtherAddons> otherAddons;
+  std::vector<Ref<TORV_WheelCollider>> allWheelColliders;
+
+ protected:
+  void Awake() override;
+  // Zeroes the controller's run-time values.
+  void ResetVehicleState();
+
+ private:
+  // Finds every component under the root and initialises it (which registers it).
+  void GatherComponents();
+  template <class Flag>
+  const TORV_AxleList& RoleList(TORV_AxleList& list, Flag flag);
+  template <class Better>
+  TORV_Axle* PickAxle(Ref<TORV_Axle>& slot, Better better);
+
+  TORV_AxleList poweredAxles_;
+  TORV_AxleList brakedAxles_;
+  TORV_AxleList steeredAxles_;
+  TORV_AxleList handbrakedAxles_;
+};
+
+}  // namespace vex

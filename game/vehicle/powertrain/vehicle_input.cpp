@@ -1,0 +1,224 @@
+#include "game/vehicle/powertrain/vehicle_input.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/vehicle/core/axle.hpp"
+#include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle/powertrain/engine.hpp"
+#include "game/vehicle/powertrain/gearbox.hpp"
+#include "game/vehicle/powertrain/stability.hpp"
+#include "game/vehicle_setup/input/input_manager.hpp"
+#include "game/vehicle_setup/scene/events.hpp"
+#include "game/vehicle_setup/settings/settings.hpp"
+#include "game/vehicle_setup/settings/vehicle_texts.hpp"
+
+namespace vex {
+namespace {
+
+// A record value within its range; anything not a number reads as 0.
+float Clamped(float value, float minimum, float maximum) {
+  return std::isfinite(value) ? std::clamp(value, minimum, maximum) : 0.f;
+}
+
+float MeanSidewaysSlip(const TORV_Axle* axle) {
+  if (!axle) return 0.f;
+  float sum = 0.f;
+  for (const TORV_WheelCollider* wheel :
+       {axle->leftWheelCollider.Get(), axle->rightWheelCollider.Get()}) {
+    if (wheel) sum += wheel->sidewaysSlip;
+  }
+  return sum / 2.f;
+}
+
+}  // namespace
+
+bool TORV_VehicleInput::RegisterInto(TORV_MainComponent& car) {
+  car.vehicleInput = this;
+  return true;
+}
+
+TORV_InputManager* TORV_VehicleInput::GetInputManager() {
+  if (!inputManager) inputManager = &TORV_InputManager::Instance();
+  return inputManager.Get();
+}
+
+void TORV_VehicleInput::OverrideInputs(std::shared_ptr<TORV_Inputs> record) {
+  inputs = std::move(record);
+  overrideExternalInputs = true;
+}
+
+void TORV_VehicleInput::ResetInputs() {
+  inputs = std::make_shared<TORV_Inputs>();
+  counterSteerInput = throttleInput = steerInput = brakeInput = handbrakeInput = 0.f;
+  clutchInput = nosInput = 0.f;
+}
+
+void TORV_VehicleInput::OnEnable() {
+  TORV_Component::OnEnable();
+  if (const TORV_CarController* car = CarController()) {
+    lastCanControl = car->canControl;
+    lastExternalControl = car->externalControl;
+  }
+  Subscribe();
+}
+
+void TORV_VehicleInput::OnDisable() {
+  TORV_Component::OnDisable();
+  subscriptions_.clear();
+}
+
+void TORV_VehicleInput::Update() {
+  TORV_CarController* car = carController.Get();
+  if (!car) return;
+  if (car->canControl != lastCanControl || car->externalControl != lastExternalControl) {
+    inputs = std::make_shared<TORV_Inputs>();
+  }
+  lastCanControl = car->canControl;
+  lastExternalControl = car->externalControl;
+  if (!overrideExternalInputs && car->canControl && !car->externalControl) {
+    if (TORV_InputManager* manager = GetInputManager()) inputs = manager->inputs;
+  }
+  if (inputs) CopyRecord();
+  if (!overrideInternalInputs) ApplyAids();
+}
+
+void TORV_VehicleInput::CopyRecord() {
+  throttleInput = Clamped(inputs->throttleInput, 0.f, 1.f);
+  brakeInput = Clamped(inputs->brakeInput, 0.f, 1.f);
+  steerInput = Clamped(inputs->steerInput, -1.f, 1.f);
+  handbrakeInput = Clamped(inputs->handbrakeInput, 0.f, 1.f);
+  clutchInput = Clamped(inputs->clutchInput, 0.f, 1.f);
+  nosInput = Clamped(inputs->nosInput, 0.f, 1.f);
+}
+
+void TORV_VehicleInput::ApplyAids() {
+  TORV_CarController& car = *carController;
+  TORV_Gearbox* box = car.Gearbox();
+  const float rawThrottle = inputs ? Clamped(inputs->throttleInput, 0.f, 1.f) : 0.f;
+  const float rawBrake = inputs ? Clamped(inputs->brakeInput, 0.f, 1.f) : 0.f;
+  if (box && box->transmissionType == TransmissionType::Automatic && autoReverse) {
+    if (car.speed <= kAutoReverseSpeed && rawBrake >= kAutoReverseBrake) {
+      if (!car.reversingNow) box->ShiftReverse();
+    } else if (car.speed >= -kAutoReverseSpeed && car.reversingNow) {
+      box->ShiftToGear(0);
+    }
+  }
+  if (cutThrottleWhenShifting && car.shiftingNow) throttleInput = 0.f;
+  if (inverseThrottleBrakeOnReverse && car.reversingNow &&
+      (!box || box->transmissionType == TransmissionType::Automatic)) {
+    throttleInput = rawBrake;
+    brakeInput = rawThrottle;
+  }
+  if (counterSteering) {
+    counterSteerInput =
+        std::clamp(MeanSidewaysSlip(car.FrontAxle()) * counterSteerFactor, -1.f, 1.f);
+    if (!std::isfinite(counterSteerInput)) counterSteerInput = 0.f;
+    steerInput += counterSteerInput * (1.f - std::abs(steerInput));
+  }
+  if (steeringLimiter) {
+    if (std::abs(car.speed) < kLimiterMinSpeed) return;
+    const auto& wheels = car.AllWheelColliders();
+    float slip = 0.f;
+    int count = 0;
+    for (const Ref<TORV_WheelCollider>& wheel : wheels) {
+      if (!wheel) continue;
+      slip += wheel->sidewaysSlip;
+      ++count;
+    }
+    if (count > 0) slip /= static_cast<float>(count);
+    const float margin = std::clamp(1.f - std::abs(slip), -1.f, 1.f);
+    if (margin > 0.f) {
+      steerInput = std::clamp(steerInput, -margin, margin);
+    } else {
+      steerInput = slip >= 0.f ? std::abs(margin) : -std::abs(margin);
+    }
+  }
+  // The curve is a factor of the steering; whatever it holds, the command stays within ±1.
+  if (!steeringCurve.keys().empty()) steerInput *= steeringCurve.Evaluate(std::abs(car.speed));
+  steerInput = Clamped(steerInput, -1.f, 1.f);
+}
+
+template <class Action>
+void TORV_VehicleInput::Command(const char* name, Action action) {
+  TORV_CarController* car = carController.Get();
+  if (!car || !car->IsControllable()) return;
+  if (!action()) return;
+  if (Settings().useInputDebugger) {
+    TORV_Events::RaiseUIInformer(
+        fmt::format(fmt::runtime(Texts::Get(VehicleTexts::kInformerCommand)), name));
+  }
+}
+
+void TORV_VehicleInput::Subscribe() {
+  subscriptions_.clear();
+  auto engine = [this] { return carController ? carController->Engine() : nullptr; };
+  auto stability = [this] { return carController ? carController->Stability() : nullptr; };
+  auto gearbox = [this] { return carController ? carController->Gearbox() : nullptr; };
+  auto toggle = [this, stability](const char* name, bool TORV_Stability::*flag) {
+    return [this, stability, name, flag] {
+      Command(name, [&] {
+        TORV_Stability* aids = stability();
+        if (aids) aids->*flag = !(aids->*flag);
+        return aids != nullptr;
+      });
+    };
+  };
+  auto onGearbox = [this, gearbox](const char* name, auto action) {
+    return [this, gearbox, name, action](auto... args) {
+      Command(name, [&] {
+        TORV_Gearbox* box = gearbox();
+        if (box) action(*box, args...);
+        return box != nullptr;
+      });
+    };
+  };
+  using Manager = TORV_InputManager;
+  subscriptions_.push_back(Manager::onStartEngine.Subscribe([this, engine] {
+    Command("Start engine", [&] {
+      TORV_Engine* motor = engine();
+      if (!motor) return false;
+      if (motor->engineRunning) {
+        motor->engineRunning = false;
+      } else {
+        motor->StartEngine();
+      }
+      return true;
+    });
+  }));
+  subscriptions_.push_back(Manager::onStopEngine.Subscribe([this, engine] {
+    Command("Stop engine", [&] {
+      TORV_Engine* motor = engine();
+      if (motor) motor->engineRunning = false;
+      return motor != nullptr;
+    });
+  }));
+  subscriptions_.push_back(Manager::onSteeringHelper.Subscribe(
+      toggle("Steering helper", &TORV_Stability::steeringHelper)));
+  subscriptions_.push_back(Manager::onTractionHelper.Subscribe(
+      toggle("Traction helper", &TORV_Stability::tractionHelper)));
+  subscriptions_.push_back(Manager::onAngularDragHelper.Subscribe(
+      toggle("Angular drag helper", &TORV_Stability::angularDragHelper)));
+  subscriptions_.push_back(Manager::onABS.Subscribe(toggle("ABS", &TORV_Stability::ABS)));
+  subscriptions_.push_back(Manager::onESP.Subscribe(toggle("ESP", &TORV_Stability::ESP)));
+  subscriptions_.push_back(Manager::onTCS.Subscribe(toggle("TCS", &TORV_Stability::TCS)));
+  subscriptions_.push_back(Manager::onGearShiftedUp.Subscribe(
+      onGearbox("Gear up", [](TORV_Gearbox& box) { box.ShiftUp(); })));
+  subscriptions_.push_back(Manager::onGearShiftedDown.Subscribe(
+      onGearbox("Gear down", [](TORV_Gearbox& box) { box.ShiftDown(); })));
+  subscriptions_.push_back(Manager::onGearShiftedTo.Subscribe(
+      onGearbox("Gear", [](TORV_Gearbox& box, int gear) { box.ShiftToGear(gear); })));
+  subscriptions_.push_back(Manager::onGearShiftedToN.Subscribe(
+      onGearbox("Neutral", [](TORV_Gearbox& box) { box.ShiftToN(); })));
+  subscriptions_.push_back(Manager::onGearToggle.Subscribe(
+      onGearbox("Transmission",
+                [](TORV_Gearbox& box, TransmissionType type) { box.transmissionType = type; })));
+  subscriptions_.push_back(Manager::onAutomaticGear.Subscribe(
+      onGearbox("Automatic gear", [](TORV_Gearbox& box, GearSelector selector) {
+        box.transmissionType = TransmissionType::Automatic_DNRP;
+        box.automaticGearSelector = selector;
+      })));
+}
+
+}  // namespace vex

@@ -1,7 +1,7 @@
 // The player's saved input rebindings: any text loads without harm, and overrides that loaded
 // save as text that loads into the same overrides.
 #include "engine/input/input_action_asset.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "fuzz/fuzz_support.hpp"
 
 namespace {

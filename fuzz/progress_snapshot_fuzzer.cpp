@@ -2,7 +2,7 @@
 // nothing, and what an applied import leaves exports, imports and exports again unchanged.
 #include "engine/storage/key_value_store.hpp"
 #include "fuzz/fuzz_support.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/storage/progress_snapshot.hpp"

@@ -1,4 +1,4 @@
-#include "engine/time/routine.hpp"
+#include "engine/core/routine.hpp"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/anim/tweens.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/time/routine.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/routine_handle.hpp"
 #include "engine/time/async_operation.hpp"
-#include "engine/time/routine_handle.hpp"
 
 namespace vex {
 

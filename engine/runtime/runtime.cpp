@@ -1,4 +1,4 @@
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "engine/core/application.hpp"
 #include "engine/core/engine_system.hpp"
 #include "engine/core/life_cycle.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/time/routine.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {

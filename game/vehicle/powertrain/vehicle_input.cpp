@@ -166,8 +166,9 @@ void TORV_VehicleInput::Subscribe() {
     };
   };
   auto onGearbox = [this, gearbox](const char* name, auto action) {
-    return [self = this, gearbox, name, action](auto... args) {
-      self->Command(name, [&] {
+    return [this, gearbox, name, action](auto... args) {
+      // Spelled out: clang takes a member call in a generic lambda for no use of the capture.
+      this->Command(name, [&] {
         TORV_Gearbox* box = gearbox();
         if (box) action(*box, args...);
         return box != nullptr;

@@ -1,6 +1,7 @@
 #include "engine/view/ui_pass.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/math/mathf.hpp"
@@ -317,6 +318,7 @@ void UiPass::AddOverlay(const DebugDrawCommand& command, int height) {
 }
 
 void UiPass::Render(int width, int height, FrameStats& stats) {
+  const auto start = std::chrono::steady_clock::now();
   vertices_.clear();
   runs_.clear();
   fontTexture_ = textures_.Get(font_.Texture());
@@ -336,6 +338,8 @@ void UiPass::Render(int width, int height, FrameStats& stats) {
   for (const DebugDrawCommand& command : DebugOverlay::Commands()) AddOverlay(command, height);
   if (!runs_.empty())
     runs_.back().count = static_cast<GLsizei>(vertices_.size()) - runs_.back().first;
+  stats.buildMilliseconds +=
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (vertices_.empty() || !program_.Valid()) return;
 
   glViewport(0, 0, width, height);

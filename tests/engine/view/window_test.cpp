@@ -1,9 +1,11 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
@@ -20,6 +22,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/view/view.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -129,6 +132,59 @@ TEST_F(WindowScene, AFrameShowsTheClearColourTheMeshAndTheButton) {
   // A camera clearing to the sky draws the ambient sky colour when there is no skybox.
   camera->SetClearFlags(CameraClearFlags::Skybox);
   EXPECT_NE(PixelAt(10, kHeight - 10).b, Rgb{}.b);
+}
+
+// A text draws its letters in its colour inside its rectangle, and nothing around it.
+TEST_F(WindowScene, TextsDrawInTheirFontAndColour) {
+  GameObject* label = GameObject::Create("label", &GameObject::Find("Canvas")->GetTransform());
+  RectTransform& rect = RectTransform::Require(*label);
+  rect.SetSizeDelta({400, 80});
+  rect.SetAnchoredPosition({0, 0});  // the middle of the screen: 200 x 40 pixels
+  auto* text = label->AddComponent<Text>();
+  text->SetText("WWWW");
+  text->SetFontSize(60);
+  text->SetColor(Color::White());
+  text->SetAlignment(Text::Alignment::Center);
+  GameObject::Find("box")->SetActive(false);
+  runtime.Step();
+  const auto pixels = View::ReadFrame();
+  int white = 0, whiteOutside = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::size_t at = (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 4;
+      if (pixels[at] < 240 || pixels[at + 1] < 240 || pixels[at + 2] < 240) continue;
+      const bool inside = std::abs(x - kWidth / 2) <= 100 && std::abs(y - kHeight / 2) <= 20;
+      ++(inside ? white : whiteOutside);
+    }
+  }
+  EXPECT_GT(white, 300) << "the letters are drawn";
+  EXPECT_EQ(whiteOutside, 0);
+}
+
+// What the window system says reaches the application: focus, minimise as pause, and closing
+// the window as the quit the game saves on.
+TEST_F(WindowScene, WindowEventsReachTheApplication) {
+  const auto push = [](Uint32 type, Uint8 windowEvent = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+  };
+  push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+  runtime.Step();
+  EXPECT_FALSE(Application::IsFocused());
+  push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+  push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+  runtime.Step();
+  EXPECT_TRUE(Application::IsFocused());
+  EXPECT_TRUE(Application::IsPaused());
+  push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+  runtime.Step();
+  EXPECT_FALSE(Application::IsPaused());
+  EXPECT_FALSE(Application::IsQuitRequested());
+  push(SDL_QUIT);
+  runtime.Step();
+  EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST_F(WindowScene, AClickOnTheButtonRunsItsHandler) {

@@ -26,6 +26,12 @@
 #include "engine/view/view.hpp"
 #include "tests/support/temp_dir.hpp"
 
+// SDL keeps a D-Bus connection for the life of the process on X11; what D-Bus holds there is
+// not the game's to free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 namespace vex {
 namespace {
 

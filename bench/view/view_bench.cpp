@@ -111,6 +111,9 @@ void BM_DrawDrivingScene(benchmark::State& state) {
   double build = 0;
   const long allocationsBefore = bench::AllocationCount();
   for (auto _ : state) {
+    state.PauseTiming();
+    View::WaitForGpu();
+    state.ResumeTiming();
     runtime.Step();
     cpu += View::LastFrameCpuMilliseconds();
     build += View::LastFrame().buildMilliseconds;

@@ -1,6 +1,7 @@
 #include "engine/view/view.hpp"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include <chrono>
 #include <fstream>
@@ -83,6 +84,10 @@ const FrameStats& View::LastFrame() {
 double View::LastFrameCpuMilliseconds() {
   const ViewSystem* system = EngineSystems::TryGet<ViewSystem>();
   return system ? system->cpuMilliseconds_ : 0.0;
+}
+
+void View::WaitForGpu() {
+  if (IsOpen()) glFinish();
 }
 
 ViewSystem::ViewSystem() = default;

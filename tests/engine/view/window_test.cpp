@@ -9,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
+#include "engine/math/mathf.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_filter.hpp"
@@ -191,6 +192,31 @@ TEST_F(WindowScene, WindowEventsReachTheApplication) {
   push(SDL_QUIT);
   runtime.Step();
   EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// Cars that share their meshes draw in one call per mesh, each in its own paint and place.
+TEST_F(WindowScene, ObjectsSharingAMeshDrawAsOneCallInTheirOwnColours) {
+  GameObject::Find("box")->SetActive(false);
+  runtime.Step();
+  const int callsWithoutCars = View::LastFrame().drawCalls;
+  const auto body = PrimitiveMeshes::Box({0.5f, 0.5f, 0.5f});
+  const Color paints[] = {{1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* car = GameObject::Create("car");
+    car->GetTransform().SetPosition({-2.f + 2.f * static_cast<float>(i), 0, 0});
+    car->AddComponent<MeshFilter>()->SetSharedMesh(body);
+    auto paint = Material::Create("Unlit/Color");
+    paint->SetMainColor(paints[i]);
+    car->AddComponent<MeshRenderer>()->SetSharedMaterial(paint);
+  }
+  // Three units apart at five in front of a 60-degree camera: 2 / (5 tan 30) of half the width.
+  const int step =
+      static_cast<int>(2.f / (5.f * std::tan(30.f * Mathf::Deg2Rad)) * (kHeight / 2.f));
+  ExpectColor(PixelAt(kWidth / 2 - step, kHeight / 2), paints[0], "the left car");
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), paints[1], "the middle car");
+  ExpectColor(PixelAt(kWidth / 2 + step, kHeight / 2), paints[2], "the right car");
+  EXPECT_EQ(View::LastFrame().drawCalls, callsWithoutCars + 1);
+  EXPECT_EQ(View::LastFrame().instances, 3);
 }
 
 TEST_F(WindowScene, AClickOnTheButtonRunsItsHandler) {

@@ -16,7 +16,7 @@
 #include "engine/render/primitive_meshes.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/image.hpp"

@@ -109,18 +109,21 @@ GameObject* CarPrefabs::Build(int position, bool activate) {
   auto lamp = Material::Create("Car/Lamp", "lamp");
   auto dark = Material::Create("Car/Interior", "interior");
 
-  // Child 0 holds the anchors, child 1 is the body on its pivots, child 2 the exhaust.
+  // Child 0 holds the anchors, child 1 is the body, child 2 the exhaust. The body holds the box
+  // collider, which stays square to the road for the contact rays, and the visible shell on the
+  // pivots that turn for steering and body motion. Hiding the body hides both.
   GameObject* anchors = Child("Anchors", root, Vector3::Zero());
-  GameObject* yaw = Child("Body", root, Vector3::Zero());
-  GameObject* exhaust = Child("Exhaust", root, Vector3(0.4f, 0.3f, -halfLength));
-  (void)exhaust;
+  GameObject* bodyObject = Child("Body", root, Vector3::Zero());
+  Child("Exhaust", root, Vector3(0.4f, 0.3f, -halfLength));
+  const Vector3 shellCentre(0.0f, r + size.y / 2.0f - 0.1f, 0.0f);
+  GameObject* colliderObject = Child("Collider", bodyObject->GetTransform(), shellCentre);
+  BoxCollider* collider = colliderObject->AddComponent<BoxCollider>();
+  collider->SetSize(size);
+  GameObject* yaw = Child("Yaw", bodyObject->GetTransform(), Vector3::Zero());
   GameObject* pitch = Child("Pitch", yaw->GetTransform(), Vector3::Zero());
   GameObject* roll = Child("Roll", pitch->GetTransform(), Vector3::Zero());
-  GameObject* shell =
-      Child("Shell", roll->GetTransform(), Vector3(0.0f, r + size.y / 2.0f - 0.1f, 0.0f));
+  GameObject* shell = Child("Shell", roll->GetTransform(), shellCentre);
   AddShape(*shell, PrimitiveMeshes::Box(size), paint);
-  BoxCollider* collider = shell->AddComponent<BoxCollider>();
-  collider->SetSize(size);
 
   CarTuning* tuning = car->AddComponent<CarTuning>();
   tuning->body = Ref<Transform>(&shell->GetTransform());

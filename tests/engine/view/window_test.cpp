@@ -16,7 +16,7 @@
 #include "engine/render/primitive_meshes.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"

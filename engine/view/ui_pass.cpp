@@ -73,10 +73,12 @@ UiPass::~UiPass() {
   glDeleteVertexArrays(1, &array_);
 }
 
+// Quads of one texture in a row share a run (one draw call); the open run's count is settled
+// when the next run starts or the frame's quads are done.
 void UiPass::Use(GLuint texture) {
   const auto at = static_cast<GLsizei>(vertices_.size());
   if (!runs_.empty() && runs_.back().texture == texture) return;
-  if (!runs_.empty() && runs_.back().count == 0) {
+  if (!runs_.empty() && runs_.back().first == at) {  // nothing drawn with it yet
     runs_.back().texture = texture;
     return;
   }

@@ -116,12 +116,13 @@ void ViewSystem::OnFrameBegin() {
   const unsigned now = SDL_GetTicks();
   input_->Update(static_cast<float>(now - lastTicks_) / 1000.f);
   lastTicks_ = now;
+  // Event positions are in window points; the screen is in drawable pixels (more on a high-DPI
+  // display).
+  int pointsWide = 0, pointsHigh = 0;
+  SDL_GetWindowSize(SDL_GetWindowFromID(window_->Id()), &pointsWide, &pointsHigh);
+  const float toPixels = pointsWide > 0 ? static_cast<float>(window_->Width()) / pointsWide : 1.f;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    // Event positions are in window points; the screen is in drawable pixels.
-    int pointsWide = 0, pointsHigh = 0;
-    SDL_GetWindowSize(SDL_GetWindowFromID(window_->Id()), &pointsWide, &pointsHigh);
-    const float toPixels = pointsWide > 0 ? static_cast<float>(window_->Width()) / pointsWide : 1.f;
     if (event.type == SDL_MOUSEMOTION) {
       event.motion.x = static_cast<Sint32>(event.motion.x * toPixels);
       event.motion.y = static_cast<Sint32>(event.motion.y * toPixels);

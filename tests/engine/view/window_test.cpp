@@ -10,6 +10,8 @@
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/mathf.hpp"
+#include "engine/net/sprite.hpp"
+#include "engine/net/texture_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_filter.hpp"
@@ -139,6 +141,30 @@ TEST_F(WindowScene, AFrameShowsTheClearColourTheMeshAndTheButton) {
   // A camera clearing to the sky draws the ambient sky colour when there is no skybox.
   camera->SetClearFlags(CameraClearFlags::Skybox);
   EXPECT_NE(PixelAt(10, kHeight - 10).b, Rgb{}.b);
+}
+
+// A picture shows its sprite's pixels under its tint, also when untextured pictures follow it.
+TEST_F(WindowScene, ImagesShowTheirSpritesTinted) {
+  auto texture = std::make_shared<Texture2D>(4, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, {255, 128, 0, 255});
+  }
+  Transform& canvas = GameObject::Find("Canvas")->GetTransform();
+  const auto place = [&](const char* name, Vector2 at) {
+    GameObject* object = GameObject::Create(name, &canvas);
+    RectTransform& rect = RectTransform::Require(*object);
+    rect.SetSizeDelta({160, 160});
+    rect.SetAnchoredPosition(at);
+    return object->AddComponent<Image>();
+  };
+  place("picture", {-400, 0})->SetSprite(Sprite::Whole(texture));
+  place("tinted picture", {-200, 0})->SetSprite(Sprite::Whole(texture));
+  GameObject::Find("tinted picture")->GetComponent<Image>()->SetColor({1, 0, 1});
+  place("plain", {200, 0})->SetColor({0, 0, 0});
+  // 160 canvas units are 80 pixels; the pictures sit 200 and 100 pixels left of the middle.
+  ExpectColor(PixelAt(kWidth / 2 - 200, kHeight / 2), {1, 128 / 255.f, 0}, "the sprite");
+  ExpectColor(PixelAt(kWidth / 2 - 100, kHeight / 2), {1, 0, 0}, "the sprite under a magenta tint");
+  ExpectColor(PixelAt(kWidth / 2 + 100, kHeight / 2), {0, 0, 0}, "the plain picture after them");
 }
 
 // A text draws its letters in its colour inside its rectangle, and nothing around it.

@@ -303,5 +303,15 @@ TEST(WindowOpen, WithoutADisplayTheGameGoesOnHeadless) {
   runtime.Step();  // the frame loop runs without the window
 }
 
+TEST(WindowOpen, WithoutASoundDeviceTheGamePlaysSilent) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Runtime runtime;
+  EXPECT_TRUE(View::Open({.width = 320, .height = 160}));
+  runtime.RunFrames(3);
+  EXPECT_EQ(View::LastFrame().cameras, 0);
+  View::Close();
+}
+
 }  // namespace
 }  // namespace vex

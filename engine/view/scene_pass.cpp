@@ -300,14 +300,27 @@ void ScenePass::Collect(const Camera& camera) {
               instances_.begin() + static_cast<std::ptrdiff_t>(i * kInstanceFloats));
 }
 
-void ScenePass::SetLighting(const GlProgram& program, const Camera& camera) const {
+void ScenePass::SetLighting(const GlProgram& program, const Camera& camera) {
   float positions[kMaxLights * 4] = {};
   float directions[kMaxLights * 4] = {};
   float colors[kMaxLights * 4] = {};
-  int count = 0;
+  // Suns light everything; of the lamps, those nearest the camera matter most.
+  const Vector3 eye = camera.GetTransform().GetPosition();
+  const auto reach = [&eye](const Light* light) {
+    if (light->Type() == LightType::Directional) return -1.f;
+    return Vector3::Distance(light->GetTransform().GetPosition(), eye) - light->Range();
+  };
+  lights_.clear();
   for (const Light* light : Light::AllLights()) {
-    if (count == kMaxLights) break;
-    if (!light->IsActiveAndEnabled() || light->Intensity() <= 0.f) continue;
+    if (light->IsActiveAndEnabled() && light->Intensity() > 0.f) lights_.push_back(light);
+  }
+  if (lights_.size() > static_cast<std::size_t>(kMaxLights)) {
+    std::partial_sort(lights_.begin(), lights_.begin() + kMaxLights, lights_.end(),
+                      [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
+    lights_.resize(kMaxLights);
+  }
+  int count = 0;
+  for (const Light* light : lights_) {
     const Transform& pose = light->GetTransform();
     const Vector3 at = pose.GetPosition();
     const Vector3 along = pose.Forward();
@@ -360,7 +373,6 @@ void ScenePass::SetLighting(const GlProgram& program, const Camera& camera) cons
   glUniform3f(program.Uniform("uFog"), RenderSettings::FogDensity(),
               RenderSettings::FogStartDistance(), RenderSettings::FogEndDistance());
   glUniform3f(program.Uniform("uFogColor"), fog.r, fog.g, fog.b);
-  const Vector3 eye = camera.GetTransform().GetPosition();
   glUniform3f(program.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
 }
 

@@ -108,6 +108,8 @@ void ViewSystem::FitScreen() {
   const int width = window_->Width();
   const int height = window_->Height();
   Screen::SetResolution(width, height);
+  float dpi = 0.f;
+  if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0.f) Screen::SetDpi(dpi);
   DebugOverlay::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
 }
 

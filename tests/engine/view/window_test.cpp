@@ -13,9 +13,11 @@
 #include "engine/net/sprite.hpp"
 #include "engine/net/texture_2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/primitive_meshes.hpp"
+#include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/runtime/runtime.hpp"
@@ -26,6 +28,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/view/scene_pass.hpp"
 #include "engine/view/view.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -141,6 +144,34 @@ TEST_F(WindowScene, AFrameShowsTheClearColourTheMeshAndTheButton) {
   // A camera clearing to the sky draws the ambient sky colour when there is no skybox.
   camera->SetClearFlags(CameraClearFlags::Skybox);
   EXPECT_NE(PixelAt(10, kHeight - 10).b, Rgb{}.b);
+}
+
+// A lit surface takes the colour of the lamps near it; with more lamps than the shader takes,
+// the ones nearest the camera are kept.
+TEST_F(WindowScene, LampsLightTheNearestSurfaces) {
+  RenderSettings::SetAmbientIntensity(0.f);
+  GameObject* box = GameObject::Find("box");
+  auto white = Material::Create("Standard");
+  white->SetMainColor(Color::White());
+  box->GetComponent<MeshRenderer>()->SetSharedMaterial(white);
+  EXPECT_LT(PixelAt(kWidth / 2, kHeight / 2).r, 10) << "no light, no ambient: black";
+
+  const auto lamp = [](const char* name, Vector3 at, Color color) {
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform().SetPosition(at);
+    Light* light = object->AddComponent<Light>();
+    light->SetType(LightType::Point);
+    light->SetColor(color);
+    light->SetRange(10.f);
+    return light;
+  };
+  for (int i = 0; i < ScenePass::kMaxLights; ++i)
+    lamp("far lamp", {static_cast<float>(i) * 50.f, 0, 500}, Color::Blue());
+  lamp("near lamp", {0, 0, -2}, Color::Red());
+  const Rgb lit = PixelAt(kWidth / 2, kHeight / 2);
+  EXPECT_GT(lit.r, 120);
+  EXPECT_LT(lit.g, 10);
+  EXPECT_LT(lit.b, 10) << "the far lamps are out of reach";
 }
 
 // A picture shows its sprite's pixels under its tint, also when untextured pictures follow it.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -23,7 +24,11 @@
 #include "engine/services/remote_config.hpp"
 #include "engine/time/time.hpp"
 #include "engine/view/view.hpp"
+#include "game/data/catalog/career_table.hpp"
+#include "game/data/catalog/catalog_types.hpp"
+#include "game/data/catalog/environment_names.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/data/progress/player_progress.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
@@ -42,6 +47,16 @@ std::optional<int> ResolveScene(const std::string& scene) {
   Log::Error("--scene takes a scene name or build index; there is no scene {:?}",
              scene.substr(0, 40));
   return std::nullopt;
+}
+
+// The scene of the player's current career level, by day or by night, where the session's run
+// drives.
+std::string CurrentCareerScene() {
+  const int number = CareerTable::NumberOf(PlayerProgress::Instance().GetCareerLevel()).value_or(1);
+  const CareerRow& row = CareerTable::Rows()[static_cast<std::size_t>(
+      std::clamp(number, 1, CareerTable::kLevelCount) - 1)];
+  return EnvironmentNames::SceneFor(EnvironmentNames::Name(row.environmentIndex),
+                                    row.timeOfDay == static_cast<int>(TimeOfDay::Midnight));
 }
 
 }  // namespace
@@ -103,8 +118,7 @@ int RunProgram(const ProgramOptions& options) {
   Runtime runtime(Runtime::Settings{.simulatedClock = !realClock, .frameTime = kFrameTime});
   std::string sessionSummary;
   if (session) {
-    ScriptedSession script(
-        ScriptedSession::DefaultSteps(SceneManager::NameOf(scene_index::kFirstDriving)));
+    ScriptedSession script(ScriptedSession::DefaultSteps(CurrentCareerScene()));
     script.Run(runtime);
     sessionSummary = script.Summary();
   } else if (realClock) {

@@ -16,6 +16,8 @@ std::unordered_map<const TrafficCar*, std::unique_ptr<TrafficCarContact>>& Conta
 
 TrafficCarContact* TrafficCarContact::Find(const Collider& collider) {
   TrafficCar* car = TrafficManager::FindCar(&collider);
+  // Colliders the registry does not list (the overtake zones) belong to the car above them.
+  if (!car) car = collider.GetGameObject().GetComponentInParent<TrafficCar>(true);
   if (!car) return nullptr;
   auto& slot = Contacts()[car];
   // A car made at the address of a destroyed one gets a fresh contact.

@@ -18,6 +18,7 @@
 #include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/race/car/car_prefabs.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
@@ -56,6 +57,7 @@ int RunProgram(const ProgramOptions& options) {
   RegisterRaceTexts();
   PhysicsLayers::Register();
   RegisterCarTexts();
+  CarPrefabs::RegisterAll();
   RegisterScenes();
 
   const std::optional<int> first = ResolveScene(options.scene);

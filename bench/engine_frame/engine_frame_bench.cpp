@@ -4,9 +4,9 @@
 #include "bench/support/allocation_counter.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/time/routine.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace vex {
 namespace {

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "engine/core/component.hpp"
-#include "engine/time/routine_handle.hpp"
+#include "engine/core/routine_handle.hpp"
 
 namespace vex {
 

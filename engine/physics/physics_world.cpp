@@ -15,7 +15,6 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/physics_step_listener.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/physics/wheel/wheel_system.hpp"
 
 namespace vex {
 namespace {
@@ -117,7 +116,6 @@ PhysicsWorld::PhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())),
-      wheels_(std::make_unique<WheelSystem>(*broadphase_)),
       matrixVersion_(LayerCollisionMatrix::Version()),
       gravity_(Physics::GetGravity()) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(overlapFilter_.get());
@@ -127,7 +125,6 @@ PhysicsWorld::PhysicsWorld()
   gContactAddedCallback = &CombineMaterials;
   btSetCustomEnterProfileZoneFunc(&EnterNoProfileZone);
   btSetCustomLeaveProfileZoneFunc(&LeaveNoProfileZone);
-  AddStepListener(*wheels_);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -151,6 +148,7 @@ void PhysicsWorld::AddColliderTo(Collider& collider, Rigidbody* body) {
   slot.shape = collider.BuildShape(slot.builtScale);
   if (!slot.shape.shape) return;  // the collider logged why it has no shape
   slot.inWorld = true;
+  parts_[&collider] = Part::Collider;
   slot.worldIndex = static_cast<int>(colliders_.size());
   slot.layer = collider.GetLayer();
   slot.excludeLayers = collider.GetExcludeLayers();
@@ -237,6 +235,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   colliders_.pop_back();
   slot.worldIndex = -1;
   slot.inWorld = false;
+  parts_.erase(&collider);
   slot.shape.Release();
   if (!HasPhysicsPart(collider.GetGameObject())) collider.GetTransform().SetWatched(false);
 }
@@ -268,6 +267,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   bullet.setLinearVelocity(ToBullet(body.velocity_));
   bullet.setAngularVelocity(ToBullet(body.angularVelocity_));
   slot.inWorld = true;
+  parts_[&body] = Part::Body;
   slot.worldIndex = static_cast<int>(bodies_.size());
   bodies_.push_back(&body);
   bodiesByDepthStale_ = true;
@@ -284,18 +284,19 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     }
   }
   RebuildBody(body);
-  wheels_->OnBodiesChanged();
+  for (PhysicsStepListener* listener : listeners_) listener->OnBodiesChanged();
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
   Rigidbody::Slot& slot = body.slot_;
   if (!slot.inWorld) return;
-  wheels_->OnBodiesChanged();
+  for (PhysicsStepListener* listener : listeners_) listener->OnBodiesChanged();
   for (PhysicsStepListener* listener : listeners_) listener->OnBodyLeaving(body);
   body.velocity_ = FromBullet(slot.body->getLinearVelocity());
   body.angularVelocity_ = FromBullet(slot.body->getAngularVelocity());
   world_->removeRigidBody(slot.body.get());
   slot.inWorld = false;
+  parts_.erase(&body);
   Rigidbody* last = bodies_.back();
   bodies_[slot.worldIndex] = last;
   last->slot_.worldIndex = slot.worldIndex;
@@ -416,16 +417,20 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncMoved(Transform& transform) {
+  // Every body of the loaded scenes moves every step: the table of what is in the world answers
+  // for each component without casting it.
   GameObject& object = transform.GetGameObject();
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     Component* component = object.GetComponentAt(i);
-    if (auto* body = dynamic_cast<Rigidbody*>(component)) {
+    const auto found = parts_.find(component);
+    if (found == parts_.end()) continue;
+    if (found->second == Part::Body) {
       // After the step a body's own pose write comes back here; it is already in Bullet.
-      if (body->IsInWorld() && !inPostStepSync_) SyncBodyPose(*body);
-    } else if (auto* collider = dynamic_cast<Collider*>(component);
-               collider && collider->IsInWorld()) {
+      if (!inPostStepSync_) SyncBodyPose(*static_cast<Rigidbody*>(component));
+    } else {
       // After the step only colliders with their own Bullet object (triggers riding a body)
       // need to follow; compound children moved with their body.
+      auto* collider = static_cast<Collider*>(component);
       if (!inPostStepSync_ || collider->slot_.object) SyncColliderPose(*collider);
     }
   }

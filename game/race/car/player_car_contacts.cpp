@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/anim/tweens.hpp"
-#include "engine/time/routine.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "engine/core/routine.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/data/scene/scene_utility.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/car/traffic_car_contact.hpp"

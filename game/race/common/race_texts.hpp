@@ -30,6 +30,34 @@ inline constexpr std::string_view kNoRoadSet = "road.noRoadSet";
 inline constexpr std::string_view kCarReturnedTwice = "traffic.returnedTwice";
 inline constexpr std::string_view kMissingTrafficTemplate = "traffic.missingTemplate";
 
+inline constexpr std::string_view kPlayerCarObject = "object.playerCar";
+inline constexpr std::string_view kCameraRigObject = "object.cameraRig";
+inline constexpr std::string_view kFinishProps = "object.finishProps";
+inline constexpr std::string_view kBendHorizontal = "shader.bendHorizontal";
+inline constexpr std::string_view kBendVertical = "shader.bendVertical";
+inline constexpr std::string_view kObjectiveTimerName = "timer.objective";
+inline constexpr std::string_view kRunClockName = "timer.runClock";
+inline constexpr std::string_view kComboTimerName = "timer.combo";
+inline constexpr std::string_view kCountdownTimerName = "timer.countdown";
+inline constexpr std::string_view kTopCameraKey = "key.topCamera";
+inline constexpr std::string_view kVibrationOffKey = "key.vibrationOff";
+inline constexpr std::string_view kNitroCanistersKey = "key.nitroCanisters";
+inline constexpr std::string_view kNitroFillKey = "key.nitroFill";
+inline constexpr std::string_view kNitroTutorialKey = "key.nitroTutorial";
+inline constexpr std::string_view kControlChoiceKey = "key.controlChoice";
+inline constexpr std::string_view kControlChoiceMade = "key.controlChoice.made";
+inline constexpr std::string_view kDeclinedReviveKey = "key.declinedRevive";
+inline constexpr std::string_view kNoCar = "run.noCar";
+inline constexpr std::string_view kLevelFallback = "run.levelFallback";
+inline constexpr std::string_view kOvertakePrefix = "run.overtakePrefix";
+inline constexpr std::string_view kBonusSecondsSuffix = "run.bonusSecondsSuffix";
+inline constexpr std::string_view kGoldItemType = "run.goldItemType";
+inline constexpr std::string_view kLevelItem = "run.levelItem";
+inline constexpr std::string_view kRunItem = "run.runItem";
+inline constexpr std::string_view kLevelCompletedItem = "run.levelCompletedItem";
+inline constexpr std::string_view kCoinItemType = "run.coinItemType";
+inline constexpr std::string_view kRunLine = "run.summaryLine";
+
 // The key of the resource name of traffic car template `index` (0..22).
 std::string TrafficTemplateKey(int index);
 

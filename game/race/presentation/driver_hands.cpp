@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/time/routine.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {

@@ -15,7 +15,7 @@
 #include "engine/render/cubemap.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/time/routine_handle.hpp"
+#include "engine/core/routine_handle.hpp"
 
 namespace vex {
 

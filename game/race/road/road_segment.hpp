@@ -5,12 +5,11 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/physics/collider.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/physics/collider.hpp"
 
 namespace vex {
-
 
 // A small set of car ids kept in a vector: adding and removing allocate nothing once it has
 // held as many ids as it will.

@@ -57,8 +57,8 @@ class RunCameraRig {
  public:
   virtual ~RunCameraRig() = default;
   virtual void SetViewMode(int view) = 0;
-  virtual void SetAnchors(Transform* racing, Transform* cockpit, Transform* hood,
-                          Transform* chase, IPlayerCar* car) = 0;
+  virtual void SetAnchors(Transform* racing, Transform* cockpit, Transform* hood, Transform* chase,
+                          IPlayerCar* car) = 0;
   // Flies the camera away from a crash, then runs the action after `duration` real seconds;
   // a new call replaces the pending one.
   virtual void GameOver(float flySpeed, float duration, std::function<void()> onComplete) = 0;
@@ -74,6 +74,21 @@ class RunControls {
   virtual void Bind(RunStatus& run, IPlayerCar& car, float sensitivity, int controllerMode) = 0;
   virtual void SetInputEnabled(bool enabled) = 0;
   virtual void SetThrottleHeld(bool held) = 0;
+};
+
+// The ads and analytics hub of the game, when one is running (callers do nothing otherwise).
+class RunAds {
+ public:
+  virtual ~RunAds() = default;
+  static RunAds*& Hub();
+
+  virtual void ShowBanner(const std::string& placement) = 0;
+  virtual void HideMediumRectangle() = 0;
+  virtual void LevelStart(const std::string& mode, const std::string& level,
+                          const std::string& car) = 0;
+  virtual void LogEarnCurrency(const std::string& currency, int amount, const std::string& itemType,
+                               const std::string& item) = 0;
+  virtual void SetAppOpenAdsAllowed(bool allowed) = 0;
 };
 
 }  // namespace vex

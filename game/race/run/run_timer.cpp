@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/core/behaviour.hpp"
-#include "engine/time/routine.hpp"
-#include "engine/time/time.hpp"
 #include "engine/math/mathf.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/time/time.hpp"
 
 namespace vex {
 
@@ -88,7 +88,8 @@ bool RunTimer::Advance() {
   const double dt = realTime_ ? Time::UnscaledDeltaTime() : Time::DeltaTime();
   remaining_ -= dt * speed_;
   if (remaining_ >= 0.0) {
-    if (tick.ListenerCount() > 0 && Mathf::SaturatingToInt(remaining_) < Mathf::SaturatingToInt(mark_)) {
+    if (tick.ListenerCount() > 0 &&
+        Mathf::SaturatingToInt(remaining_) < Mathf::SaturatingToInt(mark_)) {
       tick.Raise(Mathf::SaturatingToInt(mark_));
     }
     mark_ = remaining_;

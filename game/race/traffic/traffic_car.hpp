@@ -2,10 +2,10 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/behaviour.hpp"
-#include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/core/event.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/math/vector3.hpp"
 #include "game/race/car/pusher.hpp"
 #include "game/race/traffic/traffic_manager.hpp"

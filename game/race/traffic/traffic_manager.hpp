@@ -7,8 +7,8 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/physics/collider.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/physics/collider.hpp"
 #include "game/race/car/player_car_interface.hpp"
 
 namespace vex {

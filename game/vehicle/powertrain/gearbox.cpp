@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/game_object.hpp"
-#include "engine/time/routine.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/powertrain/engine.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/time/routine_handle.hpp"
+#include "engine/core/routine_handle.hpp"
 #include "game/vehicle/core/component.hpp"
 #include "game/vehicle/powertrain/event_output.hpp"
 

@@ -10,7 +10,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/engine_system.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "tests/engine/storage/log_capture.hpp"
 #include "tests/engine/storage/store_file_probe.hpp"
 #include "tests/support/temp_dir.hpp"

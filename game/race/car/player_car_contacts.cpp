@@ -4,8 +4,8 @@
 
 #include "engine/anim/tweens.hpp"
 #include "engine/core/routine.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/data/scene/scene_utility.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/car/traffic_car_contact.hpp"
 #include "game/race/car/traffic_contact.hpp"

@@ -166,8 +166,8 @@ void TORV_VehicleInput::Subscribe() {
     };
   };
   auto onGearbox = [this, gearbox](const char* name, auto action) {
-    return [this, gearbox, name, action](auto... args) {
-      Command(name, [&] {
+    return [self = this, gearbox, name, action](auto... args) {
+      self->Command(name, [&] {
         TORV_Gearbox* box = gearbox();
         if (box) action(*box, args...);
         return box != nullptr;

@@ -7,8 +7,11 @@
 #include <optional>
 #include <system_error>
 
+#include "app/run_report.hpp"
 #include "app/scenes/scene_catalog.hpp"
+#include "app/scenes/scripted_driver.hpp"
 #include "engine/core/application.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
@@ -21,6 +24,7 @@
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/run/core_manager.hpp"
 
 namespace vex {
 namespace {
@@ -61,11 +65,25 @@ int RunProgram(const ProgramOptions& options) {
   const std::optional<int> first = ResolveScene(options.scene);
   if (!first || !SceneManager::LoadSceneNow(*first)) return 2;
 
+  // A driving scene is driven by the scripted driver and reports its run when the results open.
+  bool runReported = false;
+  const auto driveRuns = [&](Scene& scene) {
+    if (!IsRaceScene(scene.GetBuildIndex())) return;
+    GameObject::Create("ScriptedDriver")->AddComponent<ScriptedDriver>();
+    if (CoreManager* run = CoreManager::Find()) {
+      run->runFinished.Add(run, [&runReported, run](bool won) {
+        fmt::print("{}\n", DescribeFinishedRun(*run, won));
+        runReported = true;
+      });
+    }
+  };
+  driveRuns(Scene::Active());
   int sceneChanges = 0;
   auto announce = SceneManager::sceneLoaded.Subscribe([&](Scene& scene, LoadSceneMode) {
     ++sceneChanges;
     fmt::print("scene: {} ({}) at frame {}\n", scene.GetName(), scene.GetBuildIndex(),
                Time::FrameCount());
+    driveRuns(scene);
   });
   fmt::print("scene: {} ({}) at frame 0\n", Scene::Active().GetName(),
              Scene::Active().GetBuildIndex());
@@ -76,10 +94,14 @@ int RunProgram(const ProgramOptions& options) {
   constexpr float kFrameTime = 1.f / 60.f;
   Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = kFrameTime});
   // With a time budget, the frames it takes plus one for rounding bound the run.
+  // A driving scene without a budget plays until its run ends, for at most ten simulated minutes.
+  const int defaultFrames = IsRaceScene(*first) ? 60 * 600 : 3600;
   const int maxFrames = options.frames.value_or(
-      options.seconds ? static_cast<int>(std::ceil(*options.seconds / kFrameTime)) + 1 : 3600);
+      options.seconds ? static_cast<int>(std::ceil(*options.seconds / kFrameTime)) + 1
+                      : defaultFrames);
   const double until = options.seconds.value_or(1e30f);
-  runtime.RunUntil([&] { return Time::UnscaledTimeAsDouble() >= until - 1e-6; }, maxFrames);
+  runtime.RunUntil([&] { return runReported || Time::UnscaledTimeAsDouble() >= until - 1e-6; },
+                   maxFrames);
   Application::NotifyQuitting();
 
   fmt::print(

@@ -88,7 +88,6 @@ void TrafficManager::BuildCarPool() {
       car->manager = this;
       car->carId = nextCarId_++;
       cars_.push_back(car);
-      liveCars_.emplace_back(car);
       BoxCollider* bodyBox =
           car->body ? car->body->GetGameObject().GetComponent<BoxCollider>() : nullptr;
       if (bodyBox) byCollider[Ref<Collider>(bodyBox)] = car;
@@ -125,6 +124,7 @@ TrafficCar* TrafficManager::TakeFromPool(int id) {
   TrafficCar* car = *it;
   pooledCars_.erase(it);
   car->GetGameObject().SetActive(true);
+  car->OnShown();
   return car;
 }
 

@@ -99,7 +99,6 @@ class TrafficManager : public Behaviour {
   std::vector<TrafficCar*> activeCars_;
   std::vector<TrafficCar*> snapshot_;
   std::vector<Vector3> positions_;
-  std::vector<Ref<TrafficCar>> liveCars_;
 };
 
 }  // namespace vex

@@ -24,6 +24,7 @@
 #include "game/data/scene/scene_utility.hpp"
 #include "game/race/car/car_prefabs.hpp"
 #include "game/race/car/player_car.hpp"
+#include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/results/game_end.hpp"
@@ -109,6 +110,8 @@ void CoreManager::OnSceneLoaded(Scene& scene, LoadSceneMode /*mode*/) {
     if (spawned) spawned->GetTransform().SetPosition(kSpawnPosition);
   }
   if (spawned) {
+    // The whole car is on the player layer, where the traffic's rays and the zones look for it.
+    SceneUtility::Instance().SetLayerRecursive(spawned, PhysicsLayers::kPlayerIndex);
     carObject_ = spawned;
     car_ = spawned->GetComponent<IPlayerCar>();
   }

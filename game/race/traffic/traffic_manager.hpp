@@ -59,6 +59,8 @@ class TrafficManager : public Behaviour {
 
   void RefillSegment(RoadSegment& segment, int quota, int laneMode, int laneHalf, float advance);
   void Despawn(TrafficCar& car);
+  // One frame of the traffic: the cars' steps and the road checks (the per-frame hook).
+  void StepTraffic();
   float BaseSpeedKmh() const;
   float WindowAhead() const;
   float WindowBehind() const;

@@ -20,6 +20,7 @@
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_tuning.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/run_result.hpp"
 #include "game/race/run/core_manager.hpp"
@@ -47,6 +48,8 @@ class DrivingRunTest : public testing::DataTest {
     Random::Seed(7);
     LevelCatalog& catalog = LevelCatalog::Instance();
     catalog.SetCurrentMode(mode);
+    catalog.SetTrafficDensity(15.f);  // an endless run leaves its own density stored
+    Time::SetTimeScale(1.f);          // and an ended run leaves the clock frozen
     PlayerProgress::Instance().SetSelectedCareerLevel(level);
     EXPECT_TRUE(SceneManager::LoadSceneNow(2));
     GameObject::Create("Driver")->AddComponent<ScriptedDriver>();
@@ -198,6 +201,7 @@ TEST_F(DrivingRunTest, MilesTurnATimeLimitIntoWholeTenthsOfAMileForThisRunOnly) 
 TEST_F(DrivingRunTest, TheSameSeedAndInputsGiveTheSameRun) {
   std::uint64_t hashes[2] = {};
   for (auto& hash : hashes) {
+    RunTuning::performanceProbe.reset();  // each run drag-tests the car, as a launch's first does
     CoreManager& run = Load(GameMode::EndlessMode);
     runtime.RunUntil([] { return false; }, 900);
     hash = 1469598103934665603ull;
@@ -205,6 +209,7 @@ TEST_F(DrivingRunTest, TheSameSeedAndInputsGiveTheSameRun) {
       hash = (hash ^ static_cast<std::uint64_t>(std::llround(v * 1000.0))) * 1099511628211ull;
     };
     mix(run.CarObject()->GetTransform().GetPosition().z);
+
     for (TrafficCar* car : run.GetGameObject().GetComponent<TrafficManager>()->ActiveCars()) {
       mix(car->GetTransform().GetPosition().x);
       mix(car->GetTransform().GetPosition().z);

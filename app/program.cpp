@@ -3,29 +3,45 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <system_error>
+#include <tuple>
 
 #include "app/scenes/scene_catalog.hpp"
+#include "app/session/autopilot.hpp"
+#include "app/session/screenshot_plan.hpp"
+#include "app/session/scripted_session.hpp"
+#include "engine/audio/procedural_sounds.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/net/reachability.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/remote_config.hpp"
-#include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
+#include "engine/view/view.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/race/car/car_texts.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/common/race_texts.hpp"
 
 namespace vex {
 namespace {
 
-int ResolveScene(const std::string& scene) {
+// The build index of the --scene flag's scene, or nothing (with a message naming the flag).
+std::optional<int> ResolveScene(const std::string& scene) {
   if (scene.empty()) return scene_index::kLaunch;
   int index = -1;
   auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-  if (error == std::errc() && end == scene.data() + scene.size()) return index;
-  return SceneManager::BuildIndexOf(scene);
+  const bool isNumber = error == std::errc() && end == scene.data() + scene.size();
+  if (!isNumber) index = SceneManager::BuildIndexOf(scene);
+  if (!SceneManager::NameOf(index).empty()) return index;
+  Log::Error("--scene takes a scene name or build index; there is no scene {:?}",
+             scene.substr(0, 40));
+  return std::nullopt;
 }
 
 }  // namespace
@@ -43,10 +59,13 @@ int RunProgram(const ProgramOptions& options) {
   if (options.offline) Reachability::SetOverride(NetworkReachability::NotReachable);
   if (!options.remoteConfigUrl.empty()) RemoteConfig::SetSourceUrl(options.remoteConfigUrl);
   RegisterDataTexts();
+  RegisterRaceTexts();
+  PhysicsLayers::Register();
+  RegisterCarTexts();
   RegisterScenes();
 
-  const int first = ResolveScene(options.scene);
-  if (!SceneManager::LoadSceneNow(first)) return 2;
+  const std::optional<int> first = ResolveScene(options.scene);
+  if (!first || !SceneManager::LoadSceneNow(*first)) return 2;
 
   int sceneChanges = 0;
   auto announce = SceneManager::sceneLoaded.Subscribe([&](Scene& scene, LoadSceneMode) {
@@ -57,15 +76,53 @@ int RunProgram(const ProgramOptions& options) {
   fmt::print("scene: {} ({}) at frame 0\n", Scene::Active().GetName(),
              Scene::Active().GetBuildIndex());
 
-  // Runs use the simulated clock; without a budget they play one simulated minute. There is no
-  // window to draw in yet, so a run on a machine with a display is headless too.
-  if (!options.headless) Log::Info("no window yet: this run is headless");
-  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
-  const int maxFrames = options.frames.value_or(options.seconds ? 1 << 30 : 3600);
-  const double until = options.seconds.value_or(1e30f);
-  runtime.RunUntil([&] { return Time::UnscaledTimeAsDouble() >= until - 1e-6; }, maxFrames);
+  ProceduralSounds::Register();
+  // A window when there is a display (else, or without OpenGL 3.3, one log line and headless).
+  bool windowed = false;
+  if (!options.headless) {
+    WindowSettings window;
+    if (options.windowSize) std::tie(window.width, window.height) = *options.windowSize;
+    window.fullscreen = options.fullscreen;
+    windowed = View::Open(window);
+  }
+  if (!options.screenshotDir.empty()) {
+    if (windowed) {
+      ScreenshotPlan::Start(options.screenshotDir, options.screenshotAt);
+    } else {
+      Log::Warning("--screenshot needs a window; no pictures are written");
+    }
+  }
+  const bool budget = options.frames || options.seconds;
+  // Screenshots are of the simulated clock, so the same seed gives the same pictures.
+  const bool realClock = windowed && options.screenshotDir.empty() && !budget;
+  // Without a window and without a budget (or with the autopilot and screenshots) the game runs
+  // its scripted session.
+  const bool session =
+      (!windowed && !budget) || (windowed && options.autopilot && !options.screenshotDir.empty());
+  constexpr float kFrameTime = 1.f / 60.f;
+  Runtime runtime(Runtime::Settings{.simulatedClock = !realClock, .frameTime = kFrameTime});
+  std::string sessionSummary;
+  if (session) {
+    ScriptedSession script(
+        ScriptedSession::DefaultSteps(SceneManager::NameOf(scene_index::kFirstDriving)));
+    script.Run(runtime);
+    sessionSummary = script.Summary();
+  } else if (realClock) {
+    if (options.autopilot) Autopilots::Enable();
+    runtime.RunRealtime();
+  } else {
+    if (options.autopilot) Autopilots::Enable();
+    // With a time budget, the frames it takes plus one for rounding bound the run.
+    const int maxFrames = options.frames.value_or(
+        options.seconds ? static_cast<int>(std::ceil(*options.seconds / kFrameTime)) + 1 : 3600);
+    const double until = options.seconds.value_or(1e30f);
+    runtime.RunUntil([&] { return Time::UnscaledTimeAsDouble() >= until - 1e-6; }, maxFrames);
+  }
+  // Also the path of a window closed by the player: the game saves as it does on a phone.
   Application::NotifyQuitting();
+  View::Close();
 
+  fmt::print("{}", sessionSummary);
   fmt::print(
       "summary: {} frames, {:.2f} s simulated ({:.2f} s scaled), {} scene changes, last scene {}\n",
       Time::FrameCount(), Time::UnscaledTimeAsDouble(), Time::ScaledTimeAsDouble(), sceneChanges,

@@ -4,9 +4,9 @@
 #include "bench/support/allocation_counter.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/time/routine.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace vex {
 namespace {
@@ -48,7 +48,11 @@ void BM_Frame(benchmark::State& state) {
   benchmark::DoNotOptimize(ticks);
 }
 
-BENCHMARK(BM_Frame)->Args({1000, 100})->Args({100, 10})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)
+    ->Args({100, 10})
+    ->Args({1000, 100})
+    ->Args({10000, 1000})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vex

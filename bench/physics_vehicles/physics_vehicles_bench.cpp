@@ -1,13 +1,28 @@
 // Cost of one 50 Hz physics step per four-wheel car: our wheel collider on the engine's physics
 // world against Bullet's own raycast vehicle with the same mass, wheel layout and suspension.
-// Every car drives a circle under constant throttle and steering. `allocs/step` counts heap
-// allocations per step of the engine's world (the goal is none).
+// Every car drives a circle under constant throttle and steering, 40 m from its neighbours.
+//
+// The work per car and step on each side:
+// - ours: the engine's step around Bullet's (transform sync in and out, damping), then per wheel
+//   one ray down the suspension, the spring and damper, and the tyre model solved in sub-steps
+//   (here 9 below 5 m/s, 6 above: the cars drive at about 4 m/s), each sub-step with its own
+//   slip, grip curve and friction ellipse, with the wheel's spin and the body sharing the force;
+// - Bullet: per wheel one ray and the spring, then one friction pass for the whole vehicle
+//   (a sideways impulse per wheel solved against the chassis, and the engine force).
+// The Bullet line to compare with gives each car a raycaster that skips its own chassis, as a
+// game sets it up; the default raycaster, whose rays start inside their chassis and test it every
+// step, is kept as a labelled extra line. `vs_bullet` is our time over that of the chassis-skipping
+// Bullet vehicles with as many cars (goal: at most 1.0 at 100 and 400 cars). `allocs/step` counts
+// heap allocations per step of the engine's world (goal: none). A run whose cars do not all drive
+// on all four wheels at the end fails with an error in place of its figures.
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/support/allocation_counter.hpp"
@@ -32,6 +47,10 @@ constexpr float kMotorTorque = 100.f;
 constexpr float kSteerDegrees = 10.f;
 constexpr float kSpacing = 40.f;
 constexpr int kWarmUpSteps = 50;
+constexpr int kTimedSteps = 500;  // 10 s of driving, so that every run sees the same laps
+// After the warm-up and the timed steps every car must be this fast and this far from its start.
+constexpr float kMinSpeed = 2.f;
+constexpr float kMinTravel = 10.f;
 const btVector3 kHalfBody(0.9f, 0.25f, 2.f);
 const btVector3 kWheelPlaces[4] = {
     {-0.8f, 0, 1.3f}, {0.8f, 0, 1.3f}, {-0.8f, 0, -1.3f}, {0.8f, 0, -1.3f}};
@@ -41,49 +60,54 @@ btVector3 GridPlace(int index, int count) {
   return {(index % side) * kSpacing, 0.45f, (index / side) * kSpacing};
 }
 
-void BM_WheelColliderCars(benchmark::State& state) {
-  const int cars = static_cast<int>(state.range(0));
-  PhysicsWorld& world = PhysicsWorld::Get();
-  GameObject* ground = GameObject::Create("Ground", Vector3{0, -0.5f, 0}, Quaternion::Identity());
-  ground->AddComponent<BoxCollider>()->SetSize({2000, 1, 2000});
-  std::vector<GameObject*> roots{ground};
-  for (int i = 0; i < cars; ++i) {
-    const btVector3 place = GridPlace(i, cars);
-    GameObject* car =
-        GameObject::Create("Car", Vector3{place.x(), place.y(), place.z()}, Quaternion::Identity());
-    car->AddComponent<BoxCollider>()->SetSize({1.8f, 0.5f, 4.f});
-    car->AddComponent<Rigidbody>()->SetMass(kMass);
-    for (int w = 0; w < 4; ++w) {
-      GameObject* object = GameObject::Create("Wheel", &car->GetTransform());
-      const btVector3& local = kWheelPlaces[w];
-      object->GetTransform().SetLocalPosition({local.x(), local.y(), local.z()});
-      auto* wheel = object->AddComponent<WheelCollider>();
-      wheel->SetRadius(kRadius);
-      wheel->SetSuspensionDistance(kTravel);
-      wheel->SetSuspensionSpring({kSpring, kDamper, 0.5f});
-      wheel->ConfigureVehicleSubsteps(5, 9, 6);
-      if (w >= 2) wheel->SetMotorTorque(kMotorTorque);
-      if (w < 2) wheel->SetSteerAngle(kSteerDegrees);
-    }
-    roots.push_back(car);
-  }
-  for (int i = 0; i < kWarmUpSteps; ++i) {
-    world.OnFixedStep(kStep);
-    world.OnAfterFixedStep();
-  }
-  const long allocationsBefore = bench::AllocationCount();
-  for (auto _ : state) {
-    world.OnFixedStep(kStep);
-    world.OnAfterFixedStep();
-  }
-  const double steps = static_cast<double>(state.iterations());
-  // Both kinds should be driving their circles at a similar speed by now.
-  state.counters["speed"] = roots[1]->GetComponent<Rigidbody>()->GetVelocity().Magnitude();
-  state.counters["allocs/step"] = (bench::AllocationCount() - allocationsBefore) / steps;
-  state.counters["per_car"] =
-      benchmark::Counter(steps * cars, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  for (GameObject* root : roots) Object::DestroyImmediate(root);
+// Why a car does not count as driving: it stands, slides, flipped, or a wheel left the ground.
+std::string DrivingFault(int car, const btVector3& start, const btVector3& position, float speed,
+                         int wheelsDown, float upright) {
+  std::string fault;
+  if (speed < kMinSpeed) fault = "drives at " + std::to_string(speed) + " m/s";
+  if ((position - start).length() < kMinTravel) fault = "stayed near its start";
+  if (wheelsDown < 4) fault = "has " + std::to_string(wheelsDown) + " wheels on the ground";
+  if (upright < 0.9f) fault = "is not upright";
+  return fault.empty() ? fault : "car " + std::to_string(car) + " " + fault;
 }
+
+enum class Raycaster {
+  SkipsOwnChassis,  // as a game sets it up
+  Default,          // rays start inside the chassis and test it
+};
+
+// The nearest hit that is not the car's own chassis, on rigid bodies only (like the default).
+class ChassisSkippingRaycaster final : public btVehicleRaycaster {
+ public:
+  ChassisSkippingRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis)
+      : world_(world), chassis_(chassis) {}
+
+  void* castRay(const btVector3& from, const btVector3& to,
+                btVehicleRaycasterResult& result) override {
+    SkipChassis callback(from, to, chassis_);
+    world_.rayTest(from, to, callback);
+    if (!callback.hasHit()) return nullptr;
+    const btRigidBody* body = btRigidBody::upcast(callback.m_collisionObject);
+    if (!body || !body->hasContactResponse()) return nullptr;
+    result.m_hitPointInWorld = callback.m_hitPointWorld;
+    result.m_hitNormalInWorld = callback.m_hitNormalWorld.normalized();
+    result.m_distFraction = callback.m_closestHitFraction;
+    return const_cast<btRigidBody*>(body);
+  }
+
+ private:
+  struct SkipChassis final : btCollisionWorld::ClosestRayResultCallback {
+    SkipChassis(const btVector3& from, const btVector3& to, const btCollisionObject& chassis)
+        : ClosestRayResultCallback(from, to), chassis(chassis) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return proxy->m_clientObject != &chassis && ClosestRayResultCallback::needsCollision(proxy);
+    }
+    const btCollisionObject& chassis;
+  };
+
+  btDynamicsWorld& world_;
+  const btCollisionObject& chassis_;
+};
 
 // Bullet's raycast vehicle: suspension stiffness and damping are per unit of chassis mass.
 struct BulletVehicleWorld {
@@ -95,16 +119,18 @@ struct BulletVehicleWorld {
   // A true plane: Bullet's rays meet it exactly (its rays at a huge box are approximate).
   btStaticPlaneShape groundShape{btVector3(0, 1, 0), 0};
   btBoxShape bodyShape{kHalfBody};
-  // The vehicle's default raycaster only stands on rigid bodies.
+  // The vehicle's raycasters only stand on rigid bodies.
   btRigidBody ground{btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &groundShape)};
   std::vector<std::unique_ptr<btRigidBody>> bodies;
-  std::unique_ptr<btDefaultVehicleRaycaster> raycaster;
+  std::vector<std::unique_ptr<btVehicleRaycaster>> raycasters;
   std::vector<std::unique_ptr<btRaycastVehicle>> vehicles;
 
-  explicit BulletVehicleWorld(int cars) {
+  BulletVehicleWorld(int cars, Raycaster kind) {
     world.setGravity(btVector3(0, -9.81f, 0));
     world.addRigidBody(&ground);
-    raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world);
+    if (kind == Raycaster::Default) {
+      raycasters.push_back(std::make_unique<btDefaultVehicleRaycaster>(&world));
+    }
     btRaycastVehicle::btVehicleTuning tuning;
     tuning.m_suspensionStiffness = kSpring / kMass;
     tuning.m_suspensionDamping = kDamper / kMass;
@@ -121,7 +147,11 @@ struct BulletVehicleWorld {
       auto body = std::make_unique<btRigidBody>(info);
       body->setActivationState(DISABLE_DEACTIVATION);
       world.addRigidBody(body.get());
-      auto vehicle = std::make_unique<btRaycastVehicle>(tuning, body.get(), raycaster.get());
+      if (kind == Raycaster::SkipsOwnChassis) {
+        raycasters.push_back(std::make_unique<ChassisSkippingRaycaster>(world, *body));
+      }
+      auto vehicle =
+          std::make_unique<btRaycastVehicle>(tuning, body.get(), raycasters.back().get());
       vehicle->setCoordinateSystem(0, 1, 2);
       for (int w = 0; w < 4; ++w) {
         vehicle->addWheel(kWheelPlaces[w], btVector3(0, -1, 0), btVector3(-1, 0, 0), kTravel,
@@ -141,17 +171,145 @@ struct BulletVehicleWorld {
     for (auto& body : bodies) world.removeRigidBody(body.get());
     world.removeRigidBody(&ground);
   }
+
+  void Step() { world.stepSimulation(kStep, 0); }
+
+  std::string DrivingFaults() const {
+    const int cars = static_cast<int>(vehicles.size());
+    for (int i = 0; i < cars; ++i) {
+      const btRaycastVehicle& vehicle = *vehicles[i];
+      int wheelsDown = 0;
+      for (int w = 0; w < vehicle.getNumWheels(); ++w) {
+        if (vehicle.getWheelInfo(w).m_raycastInfo.m_isInContact) ++wheelsDown;
+      }
+      const btRigidBody& body = *bodies[i];
+      const btVector3 up = body.getWorldTransform().getBasis().getColumn(1);
+      std::string fault = DrivingFault(i, GridPlace(i, cars), body.getWorldTransform().getOrigin(),
+                                       body.getLinearVelocity().length(), wheelsDown, up.y());
+      if (!fault.empty()) return fault;
+    }
+    return {};
+  }
+
+  double MeanSpeed() const {
+    double total = 0;
+    for (const auto& body : bodies) total += body->getLinearVelocity().length();
+    return total / static_cast<double>(bodies.size());
+  }
 };
 
-void BM_BulletRaycastVehicles(benchmark::State& state) {
+// Wall time of the timed steps of `cars` chassis-skipping Bullet vehicles, for the ratio.
+double BulletSeconds(int cars) {
+  BulletVehicleWorld bullet(cars, Raycaster::SkipsOwnChassis);
+  for (int i = 0; i < kWarmUpSteps; ++i) bullet.Step();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kTimedSteps; ++i) bullet.Step();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct WheelCar {
+  GameObject* root = nullptr;
+  Rigidbody* body = nullptr;
+  WheelCollider* wheels[4] = {};
+};
+
+std::string DrivingFaults(const std::vector<WheelCar>& cars) {
+  const int count = static_cast<int>(cars.size());
+  for (int i = 0; i < count; ++i) {
+    const WheelCar& car = cars[i];
+    int wheelsDown = 0;
+    for (const WheelCollider* wheel : car.wheels) wheelsDown += wheel->IsGrounded() ? 1 : 0;
+    const Vector3 position = car.root->GetTransform().GetPosition();
+    std::string fault = DrivingFault(i, GridPlace(i, count), {position.x, position.y, position.z},
+                                     car.body->GetVelocity().Magnitude(), wheelsDown,
+                                     car.root->GetTransform().Up().y);
+    if (!fault.empty()) return fault;
+  }
+  return {};
+}
+
+void BM_WheelColliderCars(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  PhysicsWorld& world = PhysicsWorld::Get();
+  GameObject* ground = GameObject::Create("Ground", Vector3{0, -0.5f, 0}, Quaternion::Identity());
+  ground->AddComponent<BoxCollider>()->SetSize({2000, 1, 2000});
+  std::vector<WheelCar> cars(count);
+  for (int i = 0; i < count; ++i) {
+    const btVector3 place = GridPlace(i, count);
+    WheelCar& car = cars[i];
+    car.root =
+        GameObject::Create("Car", Vector3{place.x(), place.y(), place.z()}, Quaternion::Identity());
+    car.root->AddComponent<BoxCollider>()->SetSize({1.8f, 0.5f, 4.f});
+    car.body = car.root->AddComponent<Rigidbody>();
+    car.body->SetMass(kMass);
+    for (int w = 0; w < 4; ++w) {
+      GameObject* object = GameObject::Create("Wheel", &car.root->GetTransform());
+      const btVector3& local = kWheelPlaces[w];
+      object->GetTransform().SetLocalPosition({local.x(), local.y(), local.z()});
+      auto* wheel = object->AddComponent<WheelCollider>();
+      wheel->SetRadius(kRadius);
+      wheel->SetSuspensionDistance(kTravel);
+      wheel->SetSuspensionSpring({kSpring, kDamper, 0.5f});
+      wheel->ConfigureVehicleSubsteps(5, 9, 6);
+      if (w >= 2) wheel->SetMotorTorque(kMotorTorque);
+      if (w < 2) wheel->SetSteerAngle(kSteerDegrees);
+      car.wheels[w] = wheel;
+    }
+  }
+  for (int i = 0; i < kWarmUpSteps; ++i) {
+    world.OnFixedStep(kStep);
+    world.OnAfterFixedStep();
+  }
+  const long allocationsBefore = bench::AllocationCount();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    world.OnFixedStep(kStep);
+    world.OnAfterFixedStep();
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double steps = static_cast<double>(state.iterations());
+  const long allocations = bench::AllocationCount() - allocationsBefore;
+  const std::string fault = DrivingFaults(cars);
+  double speed = 0;
+  for (const WheelCar& car : cars) speed += car.body->GetVelocity().Magnitude() / count;
+  Object::DestroyImmediate(ground);
+  for (WheelCar& car : cars) Object::DestroyImmediate(car.root);
+  if (!fault.empty()) {
+    state.SkipWithError(fault.c_str());
+    return;
+  }
+  state.SetLabel("rays + sub-stepped tyre model");
+  state.counters["speed"] = speed;
+  state.counters["allocs/step"] = allocations / steps;
+  state.counters["per_car"] =
+      benchmark::Counter(steps * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["vs_bullet"] = seconds / BulletSeconds(count);
+}
+
+void RunBulletVehicles(benchmark::State& state, Raycaster kind) {
   const int cars = static_cast<int>(state.range(0));
-  BulletVehicleWorld bullet(cars);
-  for (int i = 0; i < kWarmUpSteps; ++i) bullet.world.stepSimulation(kStep, 0);
-  for (auto _ : state) bullet.world.stepSimulation(kStep, 0);
-  state.counters["speed"] = bullet.bodies.front()->getLinearVelocity().length();
+  BulletVehicleWorld bullet(cars, kind);
+  for (int i = 0; i < kWarmUpSteps; ++i) bullet.Step();
+  for (auto _ : state) bullet.Step();
+  if (const std::string fault = bullet.DrivingFaults(); !fault.empty()) {
+    state.SkipWithError(fault.c_str());
+    return;
+  }
+  state.SetLabel(kind == Raycaster::Default ? "default raycaster: rays also test own chassis"
+                                            : "rays skip own chassis + one friction pass");
+  state.counters["speed"] = bullet.MeanSpeed();
   state.counters["per_car"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * cars,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_BulletRaycastVehicles(benchmark::State& state) {
+  RunBulletVehicles(state, Raycaster::SkipsOwnChassis);
+}
+
+void BM_BulletRaycastVehiclesDefaultRaycaster(benchmark::State& state) {
+  RunBulletVehicles(state, Raycaster::Default);
 }
 
 // The run's query load: traffic cars (boxes moved by transform writes) passing trigger zones,
@@ -214,18 +372,24 @@ void BM_RaysAmongTraffic(benchmark::State& state) {
   for (GameObject* zone : zones) Object::DestroyImmediate(zone);
 }
 
-// 500 steps (10 s of driving) per run, so every run sees the same laps.
 BENCHMARK(BM_WheelColliderCars)
     ->Arg(1)
     ->Arg(10)
     ->Arg(100)
-    ->Iterations(500)
+    ->Arg(400)
+    ->Iterations(kTimedSteps)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BulletRaycastVehicles)
     ->Arg(1)
     ->Arg(10)
     ->Arg(100)
-    ->Iterations(500)
+    ->Arg(400)
+    ->Iterations(kTimedSteps)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletRaycastVehiclesDefaultRaycaster)
+    ->Arg(100)
+    ->Arg(400)
+    ->Iterations(kTimedSteps)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RaysAmongTraffic)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
 

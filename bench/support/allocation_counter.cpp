@@ -6,9 +6,11 @@
 
 namespace {
 std::atomic<long> gAllocations{0};
+constinit thread_local long tAllocations = 0;
 
 void* CountedAllocation(std::size_t size) noexcept {
   ++gAllocations;
+  ++tAllocations;
   return std::malloc(size ? size : 1);
 }
 }  // namespace
@@ -55,6 +57,10 @@ namespace vex::bench {
 
 long AllocationCount() {
   return gAllocations.load();
+}
+
+long ThisThreadAllocationCount() {
+  return tAllocations;
 }
 
 }  // namespace vex::bench

@@ -18,7 +18,7 @@
 #include "engine/core/instantiate.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"

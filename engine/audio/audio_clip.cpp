@@ -21,6 +21,15 @@ AudioClip::AudioClip(std::string name, float lengthSeconds, int frequency)
       length_(lengthSeconds > 0.f ? lengthSeconds : 0.f),
       frequency_(frequency > 0 ? frequency : 44100) {}
 
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples,
+                                                  int frequency) {
+  frequency = frequency > 0 ? frequency : 22050;
+  const float length = static_cast<float>(samples.size()) / static_cast<float>(frequency);
+  auto clip = std::make_shared<AudioClip>(std::move(name), length, frequency);
+  clip->samples_ = std::move(samples);
+  return clip;
+}
+
 std::shared_ptr<AudioClip> AudioClip::Tone(std::string name, float hertz, float seconds,
                                            float amplitude, int frequency) {
   auto clip = std::make_shared<AudioClip>(std::move(name), seconds, frequency);

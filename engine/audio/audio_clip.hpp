@@ -22,6 +22,10 @@ class AudioClip {
   static std::shared_ptr<AudioClip> Noise(std::string name, float seconds, std::uint32_t seed,
                                           float amplitude = 0.5f, int frequency = 22050);
 
+  // A clip of the given mono samples (-1..1), as the sounds made at start are.
+  static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples,
+                                                int frequency = 22050);
+
   const std::string& Name() const { return name_; }
   float Length() const { return length_; }
   int Frequency() const { return frequency_; }
@@ -36,14 +40,19 @@ class AudioClip {
   std::vector<float> samples_;
 };
 
-// Where a source's sound is routed for mixing (music, effects); a reference only.
+// Where a source's sound is routed for mixing (music, effects): its volume scales every source
+// sent to it.
 class AudioMixerGroup {
  public:
   explicit AudioMixerGroup(std::string name) : name_(std::move(name)) {}
   const std::string& Name() const { return name_; }
+  float Volume() const { return volume_; }
+  // Clamped 0..1.
+  void SetVolume(float volume) { volume_ = volume < 0.f ? 0.f : (volume > 1.f ? 1.f : volume); }
 
  private:
   std::string name_;
+  float volume_ = 1.f;
 };
 
 }  // namespace vex

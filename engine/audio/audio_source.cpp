@@ -51,6 +51,10 @@ AudioSource::AudioSource(const AudioSource& other)
       ignoreVolume_(other.ignoreVolume_),
       mixerGroup_(other.mixerGroup_) {}
 
+const std::vector<AudioSource*>& AudioSource::AllEnabled() {
+  return Live();
+}
+
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   if (clip == clip_) return;
   Stop();
@@ -99,6 +103,7 @@ void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
   time_ = 0.f;
+  ++playCount_;
 }
 
 void AudioSource::PlayDelayed(float seconds) {
@@ -128,12 +133,14 @@ void AudioSource::UnPause() {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
   if (!clip || !IsActiveAndEnabled()) return;
-  oneShots_.push_back({clip, Mathf::Max(volumeScale, 0.f), 0.f});
+  static std::uint64_t nextOneShot = 0;
+  oneShots_.push_back({clip, Mathf::Max(volumeScale, 0.f), 0.f, ++nextOneShot});
 }
 
 void AudioSource::SetTime(float seconds) {
   const float length = clip_ ? clip_->Length() : 0.f;
   time_ = Mathf::Clamp(seconds, 0.f, length);
+  ++playCount_;
 }
 
 bool AudioSource::HeldByPause() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -95,16 +96,26 @@ class AudioSource final : public Behaviour {
   // Moves playback on by `realSeconds` (the audio system calls it once per frame).
   void Advance(float realSeconds);
 
+  // What a mixer reads to play the source. The play count goes up with every start or seek of
+  // the source's own clip, so a mixer can tell a restart from playback moving on.
+  struct OneShot {
+    std::shared_ptr<AudioClip> clip;
+    float volumeScale;
+    float time;
+    std::uint64_t id;  // tells one-shots apart, unique in the process
+  };
+  const std::vector<OneShot>& OneShots() const { return oneShots_; }
+  std::uint64_t PlayCount() const { return playCount_; }
+  // Whether the pause or the mute silences it now.
+  bool Silenced() const { return mute_ || HeldByPause(); }
+  // Every enabled source on an active object.
+  static const std::vector<AudioSource*>& AllEnabled();
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  struct OneShot {
-    std::shared_ptr<AudioClip> clip;
-    float volumeScale;
-    float time;
-  };
   bool HeldByPause() const;
 
   std::shared_ptr<AudioClip> clip_;
@@ -128,6 +139,7 @@ class AudioSource final : public Behaviour {
   bool paused_ = false;
   float time_ = 0.f;
   float delayLeft_ = 0.f;
+  std::uint64_t playCount_ = 0;
   std::vector<OneShot> oneShots_;
 };
 

@@ -73,18 +73,18 @@ void Application::NotifyPause(bool paused) {
   if (State().paused == paused) return;
   State().paused = paused;
   EngineSystems::ForEach([&](EngineSystem& system) { system.OnApplicationPause(paused); });
-  LifeCycle::ForEachLive([&](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+  LifeCycle::ForEachRunning([&](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
 void Application::NotifyFocus(bool focused) {
   if (State().focused == focused) return;
   State().focused = focused;
   EngineSystems::ForEach([&](EngineSystem& system) { system.OnApplicationFocus(focused); });
-  LifeCycle::ForEachLive([&](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+  LifeCycle::ForEachRunning([&](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
 }
 
 void Application::NotifyQuitting() {
-  LifeCycle::ForEachLive([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+  LifeCycle::ForEachRunning([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
   EngineSystems::ForEach([](EngineSystem& system) { system.OnApplicationQuit(); });
 }
 

@@ -2,15 +2,35 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/component.hpp"
-#include "engine/time/routine_handle.hpp"
+#include "engine/core/routine_handle.hpp"
 
 namespace vex {
 
+class Behaviour;
 class Collider;
 class Collision;
 class Routine;
+
+// The per-frame hooks a behaviour class overrides. The frame loop keeps one list per hook and
+// walks a behaviour only in the phases its class has a hook for; AddComponent works the set out
+// from the class, so game code declares nothing.
+struct FrameHooks {
+  using Mask = std::uint8_t;
+  static constexpr Mask kFixedUpdate = 1 << 0;
+  static constexpr Mask kUpdate = 1 << 1;
+  static constexpr Mask kLateUpdate = 1 << 2;
+  static constexpr Mask kAll = kFixedUpdate | kUpdate | kLateUpdate;
+
+  template <class T>
+  static constexpr Mask Of();
+  template <class T>
+  static void Declare(T& behaviour) {
+    behaviour.frameHooks_ = Of<T>();
+  }
+};
 
 // A component with an enabled flag and the engine's hooks. The engine calls them in this order:
 // Awake (once, at the first activation), OnEnable (every time it becomes active and enabled),
@@ -21,7 +41,8 @@ class Routine;
 class Behaviour : public Component {
  public:
   Behaviour() = default;
-  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+  Behaviour(const Behaviour& other)
+      : Component(other), enabled_(other.enabled_), frameHooks_(other.frameHooks_) {}
   ~Behaviour() override;
 
   bool IsEnabled() const { return enabled_; }
@@ -46,6 +67,7 @@ class Behaviour : public Component {
 
  protected:
   friend class LifeCycle;
+  friend struct FrameHooks;
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -81,7 +103,34 @@ class Behaviour : public Component {
   bool enableCalled_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  // Until AddComponent says otherwise, every hook (a behaviour attached some other way is still
+  // called in every phase).
+  FrameHooks::Mask frameHooks_ = FrameHooks::kAll;
   std::uint64_t creationSequence_ = 0;
 };
+
+// A class overrides a hook when `&T::Hook` names a function of a class below Behaviour. An
+// override that is protected or private can't be named from here, which also means it exists.
+template <class T>
+constexpr FrameHooks::Mask FrameHooks::Of() {
+  static_assert(std::is_base_of_v<Behaviour, T>);
+  Mask mask = 0;
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) mask |= kFixedUpdate;
+  } else {
+    mask |= kFixedUpdate;
+  }
+  if constexpr (requires { &T::Update; }) {
+    if (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) mask |= kUpdate;
+  } else {
+    mask |= kUpdate;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) mask |= kLateUpdate;
+  } else {
+    mask |= kLateUpdate;
+  }
+  return mask;
+}
 
 }  // namespace vex

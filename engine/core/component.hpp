@@ -4,6 +4,7 @@
 
 namespace vex {
 
+class CopiedTree;
 class GameObject;
 class Transform;
 
@@ -23,6 +24,14 @@ class Component : public Object {
   // Components that may exist only once on an object (mesh filter, renderer, rigid body) say so;
   // a second AddComponent of such a class fails and returns nullptr.
   virtual bool IsSingleInstance() const { return false; }
+
+  // Called on every component of a tree copied by Instantiate, once each Ref in the copy points
+  // at the copies and before the copy wakes. The copy constructor cannot know the copies yet, so a
+  // component that keeps raw pointers into its tree, or containers keyed by Ref (whose keys were
+  // changed in place, which leaves them in the wrong hash buckets), mends them here. A component
+  // that cannot be mended this way deletes its copy constructor: the copy then leaves it out
+  // with a warning instead of keeping pointers at the original.
+  virtual void OnCopied(const CopiedTree& /*tree*/) {}
 
  private:
   friend class GameObject;

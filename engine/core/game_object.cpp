@@ -44,9 +44,11 @@ GameObject* GameObject::Create(std::string name, const Vector3& position,
 
 bool GameObject::Attach(std::unique_ptr<Component> component, ComponentCloner cloner) {
   if (component->IsSingleInstance()) {
-    const std::type_info& kind = typeid(*component);
+    const Component& added = *component;
+    const std::type_info& kind = typeid(added);
     for (const auto& slot : components_) {
-      if (typeid(*slot.component) == kind) {
+      const Component& existing = *slot.component;
+      if (typeid(existing) == kind) {
         Log::Error("{} already has a {}; a second one can't be added", GetName(), kind.name());
         return false;
       }
@@ -93,12 +95,11 @@ GameObject* GameObject::FindChild(std::string_view name) const {
   return nullptr;
 }
 
-void GameObject::VisitTree(bool includeInactive,
-                           const std::function<bool(const GameObject&)>& visit) const {
+void GameObject::VisitTree(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
   // Iterative depth-first walk in child order; returns early when `visit` says stop.
-  std::vector<const GameObject*> stack{this};
+  std::vector<GameObject*> stack{this};
   while (!stack.empty()) {
-    const GameObject* node = stack.back();
+    GameObject* node = stack.back();
     stack.pop_back();
     if (node != this && !includeInactive && !node->activeInHierarchy_) continue;
     if (!visit(*node)) return;
@@ -107,13 +108,40 @@ void GameObject::VisitTree(bool includeInactive,
   }
 }
 
+void GameObject::VisitTree(bool includeInactive,
+                           const std::function<bool(const GameObject&)>& visit) const {
+  const_cast<GameObject*>(this)->VisitTree(includeInactive,
+                                           [&](GameObject& node) { return visit(node); });
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+  if (!parent_) return scene_ ? scene_->ReleaseRoot(*this) : nullptr;
+  auto& siblings = parent_->children_;
+  auto it =
+      std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+  if (it == siblings.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  siblings.erase(it);
+  return owned;
+}
+
+std::unique_ptr<Component> GameObject::DetachComponent(const Component& component) {
+  auto it = std::find_if(components_.begin(), components_.end(), [&](const ComponentSlot& slot) {
+    return slot.component.get() == &component;
+  });
+  if (it == components_.end()) return nullptr;
+  std::unique_ptr<Component> owned = std::move(it->component);
+  components_.erase(it);
+  return owned;
+}
+
 GameObject* GameObject::Find(std::string_view name) {
   for (Scene* scene : Scene::Loaded()) {
     for (std::size_t r = 0; r < scene->RootCount(); ++r) {
       GameObject* found = nullptr;
-      scene->GetRoot(r)->VisitTree(false, [&](const GameObject& node) {
+      scene->GetRoot(r)->VisitTree(false, [&](GameObject& node) {
         if (node.activeInHierarchy_ && node.GetName() == name) {
-          found = const_cast<GameObject*>(&node);
+          found = &node;
           return false;
         }
         return true;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/behaviour.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/quaternion.hpp"
@@ -56,6 +57,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) FrameHooks::Declare(*raw);
     ComponentCloner cloner = nullptr;
     if constexpr (std::is_copy_constructible_v<T>) {
       cloner = [](const Component& source) -> std::unique_ptr<Component> {
@@ -133,7 +135,9 @@ class GameObject final : public Object {
   GameObject* GetChild(std::size_t index) const { return children_[index].get(); }
   GameObject* FindChild(std::string_view name) const;
 
-  // Walks this object and its descendants depth-first; `visit` returns false to stop.
+  // Walks this object and its descendants depth-first in child order; `visit` returns false to
+  // stop. Inactive descendants (and what is below them) are skipped unless `includeInactive`.
+  void VisitTree(bool includeInactive, const std::function<bool(GameObject&)>& visit);
   void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
   // Finds an object by exact name in every loaded scene (active objects only).
@@ -154,6 +158,9 @@ class GameObject final : public Object {
 
   explicit GameObject(std::string name);
   bool Attach(std::unique_ptr<Component> component, ComponentCloner cloner);
+  // Takes this object out of its parent's children or its scene's roots and hands it over.
+  std::unique_ptr<GameObject> DetachFromOwner();
+  std::unique_ptr<Component> DetachComponent(const Component& component);
   void RefreshActiveInHierarchy(bool parentActive);
 
   Transform transform_;

@@ -16,6 +16,11 @@ std::map<Key, HandlerRegistry::Handler, std::less<>>& Handlers() {
   return handlers;
 }
 
+std::map<Key, BoundMember, std::less<>>& Members() {
+  static std::map<Key, BoundMember, std::less<>> members;
+  return members;
+}
+
 }  // namespace
 
 void HandlerRegistry::Register(std::string className, std::string member, Handler handler) {
@@ -40,8 +45,20 @@ bool HandlerRegistry::Invoke(Component& target, std::string_view member,
   return true;
 }
 
+void HandlerRegistry::AddMember(std::string className, std::string member, MemberKind kind,
+                                std::function<void(Component&, const MemberValue&)> set) {
+  Members()[{std::move(className), std::move(member)}] = BoundMember{kind, std::move(set)};
+}
+
+const BoundMember* HandlerRegistry::FindMember(std::string_view className,
+                                               std::string_view member) {
+  auto it = Members().find(Key{std::string(className), std::string(member)});
+  return it == Members().end() ? nullptr : &it->second;
+}
+
 void HandlerRegistry::Clear() {
   Handlers().clear();
+  Members().clear();
 }
 
 }  // namespace vex

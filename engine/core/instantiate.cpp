@@ -62,14 +62,16 @@ GameObject* Instantiate(std::string_view prefabName, Transform* parent) {
 }
 
 // Copies a tree while recording every copied Ref, then points the recorded ones that name an
-// original inside the tree at its copy.
-class ObjectCloner final : public detail::RefCloneRecorder {
+// original inside the tree at its copy, and lets each copied component mend what a Ref can't.
+class ObjectCloner final : public detail::RefCloneRecorder, public CopiedTree {
  public:
   GameObject* CloneTree(const GameObject& original, Transform* parent) {
     detail::RefCloneRecorder::Current() = this;
     GameObject* copy = CloneNode(original, parent);
     detail::RefCloneRecorder::Current() = nullptr;
-    for (auto& [ref, remap] : recorded_) remap(ref, this);
+    for (auto& [ref, remap] : recorded_)
+      remap(ref, static_cast<const detail::RefCloneRecorder*>(this));
+    for (Component* component : copiedComponents_) component->OnCopied(*this);
     return copy;
   }
 
@@ -77,9 +79,14 @@ class ObjectCloner final : public detail::RefCloneRecorder {
     recorded_.emplace_back(ref, remap);
   }
 
+  // As a recorder: nullptr for an object outside the tree (the Ref then stays).
   Object* CopyOf(const Object* original) const override {
     auto it = copies_.find(original);
     return it == copies_.end() ? nullptr : it->second;
+  }
+  Object* CopyOrSelf(const Object* original) const override {
+    Object* copy = CopyOf(original);
+    return copy ? copy : const_cast<Object*>(original);
   }
 
  private:
@@ -100,12 +107,14 @@ class ObjectCloner final : public detail::RefCloneRecorder {
     to.Invalidate();
     for (const auto& slot : original.components_) {
       if (!slot.cloner) {
+        const Component& left = *slot.component;
         Log::Warning("{}: a {} can't be copied and is left out of the copy", original.GetName(),
-                     typeid(*slot.component).name());
+                     typeid(left).name());
         continue;
       }
       std::unique_ptr<Component> component = slot.cloner(*slot.component);
       copies_[slot.component.get()] = component.get();
+      copiedComponents_.push_back(component.get());
       copy->Attach(std::move(component), slot.cloner);
     }
     for (const auto& child : original.children_) CloneNode(*child, &to);
@@ -113,6 +122,7 @@ class ObjectCloner final : public detail::RefCloneRecorder {
   }
 
   std::unordered_map<const Object*, Object*> copies_;
+  std::vector<Component*> copiedComponents_;
   std::vector<std::pair<void*, void (*)(void*, const void*)>> recorded_;
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/quaternion.hpp"
@@ -12,7 +13,34 @@
 namespace vex {
 
 class GameObject;
+class Object;
 class Transform;
+
+// The tree being copied by Instantiate, as a copied component's OnCopied sees it.
+class CopiedTree {
+ public:
+  virtual ~CopiedTree() = default;
+  // The copy of `original` when it lies inside the copied tree, else `original` itself.
+  virtual Object* CopyOrSelf(const Object* original) const = 0;
+
+  // A raw pointer of the original pointed at the copy (unchanged when it leads outside).
+  template <class T>
+  T* Remap(T* original) const {
+    if (!original) return nullptr;
+    if constexpr (std::is_base_of_v<Object, T>) {
+      return static_cast<T*>(CopyOrSelf(original));
+    } else {
+      return dynamic_cast<T*>(CopyOrSelf(dynamic_cast<const Object*>(original)));
+    }
+  }
+
+  // Rebuilds a hash map or set keyed by Ref after its keys were pointed at the copies in place.
+  template <class HashContainer>
+  static void Rehash(HashContainer& container) {
+    HashContainer rebuilt(container.begin(), container.end());
+    container.swap(rebuilt);
+  }
+};
 
 // Templates of object trees ("prefabs"). There is no editor: each template is a builder
 // function registered by name that sets up a fresh root object, its components and children.

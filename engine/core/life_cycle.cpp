@@ -1,6 +1,7 @@
 #include "engine/core/life_cycle.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
@@ -14,23 +15,106 @@ namespace {
 struct OrderedEntry {
   int order;
   std::uint64_t sequence;
-  Behaviour* behaviour;  // nullptr once unregistered; compacted between phases
+  Behaviour* behaviour;  // nullptr once removed; swept before the next walk
 };
 
 bool Before(const OrderedEntry& a, const OrderedEntry& b) {
   return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
 }
 
+OrderedEntry EntryOf(Behaviour& behaviour) {
+  return {behaviour.ExecutionOrder(), behaviour.CreationSequence(), &behaviour};
+}
+
+// Behaviours in execution order: lower order first, then creation order. Additions and removals
+// take effect when the list settles (after the start pass, after the destroys, and before a walk),
+// never during a walk, so a walk never sees the list change under it.
+class ExecutionList {
+ public:
+  void Add(Behaviour& behaviour) { joining_.push_back(EntryOf(behaviour)); }
+
+  void Remove(Behaviour& behaviour) {
+    const OrderedEntry key = EntryOf(behaviour);
+    auto at = std::lower_bound(entries_.begin(), entries_.end(), key, Before);
+    if (at != entries_.end() && at->behaviour == &behaviour) {
+      at->behaviour = nullptr;
+      hasHoles_ = true;
+    }
+    for (auto& entry : joining_) {
+      if (entry.behaviour == &behaviour) entry.behaviour = nullptr;
+    }
+  }
+
+  // Calls `hook` on every running behaviour of the list. Only the entry's own object is touched,
+  // so the cost is the number of behaviours that have the hook.
+  template <class Hook>
+  void Walk(Hook&& hook) {
+    Settle();
+    ++walking_;
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      // Behaviours are scattered over the heap: ask for the next ones early, so that a walk over
+      // many of them costs the same per behaviour as a walk over a few.
+      if (i + kPrefetchAhead < count) Prefetch(entries_[i + kPrefetchAhead].behaviour);
+      Behaviour* behaviour = entries_[i].behaviour;
+      if (behaviour && behaviour->IsLive() && !behaviour->IsDestroyRequested()) hook(*behaviour);
+    }
+    --walking_;
+  }
+
+  // Sweeps removed entries and merges the joining ones: one pass, however many joined. Does
+  // nothing while the list is being walked.
+  void Settle() {
+    if (walking_ > 0) return;
+    if (hasHoles_) {
+      std::erase_if(entries_, [](const OrderedEntry& e) { return e.behaviour == nullptr; });
+      hasHoles_ = false;
+    }
+    if (joining_.empty()) return;
+    std::erase_if(joining_, [](const OrderedEntry& e) { return e.behaviour == nullptr; });
+    std::sort(joining_.begin(), joining_.end(), Before);
+    const auto middle = static_cast<std::ptrdiff_t>(entries_.size());
+    entries_.insert(entries_.end(), joining_.begin(), joining_.end());
+    joining_.clear();
+    if (middle > 0 && !Before(entries_[middle - 1], entries_[middle]))
+      std::inplace_merge(entries_.begin(), entries_.begin() + middle, entries_.end(), Before);
+  }
+
+  void Clear() {
+    entries_.clear();
+    joining_.clear();
+    hasHoles_ = false;
+  }
+
+ private:
+  static constexpr std::size_t kPrefetchAhead = 16;
+  // The object's first two cache lines hold its table pointer and its life-cycle flags.
+  static void Prefetch(const Behaviour* behaviour) {
+    if (!behaviour) return;
+    const char* bytes = reinterpret_cast<const char*>(behaviour);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+  }
+
+  std::vector<OrderedEntry> entries_;
+  std::vector<OrderedEntry> joining_;
+  int walking_ = 0;
+  bool hasHoles_ = false;
+};
+
 struct DestroyRequest {
   Ref<Object> target;
   double atScaledTime;
 };
 
+// End-of-frame destroys are due at every end of frame.
+constexpr double kAtEndOfFrame = -std::numeric_limits<double>::infinity();
+
 struct LifeCycleState {
-  std::vector<OrderedEntry> ordered;          // every behaviour, in execution order
-  std::vector<OrderedEntry> joinedDuringRun;  // registered while a phase walked `ordered`
-  int walking = 0;
-  bool hasHoles = false;
+  ExecutionList fixedUpdates;
+  ExecutionList updates;
+  ExecutionList lateUpdates;
+  ExecutionList running;  // every started behaviour: application notifications
 
   int constructionDepth = 0;
   std::vector<Ref<Behaviour>> heldActivations;
@@ -38,15 +122,27 @@ struct LifeCycleState {
   std::vector<Ref<Behaviour>> startQueue;
   std::vector<DestroyRequest> destroyRequests;
   std::uint64_t nextSequence = 1;
+
+  void SettleLists() {
+    fixedUpdates.Settle();
+    updates.Settle();
+    lateUpdates.Settle();
+    running.Settle();
+  }
+
+  // The lists a started behaviour is in: those of its class's frame hooks, and `running`.
+  template <class Action>
+  void ForEachListOf(FrameHooks::Mask hooks, Action&& action) {
+    if (hooks & FrameHooks::kFixedUpdate) action(fixedUpdates);
+    if (hooks & FrameHooks::kUpdate) action(updates);
+    if (hooks & FrameHooks::kLateUpdate) action(lateUpdates);
+    action(running);
+  }
 };
 
 LifeCycleState& State() {
   static LifeCycleState state;
   return state;
-}
-
-OrderedEntry EntryOf(Behaviour& behaviour) {
-  return {behaviour.ExecutionOrder(), behaviour.CreationSequence(), &behaviour};
 }
 
 void SortByExecutionOrder(std::vector<Ref<Behaviour>>& list) {
@@ -56,21 +152,6 @@ void SortByExecutionOrder(std::vector<Ref<Behaviour>>& list) {
     if (!x || !y) return x != nullptr && y == nullptr;
     return Before(EntryOf(*x), EntryOf(*y));
   });
-}
-
-void MergeJoinedAndCompact() {
-  auto& state = State();
-  if (state.walking > 0) return;
-  if (state.hasHoles) {
-    std::erase_if(state.ordered, [](const OrderedEntry& e) { return e.behaviour == nullptr; });
-    state.hasHoles = false;
-  }
-  for (const OrderedEntry& entry : state.joinedDuringRun) {
-    if (!entry.behaviour) continue;
-    auto at = std::upper_bound(state.ordered.begin(), state.ordered.end(), entry, Before);
-    state.ordered.insert(at, entry);
-  }
-  state.joinedDuringRun.clear();
 }
 
 // Every behaviour on `root` and its descendants, visiting only nodes for which `enter` holds.
@@ -113,29 +194,13 @@ bool LifeCycle::IsConstructing() {
 }
 
 void LifeCycle::Register(Behaviour& behaviour) {
-  auto& state = State();
-  behaviour.creationSequence_ = state.nextSequence++;
-  OrderedEntry entry = EntryOf(behaviour);
-  if (state.walking > 0) {
-    state.joinedDuringRun.push_back(entry);
-    return;
-  }
-  auto at = std::upper_bound(state.ordered.begin(), state.ordered.end(), entry, Before);
-  state.ordered.insert(at, entry);
+  behaviour.creationSequence_ = State().nextSequence++;
 }
 
 void LifeCycle::Unregister(Behaviour& behaviour) {
-  auto& state = State();
-  OrderedEntry key = EntryOf(behaviour);
-  auto at = std::lower_bound(state.ordered.begin(), state.ordered.end(), key, Before);
-  if (at != state.ordered.end() && at->behaviour == &behaviour) {
-    at->behaviour = nullptr;
-    state.hasHoles = true;
-  }
-  for (auto& entry : state.joinedDuringRun) {
-    if (entry.behaviour == &behaviour) entry.behaviour = nullptr;
-  }
-  // Holes are swept after the next phase walk, so destroying a whole scene stays linear.
+  if (!behaviour.started_) return;
+  State().ForEachListOf(behaviour.frameHooks_,
+                        [&](ExecutionList& list) { list.Remove(behaviour); });
 }
 
 void LifeCycle::OnComponentAttached(Component& component) {
@@ -215,22 +280,6 @@ void LifeCycle::OnEnabledChanged(Behaviour& behaviour) {
   }
 }
 
-template <class Hook>
-void LifeCycle::RunHook(Hook hook) {
-  auto& state = State();
-  ++state.walking;
-  const std::size_t count = state.ordered.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = state.ordered[i].behaviour;
-    if (behaviour && behaviour->enableCalled_ && behaviour->started_ &&
-        !behaviour->IsDestroyRequested()) {
-      hook(*behaviour);
-    }
-  }
-  --state.walking;
-  MergeJoinedAndCompact();
-}
-
 void LifeCycle::RunPendingStarts() {
   auto& state = State();
   if (state.startQueue.empty()) return;
@@ -243,6 +292,8 @@ void LifeCycle::RunPendingStarts() {
       continue;
     behaviour->started_ = true;
     behaviour->startQueued_ = false;
+    // Listed before its Start, so that a Start that destroys its own object takes it out again.
+    state.ForEachListOf(behaviour->frameHooks_, [&](ExecutionList& list) { list.Add(*behaviour); });
     behaviour->Start();
   }
   std::erase_if(state.startQueue, [](const Ref<Behaviour>& ref) {
@@ -253,42 +304,40 @@ void LifeCycle::RunPendingStarts() {
     }
     return false;
   });
+  state.SettleLists();
 }
 
 void LifeCycle::RunFixedUpdate() {
-  RunHook([](Behaviour& b) { b.FixedUpdate(); });
+  State().fixedUpdates.Walk([](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void LifeCycle::RunUpdate() {
-  RunHook([](Behaviour& b) { b.Update(); });
+  State().updates.Walk([](Behaviour& b) { b.Update(); });
 }
 
 void LifeCycle::RunLateUpdate() {
-  RunHook([](Behaviour& b) { b.LateUpdate(); });
+  State().lateUpdates.Walk([](Behaviour& b) { b.LateUpdate(); });
 }
 
-void LifeCycle::ForEachLive(const std::function<void(Behaviour&)>& action) {
-  RunHook([&](Behaviour& b) { action(b); });
+void LifeCycle::ForEachRunning(const std::function<void(Behaviour&)>& action) {
+  State().running.Walk(action);
 }
 
-std::size_t LifeCycle::BehaviourCount() {
-  auto& state = State();
-  return std::count_if(state.ordered.begin(), state.ordered.end(),
-                       [](const OrderedEntry& e) { return e.behaviour != nullptr; });
-}
-
-void LifeCycle::RequestDestroy(Object& object, double atScaledTime, bool markNow) {
-  State().destroyRequests.push_back({Ref<Object>(&object), atScaledTime});
-  if (!markNow) return;
+void LifeCycle::DestroyAtEndOfFrame(Object& object) {
+  State().destroyRequests.push_back({Ref<Object>(&object), kAtEndOfFrame});
   object.MarkDestroyRequested();
   if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
-    gameObject->VisitTree(true, [](const GameObject& node) {
-      auto& mutableNode = const_cast<GameObject&>(node);
-      mutableNode.MarkDestroyRequested();
-      for (auto& slot : mutableNode.components_) slot.component->MarkDestroyRequested();
+    gameObject->VisitTree(true, [](GameObject& node) {
+      node.MarkDestroyRequested();
+      for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+        node.GetComponentAt(i)->MarkDestroyRequested();
       return true;
     });
   }
+}
+
+void LifeCycle::DestroyAtScaledTime(Object& object, double scaledTime) {
+  State().destroyRequests.push_back({Ref<Object>(&object), scaledTime});
 }
 
 void LifeCycle::ProcessDestroys(double scaledTimeNow) {
@@ -301,6 +350,7 @@ void LifeCycle::ProcessDestroys(double scaledTimeNow) {
   std::erase_if(state.destroyRequests, [&](const DestroyRequest& request) {
     return !request.target || request.atScaledTime <= scaledTimeNow;
   });
+  state.SettleLists();
 }
 
 void LifeCycle::DestroyNow(Object& object) {
@@ -314,11 +364,11 @@ void LifeCycle::DestroyNow(Object& object) {
 void LifeCycle::DestroyGameObjectNow(GameObject& object) {
   Ref<GameObject> alive(&object);
   std::vector<Ref<GameObject>> nodes;
-  object.VisitTree(true, [&](const GameObject& node) {
-    nodes.emplace_back(const_cast<GameObject*>(&node));
+  object.VisitTree(true, [&](GameObject& node) {
+    node.MarkDestroyRequested();
+    nodes.emplace_back(&node);
     return true;
   });
-  for (auto& node : nodes) node->MarkDestroyRequested();
 
   auto behaviours = CollectBehaviours(object, [](const GameObject&) { return true; });
   for (auto& ref : behaviours) {
@@ -333,30 +383,21 @@ void LifeCycle::DestroyGameObjectNow(GameObject& object) {
   }
   if (!alive) return;  // a destroy hook already took it
 
-  for (auto& node : nodes) {
-    GameObject* live = node.Get();
-    if (!live) continue;
-    for (auto& slot : live->components_) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(slot.component.get())) Unregister(*behaviour);
-      slot.component->Kill();
+  for (auto& ref : nodes) {
+    GameObject* node = ref.Get();
+    if (!node) continue;
+    for (std::size_t i = 0; i < node->ComponentCount(); ++i) {
+      Component* component = node->GetComponentAt(i);
+      if (auto* behaviour = dynamic_cast<Behaviour*>(component)) Unregister(*behaviour);
+      component->Kill();
     }
-    live->transform_.Kill();
-    live->Kill();
+    node->GetTransform().Kill();
+    node->Kill();
   }
-  // Freeing the root frees the whole tree.
-  std::unique_ptr<GameObject> owned;
-  if (GameObject* parent = object.parent_) {
-    auto& siblings = parent->children_;
-    auto it =
-        std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &object; });
-    if (it != siblings.end()) {
-      owned = std::move(*it);
-      siblings.erase(it);
-    }
-    parent->GetTransform().Invalidate();
-  } else if (object.scene_) {
-    owned = object.scene_->ReleaseRoot(object);
-  }
+  GameObject* parent = object.GetParent();
+  // Freeing the root of the tree frees the whole tree.
+  std::unique_ptr<GameObject> owned = object.DetachFromOwner();
+  if (parent) parent->GetTransform().Invalidate();
 }
 
 void LifeCycle::DestroyComponentNow(Component& component) {
@@ -374,15 +415,15 @@ void LifeCycle::DestroyComponentNow(Component& component) {
     Unregister(*behaviour);
   }
   component.Kill();
-  GameObject& owner = component.GetGameObject();
-  std::erase_if(owner.components_,
-                [&](const auto& slot) { return slot.component.get() == &component; });
+  std::unique_ptr<Component> owned = component.GetGameObject().DetachComponent(component);
 }
 
 void LifeCycle::ResetForTests() {
   auto& state = State();
-  state.ordered.clear();
-  state.joinedDuringRun.clear();
+  state.fixedUpdates.Clear();
+  state.updates.Clear();
+  state.lateUpdates.Clear();
+  state.running.Clear();
   state.heldActivations.clear();
   state.startQueue.clear();
   state.destroyRequests.clear();

@@ -14,6 +14,11 @@ class Object;
 // Runs the hooks of every behaviour in the engine's order. The frame loop calls the phase
 // functions; objects call the notification functions when they are created, change activity or
 // are destroyed.
+//
+// A behaviour is *live* from its OnEnable until its OnDisable (`Behaviour::IsLive`). It is
+// *running* while it is live, has started and is not being destroyed: only running behaviours get
+// frame hooks and application notifications. Each frame hook has its own list, filled when a
+// behaviour starts and only with the behaviours whose class overrides that hook.
 class LifeCycle {
  public:
   // While a scene or prefab builder runs, activations are held and run together when the
@@ -35,18 +40,20 @@ class LifeCycle {
   static void RunLateUpdate();
   // Destroys whose time has come (end of frame, or delayed destroys that are due).
   static void ProcessDestroys(double scaledTimeNow);
-  static void ForEachLive(const std::function<void(Behaviour&)>& action);
+  // Calls `action` on every running behaviour, in execution order.
+  static void ForEachRunning(const std::function<void(Behaviour&)>& action);
 
   // Notifications from objects.
   static void OnComponentAttached(Component& component);
   static void OnActivityChanged(GameObject& root, bool wasActiveInHierarchy);
   static void OnEnabledChanged(Behaviour& behaviour);
-  // `markNow`: the object (and its tree) gets no more hooks from now on but its disable and
-  // destroy hooks when the request is carried out.
-  static void RequestDestroy(Object& object, double atScaledTime, bool markNow);
+  // From now on the object (and its tree) gets no hooks but its disable and destroy hooks, which
+  // run at the end of the frame.
+  static void DestroyAtEndOfFrame(Object& object);
+  // The object lives on, hooks and all, until the first end of frame at or after `scaledTime`.
+  static void DestroyAtScaledTime(Object& object, double scaledTime);
   static void DestroyNow(Object& object);
 
-  static std::size_t BehaviourCount();
   static void ResetForTests();
 
  private:
@@ -57,8 +64,6 @@ class LifeCycle {
   static void Unregister(Behaviour& behaviour);
   static void DestroyGameObjectNow(GameObject& object);
   static void DestroyComponentNow(Component& component);
-  template <class Hook>
-  static void RunHook(Hook hook);
 };
 
 }  // namespace vex

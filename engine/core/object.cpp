@@ -33,11 +33,10 @@ Object::~Object() {
 void Object::Destroy(Object* object, float delaySeconds) {
   if (!object) return;
   if (delaySeconds <= 0.f) {
-    // From now on the object gets no hooks but its disable and destroy hooks at the end of the
-    // frame (a duplicate singleton destroying itself in Awake never starts).
-    LifeCycle::RequestDestroy(*object, Time::ScaledTimeAsDouble(), true);
+    // A duplicate singleton destroying itself in Awake never starts.
+    LifeCycle::DestroyAtEndOfFrame(*object);
   } else {
-    LifeCycle::RequestDestroy(*object, Time::ScaledTimeAsDouble() + delaySeconds, false);
+    LifeCycle::DestroyAtScaledTime(*object, Time::ScaledTimeAsDouble() + delaySeconds);
   }
 }
 

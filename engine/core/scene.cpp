@@ -74,8 +74,8 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
   GameObject* object = root.get();
   roots_.push_back(std::move(root));
   // The scene pointer of the whole tree follows its root.
-  object->VisitTree(true, [this](const GameObject& node) {
-    const_cast<GameObject&>(node).scene_ = this;
+  object->VisitTree(true, [this](GameObject& node) {
+    node.scene_ = this;
     return true;
   });
 }

@@ -46,7 +46,6 @@ class Scene {
  private:
   friend class GameObject;
   friend class Transform;
-  friend class LifeCycle;
 
   void AdoptRoot(std::unique_ptr<GameObject> root);
   std::unique_ptr<GameObject> ReleaseRoot(GameObject& root);

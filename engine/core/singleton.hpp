@@ -33,6 +33,8 @@ class Singleton {
     return *slot;
   }
   static bool Exists() { return Slot() != nullptr; }
+  // True until the first call of Instance.
+  static bool IsMissing() { return !Exists(); }
   static void ResetInstance() { Slot().reset(); }
 
  protected:

@@ -197,16 +197,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Quaternion rotation = GetRotation();
   const bool wasActive = self.IsActiveInHierarchy();
 
-  std::unique_ptr<GameObject> owned;
-  if (GameObject* oldParent = self.parent_) {
-    auto& siblings = oldParent->children_;
-    auto it =
-        std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &self; });
-    owned = std::move(*it);
-    siblings.erase(it);
-  } else {
-    owned = self.scene_->ReleaseRoot(self);
-  }
+  std::unique_ptr<GameObject> owned = self.DetachFromOwner();
   self.parent_ = newParent;
   if (newParent) {
     self.scene_ = newParent->scene_;

@@ -12,6 +12,8 @@ namespace vex {
 namespace Mathf {
 
 inline constexpr float kPi = 3.14159265358979323846f;
+// The same in double precision, for conversions worked out in double.
+inline constexpr double kPiDouble = 3.14159265358979323846;
 inline constexpr float Deg2Rad = kPi / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / kPi;
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/mathf.hpp"
+
 namespace vex {
 
 namespace {
@@ -16,7 +18,7 @@ Quaternion AxisRotation(float radians, const Vector3& unitAxis) {
 // Degrees in [0, 360). Adding 360 to a tiny negative angle rounds to 360 itself in single
 // precision, which must read as 0.
 float PositiveDegrees(double radians) {
-  float degrees = static_cast<float>(radians * (180.0 / 3.14159265358979323846));
+  float degrees = static_cast<float>(radians * (180.0 / Mathf::kPiDouble));
   if (degrees < 0.0f) degrees += 360.0f;
   if (degrees >= 360.0f) degrees = 0.0f;
   return degrees;

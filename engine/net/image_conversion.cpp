@@ -1,11 +1,9 @@
 #include "engine/net/image_conversion.hpp"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
+#include <png.h>
 
 #include <array>
 #include <cstring>
-#include <limits>
 
 #include "engine/core/log.hpp"
 
@@ -19,46 +17,49 @@ bool IsPng(std::span<const std::uint8_t> bytes) {
          std::memcmp(bytes.data(), kPngSignature.data(), kPngSignature.size()) == 0;
 }
 
-bool IsJpeg(std::span<const std::uint8_t> bytes) {
-  return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
-}
+// libpng's reader and writer state, released with its owner on every path.
+class PngImage {
+ public:
+  PngImage() {
+    std::memset(&image_, 0, sizeof image_);
+    image_.version = PNG_IMAGE_VERSION;
+  }
+  PngImage(const PngImage&) = delete;
+  PngImage& operator=(const PngImage&) = delete;
+  ~PngImage() { png_image_free(&image_); }
+  png_image& Get() { return image_; }
+  const char* Message() const { return image_.message; }
 
-void AppendBytes(void* context, void* data, int size) {
-  auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-  const auto* begin = static_cast<const std::uint8_t*>(data);
-  out->insert(out->end(), begin, begin + size);
-}
+ private:
+  png_image image_;
+};
 
 }  // namespace
 
 std::optional<DecodedImage> ImageConversion::Decode(std::span<const std::uint8_t> bytes) {
-  if (!IsPng(bytes) && !IsJpeg(bytes)) {
-    Log::Warning("Picture refused: the data is neither PNG nor JPEG ({} bytes)", bytes.size());
+  if (!IsPng(bytes)) {
+    Log::Warning("Picture refused: the data is not a PNG ({} bytes)", bytes.size());
     return std::nullopt;
   }
-  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    Log::Warning("Picture refused: {} bytes is too large", bytes.size());
+  PngImage png;
+  // Reads the header only: the size is checked before any pixel is decoded.
+  if (!png_image_begin_read_from_memory(&png.Get(), bytes.data(), bytes.size())) {
+    Log::Warning("Picture refused: {}", png.Message());
     return std::nullopt;
   }
-  const int length = static_cast<int>(bytes.size());
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-    Log::Warning("Picture refused: {}", stbi_failure_reason());
-    return std::nullopt;
-  }
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+  const png_uint_32 width = png.Get().width;
+  const png_uint_32 height = png.Get().height;
+  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
     Log::Warning("Picture refused: {}x{} exceeds the {}-pixel limit", width, height, kMaxSide);
     return std::nullopt;
   }
-  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
-  if (!pixels) {
-    Log::Warning("Picture refused: {}", stbi_failure_reason());
+  png.Get().format = PNG_FORMAT_RGBA;
+  DecodedImage image{static_cast<int>(width), static_cast<int>(height), {}};
+  image.rgba.resize(PNG_IMAGE_SIZE(png.Get()));
+  if (!png_image_finish_read(&png.Get(), nullptr, image.rgba.data(), 0, nullptr)) {
+    Log::Warning("Picture refused: {}", png.Message());
     return std::nullopt;
   }
-  DecodedImage image{width, height, {}};
-  image.rgba.assign(
-      pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
-  stbi_image_free(pixels);
   return image;
 }
 
@@ -79,15 +80,31 @@ std::vector<std::uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture)
 
 std::vector<std::uint8_t> ImageConversion::EncodeToPNG(int width, int height,
                                                        std::span<const std::uint8_t> rgba) {
-  std::vector<std::uint8_t> png;
-  if (width <= 0 || height <= 0) return png;
+  std::vector<std::uint8_t> encoded;
+  if (width <= 0 || height <= 0) return encoded;
   if (rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
     Log::Error("Picture not encoded: {} bytes do not make {}x{} pixels", rgba.size(), width,
                height);
-    return png;
+    return encoded;
   }
-  stbi_write_png_to_func(AppendBytes, &png, width, height, 4, rgba.data(), width * 4);
-  return png;
+  PngImage png;
+  png.Get().width = static_cast<png_uint_32>(width);
+  png.Get().height = static_cast<png_uint_32>(height);
+  png.Get().format = PNG_FORMAT_RGBA;
+  // The first call only measures; the second writes into a buffer of that size.
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png.Get(), nullptr, &size, 0, rgba.data(), 0, nullptr)) {
+    Log::Error("Picture not encoded: {}", png.Message());
+    return encoded;
+  }
+  encoded.resize(size);
+  if (!png_image_write_to_memory(&png.Get(), encoded.data(), &size, 0, rgba.data(), 0, nullptr)) {
+    Log::Error("Picture not encoded: {}", png.Message());
+    encoded.clear();
+    return encoded;
+  }
+  encoded.resize(size);
+  return encoded;
 }
 
 }  // namespace vex

@@ -16,9 +16,10 @@ struct DecodedImage {
   std::vector<std::uint8_t> rgba;
 };
 
-// PNG and JPEG in, PNG out (stb). Pictures come from the web and from files another program may
-// have written, so the decoder takes only PNG and JPEG and refuses pictures above the size cap
-// before it allocates for them.
+// PNG in, PNG out (libpng). Pictures come from the web and from files another program may have
+// written, so they are decoded by a library that is fuzzed where it is made and kept current by
+// the system; only PNG is taken (the game's downloaded pictures are PNG), and a picture above
+// the size cap is refused from its header, before anything is allocated for its pixels.
 class ImageConversion {
  public:
   static constexpr int kMaxSide = 4096;

@@ -14,7 +14,7 @@ namespace vex {
 
 // A picture download: a web request whose body is decoded (on a worker) into a texture.
 // It ends with the request's outcome; after a successful transfer Texture() is the picture, or
-// null with Error() set when the body is not a PNG or JPEG within the size cap.
+// null with Error() set when the body is not a PNG within the size cap.
 class TextureRequest final : public AsyncOperation,
                              public std::enable_shared_from_this<TextureRequest> {
  public:

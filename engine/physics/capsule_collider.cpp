@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/mathf.hpp"
+
 namespace vex {
 
 void CapsuleCollider::SetRadius(float radius) {
@@ -41,8 +43,7 @@ ColliderShape CapsuleCollider::BuildShape(const Vector3& lossyScale) const {
   } else {
     shape.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
   }
-  constexpr float kPi = 3.14159265f;
-  shape.volume = kPi * radius * radius * (cylinder + 4.f / 3.f * radius);
+  shape.volume = Mathf::kPi * radius * radius * (cylinder + 4.f / 3.f * radius);
   return shape;
 }
 

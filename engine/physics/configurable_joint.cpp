@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "engine/core/transform.hpp"
+#include "engine/math/mathf.hpp"
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace vex {
 namespace {
 
-constexpr float kDegreesToRadians = 3.14159265f / 180.f;
 // Bullet's motor needs a finite cap; this is beyond any force a scene asks for.
 constexpr float kLargestMotorForce = 1e9f;
 
@@ -148,13 +148,13 @@ void ConfigurableJoint::ConfigureAxes(btGeneric6DofSpring2Constraint& constraint
     btMatrix3x3(ToBullet(targetRotation_)).getEulerZYX(angles[2], angles[1], angles[0]);
     return angles;
   }());
-  ConfigureAxis(constraint, 3, lowX.limit * kDegreesToRadians,
-                highAngularXLimit_.limit * kDegreesToRadians, lowX, angularXLimitSpring_, drive_[3],
+  ConfigureAxis(constraint, 3, lowX.limit * Mathf::Deg2Rad,
+                highAngularXLimit_.limit * Mathf::Deg2Rad, lowX, angularXLimitSpring_, drive_[3],
                 targetAngles.x, targetAngularVelocity_.x, dt);
-  const float y = std::abs(angularYLimit_.limit) * kDegreesToRadians;
+  const float y = std::abs(angularYLimit_.limit) * Mathf::Deg2Rad;
   ConfigureAxis(constraint, 4, -y, y, angularYLimit_, angularYZLimitSpring_, drive_[4],
                 targetAngles.y, targetAngularVelocity_.y, dt);
-  const float z = std::abs(angularZLimit_.limit) * kDegreesToRadians;
+  const float z = std::abs(angularZLimit_.limit) * Mathf::Deg2Rad;
   ConfigureAxis(constraint, 5, -z, z, angularZLimit_, angularYZLimitSpring_, drive_[4],
                 targetAngles.z, targetAngularVelocity_.z, dt);
 }
@@ -180,7 +180,7 @@ void ConfigurableJoint::Project(Rigidbody& body) {
   if (angularLocked) {
     // Turn this body so that its joint frame lines up with the connected one again.
     const btQuaternion error = frameB.getRotation() * frameA.getRotation().inverse();
-    const float angle = error.getAngleShortestPath() / kDegreesToRadians;
+    const float angle = error.getAngleShortestPath() * Mathf::Rad2Deg;
     if (angle > projectionAngle_) {
       const Quaternion turn = FromBullet(error);
       const Vector3 pivot = FromBullet(frameA.getOrigin());

@@ -52,7 +52,10 @@ class Joint : public Behaviour, private PhysicsStepListener {
   void SetBreakTorque(float torque) { breakTorque_ = torque; }
   bool GetEnableCollision() const { return enableCollision_; }
   void SetEnableCollision(bool enable);
-  // Kept for callers that set them; Bullet's solver weighs both bodies by their real masses.
+  // Stored for callers that set them, but not applied: Bullet's constraint solver weighs the two
+  // bodies by their own masses and inertias and has no per-joint scale for either side. A joint
+  // that should favour one body (a trailer that must not yank its car) gets that from the
+  // bodies' masses instead.
   float GetMassScale() const { return massScale_; }
   void SetMassScale(float scale) { massScale_ = scale; }
   float GetConnectedMassScale() const { return connectedMassScale_; }

@@ -149,6 +149,7 @@ void PhysicsWorld::AddColliderTo(Collider& collider, Rigidbody* body) {
   slot.shape = collider.BuildShape(slot.builtScale);
   if (!slot.shape.shape) return;  // the collider logged why it has no shape
   slot.inWorld = true;
+  parts_[&collider] = Part::Collider;
   slot.worldIndex = static_cast<int>(colliders_.size());
   slot.layer = collider.GetLayer();
   slot.excludeLayers = collider.GetExcludeLayers();
@@ -235,6 +236,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   colliders_.pop_back();
   slot.worldIndex = -1;
   slot.inWorld = false;
+  parts_.erase(&collider);
   slot.shape.Release();
   if (!HasPhysicsPart(collider.GetGameObject())) collider.GetTransform().SetWatched(false);
 }
@@ -266,6 +268,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   bullet.setLinearVelocity(ToBullet(body.velocity_));
   bullet.setAngularVelocity(ToBullet(body.angularVelocity_));
   slot.inWorld = true;
+  parts_[&body] = Part::Body;
   slot.worldIndex = static_cast<int>(bodies_.size());
   bodies_.push_back(&body);
   bodiesByDepthStale_ = true;
@@ -282,16 +285,19 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     }
   }
   RebuildBody(body);
+  for (PhysicsStepListener* listener : listeners_) listener->OnBodiesChanged();
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
   Rigidbody::Slot& slot = body.slot_;
   if (!slot.inWorld) return;
+  for (PhysicsStepListener* listener : listeners_) listener->OnBodiesChanged();
   for (PhysicsStepListener* listener : listeners_) listener->OnBodyLeaving(body);
   body.velocity_ = FromBullet(slot.body->getLinearVelocity());
   body.angularVelocity_ = FromBullet(slot.body->getAngularVelocity());
   world_->removeRigidBody(slot.body.get());
   slot.inWorld = false;
+  parts_.erase(&body);
   Rigidbody* last = bodies_.back();
   bodies_[slot.worldIndex] = last;
   last->slot_.worldIndex = slot.worldIndex;
@@ -412,17 +418,22 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncMoved(Transform& transform) {
+  // Every body of the loaded scenes moves every step: the table of what is in the world answers
+  // for each component without casting it.
   GameObject& object = transform.GetGameObject();
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     Component* component = object.GetComponentAt(i);
-    if (auto* body = dynamic_cast<Rigidbody*>(component)) {
+    const auto found = parts_.find(component);
+    if (found == parts_.end()) continue;
+    if (found->second == Part::Body) {
       // After the step a body's own pose write comes back here; it is already in Bullet. So
       // does the interpolated pose on show, and the step pose put back after it.
-      if (body->IsInWorld() && !inPostStepSync_ && !ShowsOwnPose(*body)) SyncBodyPose(*body);
-    } else if (auto* collider = dynamic_cast<Collider*>(component);
-               collider && collider->IsInWorld()) {
+      auto* body = static_cast<Rigidbody*>(component);
+      if (!inPostStepSync_ && !ShowsOwnPose(*body)) SyncBodyPose(*body);
+    } else {
       // After the step only colliders with their own Bullet object (triggers riding a body)
       // need to follow; compound children moved with their body.
+      auto* collider = static_cast<Collider*>(component);
       if (!inPostStepSync_ || collider->slot_.object) SyncColliderPose(*collider);
     }
   }

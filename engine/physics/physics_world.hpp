@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/engine_system.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/physics/contact_reporter.hpp"
+#include "engine/physics/physics_step_listener.hpp"
 #include "engine/physics/trigger_tracker.hpp"
 
 class btBroadphaseInterface;
@@ -21,6 +23,7 @@ class btTransform;
 namespace vex {
 
 class Collider;
+class Component;
 class PhysicsStepListener;
 class Rigidbody;
 class Transform;
@@ -52,6 +55,21 @@ class PhysicsWorld final : public EngineSystem {
   void UpdateMassProperties(Rigidbody& body);
   void AddStepListener(PhysicsStepListener& listener);
   void RemoveStepListener(PhysicsStepListener& listener);
+
+  // This world's part of type T (constructed from the world at the first call), such as its
+  // wheels, which are stepped before its solver.
+  template <class T>
+  T& OwnedPart() {
+    for (const auto& part : ownedParts_) {
+      if (auto* found = dynamic_cast<T*>(part.get())) return *found;
+    }
+    auto made = std::make_unique<T>(*this);
+    T& part = *made;
+    ownedParts_.push_back(std::move(made));
+    AddStepListener(part);
+    return part;
+  }
+  btBroadphaseInterface& Broadphase() { return *broadphase_; }
 
   // Pushes transform writes since the last sync into Bullet.
   void SyncTransforms();
@@ -96,12 +114,16 @@ class PhysicsWorld final : public EngineSystem {
   std::unique_ptr<btOverlapFilterCallback> overlapFilter_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::vector<std::unique_ptr<PhysicsWorldPart>> ownedParts_;
 
   std::vector<Collider*> colliders_;
   std::vector<Collider*> triggers_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Rigidbody*> bodiesByDepth_;
   std::vector<PhysicsStepListener*> listeners_;
+  // Every collider and body in the world, by what it is.
+  enum class Part { Collider, Body };
+  std::unordered_map<const Component*, Part> parts_;
   bool bodiesByDepthStale_ = true;
   bool inPostStepSync_ = false;
   std::uint64_t matrixVersion_ = 0;

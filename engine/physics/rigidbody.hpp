@@ -106,6 +106,7 @@ class Rigidbody final : public Behaviour {
   friend class PhysicsWorld;
   friend class ContactReporter;
   friend class Joint;
+  friend class WheelSystem;
 
   struct Slot {
     Slot() = default;

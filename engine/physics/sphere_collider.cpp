@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/mathf.hpp"
+
 namespace vex {
 
 void SphereCollider::SetRadius(float radius) {
@@ -18,7 +20,7 @@ ColliderShape SphereCollider::BuildShape(const Vector3& lossyScale) const {
   const float radius = std::max(std::abs(radius_) * scale, 1e-4f);
   ColliderShape shape;
   shape.shape = std::make_unique<btSphereShape>(radius);
-  shape.volume = 4.f / 3.f * 3.14159265f * radius * radius * radius;
+  shape.volume = 4.f / 3.f * Mathf::kPi * radius * radius * radius;
   return shape;
 }
 

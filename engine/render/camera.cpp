@@ -71,6 +71,33 @@ Vector2 Camera::HalfExtent() const {
   return {halfHeight * Aspect(), halfHeight};
 }
 
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+  const Transform& transform = GetTransform();
+  const Matrix4x4 pose =
+      Matrix4x4::TRS(transform.GetPosition(), transform.GetRotation(), Vector3::One());
+  return Matrix4x4::Scale({1, 1, -1}) * pose.Inverse();
+}
+
+Matrix4x4 Camera::ProjectionMatrix() const {
+  const Vector2 half = HalfExtent();
+  const float depth = far_ - near_;
+  Matrix4x4 m;
+  if (orthographic_) {
+    m.m00 = 1.f / half.x;
+    m.m11 = 1.f / half.y;
+    m.m22 = -2.f / depth;
+    m.m23 = -(far_ + near_) / depth;
+    m.m33 = 1.f;
+  } else {
+    m.m00 = 1.f / half.x;
+    m.m11 = 1.f / half.y;
+    m.m22 = -(far_ + near_) / depth;
+    m.m23 = -2.f * far_ * near_ / depth;
+    m.m32 = -1.f;
+  }
+  return m;
+}
+
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
   const Transform& transform = GetTransform();
   // The camera's own frame, without its scale.

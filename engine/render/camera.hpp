@@ -3,12 +3,19 @@
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/math/color.hpp"
+#include "engine/math/matrix4x4.hpp"
 #include "engine/math/ray.hpp"
 #include "engine/math/rect.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
 
 namespace vex {
+
+// What a camera clears its part of the screen to before it draws: the sky (the skybox
+// material's tint, else the ambient sky colour), its background colour, only the depth (it
+// draws over the cameras before it), or nothing.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // A view into the world from its object's pose, looking along the object's forward axis.
 // Screen points are pixels from the bottom-left corner of the screen with z the distance in
@@ -42,6 +49,18 @@ class Camera final : public Behaviour {
   const Rect& ViewportRect() const { return viewport_; }
   void SetViewportRect(const Rect& rect) { viewport_ = rect; }
 
+  CameraClearFlags ClearFlags() const { return clearFlags_; }
+  void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+  const Color& BackgroundColor() const { return background_; }
+  void SetBackgroundColor(const Color& color) { background_ = color; }
+
+  // World space to the camera's own space, which looks down -z as drawing APIs expect (the
+  // world is left-handed, so z flips).
+  Matrix4x4 WorldToCameraMatrix() const;
+  // The camera's space to clip space (-1..1 on every axis from the near to the far plane),
+  // for its field of view or orthographic size, clip planes and aspect.
+  Matrix4x4 ProjectionMatrix() const;
+
   int PixelWidth() const;
   int PixelHeight() const;
   float Aspect() const;
@@ -70,6 +89,8 @@ class Camera final : public Behaviour {
   float orthographicSize_ = 5.f;
   float depth_ = 0.f;
   Rect viewport_{0.f, 0.f, 1.f, 1.f};
+  CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+  Color background_{0.19f, 0.30f, 0.47f, 0.f};
 };
 
 }  // namespace vex

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/math/color.hpp"
@@ -28,6 +29,9 @@ class Light final : public Behaviour {
  public:
   bool IsSingleInstance() const override { return true; }
 
+  // Every enabled light on an active object, in the order they were enabled.
+  static const std::vector<Light*>& AllLights();
+
   LightType Type() const { return type_; }
   void SetType(LightType type) { type_ = type; }
   float Intensity() const { return intensity_; }
@@ -48,6 +52,10 @@ class Light final : public Behaviour {
   const std::shared_ptr<Flare>& GetFlare() const { return flare_; }
   // nullptr removes the flare.
   void SetFlare(std::shared_ptr<Flare> flare) { flare_ = std::move(flare); }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   LightType type_ = LightType::Point;

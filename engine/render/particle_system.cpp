@@ -6,6 +6,8 @@
 #include "engine/core/engine_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/static_state.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/math/mathf.hpp"
 
 namespace vex {
 namespace {
@@ -40,7 +42,7 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Act act) {
 }
 
 void ParticleSystem::Awake() {
-  ages_.reserve(static_cast<std::size_t>(std::max(main.maxParticles, 0)));
+  particles_.reserve(static_cast<std::size_t>(std::max(main.maxParticles, 0)));
 }
 
 void ParticleSystem::OnEnable() {
@@ -69,7 +71,7 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
     system.playing_ = false;
     system.paused_ = false;
     system.pendingEmission_ = 0.f;
-    if (behavior == StopBehavior::StopEmittingAndClear) system.ages_.clear();
+    if (behavior == StopBehavior::StopEmittingAndClear) system.particles_.clear();
   });
 }
 
@@ -80,20 +82,42 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  ForSelfAndChildren(withChildren, [](ParticleSystem& system) { system.ages_.clear(); });
+  ForSelfAndChildren(withChildren, [](ParticleSystem& system) { system.particles_.clear(); });
+}
+
+Vector3 ParticleSystem::EmitDirection() {
+  // xorshift: cheap, and the spread of smoke does not draw from the game's random numbers.
+  const auto next = [this] {
+    spread_ ^= spread_ << 13;
+    spread_ ^= spread_ >> 17;
+    spread_ ^= spread_ << 5;
+    return static_cast<float>(spread_ & 0xffffff) / static_cast<float>(0x1000000);
+  };
+  const float tilt = Mathf::Clamp(shape.angle, 0.f, 180.f) * Mathf::Deg2Rad * next();
+  const float turn = 2.f * Mathf::kPi * next();
+  const Vector3 local{std::sin(tilt) * std::cos(turn), std::sin(tilt) * std::sin(turn),
+                      std::cos(tilt)};
+  return GetTransform().GetRotation() * local;
 }
 
 void ParticleSystem::Emit(int count) {
   const int room = std::max(main.maxParticles, 0) - ParticleCount();
-  for (int i = 0; i < std::min(count, room); ++i) ages_.push_back(main.startLifetime);
+  const Vector3 origin = GetTransform().GetPosition();
+  for (int i = 0; i < std::min(count, room); ++i) {
+    particles_.push_back({origin, EmitDirection() * main.startSpeed, main.startLifetime});
+  }
 }
 
 void ParticleSystem::Simulate(float scaledDelta, float unscaledDelta) {
   if (paused_) return;
   const float dt = (main.useUnscaledTime ? unscaledDelta : scaledDelta) * main.simulationSpeed;
   if (dt <= 0.f) return;
-  for (float& age : ages_) age -= dt;
-  std::erase_if(ages_, [](float age) { return age <= 0.f; });
+  for (Particle& particle : particles_) {
+    particle.remainingLifetime -= dt;
+    particle.position += particle.velocity * dt;
+  }
+  std::erase_if(particles_,
+                [](const Particle& particle) { return particle.remainingLifetime <= 0.f; });
   if (!playing_) return;
   if (emission.enabled) {
     pendingEmission_ += std::max(emission.rateOverTime, 0.f) * dt;

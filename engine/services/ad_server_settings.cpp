@@ -1,6 +1,6 @@
 #include "engine/services/ad_server_settings.hpp"
 
-#include <algorithm>
+#include <limits>
 
 #include "engine/core/log.hpp"
 #include "engine/services/settings_file.hpp"
@@ -19,9 +19,9 @@ AdServerSettings AdServerSettings::Load() {
     Log::Warning("Settings file {}: unknown mode '{}'; ads fill", kFileName, mode);
   }
   auto seconds = [&](std::string_view key, float fallback) {
-    return static_cast<float>(std::max(0.0, file.Number(key, fallback)));
+    return file.Number(key, fallback, 0.f, SettingsFile::kLongestWaitSeconds);
   };
-  settings.fillRate = std::clamp(file.Number("fillRate", settings.fillRate), 0.0, 1.0);
+  settings.fillRate = file.Number("fillRate", settings.fillRate, 0.0, 1.0);
   settings.loadLatencySeconds = seconds("loadLatencySeconds", settings.loadLatencySeconds);
   settings.slowLatencySeconds = seconds("slowLatencySeconds", settings.slowLatencySeconds);
   settings.initLatencySeconds = seconds("initLatencySeconds", settings.initLatencySeconds);
@@ -30,11 +30,11 @@ AdServerSettings AdServerSettings::Load() {
       seconds("closeButtonAfterSeconds", settings.closeButtonAfterSeconds);
   settings.showFails = file.Flag("showFails", settings.showFails);
   settings.initWithoutStatus = file.Flag("initWithoutStatus", settings.initWithoutStatus);
-  settings.revenueMicros = static_cast<std::int64_t>(
-      std::max(0.0, file.Number("revenueMicros", static_cast<double>(settings.revenueMicros))));
+  settings.revenueMicros = file.Number<std::int64_t>("revenueMicros", settings.revenueMicros, 0,
+                                                     std::numeric_limits<std::int64_t>::max());
   settings.currency = file.Text("currency", settings.currency);
-  settings.seed =
-      static_cast<std::uint32_t>(std::clamp(file.Number("seed", settings.seed), 0.0, 4294967295.0));
+  settings.seed = file.Number<std::uint32_t>("seed", settings.seed, 0,
+                                             std::numeric_limits<std::uint32_t>::max());
   return settings;
 }
 

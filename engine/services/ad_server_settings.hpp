@@ -15,6 +15,8 @@ namespace vex {
 //   "adSeconds": length of a full-screen ad (5), "closeButtonAfterSeconds" for interstitials (0),
 //   "showFails": every show fails (false), "initWithoutStatus": initialisation answers with no
 //   status (false), "revenueMicros" (2500), "currency" ("USD"), "seed" (1).
+// Waits run from 0 to a day, revenue from 0 up, the seed over 32 bits; a number outside its
+// range gets the default with one log line.
 struct AdServerSettings {
   enum class Mode { Fill, NoFill, Slow };
 

@@ -1,7 +1,5 @@
 #include "engine/services/analytics_log.hpp"
 
-#include <fstream>
-
 #include "engine/core/log.hpp"
 #include "engine/storage/data_files.hpp"
 #include "engine/time/time.hpp"
@@ -21,20 +19,18 @@ LogState& State() {
 
 void WriteLine(const AnalyticsRecord& record) {
   LogState& state = State();
+  // After a failed write the session's events stay in memory only, as the one log line says.
+  if (state.writeFailureReported) return;
   nlohmann::json line = {{"service", record.service},
                          {"kind", record.kind},
                          {"name", record.name},
                          {"time", Time::UnscaledTimeAsDouble()},
                          {"fields", record.fields}};
-  const auto path = DataFiles::PathOf(AnalyticsLog::kFileName);
-  bool written = false;
-  if (path) {
-    std::ofstream file(*path, std::ios::app | std::ios::binary);
-    // Invalid UTF-8 in a text becomes U+FFFD instead of losing the whole line.
-    file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    written = static_cast<bool>(file);
-  }
-  if (!written && !state.writeFailureReported) {
+  // Invalid UTF-8 in a text becomes U+FFFD instead of losing the whole line.
+  const bool written = DataFiles::AppendText(
+      AnalyticsLog::kFileName,
+      line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+  if (!written) {
     state.writeFailureReported = true;
     Log::Warning("Analytics events cannot be written to {}; they are kept in memory only",
                  AnalyticsLog::kFileName);

@@ -54,7 +54,8 @@ void ConsentInformation::Update(const ConsentRequestParameters& parameters,
   bool required = region == "eea";
   if (parameters.debugSettings.debugGeography == DebugGeography::EEA) required = true;
   if (parameters.debugSettings.debugGeography == DebugGeography::NotEEA) required = false;
-  const float latency = static_cast<float>(settings.Number("latencySeconds", 0.2));
+  const float latency =
+      settings.Number("latencySeconds", 0.2f, 0.f, SettingsFile::kLongestWaitSeconds);
   ServiceTimers::After(latency, [completed = std::move(completed), error, required]() {
     if (!error.empty()) {
       if (completed) completed(FormError{1, error});
@@ -104,9 +105,10 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(ConsentCallback dismissed) {
                  ConsentInformation::kSettingsFileName, answer);
   }
   const bool consents = answer != "refuse";
-  ServiceTimers::After(static_cast<float>(settings.Number("formSeconds", 1.0)), [consents]() {
-    if (State().formShowing) ConsentForm::Answer(consents);
-  });
+  ServiceTimers::After(settings.Number("formSeconds", 1.0f, 0.f, SettingsFile::kLongestWaitSeconds),
+                       [consents]() {
+                         if (State().formShowing) ConsentForm::Answer(consents);
+                       });
 }
 
 bool ConsentForm::IsShowing() {

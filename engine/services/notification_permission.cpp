@@ -84,9 +84,10 @@ void NotificationPermission::RequestUserPermission(std::string permission,
     Log::Warning("Settings file {}: unknown answer '{}'; the permission is granted",
                  kSettingsFileName, answer);
   }
-  ServiceTimers::After(static_cast<float>(settings.Number("answerSeconds", 1.0)), [planned]() {
-    if (Showing()) Answer(planned);
-  });
+  ServiceTimers::After(
+      settings.Number("answerSeconds", 1.0f, 0.f, SettingsFile::kLongestWaitSeconds), [planned]() {
+        if (Showing()) Answer(planned);
+      });
 }
 
 bool NotificationPermission::IsDialogShowing() {

@@ -43,14 +43,20 @@ void SettingsFile::Refuse(std::string_view key, std::string_view expected) const
   Log::Warning("Settings file {}: '{}' is not {}; using the default", fileName_, key, expected);
 }
 
-double SettingsFile::Number(std::string_view key, double fallback) const {
+std::optional<double> SettingsFile::AnyNumber(std::string_view key) const {
   const nlohmann::json* value = Member(key);
-  if (!value) return fallback;
+  if (!value) return std::nullopt;
   if (!value->is_number()) {
     Refuse(key, "a number");
-    return fallback;
+    return std::nullopt;
   }
   return value->get<double>();
+}
+
+void SettingsFile::RefuseNumber(std::string_view key, double number, double low, double high,
+                                bool whole) const {
+  Log::Warning("Settings file {}: '{}' is {}, not a{} number from {} to {}; using the default",
+               fileName_, key, number, whole ? " whole" : "", low, high);
 }
 
 bool SettingsFile::Flag(std::string_view key, bool fallback) const {

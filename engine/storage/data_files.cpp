@@ -41,6 +41,9 @@ std::optional<std::filesystem::path> DataFiles::PathOf(std::string_view relative
   for (const auto& part : relative) {
     if (part == "..") return Refuse(relativeName, "climbs out with \"..\"");
   }
+  // Checked before anything is made: a write to "a/." must not leave a folder "a" behind.
+  const std::filesystem::path last = relative.filename();
+  if (last.empty() || last == ".") return Refuse(relativeName, "names a folder, not a file");
 
   // Resolving links catches a name that leaves the folder through a symbolic link inside it.
   std::error_code error;
@@ -100,6 +103,11 @@ bool DataFiles::WriteAllLines(std::string_view relativeName, std::span<const std
     text += '\n';
   }
   return WriteAllText(relativeName, text);
+}
+
+bool DataFiles::AppendText(std::string_view relativeName, std::string_view text) {
+  const auto path = PathOf(relativeName);
+  return path && FileIo::Append(*path, AsBytes(text));
 }
 
 bool DataFiles::ReplaceAtomically(std::string_view relativeName,

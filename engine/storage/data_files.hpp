@@ -14,8 +14,9 @@ namespace vex {
 // answered (nullopt / false), never thrown.
 //
 // Names sometimes come from stored or downloaded text, so every name is checked first: an
-// empty or absolute name, one with a NUL or a ".." part, or one that resolves outside the data
-// folder (through a link, say) is refused with a log line and nothing is touched.
+// empty or absolute name, one with a NUL or a ".." part, one that names a folder ("a/", "a/."),
+// or one that resolves outside the data folder (through a link, say) is refused with a log line
+// and nothing is touched. Writes also refuse a link at the file's own name, wherever it points.
 class DataFiles {
  public:
   // The full path of `relativeName`, or nullopt when the name is refused.
@@ -33,6 +34,8 @@ class DataFiles {
   static bool WriteAllText(std::string_view relativeName, std::string_view text);
   // Every line is followed by "\n". A line holding "\n" itself reads back as several.
   static bool WriteAllLines(std::string_view relativeName, std::span<const std::string> lines);
+  // Adds `text` at the end of the file, creating it when missing.
+  static bool AppendText(std::string_view relativeName, std::string_view text);
 
   // Replaces the file's content so that a crash or a reader never sees half of it.
   static bool ReplaceAtomically(std::string_view relativeName, std::span<const std::uint8_t> bytes);

@@ -65,13 +65,24 @@ std::filesystem::path TemporarySibling(const std::filesystem::path& file) {
   return temporary;
 }
 
-// Creates or truncates `file` and writes `bytes`; answers 0 or the errno of the failed step.
-int WriteNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, bool sync) {
-  FileDescriptor descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+// Every write opens with O_NOFOLLOW: a link planted at the file's own name (even one pointing at
+// a file that does not exist yet, which no check of the resolved name can see) makes the open
+// fail instead of creating or changing a file somewhere else.
+constexpr int kWriteFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+
+// Opens `file` with `flags` and writes `bytes`; answers 0 or the errno of the failed step.
+int WriteOpened(const std::filesystem::path& file, int flags, std::span<const std::uint8_t> bytes,
+                bool sync) {
+  FileDescriptor descriptor(::open(file.c_str(), flags, 0644));
   if (!descriptor.IsValid()) return errno;
   if (!WriteFully(descriptor.Get(), bytes)) return errno;
   if (sync && ::fsync(descriptor.Get()) != 0) return errno;
   return descriptor.Close() ? 0 : errno;
+}
+
+// Creates or truncates `file` and writes `bytes`.
+int WriteNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, bool sync) {
+  return WriteOpened(file, kWriteFlags | O_TRUNC, bytes, sync);
 }
 
 // Missing parent folders are made first; answers 0 or an errno.
@@ -83,7 +94,10 @@ int EnsureParentFolder(const std::filesystem::path& file) {
 }
 
 bool ReportWrite(const std::filesystem::path& file, int error) {
-  if (error != 0) {
+  if (error == ELOOP) {
+    Log::Warning("Data files: cannot write {} (it is a link, and links are never written through)",
+                 file.string());
+  } else if (error != 0) {
     Log::Warning("Data files: cannot write {} ({})", file.string(),
                  std::generic_category().message(error));
   }
@@ -116,6 +130,12 @@ std::optional<std::vector<std::uint8_t>> FileIo::ReadAll(const std::filesystem::
 bool FileIo::WriteAll(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
   int error = EnsureParentFolder(file);
   if (error == 0) error = WriteNew(file, bytes, false);
+  return ReportWrite(file, error);
+}
+
+bool FileIo::Append(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+  int error = EnsureParentFolder(file);
+  if (error == 0) error = WriteOpened(file, kWriteFlags | O_APPEND, bytes, false);
   return ReportWrite(file, error);
 }
 

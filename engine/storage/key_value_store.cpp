@@ -53,7 +53,8 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
 
 void KeyValueStore::Close() {
   if (!isOpen_) return;
-  Commit();
+  Commit(/*wait=*/true);
+  writer_.reset();  // hands the database back
   database_.Close();
   entries_.clear();
   pendingEntries_.clear();
@@ -81,6 +82,15 @@ void KeyValueStore::OpenFile() {
     entries_.clear();
     if (!MoveAsideUnreadable(database_.LastError())) return;
     result = database_.Open(file_, keepRow);
+  }
+  if (result == PrefsDatabase::OpenResult::kReadOnly) {
+    // The player keeps their settings and progress for this session; nothing stays open, so
+    // every commit is dropped and Save answers false.
+    Log::Error(
+        "Key-value store: {} cannot be written ({}); its settings are loaded, but changes will "
+        "not be saved",
+        file_.string(), database_.LastError());
+    return;
   }
   if (result != PrefsDatabase::OpenResult::kOpened) {
     // Nothing half-loaded stays: the game sees an empty store rather than part of one.
@@ -158,6 +168,17 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
   return std::string(value ? std::string_view(*value) : defaultValue);
 }
 
+void KeyValueStore::ReadString(std::string_view key, std::string& out,
+                               std::string_view defaultValue) {
+  out.assign(ViewString(key, defaultValue));
+}
+
+std::string_view KeyValueStore::ViewString(std::string_view key, std::string_view defaultValue) {
+  const Entry* entry = Find(key);
+  const auto* value = entry ? std::get_if<std::string>(&entry->value) : nullptr;
+  return value ? std::string_view(*value) : defaultValue;
+}
+
 void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
   Upsert(key)->second.value = value;
 }
@@ -198,41 +219,70 @@ void KeyValueStore::DeleteAll() {
 
 bool KeyValueStore::Save() {
   EnsureOpen();
-  return Commit();
+  return Commit(/*wait=*/true);
+}
+
+bool KeyValueStore::HasPendingChanges() const {
+  return deleteAllPending_ || !pendingEntries_.empty() || (writer_ && writer_->HasUnwritten());
 }
 
 void KeyValueStore::CommitIfChanged() {
-  if (isOpen_ && HasPendingChanges()) Commit();
+  if (isOpen_ && HasPendingChanges()) Commit(/*wait=*/false);
 }
 
-bool KeyValueStore::Commit() {
+bool KeyValueStore::CommitIfChangedAndWait() {
+  return !isOpen_ || !HasPendingChanges() || Commit(/*wait=*/true);
+}
+
+bool KeyValueStore::WaitForWriter() {
+  if (!writer_) return true;  // nothing was handed over
+  const bool written = writer_->Wait();
+  ReportWriterOutcome();
+  return written;
+}
+
+bool KeyValueStore::Commit(bool wait) {
   if (!HasPendingChanges()) return true;
   if (!database_.IsOpen()) {
     FinishCommit();
     return false;
   }
-  bool written = database_.Begin();
-  if (written && deleteAllPending_) written = database_.DeleteAll();
-  for (auto it = pendingEntries_.begin(); written && it != pendingEntries_.end(); ++it) {
-    const auto& [key, entry] = **it;
-    written = entry.present ? database_.Put(key, entry.value) : database_.Delete(key);
-  }
-  written = written && database_.Commit();
-  if (!written) {
-    // Everything stays pending, so the next frame's commit tries again; one line per run of
-    // failures keeps a full disk from flooding the log.
-    if (!commitFailureLogged_) {
-      Log::Error("Key-value store: cannot write {} ({}); will retry", file_.string(),
-                 database_.LastError());
+  if (!writer_) writer_.emplace(database_);
+  // While the writer has not taken the last frame's batch, this frame's changes stay pending and
+  // join the next hand-over: the frame never waits for the disk, and a slow disk gets fewer,
+  // larger transactions instead of a growing queue.
+  if (!wait && !writer_->CanTakeBatch()) return true;
+  HandOver(/*urgent=*/wait);
+  return !wait || WaitForWriter();
+}
+
+void KeyValueStore::HandOver(bool urgent) {
+  if (deleteAllPending_) outgoing_.AddDeleteAll();
+  for (const Entries::iterator entry : pendingEntries_) {
+    const auto& [key, value] = *entry;
+    if (value.present) {
+      outgoing_.AddPut(key, value.value);
+    } else {
+      outgoing_.AddDelete(key);
     }
-    commitFailureLogged_ = true;
-    database_.Rollback();
-    return false;
   }
-  if (commitFailureLogged_) Log::Info("Key-value store: writing {} works again", file_.string());
-  commitFailureLogged_ = false;
+  // The writer has its copies now (and keeps them until they are written): the cache is done.
   FinishCommit();
-  return true;
+  ReportWriterOutcome();  // of the last batch, before the writer wakes for this one
+  writer_->HandOver(outgoing_, urgent);
+}
+
+void KeyValueStore::ReportWriterOutcome() {
+  // One line per run of failures keeps a full disk from flooding the log; the writer retries
+  // with the next hand-over.
+  const bool failed = writer_->LastTryFailed();
+  if (failed && !commitFailureLogged_) {
+    Log::Error("Key-value store: cannot write {} ({}); will retry", file_.string(),
+               writer_->LastError());
+  } else if (!failed && commitFailureLogged_) {
+    Log::Info("Key-value store: writing {} works again", file_.string());
+  }
+  commitFailureLogged_ = failed;
 }
 
 void KeyValueStore::FinishCommit() {

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/storage/prefs_database.hpp"
+#include "engine/storage/store_writer.hpp"
 #include "engine/storage/stored_value.hpp"
 
 namespace vex {
@@ -15,12 +17,15 @@ namespace vex {
 // The game's saved settings and progress: typed values (int32, float, text) under text keys of
 // any content, kept in one SQLite file in the data folder.
 //
-// Every read and write hits an in-memory copy of the whole store. Changes are written to the
-// file in one transaction at the end of each frame in which something changed, and at once on
-// Save, scene change, pause, focus loss and quit. A file that is not a usable store is moved
-// aside (kept for inspection) and replaced by an empty store, so the game always starts.
+// Every read and write hits an in-memory copy of the whole store. At the end of each frame in
+// which something changed, and on scene change, the changes are copied and handed to a writer
+// thread, which writes them to the file in order, one transaction per hand-over; the frame does
+// not wait for the disk (while the writer is busy, changes wait for a later frame's hand-over).
+// Save, pause, focus loss, quit and Close also wait until the writer has written everything. A file
+// that is not a usable store is moved aside (kept for inspection) and replaced by an empty store,
+// so the game always starts.
 //
-// Main thread only.
+// Main thread only (the writer works on copies).
 class KeyValueStore {
  public:
   static constexpr std::string_view kDefaultFileName = "prefs.sqlite3";
@@ -33,8 +38,10 @@ class KeyValueStore {
   //
   // A file that is no usable store (not a database, damaged, another table layout) is renamed
   // to `<file>.corrupt-<UTC time>` with one warning, and an empty store takes its place. A file
-  // that cannot be used at all (locked, no access) is left untouched: the store then runs from
-  // memory for this session, with one error line, and Save answers false.
+  // that can be read but not written (no write access, a read-only disk) is loaded, with one
+  // error line saying that changes will not be saved. A file that cannot be used at all (no
+  // access, held locked) is left untouched: the store then runs from memory for this session,
+  // with one error line. In both cases Save answers false.
   void Open(const std::filesystem::path& file);
   // Saves and closes; the next use opens the default file again.
   void Close();
@@ -48,6 +55,10 @@ class KeyValueStore {
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
   float GetFloat(std::string_view key, float defaultValue = 0.f);
   std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  // The same reads of a text without a new string: `ReadString` fills `out` (reusing its
+  // buffer), `ViewString` answers the stored text in place, valid until the next change.
+  void ReadString(std::string_view key, std::string& out, std::string_view defaultValue = {});
+  std::string_view ViewString(std::string_view key, std::string_view defaultValue = {});
 
   // A write replaces both the value and the type stored under the key.
   void SetInt(std::string_view key, std::int32_t value);
@@ -59,13 +70,22 @@ class KeyValueStore {
   // Removes every key. Only ever done on this explicit call.
   void DeleteAll();
 
-  // Writes pending changes now. False when they could not be written: they stay pending and
-  // the next commit tries again (a store running from memory answers false and drops them).
+  // Writes pending changes now and waits until they are in the file. False when they could
+  // not be written: they stay pending and the next commit tries again (a store running from
+  // memory answers false and drops them).
   bool Save();
-  bool HasPendingChanges() const { return deleteAllPending_ || !pendingEntries_.empty(); }
+  // Changes not in the file yet: not handed to the writer, queued there, or failed.
+  bool HasPendingChanges() const;
 
-  // The end-of-frame and life-cycle commit: the same as Save, but a no-op while nothing is open.
+  // The end-of-frame and scene-change commit: hands the changes to the writer and returns at
+  // once. A no-op while nothing is open.
   void CommitIfChanged();
+  // The same, then waits for the writer, as the game may be stopped next (pause, focus loss,
+  // quit). Answers whether everything is in the file.
+  bool CommitIfChangedAndWait();
+  // Waits until the writer has tried everything handed to it; answers whether all of it is in
+  // the file.
+  bool WaitForWriter();
 
  private:
   struct Entry {
@@ -85,8 +105,10 @@ class KeyValueStore {
   Entries::iterator Upsert(std::string_view key);
   void MarkPending(Entries::iterator entry);
   void NoteChange();
-  bool Commit();
+  bool Commit(bool wait);
+  void HandOver(bool urgent);
   void FinishCommit();
+  void ReportWriterOutcome();
 
   PrefsDatabase database_;
   std::filesystem::path file_;
@@ -96,6 +118,10 @@ class KeyValueStore {
   // Iterators into `entries_`: a commit visits only what changed.
   std::vector<Entries::iterator> pendingEntries_;
   bool deleteAllPending_ = false;
+  // Kept between frames so that copying a frame's changes reuses its buffers.
+  StoreBatch outgoing_;
+  // Started by the first commit to the open file; it owns the database until it is stopped.
+  std::optional<StoreWriter> writer_;
 };
 
 }  // namespace vex

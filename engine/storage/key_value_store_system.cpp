@@ -13,15 +13,15 @@ void KeyValueStoreSystem::OnSceneUnloading(Scene& /*scene*/) {
 }
 
 void KeyValueStoreSystem::OnApplicationPause(bool paused) {
-  if (paused) KeyValueStore::Instance().CommitIfChanged();
+  if (paused) KeyValueStore::Instance().CommitIfChangedAndWait();
 }
 
 void KeyValueStoreSystem::OnApplicationFocus(bool focused) {
-  if (!focused) KeyValueStore::Instance().CommitIfChanged();
+  if (!focused) KeyValueStore::Instance().CommitIfChangedAndWait();
 }
 
 void KeyValueStoreSystem::OnApplicationQuit() {
-  KeyValueStore::Instance().CommitIfChanged();
+  KeyValueStore::Instance().CommitIfChangedAndWait();
 }
 
 }  // namespace vex

@@ -4,9 +4,10 @@
 
 namespace vex {
 
-// Ties the key-value store to the frame loop: what changed during a frame is committed at its
-// end, and everything pending is committed when the scene changes, the game is paused or loses
-// focus, and when it quits. The store registers this system the first time it changes.
+// Ties the key-value store to the frame loop: what changed during a frame is handed to the
+// store's writer at its end and when the scene changes; when the game is paused, loses focus or
+// quits, everything pending is written before the call returns, as the process may be stopped
+// next. The store registers this system the first time it changes.
 class KeyValueStoreSystem final : public EngineSystem {
  public:
   void OnEndOfFrame() override;

@@ -1,5 +1,6 @@
 #include "engine/storage/prefs_database.hpp"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -12,6 +13,22 @@ namespace vex {
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 250;
+constexpr int kOpenBusyTimeoutMilliseconds = 5000;
+// Not an SQLite code: the file is a database, but not one of ours.
+constexpr int kNotOurLayout = -1;
+
+// A URI that opens `file` read-only as a file that never changes (no locks, no WAL index).
+std::string ImmutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
 
 // Steps a statement of fixed text (a pragma or a table definition) until it is done.
 int RunFixed(sqlite3* database, std::string_view sql) {
@@ -20,6 +37,20 @@ int RunFixed(sqlite3* database, std::string_view sql) {
   int result = SQLITE_ROW;
   while (result == SQLITE_ROW) result = statement.Step();
   return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+// Like RunFixed, but a lock that SQLite will not wait for (two connections switching a new file
+// to WAL at once each hold a read lock the other needs gone) is waited out here, up to the
+// open's busy timeout.
+int RunFixedWaitingForLocks(sqlite3* database, std::string_view sql) {
+  constexpr int kPauseMilliseconds = 5;
+  int result = RunFixed(database, sql);
+  for (int waited = 0; (result & 0xFF) == SQLITE_BUSY && waited < kOpenBusyTimeoutMilliseconds;
+       waited += kPauseMilliseconds) {
+    sqlite3_sleep(kPauseMilliseconds);
+    result = RunFixed(database, sql);
+  }
+  return result;
 }
 
 bool IsDamage(int resultCode) {
@@ -65,22 +96,70 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file,
                                               const RowVisitor& visit) {
   Close();
   lastError_.clear();
+  const OpenResult writable = OpenWritable(file);
+  if (writable == OpenResult::kOpened) return LoadRows(visit);
+  if (writable == OpenResult::kUnreadable) return writable;
+
+  // The file cannot be written (no permission, a read-only folder or disk, a lock held too
+  // long): what it holds is still the player's, so it is read.
+  const std::string whyNotWritable = lastError_;
+  OpenResult readable = OpenReadOnly(file);
+  if (readable == OpenResult::kOpened) readable = LoadRows(visit);
+  Close();
+  if (readable == OpenResult::kUnavailable) lastError_ = whyNotWritable;
+  return readable == OpenResult::kOpened ? OpenResult::kReadOnly : readable;
+}
+
+PrefsDatabase::OpenResult PrefsDatabase::OpenWritable(const std::filesystem::path& file) {
   const int opened = sqlite3_open_v2(file.c_str(), &database_,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (opened != SQLITE_OK) return Fail(opened);
   sqlite3_extended_result_codes(database_, 1);
-  sqlite3_busy_timeout(database_, kBusyTimeoutMilliseconds);
+  // Another process may be creating or writing the same file right now: opening waits for it
+  // far longer than a commit would.
+  sqlite3_busy_timeout(database_, kOpenBusyTimeoutMilliseconds);
+  if (sqlite3_db_readonly(database_, "main") == 1) {
+    lastError_ = "the file is read-only";
+    Close();
+    return OpenResult::kUnavailable;
+  }
 
   // WAL with synchronous=NORMAL: a commit survives the program being killed at any moment; only
   // a power cut can take back the last commits, never corrupt the file.
-  if (const int result = RunFixed(database_, "PRAGMA journal_mode=WAL"); result != SQLITE_OK) {
+  if (const int result = RunFixedWaitingForLocks(database_, "PRAGMA journal_mode=WAL");
+      result != SQLITE_OK) {
     return Fail(result);
   }
   if (const int result = RunFixed(database_, "PRAGMA synchronous=NORMAL"); result != SQLITE_OK) {
     return Fail(result);
   }
-  if (const OpenResult layout = CheckTableLayout(); layout != OpenResult::kOpened) return layout;
-  return LoadRows(visit);
+  if (const OpenResult table = CreateTable(); table != OpenResult::kOpened) return table;
+  if (!PrepareStatements()) {
+    // The fixed statements only fail to prepare on a table of another shape.
+    Close();
+    return OpenResult::kUnreadable;
+  }
+  sqlite3_busy_timeout(database_, kBusyTimeoutMilliseconds);
+  return OpenResult::kOpened;
+}
+
+PrefsDatabase::OpenResult PrefsDatabase::OpenReadOnly(const std::filesystem::path& file) {
+  int opened = sqlite3_open_v2(file.c_str(), &database_, SQLITE_OPEN_READONLY, nullptr);
+  if (opened == SQLITE_OK) opened = CheckReadableTable();
+  if ((opened & 0xFF) == SQLITE_CANTOPEN || (opened & 0xFF) == SQLITE_READONLY) {
+    // A WAL file in a folder we cannot write to has no shared-memory index and cannot get one;
+    // read as a file nobody changes, which it is for us.
+    Close();
+    opened = sqlite3_open_v2(ImmutableUri(file).c_str(), &database_,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (opened == SQLITE_OK) opened = CheckReadableTable();
+  }
+  if (opened == kNotOurLayout) {
+    Close();
+    return OpenResult::kUnreadable;
+  }
+  if (opened != SQLITE_OK) return Fail(opened);
+  return OpenResult::kOpened;
 }
 
 void PrefsDatabase::Close() {
@@ -100,52 +179,89 @@ PrefsDatabase::OpenResult PrefsDatabase::Fail(int resultCode) {
   return IsDamage(resultCode) ? OpenResult::kUnreadable : OpenResult::kUnavailable;
 }
 
-PrefsDatabase::OpenResult PrefsDatabase::CheckTableLayout() {
-  SqliteStatement tables(database_, "SELECT name FROM sqlite_schema WHERE type = 'table'");
-  if (!tables.IsValid()) return Fail(tables.PrepareResult());
-  bool hasPrefs = false;
-  bool hasOthers = false;
-  int result = SQLITE_ROW;
-  while ((result = tables.Step()) == SQLITE_ROW) {
-    (tables.ColumnText(0) == "prefs" ? hasPrefs : hasOthers) = true;
+PrefsDatabase::OpenResult PrefsDatabase::CreateTable() {
+  // Inside one write transaction, so that two processes creating the same new store cannot both
+  // see no table: the second waits for the first and then finds its table.
+  if (const int result = RunFixedWaitingForLocks(database_, "BEGIN IMMEDIATE");
+      result != SQLITE_OK) {
+    return Fail(result);
   }
-  if (result != SQLITE_DONE) return Fail(result);
-
-  if (!hasPrefs && hasOthers) {
+  const TableKinds tables = ReadTableKinds();
+  if (tables.result != SQLITE_OK) return Fail(tables.result);
+  if (!tables.hasPrefs && tables.hasOthers) {
     // Some other program's database: never write into it.
     lastError_ = "the file holds other tables and no prefs table";
     Close();
     return OpenResult::kUnreadable;
   }
-  if (!hasPrefs) {
-    const int created =
-        RunFixed(database_, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value)");
-    if (created != SQLITE_OK) return Fail(created);
+  int result = SQLITE_OK;
+  if (!tables.hasPrefs) {
+    result = RunFixed(database_,
+                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
   }
-  if (!PrepareStatements()) {
-    // The fixed statements only fail to prepare on a table of another shape.
+  if (result == SQLITE_OK) result = RunFixed(database_, "COMMIT");
+  return result == SQLITE_OK ? OpenResult::kOpened : Fail(result);
+}
+
+PrefsDatabase::TableKinds PrefsDatabase::ReadTableKinds() {
+  TableKinds kinds;
+  SqliteStatement tables(database_, "SELECT name FROM sqlite_schema WHERE type = 'table'");
+  if (!tables.IsValid()) {
+    kinds.result = tables.PrepareResult();
+    return kinds;
+  }
+  int result = SQLITE_ROW;
+  while ((result = tables.Step()) == SQLITE_ROW) {
+    (tables.ColumnText(0) == "prefs" ? kinds.hasPrefs : kinds.hasOthers) = true;
+  }
+  kinds.result = result == SQLITE_DONE ? SQLITE_OK : result;
+  return kinds;
+}
+
+int PrefsDatabase::CheckReadableTable() {
+  const TableKinds tables = ReadTableKinds();
+  if (tables.result != SQLITE_OK) return tables.result;
+  if (!tables.hasPrefs && tables.hasOthers) {
+    lastError_ = "the file holds other tables and no prefs table";
+    return kNotOurLayout;
+  }
+  // A file without any table yet (one that was never written) reads as an empty store.
+  if (!tables.hasPrefs) return SQLITE_OK;
+  SqliteStatement rows(database_, "SELECT key, value FROM prefs");
+  if (!rows.IsValid()) {
     lastError_ = "the prefs table has another layout: " + std::string(sqlite3_errmsg(database_));
-    Close();
-    return OpenResult::kUnreadable;
+    return kNotOurLayout;
   }
-  return OpenResult::kOpened;
+  return SQLITE_OK;
 }
 
 bool PrefsDatabase::PrepareStatements() {
-  begin_ = SqliteStatement(database_, "BEGIN IMMEDIATE");
-  commit_ = SqliteStatement(database_, "COMMIT");
-  rollback_ = SqliteStatement(database_, "ROLLBACK");
-  put_ = SqliteStatement(database_,
-                         "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                         "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-  delete_ = SqliteStatement(database_, "DELETE FROM prefs WHERE key = ?1");
-  deleteAll_ = SqliteStatement(database_, "DELETE FROM prefs");
-  return begin_.IsValid() && commit_.IsValid() && rollback_.IsValid() && put_.IsValid() &&
-         delete_.IsValid() && deleteAll_.IsValid();
+  // The message of the first statement that fails is kept: a later one that prepares fine would
+  // replace it with "not an error".
+  const auto prepare = [this](SqliteStatement& statement, std::string_view sql) {
+    statement = SqliteStatement(database_, sql);
+    if (!statement.IsValid() && lastError_.empty()) {
+      lastError_ = "the prefs table has another layout: " + std::string(sqlite3_errmsg(database_));
+    }
+    return statement.IsValid();
+  };
+  lastError_.clear();
+  bool prepared = prepare(begin_, "BEGIN IMMEDIATE");
+  prepared = prepare(commit_, "COMMIT") && prepared;
+  prepared = prepare(rollback_, "ROLLBACK") && prepared;
+  prepared = prepare(put_,
+                     "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value") &&
+             prepared;
+  prepared = prepare(delete_, "DELETE FROM prefs WHERE key = ?1") && prepared;
+  prepared = prepare(deleteAll_, "DELETE FROM prefs") && prepared;
+  return prepared;
 }
 
 PrefsDatabase::OpenResult PrefsDatabase::LoadRows(const RowVisitor& visit) {
   SqliteStatement rows(database_, "SELECT key, value FROM prefs");
+  // Only a store read from a file that never got its table has none: it holds nothing.
+  if (!rows.IsValid() && !ReadTableKinds().hasPrefs) return OpenResult::kOpened;
   if (!rows.IsValid()) return Fail(rows.PrepareResult());
   int skipped = 0;
   int result = SQLITE_ROW;

@@ -20,6 +20,7 @@ class PrefsDatabase {
     kOpened,
     kUnreadable,   // not a database, damaged, or not our table layout: the file is of no use
     kUnavailable,  // the file may be fine but cannot be used now (locked, no permission, I/O)
+    kReadOnly,     // the rows were read, but the file cannot be written: nothing stays open
   };
 
   using RowVisitor = std::function<void(std::string_view key, StoredValue value)>;
@@ -30,8 +31,9 @@ class PrefsDatabase {
   ~PrefsDatabase();
 
   // Opens or creates the file and hands every stored row to `visit`. Rows whose value the store
-  // cannot hold are skipped with one log line for the lot. On failure nothing stays open and
-  // `LastError` tells why.
+  // cannot hold are skipped with one log line for the lot. A file that can be read but not
+  // written hands over its rows and answers kReadOnly. On anything but kOpened nothing stays
+  // open and `LastError` tells why.
   OpenResult Open(const std::filesystem::path& file, const RowVisitor& visit);
   void Close();
   bool IsOpen() const { return database_ != nullptr; }
@@ -47,8 +49,19 @@ class PrefsDatabase {
   void Rollback();
 
  private:
+  struct TableKinds {
+    bool hasPrefs = false;
+    bool hasOthers = false;
+    int result = 0;  // SQLITE_OK, or the error that stopped the listing
+  };
+
   OpenResult Fail(int resultCode);
-  OpenResult CheckTableLayout();
+  OpenResult OpenWritable(const std::filesystem::path& file);
+  OpenResult OpenReadOnly(const std::filesystem::path& file);
+  OpenResult CreateTable();
+  TableKinds ReadTableKinds();
+  // SQLITE_OK when the file reads as a store (or holds no table at all), else an SQLite code.
+  int CheckReadableTable();
   bool PrepareStatements();
   OpenResult LoadRows(const RowVisitor& visit);
   bool RunToDone(SqliteStatement& statement);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.hpp"
-
 namespace vex {
 namespace {
 
@@ -13,6 +11,8 @@ struct Clocks {
   float scaledDelta = 0.f;
   double scaledTime = 0.0;
   double unscaledTime = 0.0;
+  // Real seconds: the frame deltas as the clock gave them, before the hitch cap.
+  double realTime = 0.0;
   double sceneLoadedAt = 0.0;
   float fixedDelta = 0.02f;
   double fixedTime = 0.0;
@@ -49,7 +49,10 @@ double Time::UnscaledTimeAsDouble() {
   return State().unscaledTime;
 }
 float Time::RealtimeSinceStartup() {
-  return static_cast<float>(State().unscaledTime);
+  return static_cast<float>(State().realTime);
+}
+double Time::RealtimeSinceStartupAsDouble() {
+  return State().realTime;
 }
 float Time::TimeSinceSceneLoad() {
   return static_cast<float>(State().scaledTime - State().sceneLoadedAt);
@@ -76,20 +79,16 @@ int Time::MaxFixedStepsPerFrame() {
   return State().maxFixedSteps;
 }
 
-void Time::SetFixedDeltaTime(float seconds) {
-  if (!(seconds > 0.f) || !std::isfinite(seconds)) {
-    Log::Warning("fixed step {} refused; it stays {}", seconds, State().fixedDelta);
-    return;
-  }
+bool Time::SetFixedDeltaTime(float seconds) {
+  if (!(seconds > 0.f) || !std::isfinite(seconds)) return false;
   State().fixedDelta = seconds;
+  return true;
 }
 
-void Time::SetTimeScale(float scale) {
-  if (!(scale >= 0.f) || !std::isfinite(scale)) {
-    Log::Warning("time scale {} refused; it stays {}", scale, State().timeScale);
-    return;
-  }
+bool Time::SetTimeScale(float scale) {
+  if (!(scale >= 0.f) || !std::isfinite(scale)) return false;
   State().timeScale = scale;
+  return true;
 }
 
 void Time::SetMaximumDeltaTime(float seconds) {
@@ -102,6 +101,7 @@ void Time::SetMaxFixedStepsPerFrame(int steps) {
 
 void Time::BeginFrame(float unscaledDelta) {
   auto& clocks = State();
+  clocks.realTime += std::max(unscaledDelta, 0.f);
   clocks.unscaledDelta = std::clamp(unscaledDelta, 0.f, clocks.maximumDelta);
   clocks.scaledDelta = clocks.unscaledDelta * clocks.timeScale;
   clocks.unscaledTime += clocks.unscaledDelta;

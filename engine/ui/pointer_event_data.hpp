@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/math/vector2.hpp"
@@ -21,6 +23,10 @@ struct PointerEventData {
   Ref<GameObject> pointerPress;     // the element that took the press
   Ref<GameObject> rawPointerPress;  // the element hit by the press, handler or not
   Ref<GameObject> pointerDrag;      // the element being dragged
+  // The elements the pointer is inside: the one under it and every parent up to the canvas.
+  // Kept as its own list so that the parents still hear the pointer leave after the element
+  // under it is destroyed.
+  std::vector<Ref<GameObject>> hovered;
   bool eligibleForClick = false;
   bool dragging = false;
   bool useDragThreshold = true;

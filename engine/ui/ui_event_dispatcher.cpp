@@ -59,15 +59,6 @@ GameObject* FindHandler(GameObject* start) {
   return nullptr;
 }
 
-GameObject* CommonAncestor(GameObject* a, GameObject* b) {
-  for (GameObject* x = a; x; x = x->GetParent()) {
-    for (GameObject* y = b; y; y = y->GetParent()) {
-      if (x == y) return x;
-    }
-  }
-  return nullptr;
-}
-
 GameObject* HitAt(Vector2 position) {
   Graphic* graphic = UiRaycast::TopmostAt(position);
   return graphic ? &graphic->GetGameObject() : nullptr;
@@ -119,7 +110,7 @@ void UiEventDispatcher::ProcessTouch(const Touch& touch, int dragThreshold) {
     ForgetPointer(touch.fingerId);
     return;
   }
-  MoveEnter(data, hit.Get());
+  MoveEnter(data, hit);
   ProcessDrag(data, dragThreshold);
 }
 
@@ -133,7 +124,7 @@ void UiEventDispatcher::ProcessMouse(int dragThreshold) {
     data.position = position;
     ProcessPress(data, hit, input.MousePressed(b), input.MouseReleased(b), false);
     // One hover for the mouse, carried by the left button's pointer.
-    if (b == 0) MoveEnter(data, hit.Get());
+    if (b == 0) MoveEnter(data, hit);
     ProcessDrag(data, dragThreshold);
   }
 }
@@ -147,7 +138,7 @@ void UiEventDispatcher::ProcessPress(PointerEventData& data, const Ref<GameObjec
     data.useDragThreshold = true;
     data.used = false;
     data.pressPosition = data.position;
-    if (isTouch) MoveEnter(data, hit.Get());
+    if (isTouch) MoveEnter(data, hit);
     GameObject* downTarget = FindHandler<PointerDownHandler>(hit.Get());
     data.pointerPress = downTarget;
     ExecuteOn<PointerDownHandler>(downTarget,
@@ -178,7 +169,7 @@ void UiEventDispatcher::ProcessPress(PointerEventData& data, const Ref<GameObjec
   data.pointerDrag = nullptr;
   data.dragging = false;
   data.eligibleForClick = false;
-  if (isTouch) MoveEnter(data, nullptr);
+  if (isTouch) MoveEnter(data, Ref<GameObject>());
 }
 
 void UiEventDispatcher::ProcessDrag(PointerEventData& data, int dragThreshold) {
@@ -205,15 +196,30 @@ void UiEventDispatcher::ProcessDrag(PointerEventData& data, int dragThreshold) {
   ExecuteOn<DragHandler>(data.pointerDrag.Get(), [&](DragHandler& h) { h.OnDrag(data); });
 }
 
-void UiEventDispatcher::MoveEnter(PointerEventData& data, GameObject* hit) {
+void UiEventDispatcher::MoveEnter(PointerEventData& data, const Ref<GameObject>& hitRef) {
+  // What was hit went in this frame's handlers: the next frame hit-tests again.
+  if (hitRef.RawToken() && !hitRef) return;
+  GameObject* hit = hitRef.Get();
   GameObject* previous = data.pointerEnter.Get();
-  if (previous == hit) return;
-  GameObject* common = CommonAncestor(previous, hit);
-  for (GameObject* node = previous; node && node != common; node = node->GetParent()) {
+  if (previous == hit && (previous || data.hovered.empty())) return;
+  const auto inside = [](const std::vector<Ref<GameObject>>& chain, GameObject* node) {
+    return std::any_of(chain.begin(), chain.end(),
+                       [node](const Ref<GameObject>& held) { return held.Get() == node; });
+  };
+  std::vector<Ref<GameObject>> now;
+  for (GameObject* node = hit; node; node = node->GetParent()) now.emplace_back(node);
+  // The old list, not the old element's parents: the element may be gone, its parents not.
+  const std::vector<Ref<GameObject>> before = std::move(data.hovered);
+  data.hovered = now;
+  data.pointerEnter = hit;
+  for (const Ref<GameObject>& held : before) {
+    GameObject* node = held.Get();
+    if (!node || inside(now, node)) continue;
     ExecuteOn<PointerExitHandler>(node, [&](PointerExitHandler& h) { h.OnPointerExit(data); });
   }
-  data.pointerEnter = hit;
-  for (GameObject* node = hit; node && node != common; node = node->GetParent()) {
+  for (const Ref<GameObject>& held : now) {
+    GameObject* node = held.Get();
+    if (!node || inside(before, node)) continue;
     ExecuteOn<PointerEnterHandler>(node, [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
   }
 }

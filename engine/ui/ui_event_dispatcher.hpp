@@ -26,7 +26,7 @@ class UiEventDispatcher final : public EngineSystem {
   void ProcessPress(PointerEventData& data, const Ref<GameObject>& hit, bool pressed, bool released,
                     bool isTouch);
   void ProcessDrag(PointerEventData& data, int dragThreshold);
-  void MoveEnter(PointerEventData& data, GameObject* hit);
+  void MoveEnter(PointerEventData& data, const Ref<GameObject>& hit);
 
   std::vector<PointerEventData> pointers_;
 };

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/time/time.hpp"
+#include "tests/engine/storage/log_capture.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
@@ -38,6 +40,61 @@ TEST(Program, ParsesTheCommandLine) {
   EXPECT_EQ(exitCode, 0);
 }
 
+TEST(Program, EachBadFlagStopsWithOneLineNamingTheFlagAndWhatItTakes) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--seconds", "nan"}, "--seconds: takes a number of seconds above 0"},
+      {{"--seconds", "inf"}, "--seconds: takes a number of seconds above 0"},
+      {{"--seconds", "1e39"}, "--seconds: takes a number of seconds above 0"},
+      {{"--seconds", "1e308"}, "--seconds: takes a number of seconds above 0"},
+      {{"--seconds", "86400.5"}, "--seconds: takes a number of seconds above 0"},
+      {{"--seconds", "0"}, "--seconds: takes a number of seconds above 0"},
+      {{"--seconds", "soon"}, "--seconds: takes a number of seconds above 0"},
+      {{"--frames", "0"}, "--frames: takes a whole number of frames from 1 to 5184000"},
+      {{"--frames", "-3"}, "--frames: takes a whole number of frames from 1 to 5184000"},
+      {{"--frames", "1.5"}, "--frames: takes a whole number of frames from 1 to 5184000"},
+      {{"--frames", "99999999999999999999"}, "--frames: takes a whole number of frames"},
+      {{"--seed", "-1"}, "--seed: takes a whole number from 0 to 4294967295"},
+      {{"--data-dir", ""}, "--data-dir: takes a folder, not an empty text"},
+      {{"--scene", ""}, "--scene: takes a scene name or build index"},
+      {{"--remote-config", "ftp://example.com/values.json"},
+       "--remote-config: takes an http:// or https:// address"},
+  };
+  for (const auto& [flags, message] : cases) {
+    SCOPED_TRACE(flags[0] + " " + flags[1]);
+    std::vector<std::string> words = {"vexroad"};
+    words.insert(words.end(), flags.begin(), flags.end());
+    int exitCode = 0;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(Parse(words, exitCode));
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(exitCode, 0);
+    EXPECT_NE(printed.find(message), std::string::npos) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_LT(printed.size(), 160u) << printed;
+  }
+
+  int exitCode = -1;
+  const auto longest = Parse({"vexroad", "--seconds", "86400", "--frames", "5184000", "--seed",
+                              "4294967295", "--remote-config", "https://example.com/v.json"},
+                             exitCode);
+  ASSERT_TRUE(longest);
+  EXPECT_EQ(longest->seconds, 86400.f);
+  EXPECT_EQ(longest->frames, 5184000);
+  EXPECT_EQ(longest->seed, 4294967295u);
+}
+
+TEST(Program, ATimeBudgetEndsTheRunOnTime) {
+  testing::TempDir data;
+  ProgramOptions options;
+  options.headless = true;
+  options.seconds = 0.5f;
+  options.dataDir = data.Path();
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(RunProgram(options), 0);
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_NEAR(Time::UnscaledTimeAsDouble(), 0.5, 1.0 / 60.0);
+}
+
 TEST(Program, AHeadlessRunPlaysItsFramesAndPrintsASummary) {
   testing::TempDir data;
   ProgramOptions options;
@@ -61,8 +118,15 @@ TEST(Program, AnUnknownFirstSceneFails) {
   options.headless = true;
   options.frames = 1;
   options.dataDir = data.Path();
-  options.scene = "Nowhere";
-  EXPECT_NE(RunProgram(options), 0);
+  for (const std::string scene : {"Nowhere", "-1", "999"}) {
+    SCOPED_TRACE(scene);
+    options.scene = scene;
+    testing::LogCapture log;
+    EXPECT_NE(RunProgram(options), 0);
+    EXPECT_EQ(log.CountContaining("--scene takes a scene name or build index; there is no scene"),
+              1);
+    EXPECT_EQ(log.CountContaining("build index -1"), 0);
+  }
 }
 
 }  // namespace

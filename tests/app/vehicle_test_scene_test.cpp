@@ -9,7 +9,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"

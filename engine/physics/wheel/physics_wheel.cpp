@@ -9,51 +9,89 @@
 namespace vex {
 namespace {
 
-float Finite(float value, float fallback) {
-  return std::isfinite(value) ? value : fallback;
+float FiniteOrZero(float value) {
+  return std::isfinite(value) ? value : 0.f;
 }
 
 }  // namespace
 
+void PhysicsWheel::SetSettings(const WheelSettings& settings) {
+  const char* name = IsAttached() ? GetGameObject().GetName().c_str() : "";
+  settings_ = WheelSettings::Checked(settings, settings_, name);
+}
+
 void PhysicsWheel::SetMass(float mass) {
-  mass_ = std::max(Finite(mass, mass_), 1e-4f);
+  WheelSettings settings = settings_;
+  settings.mass = mass;
+  SetSettings(settings);
 }
 
 void PhysicsWheel::SetRadius(float radius) {
-  radius_ = std::max(Finite(radius, radius_), 1e-3f);
+  WheelSettings settings = settings_;
+  settings.radius = radius;
+  SetSettings(settings);
 }
 
 void PhysicsWheel::SetWheelDampingRate(float rate) {
-  dampingRate_ = std::max(Finite(rate, dampingRate_), 0.f);
+  WheelSettings settings = settings_;
+  settings.dampingRate = rate;
+  SetSettings(settings);
 }
 
 void PhysicsWheel::SetSuspensionDistance(float distance) {
-  suspensionDistance_ = std::max(Finite(distance, suspensionDistance_), 0.f);
+  WheelSettings settings = settings_;
+  settings.suspensionDistance = distance;
+  SetSettings(settings);
+}
+
+void PhysicsWheel::SetForceAppPointDistance(float distance) {
+  WheelSettings settings = settings_;
+  settings.forceAppPointDistance = distance;
+  SetSettings(settings);
+}
+
+void PhysicsWheel::SetCenter(const Vector3& center) {
+  WheelSettings settings = settings_;
+  settings.center = center;
+  SetSettings(settings);
 }
 
 void PhysicsWheel::SetSuspensionSpring(const JointSpring& spring) {
-  spring_.spring = std::max(Finite(spring.spring, spring_.spring), 0.f);
-  spring_.damper = std::max(Finite(spring.damper, spring_.damper), 0.f);
-  spring_.targetPosition =
-      std::clamp(Finite(spring.targetPosition, spring_.targetPosition), 0.f, 1.f);
+  WheelSettings settings = settings_;
+  settings.suspensionSpring = spring;
+  SetSettings(settings);
 }
 
-void PhysicsWheel::SetMotorTorque(float torque) {
-  motorTorque_ = Finite(torque, 0.f);
+void PhysicsWheel::SetForwardFriction(const WheelFrictionCurve& curve) {
+  WheelSettings settings = settings_;
+  settings.forwardFriction = curve;
+  SetSettings(settings);
 }
 
-void PhysicsWheel::SetBrakeTorque(float torque) {
-  brakeTorque_ = std::max(Finite(torque, 0.f), 0.f);
-}
-
-void PhysicsWheel::SetSteerAngle(float degrees) {
-  steerAngle_ = Finite(degrees, 0.f);
+void PhysicsWheel::SetSidewaysFriction(const WheelFrictionCurve& curve) {
+  WheelSettings settings = settings_;
+  settings.sidewaysFriction = curve;
+  SetSettings(settings);
 }
 
 void PhysicsWheel::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove) {
-  substepThreshold_ = std::max(Finite(speedThreshold, substepThreshold_), 0.f);
-  stepsBelow_ = std::clamp(stepsBelow, 1, 100);
-  stepsAbove_ = std::clamp(stepsAbove, 1, 100);
+  WheelSettings settings = settings_;
+  settings.substepThreshold = speedThreshold;
+  settings.stepsBelow = stepsBelow;
+  settings.stepsAbove = stepsAbove;
+  SetSettings(settings);
+}
+
+void PhysicsWheel::SetMotorTorque(float torque) {
+  motorTorque_ = FiniteOrZero(torque);
+}
+
+void PhysicsWheel::SetBrakeTorque(float torque) {
+  brakeTorque_ = std::max(FiniteOrZero(torque), 0.f);
+}
+
+void PhysicsWheel::SetSteerAngle(float degrees) {
+  steerAngle_ = FiniteOrZero(degrees);
 }
 
 Rigidbody* PhysicsWheel::GetAttachedRigidbody() const {
@@ -64,7 +102,7 @@ Bounds PhysicsWheel::GetBounds() const {
   Vector3 position;
   Quaternion rotation;
   GetWorldPose(position, rotation);
-  return Bounds(position, Vector3::One() * (2.f * radius_));
+  return Bounds(position, Vector3::One() * (2.f * settings_.radius));
 }
 
 }  // namespace vex

@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/math/mathf.hpp"
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/layer_collision_matrix.hpp"
@@ -22,8 +23,7 @@
 namespace vex {
 namespace {
 
-constexpr float kRadiansToRpm = 60.f / (2.f * 3.14159265f);
-constexpr float kRadiansToDegrees = 180.f / 3.14159265f;
+constexpr float kRadiansToRpm = 60.f / (2.f * Mathf::kPi);
 
 // The nearest solid ground along the suspension line: not the wheel's own body, not triggers,
 // and only layers the wheel's layer touches (a collider may exclude the wheel's layer too).
@@ -75,11 +75,11 @@ class GroundProbe final : public btCollisionWorld::RayResultCallback {
 }  // namespace
 
 void WheelCollider::OnEnable() {
-  WheelSystem::Get().Add(*this, GetAttachedRigidbody());
+  PhysicsWorld::Get().OwnedPart<WheelSystem>().Add(*this);
 }
 
 void WheelCollider::OnDisable() {
-  WheelSystem::Get().Remove(*this);
+  PhysicsWorld::Get().OwnedPart<WheelSystem>().Remove(*this);
   grounded_ = false;
   hit_ = WheelHit();
   compression_ = 0.f;
@@ -103,103 +103,155 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
   rotation = transform.GetRotation() * Quaternion::Euler(spinAngle_, GetSteerAngle(), 0.f);
 }
 
-bool WheelCollider::Probe(const Vector3& top, const Vector3& down, const Rigidbody* body,
-                          WheelHit& hit, float& distance) const {
-  const float reach = GetSuspensionDistance() + GetRadius();
-  const btVector3 from = ToBullet(top);
-  const btVector3 to = ToBullet(top + down * reach);
-  GroundProbe probe(body, GetGameObject().GetLayer());
-  CastRay(PhysicsWorld::Get().Bullet(), from, to, probe);
-  if (!probe.collider_) return false;
-  distance = probe.m_closestHitFraction * reach;
-  hit.point = top + down * distance;
-  hit.normal = FromBullet(probe.normal.normalized());
-  hit.collider = probe.collider_;
-  return true;
+void WheelCollider::Simulate(float dt, Rigidbody* body, float sprungMass) {
+  if (BeginStep(dt, body, sprungMass, nullptr)) {
+    contact_.result = TyreContact::Solve(contact_.tyre, dt, contact_.substeps, angularVelocity_);
+  }
+  EndStep(dt, body);
 }
 
-void WheelCollider::Simulate(float dt, Rigidbody* body, float sprungMass) {
+bool WheelCollider::BeginStep(float dt, Rigidbody* body, float sprungMass,
+                              const NearbyObjects* nearby) {
   sprungMass_ = sprungMass;
+  const WheelSettings& settings = GetSettings();
   const Transform& transform = GetTransform();
-  const bool drives = body && body->IsInWorld() && !body->IsKinematic();
-  const Vector3 up = transform.Up();
-  const Vector3 top = transform.TransformPoint(GetCenter());
-  const float travel = GetSuspensionDistance();
-  const float inertia = 0.5f * GetMass() * GetRadius() * GetRadius();
-  const WheelFrictionCurve& forwardCurve = GetForwardFriction();
-  const WheelFrictionCurve& sidewaysCurve = GetSidewaysFriction();
-  TyreState tyre;
+  Contact& contact = contact_;
+  contact.up = transform.Up();
+  const Vector3 top = transform.TransformPoint(settings.center);
+  TyreState& tyre = contact.tyre;
+  tyre = TyreState();
   tyre.motorTorque = GetMotorTorque();
   tyre.brakeTorque = GetBrakeTorque();
-  tyre.dampingRate = GetWheelDampingRate();
-  tyre.radius = GetRadius();
-  tyre.inertia = inertia;
-  tyre.forward = &forwardCurve;
-  tyre.sideways = &sidewaysCurve;
+  tyre.dampingRate = settings.dampingRate;
+  tyre.radius = settings.radius;
+  tyre.inertia = 0.5f * settings.mass * settings.radius * settings.radius;
+  tyre.forward = &settings.forwardFriction;
+  tyre.sideways = &settings.sidewaysFriction;
 
-  WheelHit hit;
-  float distance = 0.f;
-  grounded_ = Probe(top, -up, body, hit, distance);
+  // 1. Ground: the nearest solid hit down the suspension line.
+  grounded_ = FindGround(top, -contact.up, body, nearby, contact.ground);
   if (!grounded_) {
     compression_ = 0.f;
     hit_ = WheelHit();
     TyreContact::SpinFree(tyre, dt, angularVelocity_);
-    spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * kRadiansToDegrees * dt, 360.f);
-    return;
+    return false;
   }
 
-  Vector3 contactVelocity = body ? body->GetPointVelocity(hit.point) : Vector3::Zero();
-  Rigidbody* ground = hit.GetCollider()->GetAttachedRigidbody();
-  if (ground) contactVelocity -= ground->GetPointVelocity(hit.point);
+  // 2. Suspension, against the velocity of the contact over the ground (which may move too).
+  const Ground& ground = contact.ground;
+  Vector3 contactVelocity = body ? body->GetPointVelocity(ground.point) : Vector3::Zero();
+  contact.groundBody = ground.collider->GetAttachedRigidbody();
+  if (contact.groundBody) contactVelocity -= contact.groundBody->GetPointVelocity(ground.point);
+  tyre.load = SuspensionLoad(ground, contact.up, -Vector3::Dot(contactVelocity, contact.up));
 
-  // Suspension: at the target share of the travel the spring carries the wheel's sprung weight,
-  // and from there it pushes back by its rate, so a car at rest stands at its target position
-  // whatever the spring rate (soft settings would otherwise sink it onto its body). The damper
-  // works on the speed at which the body closes on the ground (taken now, not from the last
-  // step, so it never lags).
-  const float compression = std::clamp(travel + GetRadius() - distance, 0.f, travel);
-  const float compressionSpeed = -Vector3::Dot(contactVelocity, up);
-  compression_ = compression;
+  // 3. The contact frame, and the tyre's speeds and masses in it.
+  ContactFrame(ground.normal, contact.up, contact.forward, contact.sideways);
+  tyre.forwardSpeed = Vector3::Dot(contactVelocity, contact.forward);
+  tyre.sidewaysSpeed = Vector3::Dot(contactVelocity, contact.sideways);
+  contact.at = ground.point + contact.up * settings.forceAppPointDistance;
+  SetTyreMasses(tyre, body, sprungMass, contact.at, contact.forward, contact.sideways);
+  // The tyre is sub-stepped more finely at low ground speed.
+  contact.substeps = std::abs(tyre.forwardSpeed) < settings.substepThreshold ? settings.stepsBelow
+                                                                             : settings.stepsAbove;
+  return true;
+}
+
+void WheelCollider::EndStep(float dt, Rigidbody* body) {
+  if (grounded_) {
+    const Contact& contact = contact_;
+    const TyreResult& result = contact.result;
+    RecordHit(contact.ground, contact.forward, contact.sideways, contact.tyre.load, result);
+    // 5. Forces: the spring up and the tyre along the ground, on the body and against the
+    // ground.
+    if (body && body->IsInWorld() && !body->IsKinematic()) {
+      const Vector3 force =
+          contact.up * contact.tyre.load +
+          (contact.forward * result.forwardImpulse + contact.sideways * result.sidewaysImpulse) /
+              dt;
+      body->AddForceAtPosition(force, contact.at);
+      if (contact.groundBody && !contact.groundBody->IsKinematic()) {
+        contact.groundBody->AddForceAtPosition(-force, contact.at);
+      }
+    }
+  }
+  // 6. Spin, for the pose: once per step, in the air or on the ground.
+  spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * Mathf::Rad2Deg * dt, 360.f);
+}
+
+bool WheelCollider::FindGround(const Vector3& top, const Vector3& down, const Rigidbody* body,
+                               const NearbyObjects* nearby, Ground& ground) const {
+  const float reach = GetSuspensionDistance() + GetRadius();
+  const btVector3 from = ToBullet(top);
+  const btVector3 to = ToBullet(top + down * reach);
+  GroundProbe probe(body, GetGameObject().GetLayer());
+  if (nearby) {
+    CastRay(*nearby, from, to, probe);
+  } else {
+    CastRay(PhysicsWorld::Get().Bullet(), from, to, probe);
+  }
+  if (!probe.collider_) return false;
+  ground.collider = probe.collider_;
+  ground.distance = probe.m_closestHitFraction * reach;
+  ground.point = top + down * ground.distance;
+  ground.normal = FromBullet(probe.normal.normalized());
+  return true;
+}
+
+float WheelCollider::SuspensionLoad(const Ground& ground, const Vector3& up,
+                                    float compressionSpeed) {
+  // At the target share of the travel the spring carries the wheel's sprung weight, and from
+  // there it pushes back by its rate, so a car at rest stands at its target position whatever
+  // the spring rate (soft settings would otherwise sink it onto its body). The damper works on
+  // the speed at which the body closes on the ground (taken now, not from the last step, so it
+  // never lags).
+  const float travel = GetSuspensionDistance();
   const JointSpring& spring = GetSuspensionSpring();
-  const float sprungWeight = sprungMass * std::max(0.f, -Vector3::Dot(Physics::GetGravity(), up));
-  const float load =
-      std::max(0.f, sprungWeight + spring.spring * (compression - spring.targetPosition * travel) +
-                        spring.damper * compressionSpeed);
+  const float compression = std::clamp(travel + GetRadius() - ground.distance, 0.f, travel);
+  compression_ = compression;
+  const float sprungWeight = sprungMass_ * std::max(0.f, -Vector3::Dot(Physics::GetGravity(), up));
+  return std::max(0.f, sprungWeight +
+                           spring.spring * (compression - spring.targetPosition * travel) +
+                           spring.damper * compressionSpeed);
+}
 
-  // Contact frame in the ground plane, turned by the steering.
-  const Quaternion steer = Quaternion::AngleAxis(GetSteerAngle(), up);
-  const Vector3 heading = steer * transform.Forward();
-  Vector3 forward = Vector3::ProjectOnPlane(heading, hit.normal).Normalized();
+void WheelCollider::ContactFrame(const Vector3& normal, const Vector3& up, Vector3& forward,
+                                 Vector3& sideways) {
+  // The heading turned by the steering about the wheel's up axis (positive to the right), laid
+  // into the ground plane. The turn's sine and cosine change only with the steer angle.
+  if (GetSteerAngle() != turnAngle_) {
+    turnAngle_ = GetSteerAngle();
+    turnCos_ = std::cos(turnAngle_ * Mathf::Deg2Rad);
+    turnSin_ = std::sin(turnAngle_ * Mathf::Deg2Rad);
+  }
+  const Transform& transform = GetTransform();
+  const Vector3 straight = transform.Forward();
+  const Vector3 heading = straight * turnCos_ + Vector3::Cross(up, straight) * turnSin_;
+  forward = Vector3::ProjectOnPlane(heading, normal).Normalized();
   if (forward.SqrMagnitude() == 0.f) forward = heading;
-  const Vector3 sideways = Vector3::Cross(hit.normal, forward);
+  sideways = Vector3::Cross(normal, forward);
+}
 
-  tyre.load = load;
-  tyre.forwardSpeed = Vector3::Dot(contactVelocity, forward);
-  tyre.sidewaysSpeed = Vector3::Dot(contactVelocity, sideways);
-  // This wheel's share of the body, as felt at the contact along each direction.
-  // A wheel with no share moves nothing (and a kinematic body's infinite mass times 0 is no mass).
+void WheelCollider::SetTyreMasses(TyreState& tyre, const Rigidbody* body, float sprungMass,
+                                  const Vector3& at, const Vector3& forward,
+                                  const Vector3& sideways) {
+  // This wheel's share of the body, as felt at the contact along each direction. A wheel with no
+  // share moves nothing (and a kinematic body's infinite mass times 0 is no mass).
   const float share = body && body->GetMass() > 0.f ? sprungMass / body->GetMass() : 0.f;
-  const Vector3 at = hit.point + up * GetForceAppPointDistance();
   tyre.forwardMass = share > 0.f ? share * body->GetEffectiveMass(at, forward) : sprungMass;
   tyre.sidewaysMass = share > 0.f ? share * body->GetEffectiveMass(at, sideways) : sprungMass;
+}
 
-  const int substeps =
-      std::abs(tyre.forwardSpeed) < SubstepThreshold() ? StepsBelow() : StepsAbove();
-  const TyreResult result = TyreContact::Solve(tyre, dt, substeps, angularVelocity_);
-  spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * kRadiansToDegrees * dt, 360.f);
-
-  hit.forwardDir = forward;
-  hit.sidewaysDir = sideways;
-  hit.force = load;
-  hit.forwardSlip = result.forwardSlip;
-  hit.sidewaysSlip = result.sidewaysSlip;
-  hit_ = hit;
-
-  if (!drives) return;
-  const Vector3 force =
-      up * load + (forward * result.forwardImpulse + sideways * result.sidewaysImpulse) / dt;
-  body->AddForceAtPosition(force, at);
-  if (ground && !ground->IsKinematic()) ground->AddForceAtPosition(-force, at);
+void WheelCollider::RecordHit(const Ground& ground, const Vector3& forward, const Vector3& sideways,
+                              float load, const TyreResult& result) {
+  hit_.point = ground.point;
+  hit_.normal = ground.normal;
+  hit_.forwardDir = forward;
+  hit_.sidewaysDir = sideways;
+  hit_.force = load;
+  hit_.forwardSlip = result.forwardSlip;
+  hit_.sidewaysSlip = result.sidewaysSlip;
+  // A new handle only when the ground changed (a handle copy is not free).
+  if (hit_.collider.Get() != ground.collider) hit_.collider = ground.collider;
 }
 
 }  // namespace vex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace vex {
 
 // Tyre grip against slip: from 0 it rises to the extremum, falls to the asymptote, then stays
@@ -12,7 +14,19 @@ struct WheelFrictionCurve {
   float stiffness = 1.f;
 
   // Grip factor at a slip of either sign (the curve is symmetric), before stiffness.
-  float Evaluate(float slip) const;
+  float Evaluate(float slip) const {
+    const float s = std::abs(slip);
+    if (s < extremumSlip) {
+      // Steepest at zero slip and flat at the top, so small slips already grip.
+      const float t = s / extremumSlip;
+      return extremumValue * t * (2.f - t);
+    }
+    if (s < asymptoteSlip) {
+      const float t = (s - extremumSlip) / (asymptoteSlip - extremumSlip);
+      return extremumValue + (asymptoteValue - extremumValue) * t * t * (3.f - 2.f * t);
+    }
+    return asymptoteValue;
+  }
 };
 
 }  // namespace vex

@@ -5,7 +5,7 @@
 
 #include "engine/math/mathf.hpp"
 #include "engine/math/smooth_damp.hpp"
-#include "engine/time/routine.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 

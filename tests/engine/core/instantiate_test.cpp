@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
@@ -56,6 +58,42 @@ TEST(Instantiate, TemplateBuilderWiresBeforeAwake) {
   ASSERT_NE(car, nullptr);
   EXPECT_EQ(car->GetComponent<Wheel>()->awakeCount, 1);
   EXPECT_EQ(Instantiate("Missing"), nullptr);
+}
+
+// A lane registry: a hash map keyed by Ref and a raw pointer into its own tree, both mended
+// after a copy.
+class LaneRegistry : public Behaviour {
+ public:
+  std::unordered_map<Ref<GameObject>, int> laneOf;
+  GameObject* firstLane = nullptr;
+
+  void OnCopied(const CopiedTree& tree) override {
+    CopiedTree::Rehash(laneOf);
+    firstLane = tree.Remap(firstLane);
+  }
+};
+
+TEST(Instantiate, ACopyFindsItsOwnObjectsInRefKeyedMapsAndRawPointers) {
+  GameObject* road = GameObject::Create("segment");
+  GameObject* outside = GameObject::Create("outside");
+  auto* registry = road->AddComponent<LaneRegistry>();
+  for (int lane = 0; lane < 4; ++lane) {
+    GameObject* child = GameObject::Create("lane", &road->GetTransform());
+    registry->laneOf[Ref<GameObject>(child)] = lane;
+  }
+  registry->laneOf[Ref<GameObject>(outside)] = 9;
+  registry->firstLane = road->GetChild(0);
+
+  GameObject* copy = Instantiate(*road);
+  auto* copied = copy->GetComponent<LaneRegistry>();
+  for (int lane = 0; lane < 4; ++lane) {
+    EXPECT_EQ(copied->laneOf.at(Ref<GameObject>(copy->GetChild(lane))), lane);
+    EXPECT_EQ(registry->laneOf.at(Ref<GameObject>(road->GetChild(lane))), lane)
+        << "the original's map is untouched";
+  }
+  EXPECT_EQ(copied->laneOf.at(Ref<GameObject>(outside)), 9);
+  EXPECT_EQ(copied->laneOf.size(), 5u);
+  EXPECT_EQ(copied->firstLane, copy->GetChild(0));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "engine/core/instantiate.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/time/runtime.hpp"
 
 namespace vex {
 namespace {
@@ -57,6 +57,111 @@ class SelfDestroying : public Recorder {
     Destroy(&GetGameObject());
   }
 };
+
+// A behaviour that overrides none of the frame hooks itself; the classes below override some,
+// each in a different way.
+class Tagged : public Behaviour {
+ public:
+  explicit Tagged(std::string tag, int order = 0) : tag_(std::move(tag)), order_(order) {}
+  int ExecutionOrder() const override { return order_; }
+
+ protected:
+  void Note(const char* hook) { Journal().push_back(tag_ + "." + hook); }
+
+ private:
+  std::string tag_;
+  int order_;
+};
+
+class LateOnly : public Tagged {
+ public:
+  using Tagged::Tagged;
+
+ protected:
+  void LateUpdate() override { Note("LateUpdate"); }
+};
+
+class PrivateUpdate : public Tagged {
+ public:
+  using Tagged::Tagged;
+
+ private:
+  void Update() override { Note("Update"); }
+};
+
+class InheritsPrivateUpdate : public PrivateUpdate {
+ public:
+  using PrivateUpdate::PrivateUpdate;
+};
+
+class PublicFixedUpdate : public Tagged {
+ public:
+  using Tagged::Tagged;
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  using Behaviour::Update;  // made visible, not overridden
+};
+
+// Its Update destroys `victim` at once and creates a newcomer.
+class Destroyer : public Tagged {
+ public:
+  Destroyer(std::string tag, GameObject* victim) : Tagged(std::move(tag)), victim_(victim) {}
+
+ protected:
+  void Update() override {
+    Note("Update");
+    if (victim_) {
+      DestroyImmediate(victim_);
+      victim_ = nullptr;
+      GameObject::Create("newcomer")->AddComponent<PrivateUpdate>("newcomer");
+    }
+  }
+
+ private:
+  GameObject* victim_;
+};
+
+TEST(LifeCycle, FrameHooksRunForEveryWayAClassCanOverrideThem) {
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 0.02f});
+  GameObject::Create("a")->AddComponent<LateOnly>("late");
+  GameObject::Create("b")->AddComponent<PrivateUpdate>("private");
+  GameObject::Create("c")->AddComponent<InheritsPrivateUpdate>("inherited");
+  GameObject::Create("d")->AddComponent<PublicFixedUpdate>("public");
+  runtime.Step();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"public.FixedUpdate", "private.Update",
+                                                 "inherited.Update", "late.LateUpdate"}));
+}
+
+TEST(LifeCycle, FrameHooksKeepExecutionOrderHoweverLateABehaviourStarts) {
+  Runtime runtime;
+  GameObject* sleeper = GameObject::Create("sleeper");
+  sleeper->SetActive(false);
+  sleeper->AddComponent<PrivateUpdate>("sleeper");  // created first, starts last
+  GameObject::Create("a")->AddComponent<PrivateUpdate>("a");
+  GameObject::Create("b")->AddComponent<PrivateUpdate>("b", -5);
+  runtime.Step();
+  GameObject::Create("c")->AddComponent<PrivateUpdate>("c", -10);
+  GameObject::Create("d")->AddComponent<PrivateUpdate>("d");
+  sleeper->SetActive(true);
+  Journal().clear();
+  runtime.Step();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"c.Update", "b.Update", "sleeper.Update",
+                                                 "a.Update", "d.Update"}))
+      << "lower order first, then creation order";
+}
+
+TEST(LifeCycle, AHookDestroyingAndCreatingBehavioursLeavesTheWalkSound) {
+  Runtime runtime;
+  GameObject* victim = GameObject::Create("victim");
+  GameObject::Create("destroyer")->AddComponent<Destroyer>("destroyer", victim);
+  victim->AddComponent<LateOnly>("victim");
+  victim->AddComponent<PrivateUpdate>("victim");
+  runtime.Step();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"destroyer.Update"}))
+      << "the destroyed object gets no hook, the new one waits for its start";
+  Journal().clear();
+  runtime.Step();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"destroyer.Update", "newcomer.Update"}));
+}
 
 TEST(LifeCycle, CreationEnableStartAndFrameHooksFollowExecutionOrder) {
   SceneManager::Register(0, "Test", [](Scene&) {

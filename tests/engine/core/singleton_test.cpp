@@ -29,6 +29,10 @@ TEST(Singleton, SceneSingletonFindsCreatesAndForgetsDestroyedInstances) {
 }
 
 TEST(Singleton, PlainSingletonLivesUntilReset) {
+  EXPECT_TRUE(Catalog::IsMissing());
+  Catalog& first = Catalog::Instance();
+  EXPECT_FALSE(Catalog::IsMissing());
+  EXPECT_EQ(&Catalog::Instance(), &first);
   Catalog::Instance().levels = 100;
   EXPECT_EQ(Catalog::Instance().levels, 100);
   StaticState::ResetAll();

@@ -2,10 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+
+#include "tests/support/temp_dir.hpp"
+
+// The C library keeps the folder list of a locale found through LOCPATH for the rest of the
+// process; the leak checker would report that one list as lost.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:__argz_add_sep\n";
+}
 
 namespace vex {
 namespace {
@@ -43,18 +58,59 @@ TEST(NumberText, FloatTextIsShortAndPlainInTheEverydayRange) {
   for (const Case& c : cases) EXPECT_EQ(FormatFloat(c.value), c.text) << c.value;
 }
 
-TEST(NumberText, IgnoresTheLocale) {
-  // A locale with a decimal comma must change nothing; skip where none is installed.
-  const char* const previous = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = previous ? previous : "C";
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
-    GTEST_SKIP() << "no locale with a decimal comma installed";
+// A locale of the test's own with a decimal comma, so that the check runs on every machine: the
+// system's built-in C.utf8 locale, copied with its decimal point changed to ','. Active (for C
+// and C++ alike) while the object lives.
+class CommaDecimalLocale {
+ public:
+  CommaDecimalLocale() {
+    const std::filesystem::path copy = folder_.Path() / "comma";
+    std::filesystem::copy("/usr/lib/locale/C.utf8", copy, std::filesystem::copy_options::recursive);
+    std::fstream numeric(copy / "LC_NUMERIC", std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(numeric)), {});
+    // The decimal point is kept twice: as a text (".\0") and as a wide character (0x2e 0 0 0).
+    const std::size_t text = bytes.find(std::string(".\0", 2));
+    const std::size_t wide = bytes.find(std::string(".\0\0\0", 4), text + 1);
+    if (text == std::string::npos || wide == std::string::npos) return;
+    bytes[text] = ',';
+    bytes[wide] = ',';
+    numeric.seekp(0);
+    numeric.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    numeric.close();
+    setenv("LOCPATH", folder_.Path().c_str(), 1);
+    try {
+      std::locale::global(std::locale("comma"));
+      active_ = true;
+    } catch (const std::runtime_error&) {
+    }
   }
+  ~CommaDecimalLocale() {
+    std::locale::global(std::locale::classic());
+    unsetenv("LOCPATH");
+  }
+  bool IsActive() const { return active_; }
+
+ private:
+  testing::TempDir folder_;
+  bool active_ = false;
+};
+
+TEST(NumberText, IgnoresTheLocale) {
+  const CommaDecimalLocale comma;
+  ASSERT_TRUE(comma.IsActive());
+  char printed[16];
+  std::snprintf(printed, sizeof printed, "%.1f", 2.5);
+  std::ostringstream streamed;
+  streamed << 2.5;
+  ASSERT_STREQ(printed, "2,5") << "the locale did not take effect";
+  ASSERT_EQ(streamed.str(), "2,5") << "the locale did not take effect";
+
   EXPECT_EQ(FormatFloat(2.5f), "2.5");
   EXPECT_EQ(FormatFloatFixed(2.25f, 1), "2.2");
+  EXPECT_EQ(FormatInt(-1234567), "-1234567");
   EXPECT_EQ(ParseFloat("2.5"), 2.5f);
+  EXPECT_EQ(ParseDouble("0.25"), 0.25);
   EXPECT_FALSE(ParseFloat("2,5").has_value());
-  std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(NumberText, FixedDecimalsRoundCorrectly) {

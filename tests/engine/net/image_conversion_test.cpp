@@ -1,9 +1,13 @@
 #include "engine/net/image_conversion.hpp"
 
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <string_view>
 
 #include "engine/net/sprite.hpp"
+#include "tests/engine/storage/log_capture.hpp"
 
 namespace vex {
 namespace {
@@ -33,26 +37,45 @@ TEST(ImageConversion, APngRoundTripKeepsEveryPixelAndResizesTheTexture) {
   EXPECT_EQ(sprite->Texture(), texture);
 }
 
-TEST(ImageConversion, DecodesAJpeg) {
-  std::vector<std::uint8_t> pixels;
-  for (int i = 0; i < 16 * 8; ++i) pixels.insert(pixels.end(), {230, 120, 20});
-  std::vector<std::uint8_t> jpeg;
-  stbi_write_jpg_to_func(
-      [](void* context, void* data, int size) {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-        out->insert(out->end(), static_cast<std::uint8_t*>(data),
-                    static_cast<std::uint8_t*>(data) + size);
-      },
-      &jpeg, 16, 8, 3, pixels.data(), 95);
-  Texture2D texture(2, 2);
-  ASSERT_TRUE(ImageConversion::LoadImage(texture, jpeg));
-  EXPECT_EQ(texture.Width(), 16);
-  EXPECT_EQ(texture.Height(), 8);
-  const Color32 middle = texture.GetPixel(8, 4);
-  EXPECT_NEAR(middle.r, 230, 6);
-  EXPECT_NEAR(middle.g, 120, 6);
-  EXPECT_NEAR(middle.b, 20, 6);
-  EXPECT_EQ(middle.a, 255);
+// Chunks are length, type, data and a CRC over type and data, all big-endian.
+void PutBigEndian(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+void FixChunkCrc(std::vector<std::uint8_t>& png, std::size_t chunkStart, std::uint32_t length) {
+  const std::uint32_t crc =
+      static_cast<std::uint32_t>(crc32(0, png.data() + chunkStart + 4, 4 + length));
+  PutBigEndian(png, chunkStart + 8 + length, crc);
+}
+
+TEST(ImageConversion, APngWithAnEmptyFirstDataChunkDecodes) {
+  Texture2D original(3, 2);
+  original.SetPixel(2, 1, {10, 20, 30, 40});
+  std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(original);
+  const std::string_view firstData = "IDAT";
+  const auto dataType = std::search(png.begin(), png.end(), firstData.begin(), firstData.end());
+  ASSERT_NE(dataType, png.end());
+  const std::size_t chunkStart = static_cast<std::size_t>(dataType - png.begin()) - 4;
+  const std::vector<std::uint8_t> emptyData = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0, 0, 0, 0};
+  png.insert(png.begin() + static_cast<std::ptrdiff_t>(chunkStart), emptyData.begin(),
+             emptyData.end());
+  FixChunkCrc(png, chunkStart, 0);
+  Texture2D texture(1, 1);
+  ASSERT_TRUE(ImageConversion::LoadImage(texture, png));
+  EXPECT_EQ(texture.GetPixel(2, 1), (Color32{10, 20, 30, 40}));
+}
+
+TEST(ImageConversion, RefusesJpegIncludingOneWithAHuffmanTableThatOverruns) {
+  const std::vector<std::vector<std::uint8_t>> jpegs = {
+      {0xff, 0xd8, 0xff, 0xc4, 0x00, 0x1d, 0x00, 0xff, 0xff},
+      {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 'J',  'F',  'I',  'F',  0x00,
+       0x01, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0xff, 0xd9},
+  };
+  for (const auto& jpeg : jpegs) {
+    testing::LogCapture log;
+    EXPECT_FALSE(ImageConversion::Decode(jpeg));
+    EXPECT_EQ(log.CountContaining("not a PNG"), 1);
+  }
 }
 
 TEST(ImageConversion, RefusesDataThatIsNotAPictureItTakesAndLeavesTheTextureAlone) {
@@ -69,14 +92,16 @@ TEST(ImageConversion, RefusesDataThatIsNotAPictureItTakesAndLeavesTheTextureAlon
 }
 
 TEST(ImageConversion, RefusesAPictureAboveTheSizeCapBeforeDecodingIt) {
-  // A valid header claiming 20000 x 20000 pixels: refused from the header alone.
-  std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(Texture2D(1, 1));
-  auto writeBigEndian = [&](std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-  };
-  writeBigEndian(16, 20000);  // IHDR width
-  writeBigEndian(20, 20000);  // IHDR height
-  EXPECT_FALSE(ImageConversion::Decode(png).has_value());
+  // A valid header claiming more pixels than the cap: refused from the header alone.
+  for (const auto& [width, height] : {std::pair{20000u, 1u}, std::pair{1u, 4097u}}) {
+    std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(Texture2D(1, 1));
+    PutBigEndian(png, 16, width);   // IHDR width
+    PutBigEndian(png, 20, height);  // IHDR height
+    FixChunkCrc(png, 8, 13);
+    testing::LogCapture log;
+    EXPECT_FALSE(ImageConversion::Decode(png).has_value());
+    EXPECT_EQ(log.CountContaining("exceeds the 4096-pixel limit"), 1);
+  }
 }
 
 TEST(ImageConversion, EncodesNothingFromPixelsThatDoNotFillTheSize) {

@@ -8,8 +8,8 @@
 #include "engine/net/image_conversion.hpp"
 #include "engine/net/reachability.hpp"
 #include "engine/net/texture_request.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/tasks/main_thread_queue.hpp"
-#include "engine/time/runtime.hpp"
 #include "tests/engine/net/local_web_server.hpp"
 
 namespace vex {
@@ -41,6 +41,20 @@ class WebRequestTest : public ::testing::Test {
     });
     http.Get("/hop", [](const httplib::Request&, httplib::Response& response) {
       response.set_redirect("/hello");
+    });
+    http.Get("/big-chunked", [](const httplib::Request&, httplib::Response& response) {
+      // No length up front: only the body writer can see that the limit is passed.
+      response.set_chunked_content_provider("application/octet-stream",
+                                            [](std::size_t offset, httplib::DataSink& sink) {
+                                              constexpr std::size_t kTotal = 300 * 1024;
+                                              constexpr std::size_t kChunk = 16 * 1024;
+                                              if (offset >= kTotal) {
+                                                sink.done();
+                                                return true;
+                                              }
+                                              const std::string chunk(kChunk, 'x');
+                                              return sink.write(chunk.data(), chunk.size());
+                                            });
     });
     http.Get("/big", [](const httplib::Request&, httplib::Response& response) {
       response.set_content(std::string(300 * 1024, 'x'), "application/octet-stream");
@@ -113,11 +127,14 @@ TEST_F(WebRequestTest, StopsARedirectLoopAtTheLimit) {
 TEST_F(WebRequestTest, CutsABodyOverTheSizeLimit) {
   WebRequestLimits limits;
   limits.maxBodyBytes = 100 * 1024;
-  auto request = WebRequest::Get(server.Url("/big"), limits);
-  Await(request);
-  EXPECT_EQ(request->Result(), WebResult::ConnectionError);
-  EXPECT_TRUE(request->Bytes().empty());
-  EXPECT_NE(request->Error().find("larger than"), std::string::npos) << request->Error();
+  for (const std::string path : {"/big", "/big-chunked"}) {
+    SCOPED_TRACE(path);
+    auto request = WebRequest::Get(server.Url(path), limits);
+    Await(request);
+    EXPECT_EQ(request->Result(), WebResult::ConnectionError);
+    EXPECT_TRUE(request->Bytes().empty());
+    EXPECT_NE(request->Error().find("larger than"), std::string::npos) << request->Error();
+  }
 }
 
 TEST_F(WebRequestTest, RefusesEverySchemeButHttpAndHttpsAlsoBehindARedirect) {
@@ -132,6 +149,10 @@ TEST_F(WebRequestTest, RefusesEverySchemeButHttpAndHttpsAlsoBehindARedirect) {
   auto redirected = WebRequest::Get(server.Url("/to-ftp"));
   Await(redirected);
   EXPECT_EQ(redirected->Result(), WebResult::ConnectionError);
+  // The refusal itself, not a failed connection to a port where nothing listens.
+  EXPECT_NE(redirected->Error().find("redirected to an address that is not fetched"),
+            std::string::npos)
+      << redirected->Error();
 }
 
 TEST_F(WebRequestTest, FailsEveryRequestWhileTheNetworkIsNotReachable) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/physics/physics_material.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "tests/engine/physics/physics_fixture.hpp"
@@ -141,6 +145,59 @@ TEST_F(World, TheLayerMatrixAndExclusionsKeepCollidersApart) {
     Object::DestroyImmediate(&box.GetGameObject());
     Object::DestroyImmediate(&ground.GetGameObject());
   }
+}
+
+struct CombineCase {
+  PhysicsMaterialCombine mode;
+  float expected;  // for 0.3 against 0.6
+};
+
+// The rebound of a ball dropped on the ground, as a share of its speed on impact: the bounce the
+// two materials make together.
+TEST_F(World, TheCombineModeOfEitherMaterialDecidesTheBounce) {
+  const CombineCase cases[] = {{PhysicsMaterialCombine::Average, 0.45f},
+                               {PhysicsMaterialCombine::Minimum, 0.3f},
+                               {PhysicsMaterialCombine::Multiply, 0.18f},
+                               {PhysicsMaterialCombine::Maximum, 0.6f}};
+  auto groundMaterial = PhysicsMaterial::Create("ground");
+  groundMaterial->bounciness = 0.6f;
+  AddGround().SetSharedMaterial(groundMaterial);
+  std::vector<Rigidbody*> balls;
+  float x = -15;
+  for (const CombineCase& c : cases) {
+    auto material = PhysicsMaterial::Create("ball");
+    material->bounciness = 0.3f;
+    material->bounceCombine = c.mode;  // the ground asks for Average, which every mode overrides
+    GameObject* ball = GameObject::Create("Ball", Vector3{x, 2, 0}, Quaternion::Identity());
+    auto* sphere = ball->AddComponent<SphereCollider>();
+    sphere->SetRadius(0.5f);
+    sphere->SetSharedMaterial(material);
+    balls.push_back(ball->AddComponent<Rigidbody>());
+    x += 10;
+  }
+  std::vector<float> impact(balls.size(), 0.f);
+  std::vector<float> rebound(balls.size(), 0.f);
+  for (int frame = 0; frame < 100; ++frame) {
+    Step();
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+      const float up = balls[i]->GetVelocity().y;
+      if (rebound[i] == 0.f) impact[i] = std::max(impact[i], -up);
+      if (up > 0.f) rebound[i] = std::max(rebound[i], up);
+    }
+  }
+  for (std::size_t i = 0; i < balls.size(); ++i) {
+    SCOPED_TRACE(static_cast<int>(cases[i].mode));
+    ASSERT_GT(impact[i], 4.f);
+    EXPECT_NEAR(rebound[i] / impact[i], cases[i].expected, 0.05f);
+  }
+}
+
+TEST(PhysicsMaterialTest, TheLaterModeOfTheTwoWins) {
+  using enum PhysicsMaterialCombine;
+  EXPECT_FLOAT_EQ(PhysicsMaterial::Combine(0.2f, Average, 0.8f, Average), 0.5f);
+  EXPECT_FLOAT_EQ(PhysicsMaterial::Combine(0.2f, Minimum, 0.8f, Average), 0.2f);
+  EXPECT_FLOAT_EQ(PhysicsMaterial::Combine(0.2f, Minimum, 0.8f, Multiply), 0.16f);
+  EXPECT_FLOAT_EQ(PhysicsMaterial::Combine(0.2f, Maximum, 0.8f, Multiply), 0.8f);
 }
 
 }  // namespace

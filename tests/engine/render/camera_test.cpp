@@ -6,7 +6,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/follow_camera.hpp"
 #include "engine/render/screen.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "tests/support/math_expectations.hpp"
 
 namespace vex {
@@ -52,6 +52,31 @@ TEST(RenderCamera, WorldAndScreenPointsRoundTrip) {
 
   const Ray ray = camera->ScreenPointToRay({640, 360, 0});
   ExpectNear(ray.direction, camera->GetTransform().Forward(), kTolerance);
+}
+
+// The matrices a drawing back end uses put a point where the viewport functions do, with the
+// clip planes at depth -1 and +1.
+TEST(RenderCamera, ProjectionAndViewMatricesAgreeWithViewportPoints) {
+  Runtime runtime;
+  Screen::SetResolution(1280, 720);
+  Camera* camera = MakeCamera("driving camera", true);
+  camera->GetTransform().SetPositionAndRotation({3, 2, -10}, Quaternion::Euler(10, 30, 0));
+  camera->SetNearClipPlane(0.5f);
+  camera->SetFarClipPlane(200.f);
+  for (const bool ortho : {false, true}) {
+    SCOPED_TRACE(ortho ? "orthographic" : "perspective");
+    camera->SetOrthographic(ortho);
+    const Matrix4x4 clip = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+    for (const Vector3 world : {Vector3{0, 0, 0}, Vector3{4, -1, 12}, Vector3{-20, 5, 40}}) {
+      const Vector3 viewport = camera->WorldToViewportPoint(world);
+      const Vector3 ndc = clip.MultiplyPoint(world);
+      EXPECT_NEAR(ndc.x, viewport.x * 2 - 1, kTolerance);
+      EXPECT_NEAR(ndc.y, viewport.y * 2 - 1, kTolerance);
+    }
+    const Transform& pose = camera->GetTransform();
+    EXPECT_NEAR(clip.MultiplyPoint(pose.GetPosition() + pose.Forward() * 0.5f).z, -1, kTolerance);
+    EXPECT_NEAR(clip.MultiplyPoint(pose.GetPosition() + pose.Forward() * 200.f).z, 1, kTolerance);
+  }
 }
 
 TEST(RenderCamera, TheMainCameraIsTheFirstEnabledOneTaggedSo) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/quality_settings.hpp"
 #include "engine/render/render_settings.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {
@@ -46,6 +49,10 @@ TEST(RenderLighting, LightsFlaresAndTheSceneSettings) {
   EXPECT_EQ(RenderSettings::Sun(), sun);
   Object::DestroyImmediate(sunObject);
   EXPECT_EQ(RenderSettings::Sun(), nullptr) << "a destroyed sun is no sun";
+
+  EXPECT_EQ(Light::AllLights(), std::vector<Light*>{light});
+  lamp->SetActive(false);
+  EXPECT_TRUE(Light::AllLights().empty()) << "only lights that shine are drawn";
 }
 
 TEST(RenderQuality, LevelsBySetIndex) {
@@ -96,6 +103,29 @@ TEST(RenderParticles, EmitWhilePlayingAndLetParticlesLiveOnAfterStop) {
   Time::SetTimeScale(0.f);
   runtime.RunFrames(20);
   EXPECT_EQ(smoke->ParticleCount(), 5);
+}
+
+// Particles leave from where the system is, inside its cone, and fly on in world space when the
+// system moves away.
+TEST(RenderParticles, ParticlesFlyFromTheSystemInsideItsCone) {
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 0.125f});
+  GameObject* pipe = GameObject::Create("exhaust pipe");
+  pipe->GetTransform().SetPositionAndRotation({2, 0.5f, -1}, Quaternion::Euler(0, 90, 0));
+  auto* smoke = pipe->AddComponent<ParticleSystem>();
+  smoke->Stop();
+  smoke->main.startSpeed = 4.f;
+  smoke->shape.angle = 20.f;
+  smoke->Emit(50);
+  ASSERT_EQ(smoke->Particles().size(), 50u);
+  pipe->GetTransform().SetPosition({100, 0, 0});
+  runtime.Step();
+  const float minCos = std::cos(20.f * Mathf::Deg2Rad) - 1e-4f;
+  for (const auto& particle : smoke->Particles()) {
+    EXPECT_NEAR(particle.velocity.Magnitude(), 4.f, 1e-4f);
+    EXPECT_GE(Vector3::Dot(particle.velocity.Normalized(), Vector3::Right()), minCos);
+    const Vector3 flown = particle.position - Vector3{2, 0.5f, -1};
+    EXPECT_NEAR(flown.Magnitude(), 0.5f, 1e-4f) << "one frame at 4 m/s, from where it left";
+  }
 }
 
 TEST(RenderParticles, AOneShotSystemStopsAfterItsDuration) {

@@ -96,5 +96,14 @@ TEST_F(AnalyticsTest, AnUnwritableFileKeepsEventsInMemory) {
   EXPECT_EQ(AnalyticsLog::Records().size(), 2u);
 }
 
+TEST_F(AnalyticsTest, TheLogNeverWritesThroughALinkAtItsName) {
+  testing::TempDir outside;
+  std::filesystem::create_symlink(outside.Path() / "planted.jsonl",
+                                  dataDir.Path() / AnalyticsLog::kFileName);
+  Analytics::LogEvent("kept_in_memory");
+  EXPECT_EQ(AnalyticsLog::Records().size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+}
+
 }  // namespace
 }  // namespace vex

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/core/application.hpp"
 #include "tests/engine/storage/log_capture.hpp"
@@ -62,6 +63,47 @@ TEST_F(DataFilesTest, NamesThatLeaveTheDataFolderAreRefusedWithALogLine) {
   }
   EXPECT_TRUE(std::filesystem::is_empty(Outside()));
   EXPECT_EQ(FilesInDataFolder(), std::vector<std::string>{"link"});
+}
+
+TEST_F(DataFilesTest, NoWriterFollowsALinkToAFileThatDoesNotExistYet) {
+  // A dangling link resolves to nothing, so only the write itself can refuse it.
+  std::filesystem::create_directories(Outside());
+  std::filesystem::create_symlink(Outside() / "planted", DataFolder() / "run.txt");
+  const std::vector<std::string> lines = {"line"};
+  const std::vector<std::pair<std::string, std::function<bool()>>> writers = {
+      {"bytes", [] { return DataFiles::WriteAllBytes("run.txt", Bytes("escaped")); }},
+      {"text", [] { return DataFiles::WriteAllText("run.txt", "escaped"); }},
+      {"lines", [&] { return DataFiles::WriteAllLines("run.txt", lines); }},
+      {"append", [] { return DataFiles::AppendText("run.txt", "escaped"); }},
+  };
+  for (const auto& [writer, write] : writers) {
+    SCOPED_TRACE(writer);
+    testing::LogCapture log;
+    EXPECT_FALSE(write());
+    EXPECT_EQ(log.CountContaining("it is a link"), 1);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(Outside()));
+  // The atomic replace swaps the link itself for a file of its own.
+  EXPECT_TRUE(DataFiles::ReplaceAtomically("run.txt", Bytes("replaced")));
+  EXPECT_TRUE(std::filesystem::is_empty(Outside()));
+  EXPECT_EQ(DataFiles::ReadAllBytes("run.txt"), Bytes("replaced"));
+}
+
+TEST_F(DataFilesTest, AFolderNameIsRefusedBeforeAnyFolderIsMade) {
+  for (const std::string name : {"a/.", "a/", "a/b/."}) {
+    SCOPED_TRACE(name);
+    testing::LogCapture log;
+    EXPECT_FALSE(DataFiles::WriteAllText(name, "x"));
+    EXPECT_FALSE(DataFiles::ReplaceAtomically(name, Bytes("x")));
+    EXPECT_EQ(log.CountContaining("names a folder"), 2);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(DataFolder()));
+}
+
+TEST_F(DataFilesTest, AppendAddsToTheEndAndCreatesAMissingFile) {
+  ASSERT_TRUE(DataFiles::AppendText("logs/events.jsonl", "one\n"));
+  ASSERT_TRUE(DataFiles::AppendText("logs/events.jsonl", "two\n"));
+  EXPECT_EQ(DataFiles::ReadAllLines("logs/events.jsonl"), (std::vector<std::string>{"one", "two"}));
 }
 
 TEST_F(DataFilesTest, NamesInsideTheFolderResolveBelowIt) {

@@ -7,14 +7,15 @@
 #include <string>
 
 #include "engine/core/application.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "engine/time/runtime.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
 namespace {
 
 constexpr int kFramesBeforeKill = 25;
+constexpr int kFramesPerSave = 3;
 constexpr std::size_t kPayloadBytes = 512 * 1024;  // makes every commit take a while
 
 std::string PayloadOf(int frame) {
@@ -27,9 +28,10 @@ std::string PayloadKey(int frame) {
   return "payload " + std::to_string(frame);
 }
 
-// The child plays frames as the game does: writes during the frame, commit at its end by the
-// frame loop. After each completed frame it reports the frame's number, then goes on until it
-// is killed, so the kill lands at an arbitrary point of some later frame's commit.
+// The child plays frames as the game does: writes during the frame, handed to the writer at its
+// end by the frame loop. Every few frames it also saves, which waits until the writer has
+// committed everything, and then reports the frame's number as completed. It goes on until it
+// is killed, so the kill lands at an arbitrary point of the writer's work or of a save.
 [[noreturn]] void PlayFramesUntilKilled(const std::filesystem::path& file, int reportPipe) {
   KeyValueStore::Instance().Open(file);
   Runtime runtime;
@@ -37,6 +39,8 @@ std::string PayloadKey(int frame) {
     KeyValueStore::Instance().SetString(PayloadKey(frame), PayloadOf(frame));
     KeyValueStore::Instance().SetInt("last frame", frame);
     runtime.Step();
+    if (frame % kFramesPerSave != kFramesPerSave - 1) continue;
+    if (!KeyValueStore::Instance().Save()) _exit(1);
     if (write(reportPipe, &frame, sizeof frame) != sizeof frame) _exit(1);
   }
 }
@@ -54,7 +58,7 @@ int WaitForFrames(int reportPipe, int frames) {
   return last;
 }
 
-TEST(KeyValueStoreCrashTest, AKilledGameLosesNothingCommittedBeforeItsLastCompletedFrame) {
+TEST(KeyValueStoreCrashTest, AKilledGameLosesNothingCommittedBeforeItsLastCompletedSave) {
   testing::TempDir dir;
   const std::filesystem::path file = dir.Path() / "prefs.sqlite3";
   int pipeEnds[2];
@@ -78,7 +82,8 @@ TEST(KeyValueStoreCrashTest, AKilledGameLosesNothingCommittedBeforeItsLastComple
   KeyValueStore& store = KeyValueStore::Instance();
   store.Open(file);
   ASSERT_TRUE(store.IsPersistent());
-  // The frame in flight at the kill is either all there or not there at all.
+  // Every frame is either all there or not there at all, and the frames there are the first
+  // ones, in order: the writer may have committed frames after the last save, never skipped one.
   const int lastStored = store.GetInt("last frame", -1);
   EXPECT_GE(lastStored, lastCompleted);
   for (int frame = 0; frame <= lastStored; ++frame) {

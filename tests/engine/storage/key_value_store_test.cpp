@@ -10,7 +10,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/engine_system.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "tests/engine/storage/log_capture.hpp"
 #include "tests/engine/storage/store_file_probe.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -154,6 +154,7 @@ TEST_F(KeyValueStoreTest, ChangesReachTheFileAtTheEndOfTheFrame) {
   EXPECT_FALSE(testing::StoreFileProbe(StoreFile()).ValueText("score"));
 
   runtime.Step();
+  ASSERT_TRUE(store_.WaitForWriter());
 
   const testing::StoreFileProbe probe(StoreFile());
   EXPECT_EQ(probe.ValueText("score"), "10");
@@ -162,6 +163,7 @@ TEST_F(KeyValueStoreTest, ChangesReachTheFileAtTheEndOfTheFrame) {
 
   store_.DeleteKey("score");
   runtime.Step();
+  ASSERT_TRUE(store_.WaitForWriter());
   EXPECT_FALSE(testing::StoreFileProbe(StoreFile()).ValueText("score"));
 }
 
@@ -184,17 +186,16 @@ TEST_F(KeyValueStoreTest, AFailedCommitKeepsTheChangesAndRetriesNextFrame) {
   sqlite3_exec(otherWriter, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(otherWriter);
   runtime.Step();
+  EXPECT_TRUE(store_.WaitForWriter());
   EXPECT_FALSE(store_.HasPendingChanges());
+  EXPECT_EQ(log.CountContaining("works again"), 1);
   const testing::StoreFileProbe probe(StoreFile());
   EXPECT_EQ(probe.ValueText("score"), "1");
   EXPECT_EQ(probe.ValueText("laps"), "2");
 }
 
-TEST_F(KeyValueStoreTest, SceneChangePauseFocusLossAndQuitCommitAtOnce) {
-  Scene scene("level", -1);
+TEST_F(KeyValueStoreTest, PauseFocusLossAndQuitWaitUntilTheChangesAreInTheFile) {
   const std::vector<std::pair<std::string, std::function<void()>>> notifications = {
-      {"scene change",
-       [&] { EngineSystems::ForEach([&](EngineSystem& s) { s.OnSceneUnloading(scene); }); }},
       {"pause", [] { Application::NotifyPause(true); }},
       {"focus loss", [] { Application::NotifyFocus(false); }},
       {"quit", [] { Application::NotifyQuitting(); }},
@@ -206,6 +207,53 @@ TEST_F(KeyValueStoreTest, SceneChangePauseFocusLossAndQuitCommitAtOnce) {
     notify();
     EXPECT_EQ(testing::StoreFileProbe(StoreFile()).ValueText("last"), name);
   }
+}
+
+TEST_F(KeyValueStoreTest, ASceneChangeHandsTheChangesToTheWriter) {
+  Scene scene("level", -1);
+  store_.Open(StoreFile());
+  store_.SetString("last", "scene change");
+  EngineSystems::ForEach([&](EngineSystem& s) { s.OnSceneUnloading(scene); });
+  ASSERT_TRUE(store_.WaitForWriter());
+  EXPECT_EQ(testing::StoreFileProbe(StoreFile()).ValueText("last"), "scene change");
+}
+
+TEST_F(KeyValueStoreTest, FramesOfChangesReachTheFileInTheOrderTheyWereMade) {
+  // Many frames handed over faster than the writer commits them: later frames join waiting
+  // ones, and a key changed in several frames ends with its last value.
+  Runtime runtime;
+  store_.Open(StoreFile());
+  for (int frame = 0; frame < 200; ++frame) {
+    store_.SetInt("frame", frame);
+    store_.SetString("text " + std::to_string(frame % 7), std::string(frame * 100, 'a'));
+    if (frame == 120) store_.SetInt("gone", 1);
+    if (frame == 150) store_.DeleteAll();
+    if (frame == 197) store_.DeleteKey("text 6");
+    runtime.Step();
+  }
+  ASSERT_TRUE(store_.Save());
+  Reopen();
+  EXPECT_EQ(store_.GetInt("frame"), 199);
+  EXPECT_FALSE(store_.HasKey("gone"));
+  EXPECT_FALSE(store_.HasKey("text 6"));
+  for (int text = 0; text < 6; ++text) {
+    SCOPED_TRACE(text);
+    // The last frame that wrote each text, all of them after the full delete at 150.
+    const int last = 199 - (199 - text) % 7;
+    EXPECT_EQ(store_.GetString("text " + std::to_string(text)), std::string(last * 100, 'a'));
+  }
+}
+
+TEST_F(KeyValueStoreTest, ATextCanBeReadIntoABufferOrInPlace) {
+  store_.SetString("long", std::string(1000, 'x'));
+  store_.SetInt("int", 1);
+  std::string buffer = "old";
+  store_.ReadString("long", buffer);
+  EXPECT_EQ(buffer, std::string(1000, 'x'));
+  store_.ReadString("int", buffer, "default");  // another type reads as the default
+  EXPECT_EQ(buffer, "default");
+  EXPECT_EQ(store_.ViewString("long"), std::string(1000, 'x'));
+  EXPECT_EQ(store_.ViewString("missing", "d"), "d");
 }
 
 TEST_F(KeyValueStoreTest, FirstUseOpensTheDefaultFileInTheDataFolder) {

@@ -223,9 +223,9 @@ TEST(UiPointerEvents, AHandlerMayDestroyWhatWasTouchedAtOnce) {
                [&](PointerEventData&) { Object::DestroyImmediate(&label->GetGameObject()); });
   ui.Tap(UiScene::At({0, 0}));  // on the label, which goes on the press
   EXPECT_EQ(GameObject::Find("label"), nullptr);
-  EXPECT_EQ(events.lines,
-            (std::vector<std::string>{"card.enter", "card.down", "card.up", "card.click"}))
-      << "the card took the press and the release";
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"card.enter", "card.down", "card.up",
+                                                    "card.click", "card.exit"}))
+      << "the card took the press and the release, and hears the finger leave";
 }
 
 TEST(UiPointerEvents, TheMouseHoversAndClicksLikeAFinger) {
@@ -253,6 +253,33 @@ TEST(UiPointerEvents, TheMouseHoversAndClicksLikeAFinger) {
   EXPECT_EQ(events.lines,
             (std::vector<std::string>{"item.enter", "item.down", "item.up", "item.click",
                                       "item.down", "item.up", "item.click", "item.exit"}));
+}
+
+// The card hears the pointer leave even when the label under the pointer went first, and is
+// not entered a second time when the pointer rests on it after the label goes.
+TEST(UiPointerEvents, ParentsOfADestroyedHoveredElementHearThePointerLeave) {
+  UiScene ui;
+  Image* card = ui.Add<Image>("card", {0, 0}, {300, 200});
+  TriggerJournal events;
+  events.Watch(*card->GetGameObject().AddComponent<EventTrigger>(), "card");
+  const auto hoverNewLabel = [&] {
+    UiScene::Add<Image>("label", card->GetGameObject(), {0, 0}, {100, 50});
+    InputFeed::MouseMove(UiScene::At({0, 0}));
+    ui.runtime.Step();
+  };
+  hoverNewLabel();
+  Object::DestroyImmediate(GameObject::Find("label"));
+  InputFeed::MouseMove(UiScene::At({400, 0}));
+  ui.runtime.Step();
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"card.enter", "card.exit"}));
+
+  events.lines.clear();
+  hoverNewLabel();
+  Object::DestroyImmediate(GameObject::Find("label"));
+  ui.runtime.Step();  // the pointer now rests on the card itself
+  InputFeed::MouseMove(UiScene::At({400, 0}));
+  ui.runtime.Step();
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"card.enter", "card.exit"}));
 }
 
 TEST(UiPointerEvents, PointerOverUiAnswersForTheFingerAskedAbout) {

@@ -14,7 +14,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/scripted_wheel.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/input/input.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle_setup/demo/demo_grounds.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"

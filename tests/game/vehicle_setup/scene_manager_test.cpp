@@ -11,7 +11,7 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/terrain.hpp"
 #include "engine/physics/terrain_collider.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle_setup/demo/demo_grounds.hpp"

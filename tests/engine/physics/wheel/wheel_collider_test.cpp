@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/core/engine_system.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/wheel/scripted_wheel.hpp"
 #include "engine/physics/wheel/wheel_system.hpp"
@@ -212,6 +217,104 @@ TEST_F(PhysicsFixture, WheelsAddedBeforeTheirBodyCarryItOnceItIsThere) {
     EXPECT_TRUE(wheel->IsGrounded());
   }
   EXPECT_GT(cart->GetTransform().GetPosition().y, 0.3f);
+}
+
+TEST_F(PhysicsFixture, AWheelMovedToAnotherCarCarriesThatCar) {
+  AddGround();
+  WheelRig from = WheelRig::Build({-5, 0.45f, 0});
+  WheelRig to = WheelRig::Build({5, 0.45f, 0});
+  RunSeconds(0.5f);
+  WheelCollider* moved = from.wheels[3];
+  moved->GetTransform().SetParent(&to.body->GetTransform(), false);
+  RunSeconds(0.5f);
+  const auto carried = [](const WheelRig& rig) {
+    float mass = 0.f;
+    for (const WheelCollider* wheel : rig.wheels) mass += wheel->GetSprungMass();
+    return mass;
+  };
+  // Three wheels now share the first car; the moved one helps carry the second.
+  EXPECT_NEAR(carried(from) - moved->GetSprungMass(), WheelRig::kMass, 1.f);
+  EXPECT_NEAR(carried(to) + moved->GetSprungMass(), WheelRig::kMass, 1.f);
+  EXPECT_GT(moved->GetSprungMass(), 1.f);
+}
+
+TEST_F(PhysicsFixture, WheelsStepInTheWorldTheyJoinedAlsoAfterTheFirstWorldIsGone) {
+  // Each world has its own wheels: a world made after the first still steps the wheels that
+  // join it, and none of the first world's.
+  AddGround();
+  WheelRig first = WheelRig::Build({0, 0.45f, 0});
+  RunSeconds(0.5f);
+  Object::DestroyImmediate(&first.body->GetGameObject());
+  EngineSystems::ResetForTests();
+  AddGround();
+  WheelRig second = WheelRig::Build({0, 0.45f, 0});
+  RunSeconds(2);
+  for (WheelCollider* wheel : second.wheels) EXPECT_TRUE(wheel->IsGrounded());
+  EXPECT_GT(second.body->GetTransform().GetPosition().y, 0.3f);  // on its wheels
+}
+
+TEST(WheelSettings, EachValueTheWheelCannotUseIsReplacedAndLoggedOnce) {
+  std::vector<std::string> warnings;
+  const int sink = Log::AddSink([&](LogLevel level, std::string_view message) {
+    if (level == LogLevel::Warning) warnings.emplace_back(message);
+  });
+  GameObject* object = GameObject::Create("Front left");
+  auto* wheel = object->AddComponent<WheelCollider>();
+  WheelSettings wanted;
+  wanted.mass = 18.f;
+  wanted.radius = 0.34f;
+  wanted.suspensionDistance = 0.25f;
+  wheel->SetSettings(wanted);
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(wheel->GetMass(), 18.f);
+  EXPECT_EQ(wheel->GetSettings().radius, 0.34f);
+
+  struct Case {
+    const char* setting;
+    void (*spoil)(WheelSettings&);
+    float (*read)(const WheelSettings&);
+    float expected;
+  };
+  const Case cases[] = {
+      {"mass", [](WheelSettings& s) { s.mass = NAN; },
+       [](const WheelSettings& s) { return s.mass; }, 18.f},
+      {"radius", [](WheelSettings& s) { s.radius = -1.f; },
+       [](const WheelSettings& s) { return s.radius; }, 1e-3f},
+      {"spring target", [](WheelSettings& s) { s.suspensionSpring.targetPosition = 2.f; },
+       [](const WheelSettings& s) { return s.suspensionSpring.targetPosition; }, 1.f},
+      {"damper", [](WheelSettings& s) { s.suspensionSpring.damper = INFINITY; },
+       [](const WheelSettings& s) { return s.suspensionSpring.damper; }, 4500.f},
+      {"forward friction", [](WheelSettings& s) { s.forwardFriction.extremumSlip = 0.f; },
+       [](const WheelSettings& s) { return s.forwardFriction.extremumSlip; }, 0.4f},
+      {"sub-steps below", [](WheelSettings& s) { s.stepsBelow = 0; },
+       [](const WheelSettings& s) { return static_cast<float>(s.stepsBelow); }, 1.f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    warnings.clear();
+    WheelSettings spoilt = wheel->GetSettings();
+    c.spoil(spoilt);
+    wheel->SetSettings(spoilt);
+    EXPECT_EQ(c.read(wheel->GetSettings()), c.expected);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Front left"), std::string::npos) << warnings[0];
+    wheel->SetSettings(wanted);
+  }
+  // Two bad values in one set: two lines, and the good values of the set still apply.
+  warnings.clear();
+  WheelSettings twice = wanted;
+  twice.mass = -5.f;
+  twice.dampingRate = NAN;
+  twice.radius = 0.4f;
+  wheel->SetSettings(twice);
+  EXPECT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(wheel->GetRadius(), 0.4f);
+  // The one-value setters go through the same check.
+  warnings.clear();
+  wheel->SetSuspensionDistance(-1.f);
+  EXPECT_EQ(wheel->GetSuspensionDistance(), 0.f);
+  EXPECT_EQ(warnings.size(), 1u);
+  Log::RemoveSink(sink);
 }
 
 TEST(WheelLoads, TheBodysMassIsSharedSoTheLoadsBalanceAboutItsCentre) {

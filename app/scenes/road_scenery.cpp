@@ -1,0 +1,58 @@
+#include "app/scenes/road_scenery.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/instantiate.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/common/race_texts.hpp"
+#include "game/race/road/road_segment.hpp"
+
+namespace vex {
+namespace {
+
+constexpr float kRoadWidth = 15.f;
+constexpr float kSurfaceDepth = 0.2f;
+
+void RegisterMarker(std::string_view nameKey) {
+  Prefabs::Register(Texts::Get(nameKey), [](GameObject& root) {
+    auto* gate = root.AddComponent<BoxCollider>();
+    gate->SetTrigger(true);
+    gate->SetSize(Vector3{kRoadWidth, 4.f, 0.5f});
+    gate->SetCenter(Vector3{0.f, 2.f, 0.f});
+    root.SetLayer(PhysicsLayers::kObstacleIndex);
+  });
+}
+
+}  // namespace
+
+float SegmentLengthOf(const RoadSet& set) {
+  switch (set.letter) {
+    case 'A':
+      return 96.f;
+    case 'B':
+    case 'C':
+      return 144.f;
+    default:
+      return 61.85915f;
+  }
+}
+
+void BuildRoadScenery(const RoadSet& set) {
+  const float length = SegmentLengthOf(set);
+  for (int kind = 0; kind < set.kindCount; ++kind) {
+    GameObject* object = GameObject::Create(Texts::Get(RaceTexts::RoadKindKey(set.letter, kind)));
+    GameObject* surface = GameObject::Create("Surface", &object->GetTransform());
+    surface->SetLayer(PhysicsLayers::kRoadIndex);
+    auto* collider = surface->AddComponent<BoxCollider>();
+    collider->SetSize(Vector3{kRoadWidth, kSurfaceDepth, length});
+    collider->SetCenter(Vector3{0.f, -kSurfaceDepth / 2.f, 0.f});
+    auto* segment = object->AddComponent<RoadSegment>();
+    segment->length = length;
+    segment->roadCollider = collider;
+  }
+  RegisterMarker(RaceTexts::kIntermediateMarker);
+  RegisterMarker(RaceTexts::kFinalMarker);
+}
+
+}  // namespace vex

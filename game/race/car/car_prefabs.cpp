@@ -1,0 +1,272 @@
+#include "game/race/car/car_prefabs.hpp"
+
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_filter.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/primitive_meshes.hpp"
+#include "engine/render/renderer.hpp"
+#include "game/data/catalog/car_table.hpp"
+#include "game/race/car/car_tuning.hpp"
+#include "game/race/car/player_car.hpp"
+#include "game/race/car/player_drivetrain.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/presentation/car_lighting.hpp"
+#include "game/race/presentation/cockpit_animator.hpp"
+#include "game/race/presentation/view_object_sets.hpp"
+#include "game/race/presentation/wheel_effects.hpp"
+
+namespace vex {
+
+namespace {
+
+constexpr bool F = false;
+constexpr bool T = true;
+
+// Top speeds run from about 175 km/h for the first car to 345 km/h for the last; drag and final
+// drive are set so that each car tops out near 90 % of its rev limit in its highest gear.
+constexpr std::array<CarPrefabValues, CarPrefabs::kCarCount> kValues{{
+    {1150, 110, 6500, 4.488f, 0.7679f, 0.310f, 190, 0.80f, F, T, {1.78f, 1.42f, 4.05f}},
+    {1172, 119, 7000, 4.659f, 0.7902f, 0.312f, 194, 0.81f, T, F, {1.80f, 1.40f, 4.10f}},
+    {1194, 128, 7500, 4.820f, 0.8018f, 0.314f, 198, 0.82f, F, T, {1.82f, 1.38f, 4.15f}},
+    {1216, 137, 6500, 4.040f, 0.6800f, 0.316f, 202, 0.83f, T, F, {1.82f, 1.40f, 4.20f}},
+    {1238, 146, 7000, 4.214f, 0.6981f, 0.318f, 206, 0.84f, F, T, {1.84f, 1.36f, 4.25f}},
+    {1260, 155, 7500, 4.379f, 0.7074f, 0.320f, 210, 0.85f, F, T, {1.84f, 1.34f, 4.30f}},
+    {1282, 164, 6500, 3.686f, 0.5996f, 0.322f, 214, 0.86f, T, F, {1.86f, 1.38f, 4.35f}},
+    {1304, 173, 7000, 3.859f, 0.6155f, 0.324f, 218, 0.87f, F, T, {1.86f, 1.32f, 4.40f}},
+    {1326, 182, 7500, 4.024f, 0.6240f, 0.326f, 222, 0.88f, F, T, {1.88f, 1.30f, 4.42f}},
+    {1348, 191, 6500, 3.398f, 0.5293f, 0.328f, 226, 0.89f, F, T, {1.88f, 1.34f, 4.45f}},
+    {1370, 200, 7000, 3.569f, 0.5439f, 0.330f, 230, 0.90f, F, T, {1.90f, 1.30f, 4.48f}},
+    {1392, 209, 7500, 3.733f, 0.5521f, 0.332f, 234, 0.91f, T, T, {1.90f, 1.28f, 4.50f}},
+    {1414, 218, 6500, 3.161f, 0.4689f, 0.334f, 238, 0.92f, F, T, {1.92f, 1.32f, 4.52f}},
+    {1436, 227, 7000, 3.328f, 0.4825f, 0.336f, 242, 0.93f, F, T, {1.92f, 1.28f, 4.55f}},
+    {1458, 236, 7500, 3.489f, 0.4905f, 0.338f, 246, 0.94f, T, T, {1.94f, 1.26f, 4.58f}},
+    {1480, 245, 6500, 2.961f, 0.4172f, 0.340f, 250, 0.95f, F, T, {1.94f, 1.30f, 4.60f}},
+    {1502, 254, 7000, 3.125f, 0.4301f, 0.342f, 254, 0.96f, F, T, {1.96f, 1.26f, 4.62f}},
+    {1524, 263, 7500, 3.283f, 0.4378f, 0.344f, 258, 0.97f, F, T, {1.96f, 1.24f, 4.65f}},
+    {1546, 272, 6500, 2.791f, 0.3731f, 0.346f, 262, 0.98f, F, T, {1.98f, 1.28f, 4.68f}},
+    {1568, 281, 7000, 2.951f, 0.3851f, 0.348f, 266, 0.99f, T, T, {1.98f, 1.24f, 4.70f}},
+    {1590, 290, 7500, 3.105f, 0.3927f, 0.350f, 270, 1.00f, F, T, {2.00f, 1.22f, 4.72f}},
+    {1612, 299, 6500, 2.644f, 0.3352f, 0.352f, 274, 1.01f, F, T, {2.00f, 1.20f, 4.75f}},
+    {1634, 308, 7000, 2.800f, 0.3465f, 0.354f, 278, 1.02f, T, T, {2.02f, 1.18f, 4.80f}},
+}};
+
+// The torque curve's shape in 1000 rpm steps, as a share of the peak.
+constexpr float kCurveShape[] = {0.35f, 0.55f, 0.7f, 0.82f, 0.92f, 0.98f, 1.0f, 0.97f, 0.9f, 0.8f};
+
+GameObject* Child(const std::string& name, Transform& parent, const Vector3& localPosition) {
+  GameObject* child = GameObject::Create(name, &parent);
+  child->GetTransform().SetLocalPosition(localPosition);
+  return child;
+}
+
+void AddShape(GameObject& object, std::shared_ptr<Mesh> mesh,
+              const std::shared_ptr<Material>& material) {
+  object.AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
+  object.AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+}
+
+AudioSource* Sound(GameObject& holder, bool loop) {
+  GameObject* object = GameObject::Create("Sound", &holder.GetTransform());
+  AudioSource* source = object->AddComponent<AudioSource>();
+  source->SetLoop(loop);
+  source->SetPlayOnAwake(false);
+  return source;
+}
+
+}  // namespace
+
+const std::array<CarPrefabValues, CarPrefabs::kCarCount>& CarPrefabs::Values() {
+  return kValues;
+}
+
+GameObject* CarPrefabs::Build(int position, bool activate) {
+  if (position < 0 || position >= kCarCount) {
+    Log::Warning("Car prefabs: no car at list position {}", position);
+    return nullptr;
+  }
+  const CarPrefabValues& values = kValues[position];
+  const Vector3 size = values.bodySize;
+  const float halfWidth = size.x / 2.0f;
+  const float halfLength = size.z / 2.0f;
+  const float r = values.wheelRadius;
+
+  GameObject* car = GameObject::Create(CarTable::Name(position));
+  car->SetActive(false);
+  Transform& root = car->GetTransform();
+  car->SetLayer(PhysicsLayers::kPlayerIndex);
+  car->AddComponent<Rigidbody>()->SetKinematic(true);
+
+  auto paint = Material::Create("Car/Body", "paint");
+  auto rim = Material::Create("Car/Rim", "rim");
+  auto lamp = Material::Create("Car/Lamp", "lamp");
+  auto dark = Material::Create("Car/Interior", "interior");
+
+  // Child 0 holds the anchors, child 1 is the body, child 2 the exhaust. The body holds the box
+  // collider, which stays square to the road for the contact rays, and the visible shell on the
+  // pivots that turn for steering and body motion. Hiding the body hides both.
+  GameObject* anchors = Child("Anchors", root, Vector3::Zero());
+  GameObject* bodyObject = Child("Body", root, Vector3::Zero());
+  Child("Exhaust", root, Vector3(0.4f, 0.3f, -halfLength));
+  const Vector3 shellCentre(0.0f, r + size.y / 2.0f - 0.1f, 0.0f);
+  GameObject* colliderObject = Child("Collider", bodyObject->GetTransform(), shellCentre);
+  BoxCollider* collider = colliderObject->AddComponent<BoxCollider>();
+  collider->SetSize(size);
+  GameObject* yaw = Child("Yaw", bodyObject->GetTransform(), Vector3::Zero());
+  GameObject* pitch = Child("Pitch", yaw->GetTransform(), Vector3::Zero());
+  GameObject* roll = Child("Roll", pitch->GetTransform(), Vector3::Zero());
+  GameObject* shell = Child("Shell", roll->GetTransform(), shellCentre);
+  AddShape(*shell, PrimitiveMeshes::Box(size), paint);
+
+  CarTuning* tuning = car->AddComponent<CarTuning>();
+  tuning->body = Ref<Transform>(&shell->GetTransform());
+  tuning->mass = values.mass;
+  tuning->wheelRadius = r;
+  tuning->baseDrag = values.drag;
+  tuning->baseBraking = values.braking;
+  tuning->baseGrip = values.grip;
+  tuning->paintMaterial = paint;
+  tuning->rimMaterial = rim;
+  tuning->bodyRenderers.push_back(Ref<MeshRenderer>(shell->GetComponent<MeshRenderer>()));
+
+  WheelEffects* wheels = car->AddComponent<WheelEffects>();
+  wheels->frontDriven = values.frontDriven;
+  wheels->rearDriven = values.rearDriven;
+  const auto wheelMesh = PrimitiveMeshes::Wheel(r, 0.24f);
+  const struct {
+    const char* name;
+    float x;
+    float z;
+    Ref<Transform>* hub;
+    Ref<Transform>* wheel;
+    Ref<Transform>* mark;
+  } corners[] = {
+      {"FrontLeft", -halfWidth + 0.12f, halfLength - 0.8f, &tuning->frontLeftHub,
+       &wheels->frontLeftWheel, &wheels->frontNegativeMarkPoint},
+      {"FrontRight", halfWidth - 0.12f, halfLength - 0.8f, &tuning->frontRightHub,
+       &wheels->frontRightWheel, &wheels->frontPositiveMarkPoint},
+      {"RearLeft", -halfWidth + 0.12f, -halfLength + 0.8f, &tuning->rearLeftHub,
+       &wheels->rearLeftWheel, &wheels->rearLeftMarkPoint},
+      {"RearRight", halfWidth - 0.12f, -halfLength + 0.8f, &tuning->rearRightHub,
+       &wheels->rearRightWheel, &wheels->rearRightMarkPoint},
+  };
+  for (const auto& corner : corners) {
+    // Camber tilts and shifts the hub about its holder at the wheel's place.
+    GameObject* holder = Child(std::string(corner.name) + "Holder", yaw->GetTransform(),
+                               Vector3(corner.x, r, corner.z));
+    GameObject* hub =
+        Child(std::string(corner.name) + "Hub", holder->GetTransform(), Vector3::Zero());
+    GameObject* wheel =
+        Child(std::string(corner.name) + "Wheel", hub->GetTransform(), Vector3::Zero());
+    AddShape(*wheel, wheelMesh, rim);
+    GameObject* mark =
+        Child(std::string(corner.name) + "Mark", root, Vector3(corner.x, 0.0f, corner.z));
+    *corner.hub = Ref<Transform>(&hub->GetTransform());
+    *corner.wheel = Ref<Transform>(&wheel->GetTransform());
+    *corner.mark = Ref<Transform>(&mark->GetTransform());
+  }
+
+  PlayerDrivetrain* drivetrain = car->AddComponent<PlayerDrivetrain>();
+  drivetrain->gearRatios = {-3.3f, 0.0f, 3.5f, 2.3f, 1.7f, 1.3f, 1.05f, 0.87f};
+  drivetrain->finalDrive = values.finalDrive;
+  drivetrain->torqueCurve.clear();
+  for (float share : kCurveShape) drivetrain->torqueCurve.push_back(share * values.peakTorque);
+  drivetrain->maxRpm = values.maxRpm;
+  drivetrain->idleRpm = 900.0f;
+  drivetrain->gearSetting = 5;
+  drivetrain->revGaugeA = values.maxRpm;
+  drivetrain->revGaugeB = values.maxRpm + 1000.0f;
+
+  GameObject* sounds = Child("Sounds", root, Vector3(0.0f, 0.5f, 0.0f));
+  drivetrain->shiftSound = Ref<AudioSource>(Sound(*sounds, false));
+  drivetrain->nitroStartSound = Ref<AudioSource>(Sound(*sounds, false));
+  drivetrain->nitroLoopSound = Ref<AudioSource>(Sound(*sounds, true));
+  drivetrain->nitroEndSound = Ref<AudioSource>(Sound(*sounds, false));
+  wheels->skidSound = Ref<AudioSource>(Sound(*sounds, true));
+
+  // Cockpit parts, seen from the interior view.
+  GameObject* interior = Child("Interior", shell->GetTransform(), Vector3(0.0f, 0.0f, 0.3f));
+  GameObject* steeringWheel =
+      Child("SteeringWheel", interior->GetTransform(), Vector3(-0.37f, 0.1f, 0.35f));
+  AddShape(*steeringWheel, PrimitiveMeshes::Cylinder(0.18f, 0.03f), dark);
+  GameObject* lever = Child("GearLever", interior->GetTransform(), Vector3(0.0f, -0.1f, 0.1f));
+  AddShape(*lever, PrimitiveMeshes::Box(Vector3(0.03f, 0.18f, 0.03f)), dark);
+  GameObject* needle = Child("Needle", interior->GetTransform(), Vector3(-0.37f, 0.2f, 0.55f));
+  AddShape(*needle, PrimitiveMeshes::Box(Vector3(0.005f, 0.05f, 0.002f)), lamp);
+  Child("LeftHandTarget", steeringWheel->GetTransform(), Vector3(-0.17f, 0.0f, 0.0f));
+  Child("RightHandTarget", steeringWheel->GetTransform(), Vector3(0.17f, 0.0f, 0.0f));
+  CockpitAnimator* cockpit = car->AddComponent<CockpitAnimator>();
+  cockpit->steeringWheel = Ref<GameObject>(steeringWheel);
+  cockpit->gearLever = Ref<GameObject>(lever);
+  cockpit->needle = Ref<GameObject>(needle);
+
+  // Lamps.
+  GameObject* headLight =
+      Child("HeadLight", shell->GetTransform(), Vector3(0.0f, 0.0f, halfLength));
+  Light* light = headLight->AddComponent<Light>();
+  GameObject* lampShape = Child("Lamps", shell->GetTransform(), Vector3(0.0f, 0.1f, halfLength));
+  AddShape(*lampShape, PrimitiveMeshes::Box(Vector3(size.x * 0.8f, 0.12f, 0.02f)), lamp);
+  CarLighting* lighting = car->AddComponent<CarLighting>();
+  lighting->lampMaterial = lamp;
+  lighting->bodyRenderer = Ref<MeshRenderer>(shell->GetComponent<MeshRenderer>());
+  lighting->reflectiveRenderers.push_back(lighting->bodyRenderer);
+  lighting->lampColours = {Color(1.0f, 0.95f, 0.85f, 1.0f), Color(1.0f, 0.9f, 0.7f, 1.0f),
+                           Color(1.0f, 0.85f, 0.6f, 1.0f)};
+  lighting->headLight = Ref<Light>(light);
+  lighting->lightIntensities = {0.5f, 1.5f, 2.5f};
+
+  // What each camera view shows.
+  GameObject* outside = Child("OutsideParts", shell->GetTransform(), Vector3::Zero());
+  GameObject* hood =
+      Child("HoodParts", shell->GetTransform(), Vector3(0.0f, size.y / 2.0f, halfLength * 0.5f));
+  GameObject* showroomHidden =
+      Child("Driver", interior->GetTransform(), Vector3(-0.37f, 0.0f, 0.0f));
+  ViewObjectSets* sets = car->AddComponent<ViewObjectSets>();
+  sets->interiorSet = {Ref<GameObject>(interior)};
+  sets->outsideSet = {Ref<GameObject>(outside), Ref<GameObject>(interior)};
+  sets->hoodSet = {Ref<GameObject>(hood)};
+  sets->showroomHiddenSet = {Ref<GameObject>(showroomHidden)};
+  sets->commonSet = {Ref<GameObject>(outside), Ref<GameObject>(hood)};
+
+  PlayerCar* player = car->AddComponent<PlayerCar>();
+  player->bodyCollider = Ref<BoxCollider>(collider);
+  player->yawPivot = Ref<Transform>(&yaw->GetTransform());
+  player->pitchPivot = Ref<Transform>(&pitch->GetTransform());
+  player->rollPivot = Ref<Transform>(&roll->GetTransform());
+  player->racingAnchor = Ref<Transform>(
+      &Child("RacingAnchor", anchors->GetTransform(), Vector3(0, 2.2f, -6.5f))->GetTransform());
+  player->cockpitAnchor = Ref<Transform>(
+      &Child("CockpitAnchor", anchors->GetTransform(), Vector3(-0.37f, r + 0.9f, 0.2f))
+           ->GetTransform());
+  player->hoodAnchor = Ref<Transform>(
+      &Child("HoodAnchor", anchors->GetTransform(), Vector3(0, r + size.y, 0.9f))->GetTransform());
+  player->chaseTarget = Ref<Transform>(
+      &Child("ChaseTarget", anchors->GetTransform(), Vector3(0, 1.0f, 0))->GetTransform());
+  for (auto* sparksRef : {&player->leftSparks, &player->rightSparks}) {
+    const float x = sparksRef == &player->leftSparks ? -halfWidth : halfWidth;
+    GameObject* sparks = Child("Sparks", root, Vector3(x, 0.3f, halfLength - 0.3f));
+    sparks->AddComponent<ParticleSystem>();
+    sparks->SetActive(false);
+    *sparksRef = Ref<GameObject>(sparks);
+  }
+  GameObject* crashEffect = Child("CrashEffect", root, Vector3(0.0f, 0.6f, halfLength));
+  crashEffect->AddComponent<ParticleSystem>();
+  player->crashEffect = Ref<GameObject>(crashEffect);
+  player->impactSound = Ref<AudioSource>(Sound(*sounds, false));
+  player->crashSound = Ref<AudioSource>(Sound(*sounds, false));
+  player->scrapeSound = Ref<AudioSource>(Sound(*sounds, true));
+  player->overtakeSound = Ref<AudioSource>(Sound(*sounds, false));
+  player->hornSound = Ref<AudioSource>(Sound(*sounds, true));
+  player->windSound = Ref<AudioSource>(Sound(*sounds, true));
+  if (activate) car->SetActive(true);
+  return car;
+}
+
+}  // namespace vex

@@ -1,0 +1,39 @@
+#include "game/race/car/car_texts.hpp"
+
+#include <utility>
+
+#include "engine/core/text_table.hpp"
+#include "game/race/presentation/presentation_texts.hpp"
+
+namespace vex {
+
+void RegisterCarTexts() {
+  using namespace CarTexts;
+  static constexpr std::pair<std::string_view, std::string_view> kEntries[] = {
+      {kTableMarkLabel, "{0} m: "},
+      {kTableDecimals, "2"},
+      {kTableUnit, " s\n"},
+      {kGearNeutral, "N"},
+      {kGearReverse, "R"},
+      {kGearPrefixAutomatic, "D"},
+      {kGearPrefixManual, ""},
+      {kSoundMutedKey, "soundMuted"},
+      {kDriveAllWheels, "All-wheel drive"},
+      {kDriveFrontWheels, "Front-wheel drive"},
+      {kDriveRearWheels, "Rear-wheel drive"},
+      {kMainColourProperty, "_Color"},
+      {kRimColourProperty, "_RimColor"},
+      {PresentationTexts::kSurfaceRoad, "Asphalt"},
+      {PresentationTexts::kSurfaceMarking, "Road paint"},
+      {PresentationTexts::kSurfaceGravel, "Gravel"},
+      {PresentationTexts::kHalfScrollShader, "Car/ReflectiveHalfScroll"},
+      {PresentationTexts::kLampColourProperty, "_EmissionColor"},
+      {PresentationTexts::kReflectionMatrixProperty, "_ReflectionRotation"},
+      {PresentationTexts::kReflectionCubemapProperty, "_Cube"},
+      {PresentationTexts::kReflectionCubemapPropertyB, "_ReflectionCube"},
+      {PresentationTexts::kFadeColourProperty, "_TintColor"},
+  };
+  for (const auto& [key, text] : kEntries) Texts::Set(key, text);
+}
+
+}  // namespace vex

@@ -1,0 +1,386 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/behaviour.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/math/ray.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/raycast_hit.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "game/race/car/car_tuning.hpp"
+#include "game/race/car/player_car_interface.hpp"
+#include "game/race/car/player_drivetrain.hpp"
+#include "game/race/car/pusher.hpp"
+#include "game/race/common/probe_hit.hpp"
+#include "game/race/presentation/camera_offsets.hpp"
+#include "game/race/presentation/realtime_ticker.hpp"
+#include "game/race/presentation/rising_edge.hpp"
+#include "game/race/presentation/smoothed_value.hpp"
+#include "game/race/run/delayed_action.hpp"
+#include "game/race/run/run_timer.hpp"
+
+namespace vex {
+
+class CarLighting;
+class CockpitAnimator;
+class ICarExhaust;
+class ICarLamps;
+class ITrafficContact;
+class ViewObjectSets;
+class WheelEffects;
+
+// Drives the player's car during a run. The car moves kinematically: forward along world z at
+// its speed (from the drivetrain through a small force model) and sideways under steering, on
+// a straight road with edges at x = -7.5 and +7.5. It senses traffic with rays, trades speed
+// with the cars it touches, crashes on hard contacts, counts overtakes, eases the camera and
+// body feel, and plays its own sounds. In menu and garage scenes it stays inert.
+class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
+ public:
+  static constexpr float minimumRunSpeed = 11.111f;  // m/s, just under 40 km/h
+  static constexpr float minimumStartSpeed = 12.0f;  // m/s, before the run begins
+  static constexpr float kRoadEdge = 7.5f;
+
+  // What the run manager gives the car at spawn; each may be left empty.
+  struct RunLinks {
+    std::function<void()> stopClocks;
+    std::function<void()> suspendFollowCameras;
+    // True from a revive until its blink ends; impact sounds are held back meanwhile.
+    std::function<bool()> reviveBlinkPending;
+    // Turns a hit collider into its traffic car (the traffic manager's registry). Without it the
+    // car looks for the traffic car on the collider's object and its parents.
+    std::function<ITrafficContact*(const Collider&)> findCar;
+  };
+
+  // IPlayerCar
+  int GetCameraView() const override { return cameraView; }
+  void SetCameraView(int view) override { cameraView = view; }
+  bool IsCrashed() const override { return crashed; }
+  CarTuning& GetTuning() override { return *tuning_; }
+  Event<Vector3, const std::vector<ProbeHit>&, bool>& Collided() override { return collided_; }
+  Event<bool>& Overtook() override { return overtook_; }
+  Event<int>& GearChanged() override { return gearChanged_; }
+  Event<bool>& DriveDirectionChanged() override { return driveDirectionChanged_; }
+  Event<bool>& OppositeLaneChanged() override { return oppositeLaneChanged_; }
+  Event<bool>& HighSpeedChanged() override { return highSpeedChanged_; }
+  Event<bool>& NitroAvailableChanged() override { return nitroAvailableChanged_; }
+  Event<bool>& BoostChanged() override { return boostChanged_; }
+  void ResetMotion(bool atMinimumSpeed) override;
+  void ResetMotionWithFade(bool atMinimumSpeed) override;
+  void ShiftBy(float x, float y, float z) override;
+  void SetGear(int newGear, bool silent) override;
+  void SetThrottle(float value) override;
+  void SetBrake(float value) override;
+  bool AreBrakeLightsLit() const override;
+  void SetSpareInputA(float /*value*/) override {}
+  void SetSpareInputB(float /*value*/) override {}
+  void SetSteering(float value) override;
+  float GetAppliedSteering() const override { return appliedSteering; }
+  void ShiftUpPressed(bool held) override;
+  void ShiftDownPressed(bool held) override;
+  void SetGearSelector(GearSelector selector) override;
+  void SetAutomaticGearbox(bool automatic) override;
+  void SetHorn(bool on) override;
+  void SetLightSwitch(bool on) override;
+  bool IsLightSwitchOn() const override;
+  void SetHeadlights(bool on) override;
+  bool AreHeadlightsOn() const override;
+  bool WasNitroUsed() const override { return nitroUsed; }
+  void SetNitroButton(bool held) override;
+  bool IsBoosting() const override;
+  void SetNitroAmount(float amount) override;
+  float GetNitroAmount() const override;
+  bool IsExhaustFlameShown() const override;
+  bool IsCrashEffectShown() const override;
+  void SetAutoReverse(bool on) override { autoReverse = on; }
+  void ResetStatistics() override;
+  void BeginRun(bool setStartMark) override;
+  void HaltRun(bool keepMinimum) override;
+  float GetRpm() const override;
+  float GetMaxRpm() const override;
+  float GetRevGaugeA() const override;
+  float GetRevGaugeB() const override;
+  const std::string& GetGearLabel() const override;
+  float GetTopSpeedKmh() const override { return topSpeedKmh; }
+  float GetSpeedKmh() const override { return speedKmh; }
+  float GetSpeed() const override { return speed; }
+  float GetLateralSpeed() const override { return lateralSpeed; }
+  float GetAbsoluteSpeed() const override { return speed < 0.0f ? -speed : speed; }
+  int GetGearNumber() const override { return gear - 1; }
+  bool IsAutomaticGearbox() const override { return automaticGearbox; }
+  int GetDistance() const override;
+  int GetSpareCounter() const override { return spareCounter; }
+  void SetSpareFlag(int /*value*/) override {}
+  void ApplyViewParts(int presentation) override;
+  float GetOppositeLaneStreak() const override { return oppositeLaneStreak; }
+  float GetOppositeLaneTime() const override { return oppositeLaneTime; }
+  float GetHighSpeedStreak() const override { return highSpeedStreak; }
+  float GetHighSpeedTime() const override { return highSpeedTime; }
+  int GetOvertakeCount() const override { return overtakeCount; }
+  Vector3 GetBodySize() const override { return Vector3(bodyWidth, bodyHeight, bodyLength); }
+  Vector3 GetDashboardSway() const override { return sway; }
+  CameraOffsets& GetCameraOffsets() override { return cameraOffsets; }
+  Transform* GetCockpitAnchor() const override { return cockpitAnchor.Get(); }
+  Transform* GetHoodAnchor() const override { return hoodAnchor.Get(); }
+  Transform* GetChaseTarget() const override { return chaseTarget.Get(); }
+  Transform* GetRacingAnchor() const override { return racingAnchor.Get(); }
+  Transform* GetRootTransform() const override { return &GetTransform(); }
+  BoxCollider* GetBodyCollider() const override { return bodyCollider.Get(); }
+  PerformanceRecord MeasurePerformance(float step, float duration) override;
+  PerformanceRecord MeasureDistanceTimes(float step) override;
+
+  // IPusher (GetSpeed above)
+  void SetSpeed(float value) override { speed = value; }
+  float GetMass() const override;
+
+  // Used by the run manager's end routines and the end-of-run animation.
+  void SetImpactVolumes(float volume);
+  void SetSpeedHint(float /*value*/) {}
+  void StopScrapeSound();
+
+  RunLinks run;
+
+  // Tuning values (template).
+  float yawFactor = 20.0f;
+  float crashThreshold = 120.0f;
+  float steerResponseBase = 6.0f;
+  float steerResponsePerKmh = 0.006f;
+  float lateralSpeedPerKmh = 0.013f;
+  float yawRateFactor = 50.0f;
+  float lateralRateFactor = 5.0f;
+  float maxPitchAngle = 25.0f;
+  float maxRollAngle = 25.0f;
+  float pitchFactor = 0.5f;
+  float rollFactor = 5.0f;
+  float pitchRate = 5.0f;
+  float rollRate = 5.0f;
+  float impactVolume = 1.0f;
+  float crashVolume = 1.0f;
+  float scrapeVolume = 1.0f;
+  float overtakeVolume = 1.0f;
+  float hornVolume = 1.0f;
+  float windSpeedLow = 0.0f;
+  float windSpeedHigh = 70.0f;
+  float windVolumeLow = 1.0f;
+  float windVolumeHigh = 1.0f;
+  float windPitchLow = 1.0f;
+  float windPitchHigh = 1.3f;
+
+  // References (template).
+  Ref<BoxCollider> bodyCollider;
+  Ref<Transform> yawPivot;
+  Ref<Transform> pitchPivot;
+  Ref<Transform> rollPivot;
+  Ref<Transform> racingAnchor;
+  Ref<Transform> cockpitAnchor;
+  Ref<Transform> hoodAnchor;
+  Ref<Transform> chaseTarget;
+  Ref<GameObject> leftSparks;
+  Ref<GameObject> rightSparks;
+  Ref<GameObject> crashEffect;
+  Ref<GameObject> hiddenAtStart;
+  Ref<GameObject> menuMirroredPart;
+  std::vector<std::shared_ptr<Material>> mirrorMaterials;
+  Ref<GameObject> mirrorObject;
+  Ref<Camera> mirrorCamera;
+  Ref<AudioSource> impactSound;
+  Ref<AudioSource> crashSound;
+  Ref<AudioSource> scrapeSound;
+  Ref<AudioSource> overtakeSound;
+  Ref<AudioSource> hornSound;
+  Ref<AudioSource> windSound;
+  // The scene's crash clips: one list for a crash, one for knocking a car away while boosting.
+  std::vector<std::shared_ptr<AudioClip>> crashClips;
+  std::vector<std::shared_ptr<AudioClip>> knockAwayClips;
+
+  // Run state.
+  float speed = minimumStartSpeed;
+  float speedKmh = 0.0f;
+  float acceleration = 0.0f;
+  float lateralSpeed = 0.0f;
+  float previousLateralSpeed = 0.0f;
+  float lateralAcceleration = 0.0f;
+  float topSpeedKmh = 0.0f;
+  float startZ = 0.0f;
+  float distance = 0.0f;
+  float oppositeLaneTime = 0.0f;
+  float oppositeLaneStreak = 0.0f;
+  float highSpeedTime = 0.0f;
+  float highSpeedStreak = 0.0f;
+  int overtakeCount = 0;
+  int spareCounter = 0;
+  bool nitroUsed = false;
+  bool crashed = false;
+  bool halted = false;
+  bool haltKeepsMinimum = false;
+  bool preRun = true;
+  bool showroom = false;
+  int gear = 1;
+  float throttle = 0.0f;
+  float brake = 0.0f;
+  float steering = 0.0f;
+  float rawSteering = 0.0f;
+  float appliedSteering = 0.0f;
+  float steerSmoothed = 0.0f;
+  float wheelTurn = 0.0f;
+  bool automaticGearbox = false;
+  bool autoReverse = false;
+  bool horn = false;
+  int cameraView = 0;
+  float steerResponse = 0.0f;
+  float lateralScale = 0.0f;
+  float lastLateralX = 0.0f;
+  bool scraping = false;
+  float chainResistance = 0.0f;
+  float chainMass = 0.0f;
+  float bodyWidth = 0.0f;
+  float bodyHeight = 0.0f;
+  float bodyLength = 0.0f;
+
+  // Contacts.
+  float frontMargin = 0.0f;
+  float sideMargin = 0.0f;
+  ITrafficContact* leftZoneCar = nullptr;  // this frame only
+  ITrafficContact* rightZoneCar = nullptr;
+  int lastLeftZoneCarId = 0;
+  int lastRightZoneCarId = 0;
+  float leftCarEdge = 0.0f;
+  float rightCarEdge = 0.0f;
+  float pinYaw = 180.0f;
+  bool sideUnresolved = false;
+  float lastImpactSquared = 0.0f;
+
+  // Feel.
+  float accelerationFeel = 0.0f;
+  Vector3 swayBase{0.0f, 0.0f, 1.0f};
+  Vector3 jitter;
+  Vector3 sway;
+  CameraOffsets cameraOffsets;
+
+  // Sounds.
+  float sfxLevel = 1.0f;
+  bool impactReady = true;
+  float lastImpactStrength = 0.0f;
+  float crashEffectZ = 0.0f;
+  bool mirrorsWanted = false;
+  // Shared by every car of the process: the first mirror close waits longer.
+  static inline float mirrorDelay = 1.5f;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  struct KnockedCar {
+    ITrafficContact* car;
+    Ref<Object> carObject;  // tells whether the car still exists
+    int spawnGeneration;
+    Vector3 localPosition;
+    Quaternion localRotation;
+  };
+
+  // Driving.
+  float ForceModel(float step, float speedNow, float steer, float resistance, float trainMass,
+                   bool silent);
+  void IntegrateSpeed(float step, float accelerationValue, bool silent);
+  void LateralStep(float dt, float s);
+  void OppositeLaneStep(float dt);
+  void RequestGear(int newGear);
+  float Grip() const;
+
+  // Contacts, crash and overtakes.
+  void ContactStep(float dt, float s);
+  void Sense(float dt);
+  void ResolveContacts(float s);
+  void KnockAway();
+  Routine RestoreKnocked(std::vector<KnockedCar> cars);
+  void Crash();
+  void OvertakeStep(float s, float impactSquared);
+  ITrafficContact* FindCar(const Collider* collider) const;
+
+  // Feel.
+  void FeelStep(float dt, float accelerationValue, float lateral);
+  void BodyMotion(float s, float pitchInput);
+  void StartCrashShake();
+
+  // Sounds, lights and view parts.
+  void ApplySoundLevel();
+  void PlayImpactSound(float strength, bool openWindow);
+  void PlayCrashEffects(float strength, float speedNow);
+  void PlayKnockAwaySound();
+  void PlayOvertakeSound(bool rightSide);
+  void ScrapeStep(float s);
+  void WindStep();
+  void RequestMirrors(bool wanted);
+  void UpdateMirrors();
+  void CloseMirrorsLater();
+  bool MirrorsComplete() const;
+  float AudioFade() const;
+  void CheckTemplateOnce();
+
+  // Companions found at creation.
+  Ref<PlayerDrivetrain> drivetrain_;
+  Ref<WheelEffects> wheelEffects_;
+  Ref<CockpitAnimator> cockpit_;
+  Ref<CarLighting> lighting_;
+  Ref<ViewObjectSets> viewSets_;
+  Ref<CarTuning> tuning_;
+  ICarLamps* lamps_ = nullptr;
+  ICarExhaust* exhaust_ = nullptr;
+  Ref<Object> exhaustObject_;
+
+  // Owned helpers.
+  RisingEdge leftZoneEdge_;
+  RisingEdge rightZoneEdge_;
+  RisingEdge gearChangedEdge_;
+  SmoothedValue lateralSmoother_;
+  SmoothedValue wheelTurnSmoother_;
+  float yawVelocity_ = 0.0f;
+  std::unique_ptr<RealtimeTicker> crashShake_;
+  std::unique_ptr<RunTimer> bumpTimer_;
+  // The overtake gate: true once the car has gone 0.8 s without a hard contact.
+  float cleanRemaining_ = 0.8f;
+  bool cleanLastInput_ = true;
+
+  bool firstEnable_ = true;
+  bool shiftUpHeld_ = false;
+  bool shiftDownHeld_ = false;
+  bool crashedThisFrame_ = false;
+  bool templateChecked_ = false;
+  ListenerId soundListener_;
+  ListenerId mirrorListener_;
+  bool mirrorSubscribed_ = false;
+
+  // Sensing buffers, kept so that a frame does not allocate.
+  std::array<Ray, 3> frontRays_;
+  std::array<RaycastHit, 3> frontHits_;
+  std::array<Ray, 5> sideRays_;
+  std::array<RaycastHit, 5> sideHits_;
+  std::vector<ProbeHit> contacts_;
+  std::array<ITrafficContact*, 3> contactCars_{};
+  Vector3 impact_;
+  bool sideTouched_ = false;
+
+  Event<Vector3, const std::vector<ProbeHit>&, bool> collided_;
+  Event<bool> overtook_;
+  Event<int> gearChanged_;
+  Event<bool> driveDirectionChanged_;
+  Event<bool> oppositeLaneChanged_;
+  Event<bool> highSpeedChanged_;
+  Event<bool> nitroAvailableChanged_;
+  Event<bool> boostChanged_;
+};
+
+}  // namespace vex

@@ -1,0 +1,322 @@
+// The player car's traffic sensing, contacts, crash and overtakes.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/tweens.hpp"
+#include "engine/core/routine.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/data/scene/scene_utility.hpp"
+#include "game/race/car/player_car.hpp"
+#include "game/race/car/traffic_contact.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/common/run_math.hpp"
+#include "game/race/common/run_tuning.hpp"
+#include "game/race/presentation/audio_fade_hub.hpp"
+
+namespace vex {
+
+namespace {
+
+bool OnLayer(const Collider& collider, std::int32_t layer) {
+  return collider.GetGameObject().GetLayer() == layer;
+}
+
+bool IsSolid(const Collider& collider) {
+  return OnLayer(collider, PhysicsLayers::TrafficLayer()) ||
+         OnLayer(collider, PhysicsLayers::ObstacleLayer());
+}
+
+}  // namespace
+
+ITrafficContact* PlayerCar::FindCar(const Collider* collider) const {
+  if (!collider) return nullptr;
+  if (run.findCar) return run.findCar(*collider);
+  return collider->GetGameObject().GetComponentInParent<ITrafficContact>(true);
+}
+
+void PlayerCar::ContactStep(float dt, float s) {
+  if (!bodyCollider) return;
+  Sense(dt);
+  impact_ = Vector3::Zero();
+  if (!contacts_.empty()) ResolveContacts(s);
+  if (speedKmh > RunTuning::highSpeed) OvertakeStep(s, impact_.SqrMagnitude());
+}
+
+void PlayerCar::Sense(float dt) {
+  contacts_.clear();
+  contactCars_ = {};
+  const BoxCollider& box = *bodyCollider;
+  const Transform& frame = box.GetTransform();
+  const Vector3 origin = frame.TransformPoint(box.GetCenter());
+  const Vector3 forward = frame.Forward().Normalized();
+  const Vector3 left = frame.Left().Normalized();
+  const auto at = [&](float x, float z) { return origin - left * x + forward * z; };
+  const float w = bodyWidth;
+  const float l = bodyLength;
+
+  // Front: three rays from just behind the nose, reaching further with the horn.
+  const float d = speed * dt;
+  const float c = std::clamp(d + 1.2f, 1.2f, 3.5f);
+  const float frontZ = d + l / 2.0f - c;
+  frontRays_[0] = Ray(at(-w / 2.0f, frontZ), forward);
+  frontRays_[1] = Ray(at(0.0f, frontZ), forward);
+  frontRays_[2] = Ray(at(w / 2.0f, frontZ), forward);
+  float frontLength = c + 8.0f;
+  if (horn) frontLength += speed * 1.3f + 40.0f;
+  const auto& utility = SceneUtility::Instance();
+  const std::uint32_t frontMask =
+      static_cast<std::uint32_t>(PhysicsLayers::TrafficMask() | PhysicsLayers::OvertakeZoneMask() |
+                                 PhysicsLayers::ObstacleMask());
+  ProbeHit front;
+  bool haveFront = false;
+  float frontGap = 0.0f;
+  if (utility.CastAll(frontRays_, frontHits_, frontLength, frontMask)) {
+    int nearest = -1;
+    for (int i = 0; i < 3; ++i) {
+      if (frontHits_[i].distance <= 0.0f) continue;
+      if (nearest < 0 || frontHits_[i].distance < frontHits_[nearest].distance) nearest = i;
+    }
+    if (nearest >= 0) {
+      frontGap = frontHits_[nearest].distance - c;
+      const Collider* hit = frontHits_[nearest].GetCollider();
+      if (hit && IsSolid(*hit)) {
+        front.spareB = 1500.0f;
+        front.collider = frontHits_[nearest].collider;
+        front.side = 0;
+        front.distance = frontGap;
+        haveFront = true;
+      }
+      // A front corner in a traffic car's overtake zone at speed.
+      if (speedKmh > RunTuning::highSpeed &&
+          LevelCatalog::Instance().CurrentMode() != GameMode::FREEWorld && frontGap < 0.0f) {
+        const auto zoneCar = [&](int ray) -> ITrafficContact* {
+          const Collider* zone = frontHits_[ray].GetCollider();
+          if (frontHits_[ray].distance <= 0.0f || !zone ||
+              !OnLayer(*zone, PhysicsLayers::OvertakeZoneLayer())) {
+            return nullptr;
+          }
+          return FindCar(zone);
+        };
+        if (ITrafficContact* car = zoneCar(0)) leftZoneCar = car;
+        if (ITrafficContact* car = zoneCar(2)) rightZoneCar = car;
+      }
+    }
+  }
+  if (haveFront) contacts_.push_back(front);
+
+  // Sides: five rays on each side, front to rear.
+  const float lateralReach = std::fabs(lateralSpeed) * dt;
+  const float sideLength = lateralReach + 0.48f;
+  const float sideZ[5] = {d + l / 2.0f + 0.01f, d, d - l / 4.0f, d - l * 2.2f / 6.0f,
+                          d - l / 2.0f - 0.01f};
+  const std::uint32_t sideMask =
+      static_cast<std::uint32_t>(PhysicsLayers::TrafficMask() | PhysicsLayers::ObstacleMask());
+  for (int sideSign : {-1, 1}) {
+    const float x = sideSign < 0 ? -w / 2.0f + 0.25f : w / 2.0f - 0.25f;
+    const Vector3 direction = sideSign < 0 ? left : -left;
+    for (int i = 0; i < 5; ++i) sideRays_[i] = Ray(at(x, sideZ[i]), direction);
+    if (!utility.CastAll(sideRays_, sideHits_, sideLength, sideMask)) continue;
+    bool hitFlags[5];
+    int nearest = -1;
+    for (int i = 0; i < 5; ++i) {
+      hitFlags[i] = sideHits_[i].distance > 0.0f;
+      if (hitFlags[i] && (nearest < 0 || sideHits_[i].distance < sideHits_[nearest].distance)) {
+        nearest = i;
+      }
+    }
+    if (nearest < 0) continue;
+    const Collider* hit = sideHits_[nearest].GetCollider();
+    if (!hit || !IsSolid(*hit)) continue;
+    int coverage = 0;
+    if (hitFlags[0]) {
+      coverage = (hitFlags[1] && hitFlags[2] && hitFlags[3] && hitFlags[4]) ? 2 : 0;
+    } else {
+      coverage = (!hitFlags[1] && (hitFlags[2] || hitFlags[3] || hitFlags[4])) ? 1 : 0;
+    }
+    ProbeHit side;
+    side.spareB = 1500.0f;
+    side.collider = sideHits_[nearest].collider;
+    side.side = sideSign;
+    side.coverage = coverage;
+    side.distance = sideHits_[nearest].distance - lateralReach - 0.18f;
+    contacts_.push_back(side);
+  }
+  for (std::size_t i = 0; i < contacts_.size(); ++i) {
+    contactCars_[i] = FindCar(contacts_[i].collider.Get());
+  }
+}
+
+void PlayerCar::ResolveContacts(float s) {
+  float w = speed;
+  sideTouched_ = false;
+  sideUnresolved = false;
+  pinYaw = 180.0f;
+  const float m = GetMass();
+  const Transform& frame = bodyCollider->GetTransform();
+  const Vector3 playerVelocity = frame.TransformDirection(Vector3(lateralSpeed, 0.0f, w));
+
+  for (std::size_t i = 0; i < contacts_.size(); ++i) {
+    const ProbeHit& contact = contacts_[i];
+    ITrafficContact* car = contactCars_[i];
+    const Collider* collider = contact.collider.Get();
+    const bool onTraffic = collider && OnLayer(*collider, PhysicsLayers::TrafficLayer());
+    if (contact.side != 0) {
+      sideTouched_ = true;
+      if (!onTraffic || !car) continue;
+      const bool right = contact.side > 0;
+      const bool touching = contact.distance < sideMargin + 0.08f;
+      // A car on the left is only nudged while the player steers into it.
+      if (!touching || (!right && steering >= -0.05f)) {
+        sideMargin = 0.0f;
+        continue;
+      }
+      const float push = steering * lateralScale * (m / (m + car->Mass())) * 0.45f;
+      car->OnSideContact(push, std::clamp(contact.distance, 0.0f, 100.0f), right ? -1 : 1);
+      if (right ? steering > 0.05f : steering < -0.05f) {
+        impact_.x += std::fabs(playerVelocity.x - car->Velocity().x);
+      }
+      const float edgeX = right ? -car->Width() / 2.0f : car->Width() / 2.0f;
+      const Vector3 edgePoint(edgeX, -car->Height() / 2.0f, 0.0f);
+      const Transform* carBody = car->Body();
+      const float worldEdge =
+          carBody ? carBody->TransformPoint(edgePoint).x : car->Root().TransformPoint(edgePoint).x;
+      (right ? rightCarEdge : leftCarEdge) = worldEdge;
+      pinYaw = car->BodyYaw();
+      if (contact.coverage == 1) {
+        car->ForceStop();
+        sideUnresolved = false;
+      } else {
+        sideUnresolved = true;
+      }
+      sideMargin = 0.05f;
+      continue;
+    }
+
+    // A front contact with a car that also touches a side is the side contact's.
+    if (contacts_.size() >= 2) {
+      bool alsoSide = false;
+      for (std::size_t j = 0; j < contacts_.size(); ++j) {
+        if (j == i || contacts_[j].side == 0) continue;
+        alsoSide = alsoSide || (car && contactCars_[j] == car) ||
+                   (contacts_[j].collider == contact.collider);
+      }
+      if (alsoSide) continue;
+    }
+    if (!onTraffic || !car) continue;
+    if (contact.distance >= frontMargin) {
+      if (horn && !car->IsOncoming()) car->MakeWay();
+      continue;
+    }
+    impact_.z += std::fabs(playerVelocity.z - car->Velocity().z);
+    const float carMass = car->Mass();
+    const float common = (car->Speed() * carMass + w * m) / (carMass + m);
+    const float old = car->BumpFromBehind(common);
+    const float gap = common - (old - 0.05f);
+    if (gap > 1.3f) {
+      w = (common + 4.0f * (old - 0.05f)) / 5.0f;
+    } else if (gap > 0.75f) {
+      w = (old - 0.05f + common) / 2.0f;
+    } else {
+      car->AttachPusher(w - SignedSqrt(contact.distance + 0.05f) + s * acceleration, *this);
+      chainResistance = car->ChainLength();
+      chainMass = car->ChainMass();
+      frontMargin = (throttle > 0.1f || speed <= minimumRunSpeed + 0.02f) ? 0.05f : 0.0f;
+    }
+  }
+
+  const float impactSquared = impact_.SqrMagnitude();
+  lastImpactSquared = impactSquared;
+  if (IsBoosting()) {
+    KnockAway();
+    return;
+  }
+  if (impactSquared > crashThreshold) {
+    Crash();
+  } else {
+    speed = w;
+    if (impactSquared > 3.0f && !sideTouched_)
+      PlayImpactSound(std::sqrt(impactSquared) / 6.0f, true);
+  }
+  collided_.Raise(impact_, contacts_, crashed);
+}
+
+void PlayerCar::Crash() {
+  if (run.stopClocks) run.stopClocks();
+  acceleration = 0.0f;
+  lateralSpeed = 0.0f;
+  crashed = true;
+  crashedThisFrame_ = true;
+  AudioFadeHub::GetOrCreate().FadeTo(0.0f, 0.5f);
+  PlayCrashEffects(1.0f, speed);
+  if (run.suspendFollowCameras) run.suspendFollowCameras();
+}
+
+void PlayerCar::KnockAway() {
+  std::vector<KnockedCar> knocked;
+  for (std::size_t i = 0; i < contacts_.size(); ++i) {
+    ITrafficContact* car = contactCars_[i];
+    const Collider* collider = contacts_[i].collider.Get();
+    if (!car || !collider || !OnLayer(*collider, PhysicsLayers::TrafficLayer())) continue;
+    const bool already = std::any_of(knocked.begin(), knocked.end(),
+                                     [car](const KnockedCar& k) { return k.car == car; });
+    if (already) continue;
+    Transform& root = car->Root();
+    knocked.push_back({car, Ref<Object>(dynamic_cast<Object*>(car)), car->SpawnGeneration(),
+                       root.GetLocalPosition(), root.GetLocalRotation()});
+    car->SetDriving(false);
+    Tweens::LocalMoveY(root, 10.0f, 2.0f).SetDelay(0.2f);
+    Tweens::LocalRotate(root, Vector3(0.0f, 0.0f, 90.0f), 0.5f).SetDelay(0.2f);
+  }
+  PlayKnockAwaySound();
+  if (!knocked.empty()) StartRoutine(RestoreKnocked(std::move(knocked)));
+}
+
+Routine PlayerCar::RestoreKnocked(std::vector<KnockedCar> cars) {
+  co_await WaitSeconds{3.0f};
+  for (const KnockedCar& knocked : cars) {
+    // A car recycled meanwhile belongs to its new spawn: its old pose is not put back.
+    if (!knocked.carObject || knocked.car->SpawnGeneration() != knocked.spawnGeneration) continue;
+    Transform& root = knocked.car->Root();
+    root.SetLocalPosition(knocked.localPosition);
+    root.SetLocalRotation(knocked.localRotation);
+    knocked.car->SetDriving(true);
+  }
+}
+
+void PlayerCar::OvertakeStep(float s, float impactSquared) {
+  // The gate opens once the car has gone 0.8 s of gate time without a hard contact.
+  constexpr float kPeriod = 0.8f;
+  const bool input = impactSquared <= 100.0f;
+  if (!input || cleanLastInput_) {
+    if (cleanRemaining_ < kPeriod) cleanRemaining_ -= s;
+  } else {
+    cleanRemaining_ -= s;
+  }
+  cleanLastInput_ = input;
+  bool clean = false;
+  if (input) {
+    if (cleanRemaining_ == kPeriod) {
+      clean = true;
+    } else if (cleanRemaining_ < 0.0f) {
+      cleanRemaining_ = kPeriod;
+      clean = true;
+    }
+  }
+
+  const auto side = [&](ITrafficContact* zoneCar, RisingEdge& edge, int& lastCarId,
+                        bool rightSide) {
+    if (edge.Update(zoneCar != nullptr) && zoneCar->CarId() != lastCarId && clean) {
+      const float delay = speed > 0.0f ? bodyLength / speed : 0.0f;
+      DelayedAction::CreateAndRun(*this, delay, [this, rightSide] {
+        ++overtakeCount;
+        PlayOvertakeSound(rightSide);
+        overtook_.Raise(rightSide);
+      });
+    }
+    if (zoneCar) lastCarId = zoneCar->CarId();
+  };
+  side(leftZoneCar, leftZoneEdge_, lastLeftZoneCarId, false);
+  side(rightZoneCar, rightZoneEdge_, lastRightZoneCarId, true);
+}
+
+}  // namespace vex

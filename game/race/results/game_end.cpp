@@ -1,0 +1,133 @@
+#include "game/race/results/game_end.hpp"
+
+#include <utility>
+
+#include "engine/core/text_table.hpp"
+#include "engine/storage/key_value_store.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/time/time.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/race/common/race_texts.hpp"
+#include "game/race/run/core_manager.hpp"
+#include "game/race/run/world_bend_animator.hpp"
+
+namespace vex {
+
+int& GameEnd::ReviveCoinPrice() {
+  static int price = 500;
+  return price;
+}
+
+int& GameEnd::ReviveOfferMode() {
+  static int mode = 3;
+  return mode;
+}
+
+bool& GameEnd::ReviveCountdownShown() {
+  static bool shown = false;
+  return shown;
+}
+
+bool& GameEnd::ReviveBlinkPending() {
+  static bool pending = false;
+  return pending;
+}
+
+Event<>& GameEnd::Revived() {
+  static Event<> revived;
+  return revived;
+}
+
+void GameEnd::Start() {
+  onGoldRevive_ = onDecline_ = onRevived_ = nullptr;
+  ReviveCountdownShown() = false;
+}
+
+void GameEnd::OfferContinue(bool timeUp, int /*goldPrice*/, bool /*notEnoughGold*/,
+                            Action onGoldRevive, Action onDecline, Action onRevived) {
+  onGoldRevive_ = std::move(onGoldRevive);
+  onDecline_ = std::move(onDecline);
+  onRevived_ = std::move(onRevived);
+  StartRoutine(ShowOffer(timeUp));
+}
+
+Routine GameEnd::ShowOffer(bool timeUp) {
+  // A time-up first flies its banner across (1.8 s); an endless crash waits a moment.
+  if (timeUp) co_await WaitRealSeconds{1.8f};
+  if (timeUp || LevelCatalog::Instance().CurrentMode() == GameMode::EndlessMode) {
+    co_await WaitRealSeconds{0.3f};
+  }
+  if (ReviveOfferMode() == 0) {
+    Fail();
+    co_return;
+  }
+  OpenOffer();
+}
+
+void GameEnd::OpenOffer() {
+  rewardShowed_ = false;
+  offerOpen_ = true;
+  countdown_ = StartRoutine(ReviveCountdown());
+}
+
+Routine GameEnd::ReviveCountdown() {
+  remaining_ = countdownSeconds;
+  ReviveCountdownShown() = true;
+  while (remaining_ > 0.f && !rewardShowed_ && offerOpen_) {
+    co_await NextFrame{};
+    remaining_ -= Time::UnscaledDeltaTime();
+  }
+  if (!rewardShowed_ && offerOpen_) Fail();
+}
+
+void GameEnd::Fail() {
+  offerOpen_ = false;
+  KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kDeclinedReviveKey), 1);
+  OnRejectButtonClicked();
+}
+
+void GameEnd::OnRejectButtonClicked() {
+  // A refusal ends the countdown too, so it cannot decline a second time.
+  StopRoutine(countdown_);
+  offerOpen_ = false;
+  onGoldRevive_ = nullptr;
+  onRevived_ = nullptr;
+  if (Action decline = std::exchange(onDecline_, nullptr)) decline();
+}
+
+bool GameEnd::ReviveCash() {
+  const int price = ReviveCoinPrice();
+  PlayerProgress& progress = PlayerProgress::Instance();
+  if (price <= 0 || ReviveOfferMode() == 2 || progress.GetCoins() < price) return false;
+  rewardShowed_ = true;
+  progress.SetCoins(progress.GetCoins() - price);
+  ReviveGame();
+  return true;
+}
+
+void GameEnd::ReviveGame() {
+  WorldBendAnimator::RunHalted() = false;
+  ReviveCountdownShown() = false;
+  ReviveBlinkPending() = true;
+  StopRoutine(countdown_);
+  offerOpen_ = false;
+  onGoldRevive_ = nullptr;
+  onDecline_ = nullptr;
+  if (Action revived = std::exchange(onRevived_, nullptr)) revived();
+  CloseContinuePanel(nullptr, 0);
+  Revived().Raise();
+}
+
+void GameEnd::CloseContinuePanel(Action onClosed, int /*ignored*/) {
+  onGoldRevive_ = onDecline_ = onRevived_ = nullptr;
+  offerOpen_ = false;
+  if (onClosed) onClosed();
+  KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kDeclinedReviveKey), 0);
+  if (ReviveBlinkPending()) {
+    ReviveBlinkPending() = false;
+    if (CoreManager* run = CoreManager::Find()) run->ResumeCountdown();
+  }
+}
+
+}  // namespace vex

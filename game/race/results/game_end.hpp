@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/event.hpp"
+#include "engine/core/routine_handle.hpp"
+
+namespace vex {
+
+class Routine;
+
+// The continue offer after a fatal crash or a time-up: a revive countdown of five real seconds,
+// a revive for coins or after a watched ad, and a decline when the player refuses or the
+// countdown runs out.
+class GameEnd : public Behaviour {
+ public:
+  using Action = std::function<void()>;
+
+  float countdownSeconds = 5.f;
+  // The revive price in coins and how a revive is offered (0 none, 1 coins, 2 ad, other both),
+  // remote values: a price of 0 or less means no revive for coins.
+  static int& ReviveCoinPrice();
+  static int& ReviveOfferMode();
+  static bool& ReviveCountdownShown();
+  static bool& ReviveBlinkPending();
+  static Event<>& Revived();
+
+  void OfferContinue(bool timeUp, int goldPrice, bool notEnoughGold, Action onGoldRevive,
+                     Action onDecline, Action onRevived);
+  void CloseContinuePanel(Action onClosed, int ignored);
+  void ReviveGame();
+  // Answers whether the coins sufficed.
+  bool ReviveCash();
+  void OnRejectButtonClicked();
+
+  bool IsOfferOpen() const { return offerOpen_; }
+  float CountdownLeft() const { return remaining_; }
+
+ protected:
+  void Start() override;
+
+ private:
+  Routine ShowOffer(bool timeUp);
+  Routine ReviveCountdown();
+  void OpenOffer();
+  void Fail();
+
+  Action onGoldRevive_;
+  Action onDecline_;
+  Action onRevived_;
+  bool offerOpen_ = false;
+  bool rewardShowed_ = false;
+  float remaining_ = 0.f;
+  RoutineHandle countdown_;
+};
+
+}  // namespace vex

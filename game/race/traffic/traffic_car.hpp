@@ -1,0 +1,192 @@
+#pragma once
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/behaviour.hpp"
+#include "engine/core/event.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/math/vector3.hpp"
+#include "game/race/car/pusher.hpp"
+#include "game/race/traffic/traffic_manager.hpp"
+
+namespace vex {
+
+class RoadSegment;
+
+// One kinematic traffic car. It drives along z (forward, or backward on the oncoming half of a
+// two-way road), senses the nearest obstacle ahead with rays, brakes by time to contact, stops on
+// contact and otherwise cruises toward a target speed it redraws now and then. It keeps its lane
+// with a little jitter, changes lanes when there is room, and gives way to the player's car
+// alongside. The player can push it (and through it a train of cars), bump it and stop it. The
+// traffic manager steps it; it has no frame step of its own.
+class TrafficCar : public Behaviour, public IPusher {
+ public:
+  // Template fields.
+  float minSpeed = 11.111f;
+  float speedLow = 50.f;
+  float speedHigh = 100.f;
+  float hazardTime = 4.f;
+  float hornVolume = 1.f;
+  bool noBeepPattern = false;
+  Ref<Transform> body;
+  Ref<GameObject> forwardProximity;
+  Ref<GameObject> oncomingProximity;
+  Ref<Transform> visualBody;
+  Ref<AudioSource> hornSource;
+
+  // Identity, set by the manager.
+  Ref<TrafficManager> manager;
+  int carId = -1;
+  int side = 0;
+  RoadSegment* segment = nullptr;
+
+  // IPusher.
+  float GetSpeed() const override { return speed_; }
+  void SetSpeed(float speed) override { SetTrainSpeed(speed, 0); }
+  float GetMass() const override { return mass_; }
+
+  // Steps called by the traffic manager.
+  void DriveStep(float dt);
+  void FrozenStep(float dt);
+  void CheckSegment();
+  void SetLane(int lane);
+  void SetOncoming(bool oncoming);
+  void AdvanceBy(float t);
+
+  // Calls of the player's car.
+  float BumpFromBehind(float speed);
+  void AttachPusher(float speed, IPusher* pusher);
+  float ChainMass() const;
+  float ChainLength() const;
+  void ForceStop();
+  void MakeWay();
+  float OnSideContact(float push, float gap, int playerSide, int flag);
+  float BodyYaw() const;
+  void HideBody();
+  bool IsAheadOf() const;
+
+  int Lane() const { return lane_; }
+  int TargetLane() const { return targetLane_; }
+  bool IsOncoming() const { return oncoming_; }
+  bool IsInWindow() const { return inWindow_; }
+  bool IsStopped() const { return stopped_; }
+  bool IsPushed() const { return isPushed_; }
+  bool IsChangingLane() const { return changingLane_; }
+  float TargetSpeed() const { return targetSpeed_; }
+  float BrakeInput() const { return brakeInput_; }
+  float LateralSpeed() const { return lateralSpeed_; }
+  const Vector3& Velocity() const { return velocity_; }
+  float Width() const { return width_; }
+  float Length() const { return length_; }
+  float Height() const { return height_; }
+
+  // Lamp requests, drawn by the car's lamps.
+  bool LeftIndicator() const { return leftIndicator_; }
+  bool RightIndicator() const { return rightIndicator_; }
+  bool HazardLights() const { return hazard_; }
+  bool FlashRequested() const { return flashRequested_; }
+
+  // For tests and the lane-change logic: the current obstacle reading.
+  float ObstacleGap() const { return obstacleGap_; }
+  float ObstacleSpeed() const { return obstacleSpeed_; }
+  void SetSpeedForTest(float speed) { speed_ = targetSpeed_ = speed; }
+  void SetTargetSpeed(float speed) { targetSpeed_ = speed; }
+  // The target speed drawn from [low, high]: an even whole number.
+  void PickTargetSpeed(bool fromCurrent);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void SetTrainSpeed(float speed, int depth);
+  void ResetDriving();
+  float InitialSpeed() const;
+  void SenseAhead(float range, float dt);
+  bool ContactStop(float dt);
+  bool FollowBrake(float dt);
+  void Cruise();
+  bool ChainOverride(float dt);
+  void Integrate(float dt, bool chained);
+  bool TrackSegment();
+  void UpdateWindow();
+
+  // Lateral half.
+  void SteerAndChangeLane(float dt);
+  float SideClearance(int sideIndex, bool longProbe) const;
+  float ClampedClearance(int sideIndex, bool longProbe) const;
+  bool WantsLaneChange(float dt);
+  int ChooseLane(int direction, int lane) const;
+  void SetIndicators(bool left, bool right);
+  float LaneX(int lane) const;
+
+  float width_ = 2.f;
+  float length_ = 5.f;
+  float height_ = 3.f;
+  float mass_ = 1500.f;
+  bool started_ = false;
+  Ref<Transform> camera_;
+  IPusher* pusher_ = nullptr;
+  Ref<TrafficCar> carAhead_;
+
+  int lane_ = 0;
+  int targetLane_ = 0;
+  float laneTargetX_ = 0.f;
+  bool oncoming_ = false;
+
+  float speed_ = 0.f;
+  float targetSpeed_ = 0.f;
+  float baseSpeed_ = 0.f;
+  float lateralSpeed_ = 0.f;
+  float lateralTarget_ = 0.f;
+  float acceleration_ = 0.f;
+  float throttleInput_ = 0.f;
+  float brakeInput_ = 0.f;
+  float brakeLevel_ = 0.f;
+  Vector3 velocity_;
+  Vector3 cachedPosition_;
+  float lastStepTime_ = 0.f;
+
+  float obstacleGap_ = 500.f;
+  float obstacleSpeed_ = 0.f;
+  float stopGap_ = 0.f;
+  float brakeMargin_ = 0.f;
+  float followLatch_ = 0.f;
+
+  bool inWindow_ = true;
+  bool stopped_ = false;
+  bool forcedStop_ = false;
+  float forcedStopTimer_ = 0.5f;
+  float brakeHold_ = -1.f;
+  float hazardTimer_ = -1.f;
+  float targetSpeedTimer_ = 0.f;
+  float approachTimer_ = 0.f;
+  bool isPushed_ = false;
+  int pushFrames_ = 0;
+  bool isPushing_ = false;
+  bool onRoad_ = false;
+  double enabledAt_ = 0.0;
+
+  bool changingLane_ = false;
+  float laneChangeDelay_ = 1.2f;
+  bool urgent_ = false;
+  bool urgePending_ = false;
+  float laneChangeTimer_ = 0.f;
+  float laneChangeElapsed_ = 0.f;
+  float jitterTimer_ = 0.f;
+  bool sideContact_ = false;
+  float sideGap_ = 100.f;
+  int sideFrames_ = 0;
+  int playerSide_ = 0;
+  float sideFloor_ = 0.f;
+
+  bool leftIndicator_ = false;
+  bool rightIndicator_ = false;
+  bool hazard_ = false;
+  bool flashRequested_ = false;
+};
+
+}  // namespace vex

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/storage/key_value_store.hpp"
+#include "tests/engine/storage/log_capture.hpp"
+#include "tests/engine/storage/store_file_probe.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace vex {
+namespace {
+
+std::vector<std::filesystem::path> FilesMovedAside(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with("prefs.sqlite3.corrupt-")) {
+      aside.push_back(entry.path());
+    }
+  }
+  return aside;
+}
+
+// Runs `body` in a child process and answers its exit code (-1 when it did not exit).
+template <class Body>
+int InChild(Body body) {
+  const pid_t child = fork();
+  if (child == 0) _exit(body());
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(KeyValueStoreOpenTest, ProcessesCreatingANewStoreAtOnceAllGetTheFile) {
+  testing::TempDir dir;
+  constexpr int kTrials = 20;
+  constexpr int kProcesses = 4;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    SCOPED_TRACE(trial);
+    const std::filesystem::path file = dir.Path() / ("trial-" + std::to_string(trial));
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int process = 0; process < kProcesses; ++process) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(start[1]);
+        char go = 0;
+        (void)!read(start[0], &go, 1);  // every child leaves this wait at the same moment
+        KeyValueStore& store = KeyValueStore::Instance();
+        store.Open(file);
+        store.SetInt("process " + std::to_string(process), process);
+        _exit(store.IsPersistent() && store.Save() ? 0 : 1);
+      }
+      children.push_back(child);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+          << "a process ran with a store in memory only";
+    }
+    const testing::StoreFileProbe probe(file);
+    for (int process = 0; process < kProcesses; ++process) {
+      EXPECT_EQ(probe.ValueText("process " + std::to_string(process)), std::to_string(process));
+    }
+  }
+}
+
+TEST(KeyValueStoreOpenTest, AReadOnlyStoreLoadsItsValuesAndSaysOnceThatChangesAreNotSaved) {
+  testing::TempDir dir;
+  const std::filesystem::path folder = dir.Path() / "data";
+  const std::filesystem::path file = folder / "prefs.sqlite3";
+  std::filesystem::create_directories(folder);
+  KeyValueStore& store = KeyValueStore::Instance();
+  store.Open(file);
+  store.SetInt("coins", 1200);
+  store.SetString("car", "Rally");
+  store.Close();
+  // The folder and the file read-only, for everyone. The check runs as a user without the
+  // right to override that, so it holds when the tests run as root too.
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all |
+                                               std::filesystem::perms::group_exec |
+                                               std::filesystem::perms::others_exec);
+  chmod(folder.c_str(), 0555);
+  chmod(file.c_str(), 0444);
+
+  const int result = InChild([&] {
+    if (geteuid() == 0 && setuid(65534) != 0) return 10;
+    testing::LogCapture log;
+    store.Open(file);
+    if (store.GetInt("coins") != 1200 || store.GetString("car") != "Rally") return 1;
+    if (log.CountContaining("changes will not be saved") != 1) return 2;
+    if (store.IsPersistent()) return 3;
+    store.SetInt("coins", 5);
+    if (store.Save() || store.GetInt("coins") != 5) return 4;
+    store.Close();
+    return log.CountContaining("changes will not be saved") == 1 ? 0 : 5;
+  });
+  chmod(folder.c_str(), 0755);
+  chmod(file.c_str(), 0644);
+  EXPECT_EQ(result, 0) << "1: values not loaded, 2: not said once, 3: reported as saved, "
+                          "4: a change was lost from memory or saved, 5: said again";
+  EXPECT_EQ(testing::StoreFileProbe(file).ValueText("coins"), "1200");
+}
+
+TEST(KeyValueStoreOpenTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+  testing::TempDir dir;
+  const std::filesystem::path file = dir.Path() / "prefs.sqlite3";
+  KeyValueStore& store = KeyValueStore::Instance();
+  // Within one second both get the same time stamp: only the counter keeps them apart.
+  for (const char* garbage : {"first damaged file", "second damaged file"}) {
+    std::ofstream(file, std::ios::binary) << garbage;
+    store.Open(file);
+    store.Close();
+  }
+  const auto aside = FilesMovedAside(dir.Path());
+  ASSERT_EQ(aside.size(), 2u);
+  EXPECT_NE(std::filesystem::file_size(aside[0]), std::filesystem::file_size(aside[1]));
+}
+
+TEST(KeyValueStoreOpenTest, AForeignTableLayoutIsReportedWithTheReason) {
+  testing::TempDir dir;
+  const std::filesystem::path file = dir.Path() / "prefs.sqlite3";
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  sqlite3_exec(database, "CREATE TABLE prefs (name TEXT, data BLOB);", nullptr, nullptr, nullptr);
+  sqlite3_close(database);
+
+  testing::LogCapture log;
+  KeyValueStore::Instance().Open(file);
+  EXPECT_EQ(log.CountContaining("the prefs table has another layout: "), 1);
+  EXPECT_EQ(log.CountContaining("not an error"), 0);
+  KeyValueStore::Instance().Close();
+}
+
+}  // namespace
+}  // namespace vex

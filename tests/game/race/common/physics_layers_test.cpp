@@ -1,0 +1,53 @@
+#include "game/race/common/physics_layers.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/text_table.hpp"
+#include "engine/physics/layer_collision_matrix.hpp"
+#include "engine/physics/layer_mask.hpp"
+#include "game/race/common/race_texts.hpp"
+
+namespace vex {
+namespace {
+
+class PhysicsLayersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterRaceTexts();
+    PhysicsLayers::Register();
+  }
+};
+
+TEST_F(PhysicsLayersTest, MasksAndIndexesNameTheRegisteredLayers) {
+  EXPECT_EQ(PhysicsLayers::TrafficLayer(), PhysicsLayers::kTrafficIndex);
+  EXPECT_EQ(PhysicsLayers::PlayerLayer(), PhysicsLayers::kPlayerIndex);
+  EXPECT_EQ(PhysicsLayers::ObstacleLayer(), PhysicsLayers::kObstacleIndex);
+  EXPECT_EQ(PhysicsLayers::OvertakeZoneLayer(), PhysicsLayers::kOvertakeZoneIndex);
+  EXPECT_EQ(PhysicsLayers::RoadMask(), 1 << PhysicsLayers::kRoadIndex);
+  EXPECT_EQ(PhysicsLayers::SideProbeMask(), 1 << PhysicsLayers::kSideProbeIndex);
+  EXPECT_EQ(PhysicsLayers::ReflectionProbeMask(), 1 << PhysicsLayers::kReflectionProbeIndex);
+  EXPECT_EQ(LayerMask::LayerToName(PhysicsLayers::kFirstGroundSurfaceIndex + 2),
+            Texts::Get(RaceTexts::kLayerGroundLoose));
+}
+
+TEST_F(PhysicsLayersTest, AMaskIsLookedUpOnceAndThenServedFromTheCache) {
+  const auto before = PhysicsLayers::TrafficMask();
+  LayerMask::SetLayerName(PhysicsLayers::kTrafficIndex, "");
+  EXPECT_EQ(PhysicsLayers::TrafficMask(), before);
+  PhysicsLayers::ResetCache();
+  EXPECT_EQ(PhysicsLayers::TrafficMask(), 0) << "an unnamed layer gives an empty mask";
+}
+
+TEST_F(PhysicsLayersTest, TrafficMeetsThePlayerButNotTheRoadOrItself) {
+  using M = LayerCollisionMatrix;
+  EXPECT_FALSE(
+      M::GetIgnoreLayerCollision(PhysicsLayers::kTrafficIndex, PhysicsLayers::kPlayerIndex));
+  EXPECT_TRUE(
+      M::GetIgnoreLayerCollision(PhysicsLayers::kTrafficIndex, PhysicsLayers::kTrafficIndex));
+  EXPECT_TRUE(M::GetIgnoreLayerCollision(PhysicsLayers::kRoadIndex, PhysicsLayers::kTrafficIndex));
+  EXPECT_FALSE(
+      M::GetIgnoreLayerCollision(PhysicsLayers::kOvertakeZoneIndex, PhysicsLayers::kPlayerIndex));
+}
+
+}  // namespace
+}  // namespace vex

@@ -18,6 +18,7 @@
 #include "engine/core/instantiate.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/car_controller.hpp"
@@ -69,6 +70,8 @@ struct PackageWorld {
     record->steerInput = kSteer;
     for (int i = 0; i < count; ++i) {
       GameObject* root = Instantiate(TORV_DemoCarPrefab::kName, GridPlace(i, count));
+      // Nothing is drawn here, and Bullet's vehicles step without interpolation too.
+      root->GetComponent<Rigidbody>()->SetInterpolation(RigidbodyInterpolation::None);
       roots.push_back(root);
       cars.push_back(root->GetComponent<TORV_CarController>());
     }

@@ -44,6 +44,12 @@ float Finite(float value) {
   return std::isfinite(value) ? value : 0.f;
 }
 
+bool SameCurve(const WheelFrictionCurve& a, const WheelFrictionCurve& b) {
+  return a.extremumSlip == b.extremumSlip && a.extremumValue == b.extremumValue &&
+         a.asymptoteSlip == b.asymptoteSlip && a.asymptoteValue == b.asymptoteValue &&
+         a.stiffness == b.stiffness;
+}
+
 Rigidbody* BodyOf(const Ref<TORV_CarController>& car) {
   TORV_CarController* controller = car.Get();
   return controller ? controller->RigidBody() : nullptr;
@@ -349,10 +355,15 @@ void TORV_WheelCollider::UpdateFriction(const GroundMaterialFrictions& ground) {
   if (driftMode) ApplyDrift();
   forwardFrictionCurve.stiffness = std::max(Finite(forwardFrictionCurve.stiffness), 0.f);
   sidewaysFrictionCurve.stiffness = std::max(Finite(sidewaysFrictionCurve.stiffness), 0.f);
+  // Handed over only when they change: the physics wheel checks every value it is given.
   PhysicsWheel& physics = *GetPhysicsWheel();
-  physics.SetForwardFriction(forwardFrictionCurve);
-  physics.SetSidewaysFriction(sidewaysFrictionCurve);
-  physics.SetWheelDampingRate(ground.damp);
+  if (!SameCurve(physics.GetForwardFriction(), forwardFrictionCurve)) {
+    physics.SetForwardFriction(forwardFrictionCurve);
+  }
+  if (!SameCurve(physics.GetSidewaysFriction(), sidewaysFrictionCurve)) {
+    physics.SetSidewaysFriction(sidewaysFrictionCurve);
+  }
+  if (physics.GetWheelDampingRate() != ground.damp) physics.SetWheelDampingRate(ground.damp);
 }
 
 void TORV_WheelCollider::ApplyDrift() {

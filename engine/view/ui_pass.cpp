@@ -1,6 +1,7 @@
 #include "engine/view/ui_pass.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/math/mathf.hpp"
@@ -72,10 +73,12 @@ UiPass::~UiPass() {
   glDeleteVertexArrays(1, &array_);
 }
 
+// Quads of one texture in a row share a run (one draw call); the open run's count is settled
+// when the next run starts or the frame's quads are done.
 void UiPass::Use(GLuint texture) {
   const auto at = static_cast<GLsizei>(vertices_.size());
   if (!runs_.empty() && runs_.back().texture == texture) return;
-  if (!runs_.empty() && runs_.back().count == 0) {
+  if (!runs_.empty() && runs_.back().first == at) {  // nothing drawn with it yet
     runs_.back().texture = texture;
     return;
   }
@@ -317,6 +320,7 @@ void UiPass::AddOverlay(const DebugDrawCommand& command, int height) {
 }
 
 void UiPass::Render(int width, int height, FrameStats& stats) {
+  const auto start = std::chrono::steady_clock::now();
   vertices_.clear();
   runs_.clear();
   fontTexture_ = textures_.Get(font_.Texture());
@@ -336,6 +340,8 @@ void UiPass::Render(int width, int height, FrameStats& stats) {
   for (const DebugDrawCommand& command : DebugOverlay::Commands()) AddOverlay(command, height);
   if (!runs_.empty())
     runs_.back().count = static_cast<GLsizei>(vertices_.size()) - runs_.back().first;
+  stats.buildMilliseconds +=
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (vertices_.empty() || !program_.Valid()) return;
 
   glViewport(0, 0, width, height);

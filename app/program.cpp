@@ -29,6 +29,7 @@
 #include "game/data/catalog/environment_names.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/race/car/car_prefabs.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
@@ -77,6 +78,7 @@ int RunProgram(const ProgramOptions& options) {
   RegisterRaceTexts();
   PhysicsLayers::Register();
   RegisterCarTexts();
+  CarPrefabs::RegisterAll();
   RegisterScenes();
 
   const std::optional<int> first = ResolveScene(options.scene);

@@ -13,11 +13,11 @@ struct TyreState {
   // what turns the body instead of moving it), kg.
   float forwardMass = 1.f;
   float sidewaysMass = 1.f;
-  float motorTorque = 0.f;
-  float brakeTorque = 0.f;
-  float dampingRate = 0.f;
-  float radius = 0.5f;
-  float inertia = 1.f;  // of the wheel about its axle, kg·m²
+  float motorTorque = 0.f;  // N·m
+  float brakeTorque = 0.f;  // N·m
+  float dampingRate = 0.f;  // N·m per rad/s
+  float radius = 0.5f;      // m
+  float inertia = 1.f;      // of the wheel about its axle, kg·m²
   const WheelFrictionCurve* forward = nullptr;
   const WheelFrictionCurve* sideways = nullptr;
 };

@@ -173,6 +173,9 @@ void WheelCollider::EndStep(float dt, Rigidbody* body) {
         contact.groundBody->AddForceAtPosition(-force, contact.at);
       }
     }
+    // The ground's pointers served this step only.
+    contact_.ground.collider = nullptr;
+    contact_.groundBody = nullptr;
   }
   // 6. Spin, for the pose: once per step, in the air or on the ground.
   spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * Mathf::Rad2Deg * dt, 360.f);

@@ -37,7 +37,8 @@ class WheelCollider final : public PhysicsWheel {
     Vector3 normal;
     float distance = 0.f;  // m from the top of the suspension
   };
-  // What a step on the ground carries from before the tyre solve to after it.
+  // What a step on the ground carries from before the tyre solve to after it (its pointers are
+  // cleared when the step ends).
   struct Contact {
     Ground ground;
     Rigidbody* groundBody = nullptr;

@@ -41,7 +41,8 @@ class WheelSystem final : public PhysicsWorldPart {
 
  private:
   // The objects from a wheel's up to its body's (or to the root when it has none), as they were
-  // when the body was looked up. Longer paths are looked up every step.
+  // when the body was looked up; only compared, never followed (an object that goes takes the
+  // wheel below it along). Longer paths are looked up every step.
   struct Mount {
     static constexpr int kMaxPath = 6;
     WheelCollider* wheel = nullptr;

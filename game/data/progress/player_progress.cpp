@@ -199,8 +199,8 @@ void PlayerProgress::Export(ProgressSnapshot& snapshot) const {
 }
 
 void PlayerProgress::QueueImport(SnapshotImport& pending) {
-  // Through the setters, in the table's order: the throttle flag comes after the controller
-  // mode it is packed into.
+  // Through the setters, in the table's order. The throttle flag comes after the controller
+  // mode, so the mode is stored packed with the imported flag.
 #define VEX_IMPORT_PROGRESS_VALUE(Name, Type, Default, KeyId, Exchange, Access) \
   Queue<Type>(pending, DataTexts::KeyId, StoredExchange::Exchange, *this,       \
               &PlayerProgress::Set##Name);

@@ -167,7 +167,8 @@ void TORV_VehicleInput::Subscribe() {
   };
   auto onGearbox = [this, gearbox](const char* name, auto action) {
     return [this, gearbox, name, action](auto... args) {
-      Command(name, [&] {
+      // Spelled out: clang takes a member call in a generic lambda for no use of the capture.
+      this->Command(name, [&] {
         TORV_Gearbox* box = gearbox();
         if (box) action(*box, args...);
         return box != nullptr;

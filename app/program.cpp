@@ -9,12 +9,15 @@
 #include <system_error>
 #include <tuple>
 
+#include "app/run_report.hpp"
 #include "app/scenes/scene_catalog.hpp"
+#include "app/scenes/scripted_driver.hpp"
 #include "app/session/autopilot.hpp"
 #include "app/session/screenshot_plan.hpp"
 #include "app/session/scripted_session.hpp"
 #include "engine/audio/procedural_sounds.hpp"
 #include "engine/core/application.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
@@ -33,6 +36,7 @@
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/run/core_manager.hpp"
 
 namespace vex {
 namespace {
@@ -82,16 +86,7 @@ int RunProgram(const ProgramOptions& options) {
   RegisterScenes();
 
   const std::optional<int> first = ResolveScene(options.scene);
-  if (!first || !SceneManager::LoadSceneNow(*first)) return 2;
-
-  int sceneChanges = 0;
-  auto announce = SceneManager::sceneLoaded.Subscribe([&](Scene& scene, LoadSceneMode) {
-    ++sceneChanges;
-    fmt::print("scene: {} ({}) at frame {}\n", scene.GetName(), scene.GetBuildIndex(),
-               Time::FrameCount());
-  });
-  fmt::print("scene: {} ({}) at frame 0\n", Scene::Active().GetName(),
-             Scene::Active().GetBuildIndex());
+  if (!first) return 2;
 
   ProceduralSounds::Register();
   // A window when there is a display (else, or without OpenGL 3.3, one log line and headless).
@@ -112,10 +107,39 @@ int RunProgram(const ProgramOptions& options) {
   const bool budget = options.frames || options.seconds;
   // Screenshots are of the simulated clock, so the same seed gives the same pictures.
   const bool realClock = windowed && options.screenshotDir.empty() && !budget;
-  // Without a window and without a budget (or with the autopilot and screenshots) the game runs
-  // its scripted session.
+  // Without a first scene, a window or a budget (or with the autopilot and screenshots) the game
+  // runs its scripted session; a first scene given alone is played to its end.
   const bool session =
-      (!windowed && !budget) || (windowed && options.autopilot && !options.screenshotDir.empty());
+      options.scene.empty() &&
+      ((!windowed && !budget) || (windowed && options.autopilot && !options.screenshotDir.empty()));
+  // A player in a window drives the runs; everyone else gets the scripted driver.
+  const bool scriptedDriving = !realClock || options.autopilot;
+
+  if (!SceneManager::LoadSceneNow(*first)) return 2;
+
+  // A driving scene is driven by the scripted driver and reports its run when the results open.
+  bool runReported = false;
+  const auto driveRuns = [&](Scene& scene) {
+    if (!scriptedDriving || !IsRaceScene(scene.GetBuildIndex())) return;
+    GameObject::Create("ScriptedDriver")->AddComponent<ScriptedDriver>();
+    if (CoreManager* run = CoreManager::Find()) {
+      run->runFinished.Add(run, [&runReported, run](bool won) {
+        fmt::print("{}\n", DescribeFinishedRun(*run, won));
+        runReported = true;
+      });
+    }
+  };
+  driveRuns(Scene::Active());
+  int sceneChanges = 0;
+  auto announce = SceneManager::sceneLoaded.Subscribe([&](Scene& scene, LoadSceneMode) {
+    ++sceneChanges;
+    fmt::print("scene: {} ({}) at frame {}\n", scene.GetName(), scene.GetBuildIndex(),
+               Time::FrameCount());
+    driveRuns(scene);
+  });
+  fmt::print("scene: {} ({}) at frame 0\n", Scene::Active().GetName(),
+             Scene::Active().GetBuildIndex());
+
   constexpr float kFrameTime = 1.f / 60.f;
   Runtime runtime(Runtime::Settings{.simulatedClock = !realClock, .frameTime = kFrameTime});
   std::string sessionSummary;
@@ -128,11 +152,15 @@ int RunProgram(const ProgramOptions& options) {
     runtime.RunRealtime();
   } else {
     if (options.autopilot) Autopilots::Enable();
-    // With a time budget, the frames it takes plus one for rounding bound the run.
+    // With a time budget, the frames it takes plus one for rounding bound the run. A driving
+    // scene without a budget plays until its run ends, for at most ten simulated minutes.
+    const int defaultFrames = IsRaceScene(*first) ? 60 * 600 : 3600;
     const int maxFrames = options.frames.value_or(
-        options.seconds ? static_cast<int>(std::ceil(*options.seconds / kFrameTime)) + 1 : 3600);
+        options.seconds ? static_cast<int>(std::ceil(*options.seconds / kFrameTime)) + 1
+                        : defaultFrames);
     const double until = options.seconds.value_or(1e30f);
-    runtime.RunUntil([&] { return Time::UnscaledTimeAsDouble() >= until - 1e-6; }, maxFrames);
+    runtime.RunUntil([&] { return runReported || Time::UnscaledTimeAsDouble() >= until - 1e-6; },
+                     maxFrames);
   }
   // Also the path of a window closed by the player: the game saves as it does on a phone.
   Application::NotifyQuitting();

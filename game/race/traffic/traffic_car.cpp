@@ -64,7 +64,8 @@ void TrafficCar::Start() {
   ResetDriving();
 }
 
-void TrafficCar::OnEnable() {
+void TrafficCar::OnShown() {
+  ++spawnGeneration_;
   enabledAt_ = Time::RealtimeSinceStartupAsDouble();
   if (started_) ResetDriving();
 }
@@ -447,9 +448,9 @@ float TrafficCar::BumpFromBehind(float speed) {
   return previous;
 }
 
-void TrafficCar::AttachPusher(float speed, IPusher* pusher) {
+void TrafficCar::AttachPusher(float speed, IPusher& pusher) {
   if (speed >= speed_ - 0.3f) speed_ = speed;
-  pusher_ = pusher;
+  pusher_ = &pusher;
   isPushed_ = true;
   pushFrames_ = 20;
 }

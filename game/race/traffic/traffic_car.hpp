@@ -8,6 +8,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/math/vector3.hpp"
 #include "game/race/car/pusher.hpp"
+#include "game/race/car/traffic_contact.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
@@ -20,7 +21,7 @@ class RoadSegment;
 // with a little jitter, changes lanes when there is room, and gives way to the player's car
 // alongside. The player can push it (and through it a train of cars), bump it and stop it. The
 // traffic manager steps it; it has no frame step of its own.
-class TrafficCar : public Behaviour, public IPusher {
+class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
  public:
   // Template fields.
   float minSpeed = 11.111f;
@@ -53,22 +54,38 @@ class TrafficCar : public Behaviour, public IPusher {
   void SetLane(int lane);
   void SetOncoming(bool oncoming);
   void AdvanceBy(float t);
+  // Taken from the pool: a fresh start of its driving.
+  void OnShown();
 
-  // Calls of the player's car.
-  float BumpFromBehind(float speed);
-  void AttachPusher(float speed, IPusher* pusher);
-  float ChainMass() const;
-  float ChainLength() const;
-  void ForceStop();
-  void MakeWay();
+  // Calls of the player's car (ITrafficContact).
+  int CarId() const override { return carId; }
+  float Mass() const override { return mass_; }
+  float Speed() const override { return speed_; }
+  Vector3 Velocity() const override { return velocity_; }
+  float BodyYaw() const override;
+  Transform* Body() const override { return visualBody.Get(); }
+  float Width() const override { return width_; }
+  float Height() const override { return height_; }
+  bool IsOncoming() const override { return oncoming_; }
+  int SpawnGeneration() const override { return spawnGeneration_; }
+  Transform& Root() override { return GetTransform(); }
+  void SetDriving(bool driving) override { SetEnabled(driving); }
+  void OnSideContact(float push, float distance, int direction) override {
+    OnSideContact(push, distance, direction, 1);
+  }
+  void ForceStop() override;
+  float BumpFromBehind(float speed) override;
+  void AttachPusher(float speed, IPusher& pusher) override;
+  float ChainLength() const override;
+  float ChainMass() const override;
+  void MakeWay() override;
+  // Answers the lateral speed the car takes (0 when it does not give way); flag is ignored.
   float OnSideContact(float push, float gap, int playerSide, int flag);
-  float BodyYaw() const;
   void HideBody();
   bool IsAheadOf() const;
 
   int Lane() const { return lane_; }
   int TargetLane() const { return targetLane_; }
-  bool IsOncoming() const { return oncoming_; }
   bool IsInWindow() const { return inWindow_; }
   bool IsStopped() const { return stopped_; }
   bool IsPushed() const { return isPushed_; }
@@ -76,10 +93,7 @@ class TrafficCar : public Behaviour, public IPusher {
   float TargetSpeed() const { return targetSpeed_; }
   float BrakeInput() const { return brakeInput_; }
   float LateralSpeed() const { return lateralSpeed_; }
-  const Vector3& Velocity() const { return velocity_; }
-  float Width() const { return width_; }
   float Length() const { return length_; }
-  float Height() const { return height_; }
 
   // Lamp requests, drawn by the car's lamps.
   bool LeftIndicator() const { return leftIndicator_; }
@@ -98,7 +112,6 @@ class TrafficCar : public Behaviour, public IPusher {
  protected:
   void Awake() override;
   void Start() override;
-  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -168,6 +181,7 @@ class TrafficCar : public Behaviour, public IPusher {
   int pushFrames_ = 0;
   bool isPushing_ = false;
   bool onRoad_ = false;
+  int spawnGeneration_ = 0;
   double enabledAt_ = 0.0;
 
   bool changingLane_ = false;

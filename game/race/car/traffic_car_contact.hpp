@@ -38,7 +38,7 @@ class TrafficCarContact final : public ITrafficContact {
   }
   void ForceStop() override { car_->ForceStop(); }
   float BumpFromBehind(float speed) override { return car_->BumpFromBehind(speed); }
-  void AttachPusher(float speed, IPusher& pusher) override { car_->AttachPusher(speed, &pusher); }
+  void AttachPusher(float speed, IPusher& pusher) override { car_->AttachPusher(speed, pusher); }
   float ChainLength() const override { return car_->ChainLength(); }
   float ChainMass() const override { return car_->ChainMass(); }
   void MakeWay() override { car_->MakeWay(); }

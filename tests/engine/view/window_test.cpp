@@ -27,6 +27,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/view/scene_pass.hpp"
 #include "engine/view/view.hpp"
@@ -196,6 +197,23 @@ TEST_F(WindowScene, ImagesShowTheirSpritesTinted) {
   ExpectColor(PixelAt(kWidth / 2 - 200, kHeight / 2), {1, 128 / 255.f, 0}, "the sprite");
   ExpectColor(PixelAt(kWidth / 2 - 100, kHeight / 2), {1, 0, 0}, "the sprite under a magenta tint");
   ExpectColor(PixelAt(kWidth / 2 + 100, kHeight / 2), {0, 0, 0}, "the plain picture after them");
+}
+
+// A scroll view shows its content only inside its viewport.
+TEST_F(WindowScene, AScrollViewShowsItsContentOnlyInItsViewport) {
+  Transform& canvas = GameObject::Find("Canvas")->GetTransform();
+  GameObject* view = GameObject::Create("car list", &canvas);
+  RectTransform::Require(*view).SetSizeDelta({400, 200});  // 200 x 100 pixels in the middle
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* strip = GameObject::Create("strip", &view->GetTransform());
+  RectTransform& content = RectTransform::Require(*strip);
+  content.SetSizeDelta({1200, 200});  // three times as wide as the view
+  strip->AddComponent<Image>()->SetColor({1, 1, 0});
+  scroll->SetContent(&content);
+  GameObject::Find("box")->SetActive(false);
+  ExpectColor(PixelAt(kWidth / 2 + 90, kHeight / 2), {1, 1, 0}, "inside the viewport");
+  ExpectColor(PixelAt(kWidth / 2 + 110, kHeight / 2), kSky, "past the viewport's edge");
+  ExpectColor(PixelAt(kWidth - 60, 35), kButtonColor, "what is outside the view still draws");
 }
 
 // A text draws its letters in its colour inside its rectangle, and nothing around it.

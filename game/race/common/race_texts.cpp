@@ -55,6 +55,9 @@ void RegisterRaceTexts() {
       {kRunItem, "run"},
       {kLevelCompletedItem, "level_completed"},
       {kCoinItemType, "run_reward"},
+      {kRatedKey, "vr_rated"},
+      {kCompletedCountKey, "vr_completedCount"},
+      {kCompletionMarkPrefix, "vr_done_"},
       {kRunLine,
        "run: mode {} level {} distance {} m top speed {:.1f} km/h coins {} points {} overtakes {} "
        "crashes {} result {}"},

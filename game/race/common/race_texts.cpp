@@ -58,6 +58,7 @@ void RegisterRaceTexts() {
       {kRatedKey, "vr_rated"},
       {kCompletedCountKey, "vr_completedCount"},
       {kCompletionMarkPrefix, "vr_done_"},
+      {kLevelTimerFormat, "{:02}:{:02}"},
       {kRunLine,
        "run: mode {} level {} distance {} m top speed {:.1f} km/h coins {} points {} overtakes {} "
        "crashes {} result {}"},

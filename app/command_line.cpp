@@ -1,6 +1,7 @@
 #include "app/command_line.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdlib>
 
 #include "app/flag_checks.hpp"
@@ -16,11 +17,27 @@ std::filesystem::path DefaultDataDir() {
   return std::filesystem::temp_directory_path() / "vexroad";
 }
 
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return std::nullopt;
+  int width = 0, height = 0;
+  const auto whole = [](std::string_view part, int& value) {
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    return error == std::errc() && end == part.data() + part.size() && value >= 64 &&
+           value <= 16384;
+  };
+  if (!whole(text.substr(0, x), width) || !whole(text.substr(x + 1), height)) return std::nullopt;
+  return std::pair{width, height};
+}
+
 std::optional<ProgramOptions> ParseCommandLine(int argc, char** argv, int& exitCode) {
   ProgramOptions options;
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   options.headless = !(display && *display) && !(wayland && *wayland);
+  // A named SDL video driver (offscreen: EGL with no display at all) also gives a window.
+  if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && *driver)
+    options.headless = false;
 
   CLI::App app{
       "Vex Road: a driving game. Without a display it runs headless on a simulated clock."};
@@ -46,6 +63,24 @@ std::optional<ProgramOptions> ParseCommandLine(int argc, char** argv, int& exitC
   app.add_option("--remote-config", options.remoteConfigUrl,
                  "http(s) address to fetch the remote values from")
       ->check(flag_checks::WebAddress());
+  std::string window;
+  auto* windowOption =
+      app.add_option("--window", window, "window size in pixels, WxH (default 1300x600)")
+          ->check(CLI::Validator(
+              [](std::string& text) {
+                return ParseWindowSize(text) ? std::string() : "takes a size such as 1300x600";
+              },
+              "WxH"));
+  app.add_flag("--fullscreen", options.fullscreen, "play on the whole screen");
+  app.add_flag("--autopilot", options.autopilot,
+               "let the autopilot play (in a window: a demo; headless it always does)");
+  std::string screenshotDir;
+  app.add_option("--screenshot", screenshotDir,
+                 "write the window's frames as PNG files into this folder")
+      ->check(flag_checks::NonEmpty("a folder"));
+  app.add_option("--screenshot-at", options.screenshotAt,
+                 "frames to write: frame numbers, scene names, or scene@frames-into-it")
+      ->delimiter(',');
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -56,6 +91,8 @@ std::optional<ProgramOptions> ParseCommandLine(int argc, char** argv, int& exitC
   if (framesOption->count() > 0) options.frames = frames;
   if (secondsOption->count() > 0) options.seconds = seconds;
   options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+  if (windowOption->count() > 0) options.windowSize = ParseWindowSize(window);
+  if (!screenshotDir.empty()) options.screenshotDir = screenshotDir;
   return options;
 }
 

@@ -2,25 +2,37 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <system_error>
+#include <tuple>
 
 #include "app/run_report.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "app/scenes/scripted_driver.hpp"
+#include "app/session/autopilot.hpp"
+#include "app/session/screenshot_plan.hpp"
+#include "app/session/scripted_session.hpp"
+#include "engine/audio/procedural_sounds.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/net/reachability.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/remote_config.hpp"
-#include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
+#include "engine/view/view.hpp"
+#include "game/data/catalog/career_table.hpp"
+#include "game/data/catalog/catalog_types.hpp"
+#include "game/data/catalog/environment_names.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/race/car/car_prefabs.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
@@ -42,6 +54,16 @@ std::optional<int> ResolveScene(const std::string& scene) {
   return std::nullopt;
 }
 
+// The scene of the player's current career level, by day or by night, where the session's run
+// drives.
+std::string CurrentCareerScene() {
+  const int number = CareerTable::NumberOf(PlayerProgress::Instance().GetCareerLevel()).value_or(1);
+  const CareerRow& row = CareerTable::Rows()[static_cast<std::size_t>(
+      std::clamp(number, 1, CareerTable::kLevelCount) - 1)];
+  return EnvironmentNames::SceneFor(EnvironmentNames::Name(row.environmentIndex),
+                                    row.timeOfDay == static_cast<int>(TimeOfDay::Midnight));
+}
+
 }  // namespace
 
 int RunProgram(const ProgramOptions& options) {
@@ -60,15 +82,45 @@ int RunProgram(const ProgramOptions& options) {
   RegisterRaceTexts();
   PhysicsLayers::Register();
   RegisterCarTexts();
+  CarPrefabs::RegisterAll();
   RegisterScenes();
 
   const std::optional<int> first = ResolveScene(options.scene);
-  if (!first || !SceneManager::LoadSceneNow(*first)) return 2;
+  if (!first) return 2;
+
+  ProceduralSounds::Register();
+  // A window when there is a display (else, or without OpenGL 3.3, one log line and headless).
+  bool windowed = false;
+  if (!options.headless) {
+    WindowSettings window;
+    if (options.windowSize) std::tie(window.width, window.height) = *options.windowSize;
+    window.fullscreen = options.fullscreen;
+    windowed = View::Open(window);
+  }
+  if (!options.screenshotDir.empty()) {
+    if (windowed) {
+      ScreenshotPlan::Start(options.screenshotDir, options.screenshotAt);
+    } else {
+      Log::Warning("--screenshot needs a window; no pictures are written");
+    }
+  }
+  const bool budget = options.frames || options.seconds;
+  // Screenshots are of the simulated clock, so the same seed gives the same pictures.
+  const bool realClock = windowed && options.screenshotDir.empty() && !budget;
+  // Without a first scene, a window or a budget (or with the autopilot and screenshots) the game
+  // runs its scripted session; a first scene given alone is played to its end.
+  const bool session =
+      options.scene.empty() &&
+      ((!windowed && !budget) || (windowed && options.autopilot && !options.screenshotDir.empty()));
+  // A player in a window drives the runs; everyone else gets the scripted driver.
+  const bool scriptedDriving = !realClock || options.autopilot;
+
+  if (!SceneManager::LoadSceneNow(*first)) return 2;
 
   // A driving scene is driven by the scripted driver and reports its run when the results open.
   bool runReported = false;
   const auto driveRuns = [&](Scene& scene) {
-    if (!IsRaceScene(scene.GetBuildIndex())) return;
+    if (!scriptedDriving || !IsRaceScene(scene.GetBuildIndex())) return;
     GameObject::Create("ScriptedDriver")->AddComponent<ScriptedDriver>();
     if (CoreManager* run = CoreManager::Find()) {
       run->runFinished.Add(run, [&runReported, run](bool won) {
@@ -88,22 +140,33 @@ int RunProgram(const ProgramOptions& options) {
   fmt::print("scene: {} ({}) at frame 0\n", Scene::Active().GetName(),
              Scene::Active().GetBuildIndex());
 
-  // Runs use the simulated clock; without a budget they play one simulated minute. There is no
-  // window to draw in yet, so a run on a machine with a display is headless too.
-  if (!options.headless) Log::Info("no window yet: this run is headless");
   constexpr float kFrameTime = 1.f / 60.f;
-  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = kFrameTime});
-  // With a time budget, the frames it takes plus one for rounding bound the run.
-  // A driving scene without a budget plays until its run ends, for at most ten simulated minutes.
-  const int defaultFrames = IsRaceScene(*first) ? 60 * 600 : 3600;
-  const int maxFrames = options.frames.value_or(
-      options.seconds ? static_cast<int>(std::ceil(*options.seconds / kFrameTime)) + 1
-                      : defaultFrames);
-  const double until = options.seconds.value_or(1e30f);
-  runtime.RunUntil([&] { return runReported || Time::UnscaledTimeAsDouble() >= until - 1e-6; },
-                   maxFrames);
+  Runtime runtime(Runtime::Settings{.simulatedClock = !realClock, .frameTime = kFrameTime});
+  std::string sessionSummary;
+  if (session) {
+    ScriptedSession script(ScriptedSession::DefaultSteps(CurrentCareerScene()));
+    script.Run(runtime);
+    sessionSummary = script.Summary();
+  } else if (realClock) {
+    if (options.autopilot) Autopilots::Enable();
+    runtime.RunRealtime();
+  } else {
+    if (options.autopilot) Autopilots::Enable();
+    // With a time budget, the frames it takes plus one for rounding bound the run. A driving
+    // scene without a budget plays until its run ends, for at most ten simulated minutes.
+    const int defaultFrames = IsRaceScene(*first) ? 60 * 600 : 3600;
+    const int maxFrames = options.frames.value_or(
+        options.seconds ? static_cast<int>(std::ceil(*options.seconds / kFrameTime)) + 1
+                        : defaultFrames);
+    const double until = options.seconds.value_or(1e30f);
+    runtime.RunUntil([&] { return runReported || Time::UnscaledTimeAsDouble() >= until - 1e-6; },
+                     maxFrames);
+  }
+  // Also the path of a window closed by the player: the game saves as it does on a phone.
   Application::NotifyQuitting();
+  View::Close();
 
+  fmt::print("{}", sessionSummary);
   fmt::print(
       "summary: {} frames, {:.2f} s simulated ({:.2f} s scaled), {} scene changes, last scene {}\n",
       Time::FrameCount(), Time::UnscaledTimeAsDouble(), Time::ScaledTimeAsDouble(), sceneChanges,

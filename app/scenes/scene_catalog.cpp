@@ -8,6 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/data/data_texts.hpp"
 
@@ -38,7 +39,9 @@ constexpr std::array kScenes{
 
 // Until the subsystems bring their own scene content, every scene is an empty one with a camera.
 void BuildPlaceholder(Scene& /*scene*/) {
-  GameObject::Create("Main Camera");
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->SetTag(Camera::kMainCameraTag);
+  camera->AddComponent<Camera>();
 }
 
 }  // namespace

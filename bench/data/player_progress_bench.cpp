@@ -6,9 +6,9 @@
 
 #include "engine/core/application.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "game/data/catalog/level_catalog.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
 
 namespace vex {
 namespace {

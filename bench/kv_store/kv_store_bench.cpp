@@ -122,16 +122,24 @@ void BM_TenChangedKeysPerFrame(benchmark::State& state) {
   std::vector<double> frameMicroseconds;
   frameMicroseconds.reserve(static_cast<std::size_t>(state.max_iterations));
   int round = 0;
-  long allocations = 0;
-  for (auto _ : state) {
+  const auto playFrame = [&] {
     ++round;
     text[round % text.size()] = static_cast<char>('A' + round % 26);
-    const long allocationsBefore = bench::ThisThreadAllocationCount();
-    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 4; ++i) values.SetInt(keys[i], round + i);
     for (int i = 4; i < 6; ++i) values.SetFloat(keys[i], static_cast<float>(round) * 0.5f);
     for (int i = 6; i < kKeys; ++i) values.SetString(keys[i], text);
     EndFrame();
+  };
+  // The first frames give the store's hand-over buffers their size.
+  for (int frame = 0; frame < 8; ++frame) {
+    playFrame();
+    values.WaitForWriter();
+  }
+  long allocations = 0;
+  for (auto _ : state) {
+    const long allocationsBefore = bench::ThisThreadAllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    playFrame();
     const auto end = std::chrono::steady_clock::now();
     allocations += bench::ThisThreadAllocationCount() - allocationsBefore;
     const double seconds = std::chrono::duration<double>(end - start).count();

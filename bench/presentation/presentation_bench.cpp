@@ -9,7 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/screen.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"

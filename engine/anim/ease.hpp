@@ -48,6 +48,19 @@ class Eases {
   // What a tween uses unless told otherwise.
   static constexpr Ease kDefault = Ease::OutQuad;
 
+  // The curves the game's panels, pop-ups and scale animations name by what a move should look
+  // like:
+  // - steady: constant speed;
+  // - settle: fast at first, then slowing into place (also the default);
+  // - pop: past the goal by about a tenth, then back onto it, as a pop-up or a coin appears;
+  // - draw back: a little backwards first, then away fast, as a padlock falls off;
+  // - swing: gentle at both ends.
+  static constexpr Ease kSteady = Ease::Linear;
+  static constexpr Ease kSettle = Ease::OutQuad;
+  static constexpr Ease kPop = Ease::OutBack;
+  static constexpr Ease kDrawBack = Ease::InBack;
+  static constexpr Ease kSwing = Ease::InOutSine;
+
   static float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot);
 
   // The ease of a name as content writes it: "linear", "OutBack", "easeInOutQuad" (case and an

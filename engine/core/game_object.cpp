@@ -44,9 +44,11 @@ GameObject* GameObject::Create(std::string name, const Vector3& position,
 
 bool GameObject::Attach(std::unique_ptr<Component> component, ComponentCloner cloner) {
   if (component->IsSingleInstance()) {
-    const std::type_info& kind = typeid(*component);
+    const Component& added = *component;
+    const std::type_info& kind = typeid(added);
     for (const auto& slot : components_) {
-      if (typeid(*slot.component) == kind) {
+      const Component& existing = *slot.component;
+      if (typeid(existing) == kind) {
         Log::Error("{} already has a {}; a second one can't be added", GetName(), kind.name());
         return false;
       }

@@ -107,8 +107,9 @@ class ObjectCloner final : public detail::RefCloneRecorder, public CopiedTree {
     to.Invalidate();
     for (const auto& slot : original.components_) {
       if (!slot.cloner) {
+        const Component& left = *slot.component;
         Log::Warning("{}: a {} can't be copied and is left out of the copy", original.GetName(),
-                     typeid(*slot.component).name());
+                     typeid(left).name());
         continue;
       }
       std::unique_ptr<Component> component = slot.cloner(*slot.component);

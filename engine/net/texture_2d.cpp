@@ -14,6 +14,7 @@ void Texture2D::Reinitialize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 0);
+  ++version_;
 }
 
 std::size_t Texture2D::Offset(int x, int y) const {
@@ -35,6 +36,7 @@ void Texture2D::SetPixel(int x, int y, Color32 color) {
   pixels_[at + 1] = color.g;
   pixels_[at + 2] = color.b;
   pixels_[at + 3] = color.a;
+  ++version_;
 }
 
 void Texture2D::SetRawPixels(int width, int height, std::vector<std::uint8_t> pixels) {
@@ -45,6 +47,7 @@ void Texture2D::SetRawPixels(int width, int height, std::vector<std::uint8_t> pi
   width_ = width;
   height_ = height;
   pixels_ = std::move(pixels);
+  ++version_;
 }
 
 }  // namespace vex

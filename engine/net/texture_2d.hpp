@@ -35,6 +35,8 @@ class Texture2D {
   std::span<const std::uint8_t> RawPixels() const { return pixels_; }
   // Replaces size and pixels at once (4 bytes per pixel, `width` × `height` of them).
   void SetRawPixels(int width, int height, std::vector<std::uint8_t> pixels);
+  // Counts every change of size or pixels, so a drawing back end knows when to upload again.
+  std::uint64_t Version() const { return version_; }
 
  private:
   std::size_t Offset(int x, int y) const;
@@ -44,6 +46,7 @@ class Texture2D {
   TextureFormat format_;
   bool mipChain_;
   std::vector<std::uint8_t> pixels_;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace vex

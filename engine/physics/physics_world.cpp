@@ -15,7 +15,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/physics_step_listener.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/physics/wheel/wheel_system.hpp"
+#include "engine/time/time.hpp"
 
 namespace vex {
 namespace {
@@ -117,7 +117,6 @@ PhysicsWorld::PhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())),
-      wheels_(std::make_unique<WheelSystem>(*broadphase_)),
       matrixVersion_(LayerCollisionMatrix::Version()),
       gravity_(Physics::GetGravity()) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(overlapFilter_.get());
@@ -127,7 +126,6 @@ PhysicsWorld::PhysicsWorld()
   gContactAddedCallback = &CombineMaterials;
   btSetCustomEnterProfileZoneFunc(&EnterNoProfileZone);
   btSetCustomLeaveProfileZoneFunc(&LeaveNoProfileZone);
-  AddStepListener(*wheels_);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -151,6 +149,7 @@ void PhysicsWorld::AddColliderTo(Collider& collider, Rigidbody* body) {
   slot.shape = collider.BuildShape(slot.builtScale);
   if (!slot.shape.shape) return;  // the collider logged why it has no shape
   slot.inWorld = true;
+  parts_[&collider] = Part::Collider;
   slot.worldIndex = static_cast<int>(colliders_.size());
   slot.layer = collider.GetLayer();
   slot.excludeLayers = collider.GetExcludeLayers();
@@ -237,6 +236,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   colliders_.pop_back();
   slot.worldIndex = -1;
   slot.inWorld = false;
+  parts_.erase(&collider);
   slot.shape.Release();
   if (!HasPhysicsPart(collider.GetGameObject())) collider.GetTransform().SetWatched(false);
 }
@@ -268,6 +268,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   bullet.setLinearVelocity(ToBullet(body.velocity_));
   bullet.setAngularVelocity(ToBullet(body.angularVelocity_));
   slot.inWorld = true;
+  parts_[&body] = Part::Body;
   slot.worldIndex = static_cast<int>(bodies_.size());
   bodies_.push_back(&body);
   bodiesByDepthStale_ = true;
@@ -284,18 +285,19 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     }
   }
   RebuildBody(body);
-  wheels_->OnBodiesChanged();
+  for (PhysicsStepListener* listener : listeners_) listener->OnBodiesChanged();
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
   Rigidbody::Slot& slot = body.slot_;
   if (!slot.inWorld) return;
-  wheels_->OnBodiesChanged();
+  for (PhysicsStepListener* listener : listeners_) listener->OnBodiesChanged();
   for (PhysicsStepListener* listener : listeners_) listener->OnBodyLeaving(body);
   body.velocity_ = FromBullet(slot.body->getLinearVelocity());
   body.angularVelocity_ = FromBullet(slot.body->getAngularVelocity());
   world_->removeRigidBody(slot.body.get());
   slot.inWorld = false;
+  parts_.erase(&body);
   Rigidbody* last = bodies_.back();
   bodies_[slot.worldIndex] = last;
   last->slot_.worldIndex = slot.worldIndex;
@@ -416,16 +418,22 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncMoved(Transform& transform) {
+  // Every body of the loaded scenes moves every step: the table of what is in the world answers
+  // for each component without casting it.
   GameObject& object = transform.GetGameObject();
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     Component* component = object.GetComponentAt(i);
-    if (auto* body = dynamic_cast<Rigidbody*>(component)) {
-      // After the step a body's own pose write comes back here; it is already in Bullet.
-      if (body->IsInWorld() && !inPostStepSync_) SyncBodyPose(*body);
-    } else if (auto* collider = dynamic_cast<Collider*>(component);
-               collider && collider->IsInWorld()) {
+    const auto found = parts_.find(component);
+    if (found == parts_.end()) continue;
+    if (found->second == Part::Body) {
+      // After the step a body's own pose write comes back here; it is already in Bullet. So
+      // does the interpolated pose on show, and the step pose put back after it.
+      auto* body = static_cast<Rigidbody*>(component);
+      if (!inPostStepSync_ && !ShowsOwnPose(*body)) SyncBodyPose(*body);
+    } else {
       // After the step only colliders with their own Bullet object (triggers riding a body)
       // need to follow; compound children moved with their body.
+      auto* collider = static_cast<Collider*>(component);
       if (!inPostStepSync_ || collider->slot_.object) SyncColliderPose(*collider);
     }
   }
@@ -449,6 +457,9 @@ void PhysicsWorld::SyncColliderPose(Collider& collider) {
 }
 
 void PhysicsWorld::SyncBodyPose(Rigidbody& body) {
+  // A teleport: interpolation starts again from the new place.
+  body.slot_.hasStepPose = false;
+  body.slot_.showingInterpolated = false;
   btRigidBody& bullet = *body.slot_.body;
   const btTransform frame = BodyFrame(body);
   bullet.setWorldTransform(frame);
@@ -535,12 +546,79 @@ void PhysicsWorld::WriteBodyPoses() {
     const btRigidBody& bullet = *body->slot_.body;
     const bool moved = body->slot_.movedThisStep;
     body->slot_.movedThisStep = false;
-    if (body->IsKinematic() ? !moved : !bullet.isActive()) continue;
+    Rigidbody::Slot& slot = body->slot_;
+    if (body->IsKinematic() ? !moved : !bullet.isActive()) {
+      // At rest: nothing to blend between.
+      slot.previousPosition = slot.stepPosition;
+      slot.previousRotation = slot.stepRotation;
+      continue;
+    }
     const btTransform& frame = bullet.getWorldTransform();
     const Quaternion rotation = FromBullet(frame.getRotation());
-    body->GetTransform().SetPositionAndRotation(
-        FromBullet(frame.getOrigin()) - rotation * body->GetCenterOfMass(), rotation);
+    const Vector3 position = FromBullet(frame.getOrigin()) - rotation * body->GetCenterOfMass();
+    body->GetTransform().SetPositionAndRotation(position, rotation);
+    if (body->GetInterpolation() == RigidbodyInterpolation::None) continue;
+    slot.previousPosition = slot.hasStepPose ? slot.stepPosition : position;
+    slot.previousRotation = slot.hasStepPose ? slot.stepRotation : rotation;
+    slot.stepPosition = position;
+    slot.stepRotation = rotation;
+    slot.hasStepPose = true;
   }
+}
+
+bool PhysicsWorld::ShowsOwnPose(const Rigidbody& body) {
+  const Rigidbody::Slot& slot = body.slot_;
+  if (!slot.hasStepPose) return false;
+  const Transform& transform = body.GetTransform();
+  const Vector3 position = transform.GetPosition();
+  const Quaternion rotation = transform.GetRotation();
+  if (slot.showingInterpolated) {
+    return position == slot.shownPosition && rotation == slot.shownRotation;
+  }
+  return position == slot.stepPosition && rotation == slot.stepRotation;
+}
+
+void PhysicsWorld::ShowInterpolatedPoses() {
+  const float step = Time::FixedDeltaTime();
+  if (step <= 0.f) return;
+  // How far the frame's time has run past the last step, as a share of a step.
+  const float share = std::clamp(
+      static_cast<float>((Time::ScaledTimeAsDouble() - Time::FixedTime()) / step), 0.f, 1.f);
+  for (Rigidbody* body : bodies_) {
+    Rigidbody::Slot& slot = body->slot_;
+    const RigidbodyInterpolation mode = body->GetInterpolation();
+    if (mode == RigidbodyInterpolation::None || !slot.hasStepPose || !ShowsOwnPose(*body)) {
+      continue;
+    }
+    if (mode == RigidbodyInterpolation::Interpolate) {
+      slot.shownPosition = Vector3::Lerp(slot.previousPosition, slot.stepPosition, share);
+      slot.shownRotation = Quaternion::Slerp(slot.previousRotation, slot.stepRotation, share);
+    } else {
+      slot.shownPosition =
+          Vector3::LerpUnclamped(slot.previousPosition, slot.stepPosition, 1.f + share);
+      slot.shownRotation =
+          Quaternion::SlerpUnclamped(slot.previousRotation, slot.stepRotation, 1.f + share);
+    }
+    slot.showingInterpolated = true;
+    body->GetTransform().SetPositionAndRotation(slot.shownPosition, slot.shownRotation);
+  }
+}
+
+void PhysicsWorld::RestoreStepPoses() {
+  for (Rigidbody* body : bodies_) {
+    Rigidbody::Slot& slot = body->slot_;
+    if (!slot.showingInterpolated) continue;
+    // Only a pose nobody has moved since it was shown goes back; a write meanwhile was a
+    // teleport and has been synced.
+    const bool untouched = ShowsOwnPose(*body);
+    slot.showingInterpolated = false;
+    if (untouched)
+      body->GetTransform().SetPositionAndRotation(slot.stepPosition, slot.stepRotation);
+  }
+}
+
+void PhysicsWorld::OnFrameBegin() {
+  RestoreStepPoses();
 }
 
 void PhysicsWorld::OnFixedStep(float dt) {
@@ -569,6 +647,7 @@ void PhysicsWorld::OnAfterFixedStep() {
 
 void PhysicsWorld::OnAfterUpdate() {
   SyncTransforms();
+  ShowInterpolatedPoses();
   triggerTracker_.Check(*world_, triggers_, false);
   triggerTracker_.Dispatch();
 }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/engine_system.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/physics/contact_reporter.hpp"
+#include "engine/physics/physics_step_listener.hpp"
 #include "engine/physics/trigger_tracker.hpp"
 
 class btBroadphaseInterface;
@@ -21,10 +23,10 @@ class btTransform;
 namespace vex {
 
 class Collider;
+class Component;
 class PhysicsStepListener;
 class Rigidbody;
 class Transform;
-class WheelSystem;
 
 // The Bullet world of the loaded scenes. Colliders, bodies, wheels and joints join it when they
 // are enabled on an active object and leave it when disabled or destroyed, so a scene change
@@ -37,6 +39,7 @@ class PhysicsWorld final : public EngineSystem {
   ~PhysicsWorld() override;
   static PhysicsWorld& Get();
 
+  void OnFrameBegin() override;
   void OnFixedStep(float dt) override;
   void OnAfterFixedStep() override;
   void OnAfterUpdate() override;
@@ -53,8 +56,20 @@ class PhysicsWorld final : public EngineSystem {
   void AddStepListener(PhysicsStepListener& listener);
   void RemoveStepListener(PhysicsStepListener& listener);
 
-  // The wheels of this world, stepped before its solver.
-  WheelSystem& Wheels() { return *wheels_; }
+  // This world's part of type T (constructed from the world at the first call), such as its
+  // wheels, which are stepped before its solver.
+  template <class T>
+  T& OwnedPart() {
+    for (const auto& part : ownedParts_) {
+      if (auto* found = dynamic_cast<T*>(part.get())) return *found;
+    }
+    auto made = std::make_unique<T>(*this);
+    T& part = *made;
+    ownedParts_.push_back(std::move(made));
+    AddStepListener(part);
+    return part;
+  }
+  btBroadphaseInterface& Broadphase() { return *broadphase_; }
 
   // Pushes transform writes since the last sync into Bullet.
   void SyncTransforms();
@@ -85,6 +100,12 @@ class PhysicsWorld final : public EngineSystem {
   void BodyFilter(const Rigidbody& body, int& group, int& mask) const;
   void PrepareBodies(float dt);
   void WriteBodyPoses();
+  // Shows interpolated bodies between their last two step poses (after the per-frame hooks)
+  // and puts the step pose back before the next frame's hooks.
+  void ShowInterpolatedPoses();
+  void RestoreStepPoses();
+  // The body's transform shows the pose this world last gave it (no teleport to sync).
+  static bool ShowsOwnPose(const Rigidbody& body);
   void SortBodiesByDepth();
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
@@ -93,13 +114,16 @@ class PhysicsWorld final : public EngineSystem {
   std::unique_ptr<btOverlapFilterCallback> overlapFilter_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
-  std::unique_ptr<WheelSystem> wheels_;
+  std::vector<std::unique_ptr<PhysicsWorldPart>> ownedParts_;
 
   std::vector<Collider*> colliders_;
   std::vector<Collider*> triggers_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Rigidbody*> bodiesByDepth_;
   std::vector<PhysicsStepListener*> listeners_;
+  // Every collider and body in the world, by what it is.
+  enum class Part { Collider, Body };
+  std::unordered_map<const Component*, Part> parts_;
   bool bodiesByDepthStale_ = true;
   bool inPostStepSync_ = false;
   std::uint64_t matrixVersion_ = 0;

@@ -87,24 +87,15 @@ class ChildIndexAdder final : public btCollisionWorld::RayResultCallback {
   int index_;
 };
 
-class RayVisitor final : public btBroadphaseRayCallback {
+// One ray against the objects it is shown, handing their hits to the callback.
+class ObjectRayTest {
  public:
-  RayVisitor(const btVector3& from, const btVector3& to,
-             btCollisionWorld::RayResultCallback& callback)
-      : from_(from), to_(to), callback_(callback) {
-    fromPose_.setIdentity();
-    fromPose_.setOrigin(from);
-    toPose_.setIdentity();
-    toPose_.setOrigin(to);
-    const btVector3 direction = (to - from).normalized();
-    for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0;
-    }
-    m_lambda_max = direction.dot(to - from);
-  }
+  ObjectRayTest(const btVector3& from, const btVector3& to,
+                btCollisionWorld::RayResultCallback& callback)
+      : from_(from), to_(to), callback_(callback) {}
 
-  bool process(const btBroadphaseProxy* proxy) override {
+  // False once the callback holds a hit at the ray's start (nothing can be nearer).
+  bool Test(const btBroadphaseProxy* proxy) {
     if (callback_.m_closestHitFraction == 0) return false;
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (!callback_.needsCollision(object->getBroadphaseHandle())) return true;
@@ -145,20 +136,43 @@ class RayVisitor final : public btBroadphaseRayCallback {
       callback_.addSingleResult(result, true);
       return;
     }
+    // Other shapes go through Bullet's own ray test, which takes the ray as two poses.
+    btTransform fromPose = btTransform::getIdentity();
+    fromPose.setOrigin(from_);
+    btTransform toPose = btTransform::getIdentity();
+    toPose.setOrigin(to_);
     const btCollisionObjectWrapper wrap(nullptr, &shape, &object, pose, -1, childIndex);
     if (childIndex < 0) {
-      btCollisionWorld::rayTestSingleInternal(fromPose_, toPose_, &wrap, callback_);
+      btCollisionWorld::rayTestSingleInternal(fromPose, toPose, &wrap, callback_);
     } else {
       ChildIndexAdder adder(callback_, childIndex);
-      btCollisionWorld::rayTestSingleInternal(fromPose_, toPose_, &wrap, adder);
+      btCollisionWorld::rayTestSingleInternal(fromPose, toPose, &wrap, adder);
     }
   }
 
   btVector3 from_;
   btVector3 to_;
-  btTransform fromPose_;
-  btTransform toPose_;
   btCollisionWorld::RayResultCallback& callback_;
+};
+
+// Walks the broadphase tree along the ray.
+class RayVisitor final : public btBroadphaseRayCallback {
+ public:
+  RayVisitor(const btVector3& from, const btVector3& to,
+             btCollisionWorld::RayResultCallback& callback)
+      : test_(from, to, callback) {
+    const btVector3 direction = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = direction.dot(to - from);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override { return test_.Test(proxy); }
+
+ private:
+  ObjectRayTest test_;
 };
 
 }  // namespace
@@ -170,17 +184,19 @@ void CastRay(const btCollisionWorld& world, const btVector3& from, const btVecto
 }
 
 void NearbyObjects::Query(btBroadphaseInterface& broadphase, const btVector3& min,
-                          const btVector3& max) {
+                          const btVector3& max, const btBroadphaseProxy* skip) {
   struct Collector final : btBroadphaseAabbCallback {
-    explicit Collector(std::vector<const btBroadphaseProxy*>& out) : out(out) {}
+    Collector(std::vector<const btBroadphaseProxy*>& out, const btBroadphaseProxy* skip)
+        : out(out), skip(skip) {}
     bool process(const btBroadphaseProxy* proxy) override {
-      out.push_back(proxy);
+      if (proxy != skip) out.push_back(proxy);
       return true;
     }
     std::vector<const btBroadphaseProxy*>& out;
+    const btBroadphaseProxy* skip;
   };
   proxies.clear();
-  Collector collector(proxies);
+  Collector collector(proxies, skip);
   broadphase.aabbTest(min, max, collector);
 }
 
@@ -190,11 +206,11 @@ void CastRay(const NearbyObjects& nearby, const btVector3& from, const btVector3
   btVector3 high = from;
   low.setMin(to);
   high.setMax(to);
-  RayVisitor visitor(from, to, callback);
+  ObjectRayTest test(from, to, callback);
   for (const btBroadphaseProxy* proxy : nearby.proxies) {
     // The object's own box: a ray that misses it misses the shape.
     if (!TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
-    if (!visitor.process(proxy)) return;
+    if (!test.Test(proxy)) return;
   }
 }
 

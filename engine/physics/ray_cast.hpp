@@ -21,8 +21,9 @@ struct NearbyObjects {
   std::vector<const btBroadphaseProxy*> proxies;
 
   // Replaces the list with what the broadphase holds within [min, max] (boxes of the objects as
-  // the broadphase keeps them, so possibly a little more).
-  void Query(btBroadphaseInterface& broadphase, const btVector3& min, const btVector3& max);
+  // the broadphase keeps them, so possibly a little more), less `skip` (the rays' own body).
+  void Query(btBroadphaseInterface& broadphase, const btVector3& min, const btVector3& max,
+             const btBroadphaseProxy* skip = nullptr);
 };
 
 // CastRay against the objects of `nearby` only, with the same results for a ray in its box.

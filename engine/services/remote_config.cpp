@@ -10,13 +10,14 @@
 #include "engine/core/log.hpp"
 #include "engine/net/reachability.hpp"
 #include "engine/net/web_request.hpp"
+#include "engine/services/remote_document.hpp"
 #include "engine/storage/data_files.hpp"
 #include "engine/tasks/main_thread_queue.hpp"
 
 namespace vex {
 namespace {
 
-using Values = std::map<std::string, std::string, std::less<>>;
+using Values = RemoteValues;
 
 struct ConfigState {
   DependencyStatus dependencyStatus = DependencyStatus::Available;
@@ -47,30 +48,6 @@ std::string TextOf(const ConfigDefault& value) {
     std::string operator()(bool flag) const { return flag ? "true" : "false"; }
   };
   return std::visit(Visitor{}, value);
-}
-
-// The served document: a JSON object whose members are texts, numbers or booleans.
-std::optional<Values> ParseDocument(std::string_view text, std::string_view source) {
-  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (!document.is_object()) {
-    Log::Warning("Remote configuration from {} is not a JSON object; the fetch failed", source);
-    return std::nullopt;
-  }
-  Values values;
-  for (const auto& [key, value] : document.items()) {
-    if (value.is_string()) {
-      values[key] = value.get<std::string>();
-    } else if (value.is_boolean()) {
-      values[key] = value.get<bool>() ? "true" : "false";
-    } else if (value.is_number()) {
-      values[key] = value.dump();
-    } else {
-      Log::Warning(
-          "Remote value '{}' from {} is neither a text, a number nor a boolean; it is left out",
-          key, source);
-    }
-  }
-  return values;
 }
 
 void EndFetch(const std::shared_ptr<Task<std::monostate>>& task, std::optional<Values> values,
@@ -165,7 +142,7 @@ std::shared_ptr<Task<std::monostate>> RemoteConfig::Fetch(double cacheSeconds) {
       return task;
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    EndFetch(task, ParseDocument(text, kFileName), {});
+    EndFetch(task, ReadRemoteDocument(text, kFileName), {});
     return task;
   }
   // The request keeps itself alive until it ends: a fetch started meanwhile (the start-up
@@ -173,7 +150,7 @@ std::shared_ptr<Task<std::monostate>> RemoteConfig::Fetch(double cacheSeconds) {
   auto download = WebRequest::Get(state.sourceUrl);
   download->OnCompleted([task, download](WebRequest& request) {
     if (request.Result() == WebResult::Success) {
-      EndFetch(task, ParseDocument(request.Text(), request.Url()), {});
+      EndFetch(task, ReadRemoteDocument(request.Text(), request.Url()), {});
     } else {
       EndFetch(task, std::nullopt,
                fmt::format("{} ({})", request.Error(), WebResultName(request.Result())));

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.hpp"
-
 namespace vex {
 namespace {
 
@@ -81,20 +79,16 @@ int Time::MaxFixedStepsPerFrame() {
   return State().maxFixedSteps;
 }
 
-void Time::SetFixedDeltaTime(float seconds) {
-  if (!(seconds > 0.f) || !std::isfinite(seconds)) {
-    Log::Warning("fixed step {} refused; it stays {}", seconds, State().fixedDelta);
-    return;
-  }
+bool Time::SetFixedDeltaTime(float seconds) {
+  if (!(seconds > 0.f) || !std::isfinite(seconds)) return false;
   State().fixedDelta = seconds;
+  return true;
 }
 
-void Time::SetTimeScale(float scale) {
-  if (!(scale >= 0.f) || !std::isfinite(scale)) {
-    Log::Warning("time scale {} refused; it stays {}", scale, State().timeScale);
-    return;
-  }
+bool Time::SetTimeScale(float scale) {
+  if (!(scale >= 0.f) || !std::isfinite(scale)) return false;
   State().timeScale = scale;
+  return true;
 }
 
 void Time::SetMaximumDeltaTime(float seconds) {

@@ -3,7 +3,8 @@
 namespace vex {
 
 // The clocks of the frame loop. Every value derives from the frame deltas the Runtime feeds in,
-// so a simulated clock gives the same times on every run.
+// so a simulated clock gives the same times on every run. The lowest module of the engine: it
+// includes nothing of it, so every other module may read the clocks.
 class Time {
  public:
   // Scaled frame delta (unscaled × time scale, exactly). Inside a physics step it reads the fixed
@@ -24,13 +25,15 @@ class Time {
   static float TimeSinceSceneLoad();
 
   static float FixedDeltaTime();
-  static void SetFixedDeltaTime(float seconds);
+  // A step that is not positive and finite is refused: the answer is false and the step stays.
+  static bool SetFixedDeltaTime(float seconds);
   static float FixedTime();
   static bool InFixedTimeStep();
 
-  // 0 stops scaled time and physics; real clocks run on. Negative values are refused.
+  // 0 stops scaled time and physics; real clocks run on. A negative or non-finite scale is
+  // refused: the answer is false and the scale stays.
   static float TimeScale();
-  static void SetTimeScale(float scale);
+  static bool SetTimeScale(float scale);
 
   // Frames begun so far: 1 during the first frame.
   static int FrameCount();

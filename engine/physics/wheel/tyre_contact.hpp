@@ -13,11 +13,11 @@ struct TyreState {
   // what turns the body instead of moving it), kg.
   float forwardMass = 1.f;
   float sidewaysMass = 1.f;
-  float motorTorque = 0.f;
-  float brakeTorque = 0.f;
-  float dampingRate = 0.f;
-  float radius = 0.5f;
-  float inertia = 1.f;  // of the wheel about its axle, kg·m²
+  float motorTorque = 0.f;  // N·m
+  float brakeTorque = 0.f;  // N·m
+  float dampingRate = 0.f;  // N·m per rad/s
+  float radius = 0.5f;      // m
+  float inertia = 1.f;      // of the wheel about its axle, kg·m²
   const WheelFrictionCurve* forward = nullptr;
   const WheelFrictionCurve* sideways = nullptr;
 };
@@ -41,7 +41,14 @@ class TyreContact {
   // at a standstill).
   static constexpr float kMinSlipSpeed = 0.1f;
 
+  // Tyres solved together, at most this many per call.
+  static constexpr int kLanes = 4;
+
   static TyreResult Solve(const TyreState& state, float dt, int substeps, float& angularVelocity);
+  // Solve for `count` tyres at once (a car's wheels), each with its own state, sub-step count and
+  // spin; every tyre comes out as Solve alone would leave it.
+  static void SolveLanes(const TyreState* const* states, const int* substeps, int count, float dt,
+                         float* angularVelocities, TyreResult* results);
   // A wheel in the air: torques and damping change the spin only.
   static void SpinFree(const TyreState& state, float dt, float& angularVelocity);
 

@@ -75,11 +75,11 @@ class GroundProbe final : public btCollisionWorld::RayResultCallback {
 }  // namespace
 
 void WheelCollider::OnEnable() {
-  PhysicsWorld::Get().Wheels().Add(*this);
+  PhysicsWorld::Get().OwnedPart<WheelSystem>().Add(*this);
 }
 
 void WheelCollider::OnDisable() {
-  PhysicsWorld::Get().Wheels().Remove(*this);
+  PhysicsWorld::Get().OwnedPart<WheelSystem>().Remove(*this);
   grounded_ = false;
   hit_ = WheelHit();
   compression_ = 0.f;
@@ -104,16 +104,22 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
 }
 
 void WheelCollider::Simulate(float dt, Rigidbody* body, float sprungMass) {
-  Step(dt, body, sprungMass, nullptr);
+  if (BeginStep(dt, body, sprungMass, nullptr)) {
+    contact_.result = TyreContact::Solve(contact_.tyre, dt, contact_.substeps, angularVelocity_);
+  }
+  EndStep(dt, body);
 }
 
-void WheelCollider::Step(float dt, Rigidbody* body, float sprungMass, const NearbyObjects* nearby) {
+bool WheelCollider::BeginStep(float dt, Rigidbody* body, float sprungMass,
+                              const NearbyObjects* nearby) {
   sprungMass_ = sprungMass;
   const WheelSettings& settings = GetSettings();
   const Transform& transform = GetTransform();
-  const Vector3 up = transform.Up();
+  Contact& contact = contact_;
+  contact.up = transform.Up();
   const Vector3 top = transform.TransformPoint(settings.center);
-  TyreState tyre;
+  TyreState& tyre = contact.tyre;
+  tyre = TyreState();
   tyre.motorTorque = GetMotorTorque();
   tyre.brakeTorque = GetBrakeTorque();
   tyre.dampingRate = settings.dampingRate;
@@ -122,45 +128,56 @@ void WheelCollider::Step(float dt, Rigidbody* body, float sprungMass, const Near
   tyre.forward = &settings.forwardFriction;
   tyre.sideways = &settings.sidewaysFriction;
 
-  Ground ground;
-  grounded_ = FindGround(top, -up, body, nearby, ground);
+  // 1. Ground: the nearest solid hit down the suspension line.
+  grounded_ = FindGround(top, -contact.up, body, nearby, contact.ground);
   if (!grounded_) {
     compression_ = 0.f;
     hit_ = WheelHit();
     TyreContact::SpinFree(tyre, dt, angularVelocity_);
-  } else {
-    // Velocity of the contact against the ground under it, which may move too.
-    Vector3 contactVelocity = body ? body->GetPointVelocity(ground.point) : Vector3::Zero();
-    Rigidbody* groundBody = ground.collider->GetAttachedRigidbody();
-    if (groundBody) contactVelocity -= groundBody->GetPointVelocity(ground.point);
+    return false;
+  }
 
-    const float load = SuspensionLoad(ground, up, -Vector3::Dot(contactVelocity, up));
+  // 2. Suspension, against the velocity of the contact over the ground (which may move too).
+  const Ground& ground = contact.ground;
+  Vector3 contactVelocity = body ? body->GetPointVelocity(ground.point) : Vector3::Zero();
+  contact.groundBody = ground.collider->GetAttachedRigidbody();
+  if (contact.groundBody) contactVelocity -= contact.groundBody->GetPointVelocity(ground.point);
+  tyre.load = SuspensionLoad(ground, contact.up, -Vector3::Dot(contactVelocity, contact.up));
 
-    Vector3 forward;
-    Vector3 sideways;
-    ContactFrame(ground.normal, up, forward, sideways);
+  // 3. The contact frame, and the tyre's speeds and masses in it.
+  ContactFrame(ground.normal, contact.up, contact.forward, contact.sideways);
+  tyre.forwardSpeed = Vector3::Dot(contactVelocity, contact.forward);
+  tyre.sidewaysSpeed = Vector3::Dot(contactVelocity, contact.sideways);
+  contact.at = ground.point + contact.up * settings.forceAppPointDistance;
+  SetTyreMasses(tyre, body, sprungMass, contact.at, contact.forward, contact.sideways);
+  // The tyre is sub-stepped more finely at low ground speed.
+  contact.substeps = std::abs(tyre.forwardSpeed) < settings.substepThreshold ? settings.stepsBelow
+                                                                             : settings.stepsAbove;
+  return true;
+}
 
-    // The tyre, sub-stepped more finely at low ground speed.
-    tyre.load = load;
-    tyre.forwardSpeed = Vector3::Dot(contactVelocity, forward);
-    tyre.sidewaysSpeed = Vector3::Dot(contactVelocity, sideways);
-    const Vector3 at = ground.point + up * settings.forceAppPointDistance;
-    SetTyreMasses(tyre, body, sprungMass, at, forward, sideways);
-    const int substeps = std::abs(tyre.forwardSpeed) < settings.substepThreshold
-                             ? settings.stepsBelow
-                             : settings.stepsAbove;
-    const TyreResult result = TyreContact::Solve(tyre, dt, substeps, angularVelocity_);
-    RecordHit(ground, forward, sideways, load, result);
-
-    // Forces: the spring up and the tyre along the ground, on the body and against the ground.
+void WheelCollider::EndStep(float dt, Rigidbody* body) {
+  if (grounded_) {
+    const Contact& contact = contact_;
+    const TyreResult& result = contact.result;
+    RecordHit(contact.ground, contact.forward, contact.sideways, contact.tyre.load, result);
+    // 5. Forces: the spring up and the tyre along the ground, on the body and against the
+    // ground.
     if (body && body->IsInWorld() && !body->IsKinematic()) {
       const Vector3 force =
-          up * load + (forward * result.forwardImpulse + sideways * result.sidewaysImpulse) / dt;
-      body->AddForceAtPosition(force, at);
-      if (groundBody && !groundBody->IsKinematic()) groundBody->AddForceAtPosition(-force, at);
+          contact.up * contact.tyre.load +
+          (contact.forward * result.forwardImpulse + contact.sideways * result.sidewaysImpulse) /
+              dt;
+      body->AddForceAtPosition(force, contact.at);
+      if (contact.groundBody && !contact.groundBody->IsKinematic()) {
+        contact.groundBody->AddForceAtPosition(-force, contact.at);
+      }
     }
+    // The ground's pointers served this step only.
+    contact_.ground.collider = nullptr;
+    contact_.groundBody = nullptr;
   }
-  // Spin, for the pose: once per step, in the air or on the ground.
+  // 6. Spin, for the pose: once per step, in the air or on the ground.
   spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * Mathf::Rad2Deg * dt, 360.f);
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/physics/wheel/physics_wheel.hpp"
+#include "engine/physics/wheel/tyre_contact.hpp"
 
 namespace vex {
 
 struct NearbyObjects;
-struct TyreResult;
-struct TyreState;
 
 // The simulated wheel. Every physics step it probes the ground along its suspension line (from
 // the object's position down by travel + radius), pushes the body up with the spring and damper
@@ -38,12 +37,27 @@ class WheelCollider final : public PhysicsWheel {
     Vector3 normal;
     float distance = 0.f;  // m from the top of the suspension
   };
+  // What a step on the ground carries from before the tyre solve to after it (its pointers are
+  // cleared when the step ends).
+  struct Contact {
+    Ground ground;
+    Rigidbody* groundBody = nullptr;
+    Vector3 up;
+    Vector3 forward;   // rolling direction in the ground plane
+    Vector3 sideways;  // to the right in the ground plane
+    Vector3 at;        // where the forces act
+    TyreState tyre;    // 4. the tyre solve's input (its load is the spring's force)
+    int substeps = 1;
+    TyreResult result;  // and its output
+  };
 
-  // Simulate, with the objects a box query around the wheel's car found (nullptr: the wheel
-  // queries the world itself).
-  void Step(float dt, Rigidbody* body, float sprungMass, const NearbyObjects* nearby);
-  // The steps of a wheel on the ground: spring and damper, the contact frame, the tyre, and the
-  // forces on both sides of the contact. Returns false when the wheel is in the air.
+  // A step in two halves around the tyre solve (4.), so that the wheel system can solve a car's
+  // tyres together: BeginStep finds the ground and works out the tyre's state (1. to 3.), and
+  // returns false when the wheel is in the air (its spin then changes by the torques alone);
+  // EndStep applies the forces (5.) and turns the wheel (6.). `nearby` holds the objects a box
+  // query around the wheel's car found (nullptr: the wheel queries the world itself).
+  bool BeginStep(float dt, Rigidbody* body, float sprungMass, const NearbyObjects* nearby);
+  void EndStep(float dt, Rigidbody* body);
   bool FindGround(const Vector3& top, const Vector3& down, const Rigidbody* body,
                   const NearbyObjects* nearby, Ground& ground) const;
   float SuspensionLoad(const Ground& ground, const Vector3& up, float compressionSpeed);
@@ -63,6 +77,7 @@ class WheelCollider final : public PhysicsWheel {
   float turnSin_ = 0.f;
   bool grounded_ = false;
   WheelHit hit_;
+  Contact contact_;
 };
 
 }  // namespace vex

@@ -35,16 +35,17 @@ class SettingsCheck {
     Log::Warning("Wheel '{}': {} is not a point; keeping the last one", wheel_, name);
     value = current;
   }
-  // A curve that rises from zero slip to its extremum and never gives negative grip.
+  // A curve of numbers that never gives negative grip (which would push the tyre the way it
+  // slips).
   void Curve(const char* name, WheelFrictionCurve& curve, const WheelFrictionCurve& current) const {
-    const bool finite = std::isfinite(curve.extremumSlip) && std::isfinite(curve.extremumValue) &&
-                        std::isfinite(curve.asymptoteSlip) && std::isfinite(curve.asymptoteValue) &&
-                        std::isfinite(curve.stiffness);
-    if (!finite || curve.extremumSlip <= 0.f || curve.asymptoteSlip < curve.extremumSlip ||
-        curve.extremumValue < 0.f || curve.asymptoteValue < 0.f || curve.stiffness < 0.f) {
-      Log::Warning("Wheel '{}': {} friction curve is not a grip curve; keeping the last one",
-                   wheel_, name);
+    const float values[] = {curve.extremumSlip, curve.extremumValue, curve.asymptoteSlip,
+                            curve.asymptoteValue, curve.stiffness};
+    for (const float value : values) {
+      if (std::isfinite(value) && value >= 0.f) continue;
+      Log::Warning("Wheel '{}': {} friction curve holds {}; keeping the last one", wheel_, name,
+                   value);
       curve = current;
+      return;
     }
   }
 

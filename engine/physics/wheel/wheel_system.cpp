@@ -7,6 +7,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/physics/wheel/tyre_contact.hpp"
 #include "engine/physics/wheel/wheel_collider.hpp"
 
 namespace vex {
@@ -148,10 +149,44 @@ void WheelSystem::StepGroup(Group& group, float dt) {
   }
   // Wheels without a body are not kept together; they and far-flung wheels cast on their own.
   const bool query = body && (high - low).length2() <= kMaxQueryDiagonal * kMaxQueryDiagonal;
-  if (query) nearby_.Query(broadphase_, low, high);
-  for (int i = 0; i < count; ++i) {
-    group.wheels[i].wheel->Step(dt, body, group.shares[i], query ? &nearby_ : nullptr);
+  if (query) {
+    // The rays never hit their own body.
+    const btBroadphaseProxy* own = carries ? body->slot_.body->getBroadphaseHandle() : nullptr;
+    nearby_.Query(broadphase_, low, high, own);
   }
+  for (int i = 0; i < count; ++i) {
+    WheelCollider& wheel = *group.wheels[i].wheel;
+    if (wheel.BeginStep(dt, body, group.shares[i], query ? &nearby_ : nullptr)) {
+      solving_.push_back(&wheel);
+    }
+  }
+  SolveTyres(dt);
+  for (int i = 0; i < count; ++i) group.wheels[i].wheel->EndStep(dt, body);
+}
+
+void WheelSystem::SolveTyres(float dt) {
+  // The tyres on the ground, a car's worth at a time.
+  const TyreState* states[TyreContact::kLanes];
+  int substeps[TyreContact::kLanes];
+  float spins[TyreContact::kLanes];
+  TyreResult results[TyreContact::kLanes];
+  const int count = static_cast<int>(solving_.size());
+  for (int first = 0; first < count; first += TyreContact::kLanes) {
+    const int lanes = std::min(TyreContact::kLanes, count - first);
+    for (int lane = 0; lane < lanes; ++lane) {
+      WheelCollider& wheel = *solving_[first + lane];
+      states[lane] = &wheel.contact_.tyre;
+      substeps[lane] = wheel.contact_.substeps;
+      spins[lane] = wheel.angularVelocity_;
+    }
+    TyreContact::SolveLanes(states, substeps, lanes, dt, spins, results);
+    for (int lane = 0; lane < lanes; ++lane) {
+      WheelCollider& wheel = *solving_[first + lane];
+      wheel.angularVelocity_ = spins[lane];
+      wheel.contact_.result = results[lane];
+    }
+  }
+  solving_.clear();
 }
 
 void WheelSystem::ShareMass(float mass, const float* x, const float* z, int count, float* shares) {

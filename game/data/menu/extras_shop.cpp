@@ -1,10 +1,10 @@
 #include "game/data/menu/extras_shop.hpp"
 
 #include "game/data/catalog/environment_names.hpp"
-#include "game/data/catalog/level_catalog.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/progress/lifetime_stats.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/menus/menu_view.hpp"
 
 namespace vex {

@@ -9,9 +9,9 @@
 #include "engine/core/text_table.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/data/catalog/environment_names.hpp"
-#include "game/data/catalog/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/data/selection/level_catalog.hpp"
 
 namespace vex {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/routine.hpp"
 #include "engine/core/singleton.hpp"
-#include "engine/time/routine.hpp"
 
 namespace vex {
 

@@ -16,12 +16,6 @@ namespace vex {
 
 namespace {
 
-constexpr int kDefaultGearRatio = 5;
-constexpr float kDefaultFrontCamber = 0.5f;
-constexpr float kDefaultRearCamber = 2.5f;
-constexpr int kNoBodyColor = -1;
-constexpr float kNoPaint = -1000.f;
-
 // Records by name, kept in the order they were made.
 struct Registry {
   std::map<std::string, std::unique_ptr<CarRecord>> byName;
@@ -38,18 +32,19 @@ Registry& Cars() {
 CarRecord::CarRecord(int number) {
   using namespace DataTexts;
   const std::string suffix = FormatInt(number);
+#define VEX_CAR_KEY(Name, Type, Default, KeyId, Exchange, Access) \
+  keys_[k##Name] = Texts::Get(KeyId) + suffix;
+  VEX_CAR_RECORD_VALUES(VEX_CAR_KEY)
+#undef VEX_CAR_KEY
   const std::string paint = Texts::Get(kCarPaintColorKey) + suffix;
-  keys_ = {Texts::Get(kCarNameKey) + suffix,           Texts::Get(kCarPriceKey) + suffix,
-           Texts::Get(kCarOwnedKey) + suffix,          Texts::Get(kCarCatalogValueKey) + suffix,
-           Texts::Get(kCarEngineLevelKey) + suffix,    Texts::Get(kCarBrakeLevelKey) + suffix,
-           Texts::Get(kCarHandlingLevelKey) + suffix,  Texts::Get(kCarGearRatioKey) + suffix,
-           Texts::Get(kCarRideHeightKey) + suffix,     Texts::Get(kCarFrontCamberKey) + suffix,
-           Texts::Get(kCarRearCamberKey) + suffix,     Texts::Get(kCarExtraTextKey) + suffix,
-           Texts::Get(kCarBodyColorIndexKey) + suffix, paint + Texts::Get(kCarPaintRedSuffix),
-           paint + Texts::Get(kCarPaintGreenSuffix),   paint + Texts::Get(kCarPaintBlueSuffix),
-           paint + Texts::Get(kCarPaintAlphaSuffix),   paint + Texts::Get(kCarExportRedSuffix),
-           paint + Texts::Get(kCarExportGreenSuffix),  paint + Texts::Get(kCarExportBlueSuffix),
-           paint + Texts::Get(kCarExportAlphaSuffix)};
+  keys_[kPaintRed] = paint + Texts::Get(kCarPaintRedSuffix);
+  keys_[kPaintGreen] = paint + Texts::Get(kCarPaintGreenSuffix);
+  keys_[kPaintBlue] = paint + Texts::Get(kCarPaintBlueSuffix);
+  keys_[kPaintAlpha] = paint + Texts::Get(kCarPaintAlphaSuffix);
+  keys_[kExportRed] = paint + Texts::Get(kCarExportRedSuffix);
+  keys_[kExportGreen] = paint + Texts::Get(kCarExportGreenSuffix);
+  keys_[kExportBlue] = paint + Texts::Get(kCarExportBlueSuffix);
+  keys_[kExportAlpha] = paint + Texts::Get(kCarExportAlphaSuffix);
 }
 
 CarRecord* CarRecord::Create(const std::string& name, int number) {
@@ -77,17 +72,12 @@ void CarRecord::ExportAll(ProgressSnapshot& snapshot) {
 }
 
 void CarRecord::Export(ProgressSnapshot& snapshot) const {
-  snapshot.Add(Key(kName), GetName());
-  snapshot.Add(Key(kOwned), IsOwned());
-  snapshot.Add(Key(kEngineLevel), GetEngineLevel());
-  snapshot.Add(Key(kBrakeLevel), GetBrakeLevel());
-  snapshot.Add(Key(kHandlingLevel), GetHandlingLevel());
-  snapshot.Add(Key(kGearRatio), GetGearRatio());
-  snapshot.Add(Key(kRideHeight), GetRideHeight());
-  snapshot.Add(Key(kFrontCamber), GetFrontCamber());
-  snapshot.Add(Key(kRearCamber), GetRearCamber());
-  snapshot.Add(Key(kExtraText), GetExtraText());
-  snapshot.Add(Key(kBodyColorIndex), GetBodyColorIndex());
+#define VEX_EXPORT_CAR_VALUE(Name, Type, Default, KeyId, Exchange, Access) \
+  if (StoredExchange::Exchange == StoredExchange::kExported) {             \
+    snapshot.Add(Key(k##Name), ReadStored<Type>(Key(k##Name), Default));   \
+  }
+  VEX_CAR_RECORD_VALUES(VEX_EXPORT_CAR_VALUE)
+#undef VEX_EXPORT_CAR_VALUE
   const Color paint = GetPaintColor();
   snapshot.Add(Key(kExportRed), paint.r);
   snapshot.Add(Key(kExportGreen), paint.g);
@@ -102,36 +92,22 @@ void CarRecord::ImportAll(SnapshotImport& pending) {
 }
 
 void CarRecord::QueueImport(SnapshotImport& pending) {
-  const auto name = pending.Required<std::string>(Key(kName));
-  const auto owned = pending.Required<bool>(Key(kOwned));
-  const auto engine = pending.Required<int>(Key(kEngineLevel));
-  const auto brake = pending.Required<int>(Key(kBrakeLevel));
-  const auto handling = pending.Required<float>(Key(kHandlingLevel));
-  const auto gearRatio = pending.Required<int>(Key(kGearRatio));
-  const auto rideHeight = pending.Required<int>(Key(kRideHeight));
-  const auto frontCamber = pending.Required<float>(Key(kFrontCamber));
-  const auto rearCamber = pending.Required<float>(Key(kRearCamber));
-  const auto extraText = pending.Required<std::string>(Key(kExtraText));
-  const auto bodyColor = pending.Required<int>(Key(kBodyColorIndex));
+  // Every exported record is required, texts too.
+#define VEX_IMPORT_CAR_VALUE(Name, Type, Default, KeyId, Exchange, Access) \
+  if (StoredExchange::Exchange == StoredExchange::kExported) {             \
+    if (const auto value = pending.Required<Type>(Key(k##Name))) {         \
+      pending.Then([this, v = *value] { Set##Name(v); });                  \
+    }                                                                      \
+  }
+  VEX_CAR_RECORD_VALUES(VEX_IMPORT_CAR_VALUE)
+#undef VEX_IMPORT_CAR_VALUE
   const auto red = pending.Required<float>(Key(kExportRed));
   const auto green = pending.Required<float>(Key(kExportGreen));
   const auto blue = pending.Required<float>(Key(kExportBlue));
   const auto alpha = pending.Required<float>(Key(kExportAlpha));
-  if (pending.Failed()) return;
-  pending.Then([=, this] {
-    SetName(*name);
-    SetOwned(*owned);
-    SetEngineLevel(*engine);
-    SetBrakeLevel(*brake);
-    SetHandlingLevel(*handling);
-    SetGearRatio(*gearRatio);
-    SetRideHeight(*rideHeight);
-    SetFrontCamber(*frontCamber);
-    SetRearCamber(*rearCamber);
-    SetExtraText(*extraText);
-    SetBodyColorIndex(*bodyColor);
-    SetPaintColor(Color(*red, *green, *blue, *alpha));
-  });
+  if (red && green && blue && alpha) {
+    pending.Then([this, paint = Color(*red, *green, *blue, *alpha)] { SetPaintColor(paint); });
+  }
 }
 
 void CarRecord::ResetAll() {
@@ -164,80 +140,17 @@ int CarRecord::CountOwned(const ProgressSnapshot& snapshot) {
   return count;
 }
 
-std::string CarRecord::GetName() const {
-  return ValueStore::GetText(Key(kName), std::string());
-}
+#define VEX_DEFINE_CAR_VALUE(Name, Type, Default, KeyId, Exchange, Access) \
+  VEX_STORED_DEFINE(CarRecord, Name, Type, Default, Key(k##Name), Access)
+VEX_CAR_RECORD_VALUES(VEX_DEFINE_CAR_VALUE)
+#undef VEX_DEFINE_CAR_VALUE
+
 void CarRecord::SetName(const std::string& name) {
   if (!name.empty()) ValueStore::SetText(Key(kName), name);
 }
-int CarRecord::GetPrice() const {
-  return ValueStore::GetInt(Key(kPrice), 0);
-}
-void CarRecord::SetPrice(int price) {
-  ValueStore::SetInt(Key(kPrice), price);
-}
+
 bool CarRecord::IsOwned() const {
   return ValueStore::GetFlag(Key(kOwned), false);
-}
-void CarRecord::SetOwned(bool owned) {
-  ValueStore::SetFlag(Key(kOwned), owned);
-}
-void CarRecord::SetCatalogValue(int value) {
-  ValueStore::SetInt(Key(kCatalogValue), value);
-}
-int CarRecord::GetEngineLevel() const {
-  return ValueStore::GetInt(Key(kEngineLevel), 0);
-}
-void CarRecord::SetEngineLevel(int level) {
-  ValueStore::SetInt(Key(kEngineLevel), level);
-}
-int CarRecord::GetBrakeLevel() const {
-  return ValueStore::GetInt(Key(kBrakeLevel), 0);
-}
-void CarRecord::SetBrakeLevel(int level) {
-  ValueStore::SetInt(Key(kBrakeLevel), level);
-}
-float CarRecord::GetHandlingLevel() const {
-  return ValueStore::GetFloat(Key(kHandlingLevel), 0);
-}
-void CarRecord::SetHandlingLevel(float level) {
-  ValueStore::SetFloat(Key(kHandlingLevel), level);
-}
-int CarRecord::GetGearRatio() const {
-  return ValueStore::GetInt(Key(kGearRatio), kDefaultGearRatio);
-}
-void CarRecord::SetGearRatio(int ratio) {
-  ValueStore::SetInt(Key(kGearRatio), ratio);
-}
-int CarRecord::GetRideHeight() const {
-  return ValueStore::GetInt(Key(kRideHeight), 0);
-}
-void CarRecord::SetRideHeight(int height) {
-  ValueStore::SetInt(Key(kRideHeight), height);
-}
-float CarRecord::GetFrontCamber() const {
-  return ValueStore::GetFloat(Key(kFrontCamber), kDefaultFrontCamber);
-}
-void CarRecord::SetFrontCamber(float camber) {
-  ValueStore::SetFloat(Key(kFrontCamber), camber);
-}
-float CarRecord::GetRearCamber() const {
-  return ValueStore::GetFloat(Key(kRearCamber), kDefaultRearCamber);
-}
-void CarRecord::SetRearCamber(float camber) {
-  ValueStore::SetFloat(Key(kRearCamber), camber);
-}
-std::string CarRecord::GetExtraText() const {
-  return ValueStore::GetText(Key(kExtraText), Texts::Get(DataTexts::kCarExtraTextDefault));
-}
-void CarRecord::SetExtraText(const std::string& text) {
-  ValueStore::SetText(Key(kExtraText), text);
-}
-int CarRecord::GetBodyColorIndex() const {
-  return ValueStore::GetInt(Key(kBodyColorIndex), kNoBodyColor);
-}
-void CarRecord::SetBodyColorIndex(int index) {
-  ValueStore::SetInt(Key(kBodyColorIndex), index);
 }
 
 Color CarRecord::GetPaintColor() const {

@@ -5,6 +5,27 @@
 
 #include "engine/math/color.hpp"
 #include "game/data/catalog/catalog_types.hpp"
+#include "game/data/storage/stored_value_table.hpp"
+
+// Every value stored per car, once, in the order of the export (the values that are not
+// exported last): X(Name, type, default, key, exchange, access), as described in
+// `stored_value_table.hpp`. The key is the text id of the key's base, to which the car's number
+// is added. The paint colour, four values under keys of their own, follows the table.
+#define VEX_CAR_RECORD_VALUES(X)                                                           \
+  X(Name, std::string, std::string(), kCarNameKey, kExported, OwnSet)                      \
+  X(Owned, bool, false, kCarOwnedKey, kExported, OwnGet)                                   \
+  X(EngineLevel, int, 0, kCarEngineLevelKey, kExported, Plain)                             \
+  X(BrakeLevel, int, 0, kCarBrakeLevelKey, kExported, Plain)                               \
+  X(HandlingLevel, float, 0.f, kCarHandlingLevelKey, kExported, Plain)                     \
+  X(GearRatio, int, kDefaultGearRatio, kCarGearRatioKey, kExported, Plain)                 \
+  X(RideHeight, int, 0, kCarRideHeightKey, kExported, Plain)                               \
+  X(FrontCamber, float, kDefaultFrontCamber, kCarFrontCamberKey, kExported, Plain)         \
+  X(RearCamber, float, kDefaultRearCamber, kCarRearCamberKey, kExported, Plain)            \
+  X(ExtraText, std::string, Texts::Get(DataTexts::kCarExtraTextDefault), kCarExtraTextKey, \
+    kExported, Plain)                                                                      \
+  X(BodyColorIndex, int, kNoBodyColor, kCarBodyColorIndexKey, kExported, Plain)            \
+  X(Price, int, 0, kCarPriceKey, kNotExchanged, Plain)                                     \
+  X(CatalogValue, int, 0, kCarCatalogValueKey, kNotExchanged, SetOnly)
 
 namespace vex {
 
@@ -34,60 +55,48 @@ class CarRecord {
   // The owned marks that a parsed snapshot holds for the registered cars.
   static int CountOwned(const ProgressSnapshot& snapshot);
 
-  std::string GetName() const;
+  static constexpr int kDefaultGearRatio = 5;
+  static constexpr float kDefaultFrontCamber = 0.5f;
+  static constexpr float kDefaultRearCamber = 2.5f;
+  static constexpr int kNoBodyColor = -1;
+  static constexpr float kNoPaint = -1000.f;
+
+  // Get<Name> and Set<Name> for every value of the table above.
+#define VEX_DECLARE_CAR_VALUE(Name, Type, Default, Key, Exchange, Access) \
+  VEX_STORED_DECLARE(Name, Type, Access)
+  VEX_CAR_RECORD_VALUES(VEX_DECLARE_CAR_VALUE)
+#undef VEX_DECLARE_CAR_VALUE
+
   void SetName(const std::string& name);  // an empty name is ignored
-  int GetPrice() const;
-  void SetPrice(int price);
   bool IsOwned() const;
-  void SetOwned(bool owned);
-  void SetCatalogValue(int value);
-  int GetEngineLevel() const;
-  void SetEngineLevel(int level);
-  int GetBrakeLevel() const;
-  void SetBrakeLevel(int level);
-  float GetHandlingLevel() const;
-  void SetHandlingLevel(float level);
-  int GetGearRatio() const;
-  void SetGearRatio(int ratio);
-  int GetRideHeight() const;
-  void SetRideHeight(int height);
-  float GetFrontCamber() const;
-  void SetFrontCamber(float camber);
-  float GetRearCamber() const;
-  void SetRearCamber(float camber);
-  std::string GetExtraText() const;
-  void SetExtraText(const std::string& text);
-  int GetBodyColorIndex() const;
-  void SetBodyColorIndex(int index);
-  // (-1000, -1000, -1000, -1000) while no colour was ever written.
+  // (-1000, -1000, -1000, -1000) while no colour was ever written. Each component has a key of
+  // its own, and the export writes the four under keys of their own.
   Color GetPaintColor() const;
   void SetPaintColor(const Color& color);
 
   // Held in memory only, for the car's tuning component.
-  const ColorArrays* GetPalette() const { return palette_; }
-  void SetPalette(const ColorArrays* palette) { palette_ = palette; }
-  const Color& GetRimColor() const { return rimColor_; }
-  void SetRimColor(const Color& color) { rimColor_ = color; }
+  const ColorArrays* GetPalette() const {
+    return palette_;
+  }
+  void SetPalette(const ColorArrays* palette) {
+    palette_ = palette;
+  }
+  const Color& GetRimColor() const {
+    return rimColor_;
+  }
+  void SetRimColor(const Color& color) {
+    rimColor_ = color;
+  }
 
   // The currency of the price; set by the catalog, not stored.
   CurrencyType currency = CurrencyType::Coin;
 
  private:
   enum Field {
-    kName,
-    kPrice,
-    kOwned,
-    kCatalogValue,
-    kEngineLevel,
-    kBrakeLevel,
-    kHandlingLevel,
-    kGearRatio,
-    kRideHeight,
-    kFrontCamber,
-    kRearCamber,
-    kExtraText,
-    kBodyColorIndex,
-    kPaintRed,
+#define VEX_CAR_FIELD(Name, Type, Default, Key, Exchange, Access) k##Name,
+    VEX_CAR_RECORD_VALUES(VEX_CAR_FIELD)
+#undef VEX_CAR_FIELD
+        kPaintRed,
     kPaintGreen,
     kPaintBlue,
     kPaintAlpha,
@@ -99,7 +108,9 @@ class CarRecord {
   };
 
   explicit CarRecord(int number);
-  const std::string& Key(Field field) const { return keys_[field]; }
+  const std::string& Key(Field field) const {
+    return keys_[field];
+  }
   void Export(ProgressSnapshot& snapshot) const;
   void QueueImport(SnapshotImport& pending);
 

@@ -6,6 +6,64 @@
 
 #include "engine/core/singleton.hpp"
 #include "game/data/catalog/catalog_types.hpp"
+#include "game/data/storage/stored_value_table.hpp"
+
+// Every value the player's progress stores, once, in the order of the export (the values that
+// are not exported last): X(Name, type, default, key, exchange, access), as described in
+// `stored_value_table.hpp`. The key is the text id of `DataTexts`. A text's default, and
+// that of the automatic gear, are those of its own getter.
+#define VEX_PLAYER_PROGRESS_VALUES(X)                                                             \
+  X(MirrorsEnabled, bool, false, kProgressMirrorsEnabled, kExported, Plain)                       \
+  X(FloatingDashboard, bool, false, kProgressFloatingDashboard, kExported, Plain)                 \
+  X(SoundEffectsOn, bool, true, kProgressSoundEffectsOn, kExported, Plain)                        \
+  X(MusicOn, bool, true, kProgressMusicOn, kExported, Plain)                                      \
+  X(SoundEffectLevel, float, 1.f, kProgressSoundEffectLevel, kExported, Plain)                    \
+  X(MusicLevel, float, 1.f, kProgressMusicLevel, kExported, Plain)                                \
+  X(SelectedCar, std::string, std::string(), kProgressSelectedCar, kExported, Own)                \
+  X(ControllerMode, int, kDefaultControllerMode, kProgressControllerMode, kExported, Plain)       \
+  X(Sensitivity, float, 0.5f, kProgressSensitivity, kExported, Plain)                             \
+  X(AutomaticThrottle, bool, false, kProgressAutomaticThrottle, kExported, OwnSet)                \
+  X(Coins, int, kStartingCoins, kProgressCoins, kExported, Plain)                                 \
+  X(Gold, int, kStartingGold, kProgressGold, kExported, Plain)                                    \
+  X(ExtraBalance, int, 0, kProgressExtraBalance, kExported, Plain)                                \
+  X(ExtrasFlag1, bool, false, kProgressExtrasFlag1, kExported, Plain)                             \
+  X(ExtrasFlag2, bool, false, kProgressExtrasFlag2, kExported, Plain)                             \
+  X(ExtrasFlag3, bool, false, kProgressExtrasFlag3, kExported, Plain)                             \
+  X(ExtrasFlag4, bool, false, kProgressExtrasFlag4, kExported, Plain)                             \
+  X(ExtrasFlag5, bool, false, kProgressExtrasFlag5, kExported, Plain)                             \
+  X(ExtrasFlag6, bool, false, kProgressExtrasFlag6, kExported, Plain)                             \
+  X(ExtrasFlag7, bool, false, kProgressExtrasFlag7, kExported, Plain)                             \
+  X(ExtrasFlag8, bool, false, kProgressExtrasFlag8, kExported, Plain)                             \
+  X(CareerLevel, std::string, std::string(), kProgressCareerLevel, kExported, OwnGet)             \
+  X(SelectedCareerLevel, std::string, std::string(), kProgressSelectedCareerLevel, kExported,     \
+    OwnGet)                                                                                       \
+  X(CameraView, int, kDefaultCameraView, kProgressCameraView, kExported, Plain)                   \
+  X(SpareInt3, int, 0, kProgressSpareInt3, kExported, Plain)                                      \
+  X(MapName, std::string, std::string(), kProgressMapName, kExported, OwnGet)                     \
+  X(LaneLayout, int, 1, kProgressLaneLayout, kExported, Plain)                                    \
+  X(TimeOfDay, int, 1, kProgressTimeOfDay, kExported, Plain)                                      \
+  X(GameMode, int, 1, kProgressGameMode, kExported, Plain)                                        \
+  X(AutomaticGear, bool, true, kProgressAutomaticGear, kExported, OwnGet)                         \
+  X(LeftSideTraffic, bool, false, kProgressLeftSideTraffic, kExported, Plain)                     \
+  X(ShowFPS, bool, false, kProgressShowFPS, kExported, Plain)                                     \
+  X(ShowBlood, bool, false, kProgressShowBlood, kExported, Plain)                                 \
+  X(Units, int, 0, kProgressUnits, kExported, Plain)                                              \
+  X(BestEndlessSingleLine, int, kNoBestScore, kProgressBestEndlessSingleLine, kExported, Plain)   \
+  X(BestEndlessDualLine, int, kNoBestScore, kProgressBestEndlessDualLine, kExported, Plain)       \
+  X(BestTimedSingleLine, int, kNoBestScore, kProgressBestTimedSingleLine, kExported, Plain)       \
+  X(BestTimedDualLine, int, kNoBestScore, kProgressBestTimedDualLine, kExported, Plain)           \
+  X(SpareLong1, std::int64_t, 0, kProgressSpareLong1, kExported, Plain)                           \
+  X(SpareInt1, int, 0, kProgressSpareInt1, kExported, Plain)                                      \
+  X(SpareInt2, int, 0, kProgressSpareInt2, kExported, Plain)                                      \
+  X(FirstBuildId, std::int64_t, kUnstampedBuildId, kProgressFirstBuildId, kImportedIfPresent,     \
+    Plain)                                                                                        \
+  X(FirstVersionCode, int, kUnstampedVersionCode, kProgressFirstVersionCode, kImportedIfPresent,  \
+    Plain)                                                                                        \
+  X(SpareInt4, int, 0, kProgressSpareInt4, kImportedIfPresent, Plain)                             \
+  X(Language, int, 0, kProgressLanguage, kNotExchanged, Plain)                                    \
+  X(TiltOffset, float, 0.f, kProgressTiltOffset, kNotExchanged, Plain)                            \
+  X(TrafficDensity, float, kDefaultTrafficDensity, kProgressTrafficDensity, kNotExchanged, Plain) \
+  X(LastVersionCode, int, kOldestVersionCode, kProgressLastVersionCode, kNotExchanged, Plain)
 
 namespace vex {
 
@@ -34,110 +92,28 @@ class PlayerProgress : public Singleton<PlayerProgress> {
   static constexpr int kUnstampedVersionCode = 99999;
   static constexpr int kOldestVersionCode = 100;
 
-  // Reads with special rules:
+  // Get<Name> and Set<Name> for every value of the table above.
+#define VEX_DECLARE_PROGRESS_VALUE(Name, Type, Default, Key, Exchange, Access) \
+  VEX_STORED_DECLARE(Name, Type, Access)
+  VEX_PLAYER_PROGRESS_VALUES(VEX_DECLARE_PROGRESS_VALUE)
+#undef VEX_DECLARE_PROGRESS_VALUE
+
+  // The accessors with rules of their own:
   // - the automatic gear reads true whatever is stored;
   // - a selected car that names no car of the list reads as the first car;
   // - a map name that names no environment reads as E0;
   // - a career level that names no level reads as level 1, and a selected career level that
-  //   names none reads as the career level.
-  // Writes with special rules: an empty selected car is ignored, and storing the automatic
-  // throttle stores the controller mode again packed with the new flag.
-  float GetMusicLevel() const;
-  void SetMusicLevel(float value);
-  float GetSoundEffectLevel() const;
-  void SetSoundEffectLevel(float value);
-  bool GetMusicOn() const;
-  void SetMusicOn(bool value);
-  bool GetSoundEffectsOn() const;
-  void SetSoundEffectsOn(bool value);
-  float GetSensitivity() const;
-  void SetSensitivity(float value);
-  int GetLanguage() const;
-  void SetLanguage(int value);
+  //   names none reads as the career level;
+  // - an empty selected car is not stored, and storing the automatic throttle stores the
+  //   controller mode again packed with the new flag.
   bool GetAutomaticGear() const;
-  void SetAutomaticGear(bool value);
-  bool GetAutomaticThrottle() const;
   void SetAutomaticThrottle(bool value);
-  int GetControllerMode() const;
-  void SetControllerMode(int value);
-  int GetUnits() const;
-  void SetUnits(int value);
-  bool GetShowBlood() const;
-  void SetShowBlood(bool value);
-  bool GetShowFPS() const;
-  void SetShowFPS(bool value);
-  bool GetLeftSideTraffic() const;
-  void SetLeftSideTraffic(bool value);
-  bool GetMirrorsEnabled() const;
-  void SetMirrorsEnabled(bool value);
-  bool GetFloatingDashboard() const;
-  void SetFloatingDashboard(bool value);
-  float GetTiltOffset() const;
-  void SetTiltOffset(float value);
-  int GetCameraView() const;
-  void SetCameraView(int value);
   std::string GetSelectedCar() const;
   void SetSelectedCar(const std::string& value);
-  int GetGameMode() const;
-  void SetGameMode(int value);
   std::string GetMapName() const;
-  void SetMapName(const std::string& value);
-  int GetLaneLayout() const;
-  void SetLaneLayout(int value);
-  int GetTimeOfDay() const;
-  void SetTimeOfDay(int value);
-  float GetTrafficDensity() const;
-  void SetTrafficDensity(float value);
   std::string GetCareerLevel() const;
-  void SetCareerLevel(const std::string& value);
   std::string GetSelectedCareerLevel() const;
-  void SetSelectedCareerLevel(const std::string& value);
-  int GetCoins() const;
-  void SetCoins(int value);
-  int GetGold() const;
-  void SetGold(int value);
-  int GetExtraBalance() const;
-  void SetExtraBalance(int value);
-  int GetBestTimedSingleLine() const;
-  void SetBestTimedSingleLine(int value);
-  int GetBestTimedDualLine() const;
-  void SetBestTimedDualLine(int value);
-  int GetBestEndlessSingleLine() const;
-  void SetBestEndlessSingleLine(int value);
-  int GetBestEndlessDualLine() const;
-  void SetBestEndlessDualLine(int value);
-  std::int64_t GetFirstBuildId() const;
-  void SetFirstBuildId(std::int64_t value);
-  int GetFirstVersionCode() const;
-  void SetFirstVersionCode(int value);
-  int GetLastVersionCode() const;
-  void SetLastVersionCode(int value);
-  bool GetExtrasFlag1() const;
-  void SetExtrasFlag1(bool value);
-  bool GetExtrasFlag2() const;
-  void SetExtrasFlag2(bool value);
-  bool GetExtrasFlag3() const;
-  void SetExtrasFlag3(bool value);
-  bool GetExtrasFlag4() const;
-  void SetExtrasFlag4(bool value);
-  bool GetExtrasFlag5() const;
-  void SetExtrasFlag5(bool value);
-  bool GetExtrasFlag6() const;
-  void SetExtrasFlag6(bool value);
-  bool GetExtrasFlag7() const;
-  void SetExtrasFlag7(bool value);
-  bool GetExtrasFlag8() const;
-  void SetExtrasFlag8(bool value);
-  int GetSpareInt1() const;
-  void SetSpareInt1(int value);
-  int GetSpareInt2() const;
-  void SetSpareInt2(int value);
-  int GetSpareInt3() const;
-  void SetSpareInt3(int value);
-  int GetSpareInt4() const;
-  void SetSpareInt4(int value);
-  std::int64_t GetSpareLong1() const;
-  void SetSpareLong1(std::int64_t value);
+
   LifetimeStats& Stats() const;
 
   // Adds to the coin, gold or extra balance by currency name; any other name changes nothing.

@@ -6,7 +6,7 @@
 
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/time/routine.hpp"
+#include "engine/core/routine.hpp"
 
 namespace vex {
 

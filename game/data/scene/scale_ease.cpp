@@ -1,20 +1,17 @@
 #include "game/data/scene/scale_ease.hpp"
 
-#include "engine/core/text_table.hpp"
-#include "game/data/data_texts.hpp"
-
 namespace vex {
 
 Ease ScaleEase::OfKind(int kind) {
   switch (kind) {
     case -1:
-      return Named(Texts::Get(DataTexts::kEaseKindMinusOne));
+      return Eases::kSteady;
     case 1:
-      return Named(Texts::Get(DataTexts::kEaseKindOne));
+      return Eases::kPop;
     case 2:
-      return Named(Texts::Get(DataTexts::kEaseKindTwo));
+      return Eases::kSettle;
     default:
-      return Named(Texts::Get(DataTexts::kEaseKindOther));
+      return Eases::kSwing;
   }
 }
 

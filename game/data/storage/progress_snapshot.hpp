@@ -31,7 +31,9 @@ class ProgressSnapshot {
   // an unknown tag or a value that does not read as its tag's kind are logged, counted and left
   // out; of two records with one key the first wins.
   bool Parse(const Bytes& bytes);
-  // Records the last Parse left out as damaged.
+  // Records the last Parse left out as damaged. A record whose value does not read refuses the
+  // whole import: `PlayerProgress::ImportAll` applies nothing while this is not zero, even when
+  // the damaged record is one the import could do without (a text, or one it never reads).
   std::size_t DamagedRecordCount() const { return damagedRecords_; }
 
   const SnapshotValue* Get(const std::string& key) const;

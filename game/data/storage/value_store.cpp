@@ -65,7 +65,7 @@ T GetNumber(Cache<T>& cache, const std::string& key, T fallback) {
   if (!store.HasKey(key)) return fallback;
   const std::string fallbackText = TextOf(fallback);
   const std::string decoded =
-      ValueCodec::DecodeOr(store.GetString(key, fallbackText), CipherKey(), fallbackText);
+      ValueCodec::DecodeOr(store.ViewString(key, fallbackText), CipherKey(), fallbackText);
   const std::optional<T> value = Parse(decoded, static_cast<T*>(nullptr));
   if (!value) return fallback;  // not cached: the next read tries the store again
   cache[key] = *value;
@@ -119,7 +119,7 @@ bool ValueStore::SetLong(const std::string& key, std::int64_t value) {
 std::string ValueStore::GetText(const std::string& key, const std::string& fallback) {
   KeyValueStore& store = KeyValueStore::Instance();
   if (!store.HasKey(key)) return fallback;
-  return ValueCodec::DecodeOr(store.GetString(key, fallback), CipherKey(), fallback);
+  return ValueCodec::DecodeOr(store.ViewString(key, fallback), CipherKey(), fallback);
 }
 
 bool ValueStore::SetText(const std::string& key, const std::string& value) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/instantiate.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -92,14 +93,28 @@ GameObject* CarPrefabs::Build(int position, bool activate) {
     Log::Warning("Car prefabs: no car at list position {}", position);
     return nullptr;
   }
+  GameObject* car = GameObject::Create(CarTable::Name(position));
+  car->SetActive(false);
+  BuildInto(*car, position);
+  if (activate) car->SetActive(true);
+  return car;
+}
+
+void CarPrefabs::RegisterAll() {
+  for (int position = 0; position < kCarCount; ++position) {
+    Prefabs::Register(CarTable::Name(position),
+                      [position](GameObject& root) { BuildInto(root, position); });
+  }
+}
+
+void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
+  GameObject* car = &rootObject;
   const CarPrefabValues& values = kValues[position];
   const Vector3 size = values.bodySize;
   const float halfWidth = size.x / 2.0f;
   const float halfLength = size.z / 2.0f;
   const float r = values.wheelRadius;
 
-  GameObject* car = GameObject::Create(CarTable::Name(position));
-  car->SetActive(false);
   Transform& root = car->GetTransform();
   car->SetLayer(PhysicsLayers::kPlayerIndex);
   car->AddComponent<Rigidbody>()->SetKinematic(true);
@@ -109,18 +124,21 @@ GameObject* CarPrefabs::Build(int position, bool activate) {
   auto lamp = Material::Create("Car/Lamp", "lamp");
   auto dark = Material::Create("Car/Interior", "interior");
 
-  // Child 0 holds the anchors, child 1 is the body on its pivots, child 2 the exhaust.
+  // Child 0 holds the anchors, child 1 is the body, child 2 the exhaust. The body holds the box
+  // collider, which stays square to the road for the contact rays, and the visible shell on the
+  // pivots that turn for steering and body motion. Hiding the body hides both.
   GameObject* anchors = Child("Anchors", root, Vector3::Zero());
-  GameObject* yaw = Child("Body", root, Vector3::Zero());
-  GameObject* exhaust = Child("Exhaust", root, Vector3(0.4f, 0.3f, -halfLength));
-  (void)exhaust;
+  GameObject* bodyObject = Child("Body", root, Vector3::Zero());
+  Child("Exhaust", root, Vector3(0.4f, 0.3f, -halfLength));
+  const Vector3 shellCentre(0.0f, r + size.y / 2.0f - 0.1f, 0.0f);
+  GameObject* colliderObject = Child("Collider", bodyObject->GetTransform(), shellCentre);
+  BoxCollider* collider = colliderObject->AddComponent<BoxCollider>();
+  collider->SetSize(size);
+  GameObject* yaw = Child("Yaw", bodyObject->GetTransform(), Vector3::Zero());
   GameObject* pitch = Child("Pitch", yaw->GetTransform(), Vector3::Zero());
   GameObject* roll = Child("Roll", pitch->GetTransform(), Vector3::Zero());
-  GameObject* shell =
-      Child("Shell", roll->GetTransform(), Vector3(0.0f, r + size.y / 2.0f - 0.1f, 0.0f));
+  GameObject* shell = Child("Shell", roll->GetTransform(), shellCentre);
   AddShape(*shell, PrimitiveMeshes::Box(size), paint);
-  BoxCollider* collider = shell->AddComponent<BoxCollider>();
-  collider->SetSize(size);
 
   CarTuning* tuning = car->AddComponent<CarTuning>();
   tuning->body = Ref<Transform>(&shell->GetTransform());
@@ -262,8 +280,6 @@ GameObject* CarPrefabs::Build(int position, bool activate) {
   player->overtakeSound = Ref<AudioSource>(Sound(*sounds, false));
   player->hornSound = Ref<AudioSource>(Sound(*sounds, true));
   player->windSound = Ref<AudioSource>(Sound(*sounds, true));
-  if (activate) car->SetActive(true);
-  return car;
 }
 
 }  // namespace vex

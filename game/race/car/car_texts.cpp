@@ -31,6 +31,7 @@ void RegisterCarTexts() {
       {PresentationTexts::kReflectionMatrixProperty, "_ReflectionRotation"},
       {PresentationTexts::kReflectionCubemapProperty, "_Cube"},
       {PresentationTexts::kReflectionCubemapPropertyB, "_ReflectionCube"},
+      {PresentationTexts::kFadeColourProperty, "_TintColor"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);
 }

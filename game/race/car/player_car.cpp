@@ -7,7 +7,7 @@
 #include "engine/math/mathf.hpp"
 #include "engine/math/smooth_damp.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/menus/pause_manager.hpp"
 #include "game/race/car/car_companions.hpp"
 #include "game/race/common/run_math.hpp"

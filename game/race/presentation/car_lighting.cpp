@@ -9,10 +9,11 @@
 #include "engine/math/matrix4x4.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/presentation/presentation_texts.hpp"
+#include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
 

@@ -21,6 +21,8 @@ inline constexpr std::string_view kReflectionCubemapProperty =
 inline constexpr std::string_view kReflectionCubemapPropertyB =
     "presentation.property.reflectionCubeB";
 
+inline constexpr std::string_view kFadeColourProperty = "presentation.property.fadeColour";
+
 }  // namespace PresentationTexts
 
 }  // namespace vex

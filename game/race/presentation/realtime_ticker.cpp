@@ -1,7 +1,7 @@
 #include "game/race/presentation/realtime_ticker.hpp"
 
 #include "engine/core/behaviour.hpp"
-#include "engine/time/routine.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/ref.hpp"
-#include "engine/time/routine_handle.hpp"
+#include "engine/core/routine_handle.hpp"
 
 namespace vex {
 

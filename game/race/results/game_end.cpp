@@ -4,9 +4,9 @@
 
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "engine/time/routine.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/run/core_manager.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
-#include "engine/time/routine_handle.hpp"
+#include "engine/core/routine_handle.hpp"
 
 namespace vex {
 

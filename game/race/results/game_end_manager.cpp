@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/time/time.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/race/results/completion_marks.hpp"
 #include "game/race/results/run_result.hpp"

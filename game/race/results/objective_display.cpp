@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/text_table.hpp"
-#include "game/data/catalog/level_catalog.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/scene/scene_utility.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/run/world_bend_animator.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "engine/time/routine.hpp"
+#include "engine/core/routine.hpp"
 #include "game/race/common/race_texts.hpp"
 
 namespace vex {

@@ -16,7 +16,7 @@
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/catalog/environment_names.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/menu/scene_loader.hpp"

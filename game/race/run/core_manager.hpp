@@ -8,7 +8,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/math/vector3.hpp"
-#include "engine/time/routine.hpp"
+#include "engine/core/routine.hpp"
 #include "game/race/car/player_car_interface.hpp"
 #include "game/race/common/probe_hit.hpp"
 #include "game/race/common/run_state.hpp"

@@ -9,7 +9,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/progress/lifetime_stats.hpp"

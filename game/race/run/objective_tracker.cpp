@@ -1,6 +1,6 @@
 #include "game/race/run/objective_tracker.hpp"
 
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/texts/level_description.hpp"
 #include "game/race/car/player_car_interface.hpp"

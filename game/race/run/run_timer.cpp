@@ -4,7 +4,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/math/mathf.hpp"
-#include "engine/time/routine.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/event.hpp"
-#include "engine/time/routine_handle.hpp"
+#include "engine/core/routine_handle.hpp"
 #include "game/race/run/delayed_action.hpp"
 
 namespace vex {

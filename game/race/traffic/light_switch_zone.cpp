@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/run/run_neighbours.hpp"
 #include "game/race/traffic/traffic_car.hpp"

@@ -13,7 +13,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/run_math.hpp"
 #include "game/race/common/run_tuning.hpp"

@@ -1,6 +1,6 @@
 #include "game/race/traffic/traffic_car_lights.hpp"
 
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/traffic/traffic_car.hpp"
 
 namespace vex {

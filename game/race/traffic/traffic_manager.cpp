@@ -15,7 +15,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/scene/scene_utility.hpp"
 #include "game/race/common/physics_layers.hpp"

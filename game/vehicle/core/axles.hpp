@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/vehicle/core/component.hpp"
 #include "game/vehicle/core/axle.hpp"
+#include "game/vehicle/core/component.hpp"
 
 namespace vex {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/event.hpp"
-#include "engine/time/routine_handle.hpp"
+#include "engine/core/routine_handle.hpp"
 #include "game/vehicle/core/main_component.hpp"
 
 namespace vex {

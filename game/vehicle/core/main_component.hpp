@@ -23,7 +23,6 @@ namespace vex {
 class TORV_CarController;
 class TORV_Settings;
 
-
 // The root of a vehicle: it knows every component of the vehicle. Components on direct children
 // are found on first use; the others put themselves into their slots when they register. When
 // the root is created it gathers and initialises every component under it.

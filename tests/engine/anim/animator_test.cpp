@@ -8,7 +8,7 @@
 #include "engine/anim/animator_controller.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {

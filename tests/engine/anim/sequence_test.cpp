@@ -5,7 +5,7 @@
 
 #include "engine/anim/tweens.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 

@@ -8,7 +8,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/math/quaternion.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"

@@ -8,8 +8,8 @@
 #include "engine/core/instantiate.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/time/runtime.hpp"
 
 namespace vex {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_action_asset.hpp"
 #include "engine/input/rebinding_operation.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace vex {
 namespace {

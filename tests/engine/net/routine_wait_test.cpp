@@ -5,11 +5,11 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/net/reachability.hpp"
 #include "engine/net/web_request.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/tasks/task_pool.hpp"
-#include "engine/time/routine.hpp"
-#include "engine/time/runtime.hpp"
 #include "tests/engine/net/local_web_server.hpp"
 
 namespace vex {

@@ -8,8 +8,8 @@
 #include "engine/net/image_conversion.hpp"
 #include "engine/net/reachability.hpp"
 #include "engine/net/texture_request.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/tasks/main_thread_queue.hpp"
-#include "engine/time/runtime.hpp"
 #include "tests/engine/net/local_web_server.hpp"
 
 namespace vex {

@@ -1,9 +1,12 @@
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/layer_mask.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/ray_cast.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/physics/terrain_collider.hpp"
@@ -190,6 +193,41 @@ TEST(LayerNames, NamesMapToIndicesAndMasks) {
   EXPECT_TRUE(LayerMask::Contains(LayerMask::Of(23), 23));
   LayerMask::SetLayerName(40, "Out of range");
   EXPECT_EQ(LayerMask::NameToLayer("Out of range"), -1);
+}
+
+TEST_F(PhysicsFixture, RaysAmongTheObjectsOfOneBoxQueryHitWhatTheWorldsRaysHit) {
+  // A wheel's car asks the broadphase once for what is around its suspension lines, then casts
+  // each line among what it found: every ray inside the box must see the same nearest hit.
+  AddGround();
+  AddBox({0, 0.5f, 2}, {1, 1, 1}, 5.f);
+  GameObject* ball = GameObject::Create("Ball", Vector3{1.5f, 0.4f, -1}, Quaternion::Identity());
+  ball->AddComponent<SphereCollider>()->SetRadius(0.4f);
+  GameObject* far = GameObject::Create("Far", Vector3{30, 0.5f, 0}, Quaternion::Identity());
+  far->AddComponent<BoxCollider>();
+  Step();
+  btDiscreteDynamicsWorld& world = PhysicsWorld::Get().Bullet();
+  NearbyObjects nearby;
+  nearby.Query(*world.getBroadphase(), btVector3(-3, -1, -3), btVector3(3, 3, 3));
+  EXPECT_LT(nearby.proxies.size(), 4u);  // the far box is not among them
+
+  struct Ray {
+    btVector3 from, to;
+  };
+  const Ray rays[] = {{{0, 2, 2}, {0, -0.5f, 2}},   {{1.5f, 2, -1}, {1.5f, -0.5f, -1}},
+                      {{-2, 2, 0}, {-2, -0.5f, 0}}, {{-2, 0.5f, 2}, {2, 0.5f, 2}},
+                      {{0, 2, 0}, {0, 1, 0}},       {{1.4f, 1, -1}, {1.6f, -1, -1}}};
+  int hits = 0;
+  for (const Ray& ray : rays) {
+    SCOPED_TRACE(ray.from.x());
+    btCollisionWorld::ClosestRayResultCallback direct(ray.from, ray.to);
+    btCollisionWorld::ClosestRayResultCallback amongNearby(ray.from, ray.to);
+    CastRay(world, ray.from, ray.to, direct);
+    CastRay(nearby, ray.from, ray.to, amongNearby);
+    EXPECT_EQ(amongNearby.m_collisionObject, direct.m_collisionObject);
+    EXPECT_EQ(amongNearby.m_closestHitFraction, direct.m_closestHitFraction);
+    hits += direct.hasHit() ? 1 : 0;
+  }
+  EXPECT_EQ(hits, 5);  // all but the short ray above the box
 }
 
 }  // namespace

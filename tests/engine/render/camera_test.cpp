@@ -6,7 +6,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/follow_camera.hpp"
 #include "engine/render/screen.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "tests/support/math_expectations.hpp"
 
 namespace vex {

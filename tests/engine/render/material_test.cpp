@@ -8,7 +8,7 @@
 #include "engine/render/cubemap.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/shader.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace vex {
 namespace {

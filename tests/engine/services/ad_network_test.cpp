@@ -6,13 +6,13 @@
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/net/reachability.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/services/ad_overlay.hpp"
 #include "engine/services/banner_view.hpp"
 #include "engine/services/full_screen_ad.hpp"
 #include "engine/services/local_ad_server.hpp"
 #include "engine/services/mobile_ads.hpp"
 #include "engine/storage/data_files.hpp"
-#include "engine/time/runtime.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {

@@ -4,9 +4,9 @@
 
 #include "engine/core/application.hpp"
 #include "engine/net/reachability.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/storage/data_files.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "engine/time/runtime.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/application.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/services/notification_permission.hpp"
 #include "engine/storage/data_files.hpp"
-#include "engine/time/runtime.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {

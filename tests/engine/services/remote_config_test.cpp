@@ -7,8 +7,8 @@
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/net/reachability.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/storage/data_files.hpp"
-#include "engine/time/runtime.hpp"
 #include "tests/engine/net/local_web_server.hpp"
 #include "tests/support/temp_dir.hpp"
 

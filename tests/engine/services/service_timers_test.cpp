@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace vex {
 namespace {

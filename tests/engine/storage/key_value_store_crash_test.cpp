@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/application.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "engine/time/runtime.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <variant>
 
 #include "engine/core/application.hpp"
 #include "engine/core/engine_system.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "tests/engine/storage/log_capture.hpp"
 #include "tests/engine/storage/store_file_probe.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -176,8 +178,12 @@ TEST_F(KeyValueStoreTest, AFailedCommitKeepsTheChangesAndRetriesNextFrame) {
 
   testing::LogCapture log;
   store_.SetInt("score", 1);
+  store_.SetInt("best", 9);
   runtime.Step();
+  // Later frames' changes join the failed ones, a later value or delete of a key winning.
   store_.SetInt("laps", 2);
+  store_.SetInt("score", 3);
+  store_.DeleteKey("best");
   runtime.Step();
   EXPECT_FALSE(store_.Save());
   EXPECT_TRUE(store_.HasPendingChanges());
@@ -190,8 +196,9 @@ TEST_F(KeyValueStoreTest, AFailedCommitKeepsTheChangesAndRetriesNextFrame) {
   EXPECT_FALSE(store_.HasPendingChanges());
   EXPECT_EQ(log.CountContaining("works again"), 1);
   const testing::StoreFileProbe probe(StoreFile());
-  EXPECT_EQ(probe.ValueText("score"), "1");
+  EXPECT_EQ(probe.ValueText("score"), "3");
   EXPECT_EQ(probe.ValueText("laps"), "2");
+  EXPECT_FALSE(probe.ValueText("best"));
 }
 
 TEST_F(KeyValueStoreTest, PauseFocusLossAndQuitWaitUntilTheChangesAreInTheFile) {
@@ -216,6 +223,26 @@ TEST_F(KeyValueStoreTest, ASceneChangeHandsTheChangesToTheWriter) {
   EngineSystems::ForEach([&](EngineSystem& s) { s.OnSceneUnloading(scene); });
   ASSERT_TRUE(store_.WaitForWriter());
   EXPECT_EQ(testing::StoreFileProbe(StoreFile()).ValueText("last"), "scene change");
+}
+
+TEST_F(KeyValueStoreTest, AWriterIdleForLongStillWritesTheNextFrameOnItsOwn) {
+  // After a while without work the writer sleeps until a hand-over wakes it; nothing here waits
+  // for it, so a hand-over that failed to wake it would leave the change unwritten.
+  Runtime runtime;
+  store_.Open(StoreFile());
+  store_.SetInt("early", 1);
+  runtime.Step();
+  ASSERT_TRUE(store_.WaitForWriter());
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+  store_.SetInt("late", 2);
+  runtime.Step();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!testing::StoreFileProbe(StoreFile()).ValueText("late") &&
+         std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(testing::StoreFileProbe(StoreFile()).ValueText("late"), "2");
 }
 
 TEST_F(KeyValueStoreTest, FramesOfChangesReachTheFileInTheOrderTheyWereMade) {

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace vex {
 namespace {

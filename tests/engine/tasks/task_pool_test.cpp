@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/tasks/completion_flag.hpp"
 #include "engine/tasks/generation_counter.hpp"
-#include "engine/time/runtime.hpp"
 
 namespace vex {
 namespace {

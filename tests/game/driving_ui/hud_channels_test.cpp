@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/handler_registry.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_members.hpp"

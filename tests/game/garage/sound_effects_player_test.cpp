@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/menus/sound_manager.hpp"

@@ -134,11 +134,10 @@ TEST_F(Clutch, EngagesOnlyAboveTheEngageSpeedWithThrottleOrRolling) {
     float rpm, throttle, speed, handbrake;
     bool engages;
   } cases[] = {
-      {1000.f, 1.f, 0.f, 0.f, false},   // exactly at the engage RPM: stays pressed
-      {1500.f, 0.05f, 0.f, 0.f, false},
-      {1500.f, 0.1f, 0.f, 0.f, true},
-      {1500.f, 0.f, 12.f, 0.f, true},   // rolling: engine braking
-      {1500.f, 1.f, 0.f, 0.75f, false}, // the handbrake presses it
+      {1000.f, 1.f, 0.f, 0.f, false},  // exactly at the engage RPM: stays pressed
+      {1500.f, 0.05f, 0.f, 0.f, false}, {1500.f, 0.1f, 0.f, 0.f, true},
+      {1500.f, 0.f, 12.f, 0.f, true},    // rolling: engine braking
+      {1500.f, 1.f, 0.f, 0.75f, false},  // the handbrake presses it
       {1500.f, 1.f, 0.f, 0.74f, true},
   };
   for (const Case& c : cases) {

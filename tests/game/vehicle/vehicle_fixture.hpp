@@ -14,7 +14,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/scripted_wheel.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
@@ -80,7 +80,8 @@ struct ScriptedCar {
     built.front->isSteer = built.front->isBrake = true;
     built.rear = Child<TORV_Axle>(axles->GetGameObject(), "Rear");
     built.rear->isBrake = built.rear->isHandbrake = true;
-    const Vector3 places[4] = {{-0.8f, 0, 1.35f}, {0.8f, 0, 1.35f}, {-0.8f, 0, -1.35f}, {0.8f, 0, -1.35f}};
+    const Vector3 places[4] = {
+        {-0.8f, 0, 1.35f}, {0.8f, 0, 1.35f}, {-0.8f, 0, -1.35f}, {0.8f, 0, -1.35f}};
     for (int i = 0; i < 4; ++i) {
       TORV_Axle* axle = i < 2 ? built.front : built.rear;
       GameObject* object = GameObject::Create("Wheel " + std::to_string(i), &axle->GetTransform());
@@ -169,6 +170,13 @@ class DemoCarTest : public VehicleTest {
       car_->VehicleInput()->OverrideInputs(record_);
       Step();
     }
+  }
+  // A fresh car at the start, with a cleared record.
+  void Respawn() {
+    Object::DestroyImmediate(&car_->GetGameObject());
+    car_ = Instantiate(TORV_DemoCarPrefab::kName, Vector3{0, 0.6f, 0})
+               ->GetComponent<TORV_CarController>();
+    *record_ = TORV_Inputs();
   }
   float ForwardPosition() const { return car_->GetTransform().GetPosition().z; }
 

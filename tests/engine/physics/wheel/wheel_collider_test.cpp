@@ -284,8 +284,8 @@ TEST(WheelSettings, EachValueTheWheelCannotUseIsReplacedAndLoggedOnce) {
        [](const WheelSettings& s) { return s.suspensionSpring.targetPosition; }, 1.f},
       {"damper", [](WheelSettings& s) { s.suspensionSpring.damper = INFINITY; },
        [](const WheelSettings& s) { return s.suspensionSpring.damper; }, 4500.f},
-      {"forward friction", [](WheelSettings& s) { s.forwardFriction.extremumSlip = 0.f; },
-       [](const WheelSettings& s) { return s.forwardFriction.extremumSlip; }, 0.4f},
+      {"forward friction", [](WheelSettings& s) { s.forwardFriction.stiffness = -1.f; },
+       [](const WheelSettings& s) { return s.forwardFriction.stiffness; }, 1.f},
       {"sub-steps below", [](WheelSettings& s) { s.stepsBelow = 0; },
        [](const WheelSettings& s) { return static_cast<float>(s.stepsBelow); }, 1.f},
   };

@@ -4,16 +4,16 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/time/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/catalog/environment_names.hpp"
-#include "game/data/catalog/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/menu/extras_shop.hpp"
 #include "game/data/menu/scene_loader.hpp"
 #include "game/data/progress/lifetime_stats.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "tests/game/data/data_test.hpp"
 #include "tests/game/data/menu/fake_views.hpp"
 

@@ -5,11 +5,11 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/time/runtime.hpp"
 #include "game/data/catalog/environment_names.hpp"
-#include "game/data/catalog/level_catalog.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "tests/game/data/data_test.hpp"
 
 namespace vex {

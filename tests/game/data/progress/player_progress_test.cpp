@@ -7,7 +7,7 @@
 #include "engine/core/text_table.hpp"
 #include "game/data/catalog/car_table.hpp"
 #include "game/data/catalog/environment_names.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "tests/game/data/data_test.hpp"
 
 namespace vex {

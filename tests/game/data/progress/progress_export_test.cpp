@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/text_encoding.hpp"
-#include "game/data/catalog/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/progress/car_record.hpp"
 #include "game/data/progress/lifetime_stats.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "tests/game/data/data_test.hpp"
 
 namespace vex {

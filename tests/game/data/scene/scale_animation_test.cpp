@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/scene/punch_scale_animation.hpp"
 #include "game/data/scene/scale_from_animation.hpp"
@@ -31,6 +31,29 @@ TEST_F(ScaleAnimationTest, VeryShortScaleIsSetAtOnce) {
   EXPECT_EQ(panel->GetTransform().GetLocalScale().x, 2.f);
   EXPECT_EQ(starts, 1);
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ScaleAnimationTest, TheEaseKindChoosesTheCurve) {
+  // The scale a quarter of the way through a tween from 1 to 2.
+  struct KindCase {
+    int kind;
+    float scale;
+  };
+  const KindCase cases[] = {
+      {-1, 1.25f},          // steady
+      {1, 1.0f + 0.8174f},  // pop: 1 - 0.75^2 * (2.70158 * 0.75 - 1.70158)
+      {2, 1.4375f},         // settle: 1 - 0.75^2
+      {0, 1.0f + 0.1464f},  // swing: (1 - cos(pi / 4)) / 2
+      {7, 1.0f + 0.1464f},
+  };
+  for (const auto& [kind, scale] : cases) {
+    SCOPED_TRACE(kind);
+    panel->GetTransform().SetLocalScale(Vector3(1, 1, 1));
+    ScaleToAnimation::Start(*panel, Vector3(2, 2, 2), 1.2f, 0, 1, kind, nullptr, nullptr);
+    runtime.RunFrames(3);  // 0.3 s of the 1.2 s
+    EXPECT_NEAR(panel->GetTransform().GetLocalScale().x, scale, 0.002f);
+    runtime.RunFrames(20);
+  }
 }
 
 TEST_F(ScaleAnimationTest, RepeatsPlayOneTweenEachAndStartOnce) {

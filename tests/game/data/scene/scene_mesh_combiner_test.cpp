@@ -7,7 +7,7 @@
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/data/scene/scene_utility.hpp"
 #include "tests/game/data/data_test.hpp"
 

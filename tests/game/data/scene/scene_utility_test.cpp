@@ -11,7 +11,7 @@
 #include "engine/physics/layer_mask.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/scene/camera_view_toggle.hpp"
 #include "game/data/scene/interval_timer.hpp"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/text_table.hpp"
+#include "engine/storage/text_encoding.hpp"
 #include "game/data/data_texts.hpp"
 
 namespace vex {
@@ -30,6 +31,32 @@ TEST_F(TextCipherTest, DecodeUndoesEncodeForStoredTexts) {
       EXPECT_EQ(encoded->size(), text.size() * 2);
       EXPECT_EQ(TextCipher::Decode(*encoded, key), text);
     }
+  }
+}
+
+// Worked out by hand from the game's own key ("VexRoad", length 7) and alphabet, so that a
+// change of either, or of a step of the scrambling, shows here rather than as every stored value
+// of a player reading as its default. For "0": '0' XOR 'V' = 0x66, + 7 = 0x6D, nibbles 6 and 13,
+// symbols 4 * 6 + 0 = 24 ('L') and 4 * 13 + 1 = 53 ('l').
+TEST_F(TextCipherTest, StoredTextsHaveKnownSymbols) {
+  struct KnownAnswer {
+    std::u16string plain;
+    std::u16string cipher;
+  };
+  const KnownAnswer answers[] = {
+      {u"", u""},
+      {u"0", u"Ll"},
+      {u"-1", u"3U6d"},
+      {u"1000", u"Lv6jDMXt"},
+      // Characters equal to the key's give the smallest value, 7; the eighth character wraps
+      // round to the key's first.
+      {u"Vex Road", u"QVwNQVbtD1TkQgAt"},
+  };
+  const std::u16string key = TextEncoding::Utf8ToUtf16(Texts::Get(DataTexts::kCipherKey));
+  for (const auto& [plain, cipher] : answers) {
+    SCOPED_TRACE(TextEncoding::Utf16ToUtf8(plain));
+    EXPECT_EQ(TextCipher::Encode(plain, key), cipher);
+    EXPECT_EQ(TextCipher::Decode(cipher, key), plain);
   }
 }
 

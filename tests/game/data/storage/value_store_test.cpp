@@ -40,6 +40,21 @@ TEST_F(ValueStoreTest, StoredFormShowsNoReadableValue) {
   EXPECT_EQ(KeyValueStore::Instance().GetString("level").find("0.25"), std::string::npos);
 }
 
+TEST_F(ValueStoreTest, StoredFormsOfKnownValues) {
+  // The same answers as the cipher's own table: the key-value store holds exactly the symbols,
+  // and symbols written there by an earlier version of the game read back as the value.
+  ValueStore::SetInt("coins", 1000);
+  ValueStore::SetInt("debt", -1);
+  EXPECT_EQ(KeyValueStore::Instance().GetString("coins"), "Lv6jDMXt");
+  EXPECT_EQ(KeyValueStore::Instance().GetString("debt"), "3U6d");
+
+  KeyValueStore::Instance().SetString("zero", "Ll");
+  KeyValueStore::Instance().SetString("car", "QVwNQVbtD1TkQgAt");
+  Relaunch();
+  EXPECT_EQ(ValueStore::GetInt("zero", 5), 0);
+  EXPECT_EQ(ValueStore::GetText("car", "none"), "Vex Road");
+}
+
 TEST_F(ValueStoreTest, MissingOrGarbledValuesReadAsTheDefault) {
   KeyValueStore& store = KeyValueStore::Instance();
   store.SetString("plain", "1000");         // not encoded: decodes to something else

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/time/runtime.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/data/texts/level_description.hpp"
 #include "tests/game/data/data_test.hpp"
 

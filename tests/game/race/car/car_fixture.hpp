@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/game_object.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/car/player_drivetrain.hpp"
 #include "tests/game/data/data_test.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/time/time.hpp"
-#include "game/data/catalog/level_catalog.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/car/car_prefabs.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/physics_layers.hpp"

@@ -29,12 +29,11 @@ class TrafficDouble : public Behaviour, public ITrafficContact {
     return car;
   }
 
-  // A zone box beside the car, reaching back to `rearZ` (world), covering x from xMin to xMax.
-  GameObject* AddZone(float xMin, float xMax, float rearZ, float length) {
+  // A zone box of this car, reaching back to `rearZ` (world), covering x from xMin to xMax.
+  GameObject* AddZone(float xMin, float xMax, float y, float rearZ, float length) {
     GameObject* zone = GameObject::Create("zone", &GetTransform());
     zone->SetLayer(PhysicsLayers::kOvertakeZoneIndex);
-    zone->GetTransform().SetPosition(
-        Vector3((xMin + xMax) / 2.0f, GetTransform().GetPosition().y, rearZ + length / 2.0f));
+    zone->GetTransform().SetPosition(Vector3((xMin + xMax) / 2.0f, y, rearZ + length / 2.0f));
     zone->AddComponent<BoxCollider>()->SetSize(Vector3(xMax - xMin, 1.0f, length));
     return zone;
   }

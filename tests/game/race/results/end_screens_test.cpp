@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/results/completion_marks.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/run/level_timer.hpp"
 

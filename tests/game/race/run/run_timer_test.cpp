@@ -6,7 +6,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/time/runtime.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/race/run/delayed_action.hpp"
 

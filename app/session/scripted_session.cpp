@@ -1,0 +1,83 @@
+#include "app/session/scripted_session.hpp"
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/application.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/runtime/runtime.hpp"
+
+namespace vex {
+
+ScriptedSession::ScriptedSession(std::vector<SessionStep> steps) : steps_(std::move(steps)) {}
+
+std::vector<SessionStep> ScriptedSession::DefaultSteps(const std::string& runScene) {
+  const std::string launch = SceneManager::NameOf(0);
+  const std::string menu = SceneManager::NameOf(1);
+  return {{launch, 240}, {menu, 300}, {runScene, 60 * 60 * 3}, {menu, 180}};
+}
+
+bool ScriptedSession::Run(Runtime& runtime) {
+  Autopilots::Enable();
+  for (const SessionStep& step : steps_) {
+    if (Application::IsQuitRequested()) return false;
+    if (Scene::Active().GetName() != step.scene) {
+      if (!SceneManager::LoadScene(step.scene)) {
+        Log::Error("session: no scene {:?}", step.scene);
+        return false;
+      }
+      runtime.Step();  // the load happens at the end of this frame
+    }
+    Visit visit{.scene = Scene::Active().GetName()};
+    double total = 0;
+    const std::string arrivedIn = visit.scene;
+    for (int frame = 0; frame < step.frames && !Application::IsQuitRequested(); ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      runtime.Step();
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count();
+      total += ms;
+      visit.maxMilliseconds = std::max(visit.maxMilliseconds, ms);
+      ++visit.frames;
+      const AutopilotDriver* driver = Autopilots::Current();
+      if (Scene::Active().GetName() != arrivedIn || (driver && driver->Finished())) break;
+    }
+    visit.meanMilliseconds = visit.frames > 0 ? total / visit.frames : 0;
+    visits_.push_back(visit);
+    for (RunReport& report : Autopilots::TakeReports()) runs_.push_back(std::move(report));
+  }
+  if (auto report = Autopilots::CurrentReport()) runs_.push_back(std::move(*report));
+  return true;
+}
+
+std::string ScriptedSession::Summary() const {
+  std::string text;
+  for (const Visit& visit : visits_) {
+    text += fmt::format("session: scene {}: {} frames, frame time {:.2f} ms mean, {:.2f} ms max\n",
+                        visit.scene, visit.frames, visit.meanMilliseconds, visit.maxMilliseconds);
+  }
+  for (const RunReport& run : runs_) {
+    text += fmt::format(
+        "session: run {} {}: {:.0f} m, top speed {:.0f} km/h, {} coins, {} points, {} overtakes, "
+        "{} crashes, {}\n",
+        run.mode, run.level, run.distanceMetres, run.topSpeedKmh, run.coins, run.points,
+        run.overtakes, run.crashes, run.result);
+  }
+  if (runs_.empty()) text += "session: no run drove (no autopilot for the run's scene yet)\n";
+  text += fmt::format("session: peak memory {:.1f} MB\n", PeakMemoryMegabytes());
+  return text;
+}
+
+double PeakMemoryMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+}  // namespace vex

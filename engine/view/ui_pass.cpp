@@ -1,0 +1,371 @@
+#include "engine/view/ui_pass.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/math/mathf.hpp"
+#include "engine/net/sprite.hpp"
+#include "engine/services/debug_overlay.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_raycast.hpp"
+#include "engine/view/font_atlas.hpp"
+#include "engine/view/gpu_textures.hpp"
+
+namespace vex {
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = texture(uTexture, vUv) * vColor; }
+)";
+
+// Where a ray from `from` (inside the unit square) in direction `dir` leaves the square.
+Vector2 ExitOfUnitSquare(Vector2 from, Vector2 dir) {
+  float t = 1e9f;
+  if (dir.x > 1e-6f) t = std::min(t, (1.f - from.x) / dir.x);
+  if (dir.x < -1e-6f) t = std::min(t, -from.x / dir.x);
+  if (dir.y > 1e-6f) t = std::min(t, (1.f - from.y) / dir.y);
+  if (dir.y < -1e-6f) t = std::min(t, -from.y / dir.y);
+  return {from.x + dir.x * t, from.y + dir.y * t};
+}
+
+}  // namespace
+
+UiPass::UiPass(GpuTextures& textures, FontAtlas& font)
+    : textures_(textures), font_(font), program_(kVertex, kFragment, "ui") {
+  glGenVertexArrays(1, &array_);
+  glGenBuffers(1, &buffer_);
+  glBindVertexArray(array_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  constexpr GLsizei stride = sizeof(Vertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(2 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(4 * sizeof(float)));
+  glBindVertexArray(0);
+}
+
+UiPass::~UiPass() {
+  glDeleteBuffers(1, &buffer_);
+  glDeleteVertexArrays(1, &array_);
+}
+
+// Quads of one texture in a row share a run (one draw call); the open run's count is settled
+// when the next run starts or the frame's quads are done.
+void UiPass::Use(GLuint texture) {
+  const auto at = static_cast<GLsizei>(vertices_.size());
+  if (!runs_.empty() && runs_.back().texture == texture) return;
+  if (!runs_.empty() && runs_.back().first == at) {  // nothing drawn with it yet
+    runs_.back().texture = texture;
+    return;
+  }
+  if (!runs_.empty()) runs_.back().count = at - runs_.back().first;
+  runs_.push_back({texture, at, 0});
+}
+
+void UiPass::Quad(GLuint texture, const std::array<Vector3, 4>& c, const std::array<Vector2, 4>& uv,
+                  const Color& color) {
+  Use(texture);
+  for (const int i : {0, 1, 2, 0, 2, 3}) {
+    vertices_.push_back({c[i].x, c[i].y, uv[i].x, uv[i].y, color.r, color.g, color.b, color.a});
+  }
+}
+
+void UiPass::Triangle(GLuint texture, const Vector2 (&p)[3], const Vector2 (&uv)[3],
+                      const Color& color) {
+  Use(texture);
+  for (int i = 0; i < 3; ++i) {
+    vertices_.push_back({p[i].x, p[i].y, uv[i].x, uv[i].y, color.r, color.g, color.b, color.a});
+  }
+}
+
+void UiPass::SolidRect(const Rect& r, const Color& color) {
+  const Vector2 w = font_.WhiteUv();
+  Quad(fontTexture_,
+       {Vector3{r.x, r.y, 0}, Vector3{r.x, r.y + r.height, 0},
+        Vector3{r.x + r.width, r.y + r.height, 0}, Vector3{r.x + r.width, r.y, 0}},
+       {w, w, w, w}, color);
+}
+
+void UiPass::AddImage(const Image& image, const Color& tint) {
+  std::array<Vector3, 4> corners = image.GetRectTransform().GetWorldCorners();
+  GLuint texture = fontTexture_;
+  // UVs of the picture's corners (bottom-left, top-left, top-right, bottom-right); textures
+  // hold their rows from the top, so the top of a sprite has the smaller v.
+  Vector2 uvMin = font_.WhiteUv(), uvMax = font_.WhiteUv();
+  const auto& sprite = image.GetSprite();
+  if (sprite && sprite->Texture() && sprite->Texture()->Width() > 0) {
+    texture = textures_.Get(sprite->Texture());
+    const float w = static_cast<float>(sprite->Texture()->Width());
+    const float h = static_cast<float>(sprite->Texture()->Height());
+    const Rect& r = sprite->PixelRect();
+    uvMin = {r.x / w, (r.y + r.height) / h};  // bottom-left of the picture
+    uvMax = {(r.x + r.width) / w, r.y / h};   // top-right
+    if (image.PreserveAspect() && r.height > 0.f) {
+      // Shrinks the quad about its centre to the sprite's shape.
+      const Vector3 right = corners[3] - corners[0];
+      const Vector3 up = corners[1] - corners[0];
+      const float boxAspect = right.Magnitude() / std::max(up.Magnitude(), 1e-4f);
+      const float spriteAspect = r.width / r.height;
+      const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+      const float sx = spriteAspect < boxAspect ? spriteAspect / boxAspect : 1.f;
+      const float sy = spriteAspect < boxAspect ? 1.f : boxAspect / spriteAspect;
+      const Vector3 hr = right * (0.5f * sx), hu = up * (0.5f * sy);
+      corners = {centre - hr - hu, centre - hr + hu, centre + hr + hu, centre + hr - hu};
+    }
+  }
+  const auto at = [&](float x, float y) {  // a point of the picture, 0..1 on each side
+    const Vector3 bottom = Vector3::Lerp(corners[0], corners[3], x);
+    const Vector3 top = Vector3::Lerp(corners[1], corners[2], x);
+    return Vector2(Vector3::Lerp(bottom, top, y));
+  };
+  const auto uvAt = [&](float x, float y) {
+    return Vector2{uvMin.x + (uvMax.x - uvMin.x) * x, uvMin.y + (uvMax.y - uvMin.y) * y};
+  };
+  const float fill = image.FillAmount();
+  if (image.GetType() != Image::Type::Filled || fill >= 1.f) {
+    Quad(texture, corners, {uvAt(0, 0), uvAt(0, 1), uvAt(1, 1), uvAt(1, 0)}, tint);
+    return;
+  }
+  if (fill <= 0.f) return;
+  const auto part = [&](float x0, float y0, float x1, float y1) {
+    const Vector2 a = at(x0, y0), b = at(x0, y1), c = at(x1, y1), d = at(x1, y0);
+    Quad(texture, {Vector3(a), Vector3(b), Vector3(c), Vector3(d)},
+         {uvAt(x0, y0), uvAt(x0, y1), uvAt(x1, y1), uvAt(x1, y0)}, tint);
+  };
+  switch (image.GetFillMethod()) {
+    case Image::FillMethod::Horizontal:
+      image.FillOrigin() == 1 ? part(1.f - fill, 0, 1, 1) : part(0, 0, fill, 1);
+      return;
+    case Image::FillMethod::Vertical:
+      image.FillOrigin() == 1 ? part(0, 1.f - fill, 1, 1) : part(0, 0, 1, fill);
+      return;
+    default:
+      break;
+  }
+  // Radial fills: a fan about the pivot (the centre, the middle of an edge or a corner) from the
+  // origin's direction, turning the fill's way through its share of the whole angle.
+  Vector2 pivot{0.5f, 0.5f};
+  float total = 2.f * Mathf::kPi;
+  float start = 0.f;  // radians, 0 = up
+  const int origin = image.FillOrigin() & 3;
+  if (image.GetFillMethod() == Image::FillMethod::Radial90) {
+    constexpr Vector2 kCorners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    pivot = kCorners[origin];
+    total = 0.5f * Mathf::kPi;
+    start = origin * 0.5f * Mathf::kPi;
+  } else if (image.GetFillMethod() == Image::FillMethod::Radial180) {
+    constexpr Vector2 kEdges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+    pivot = kEdges[origin];
+    total = Mathf::kPi;
+    start = origin * 0.5f * Mathf::kPi - 0.5f * Mathf::kPi;
+  } else {
+    start = origin * 0.5f * Mathf::kPi + Mathf::kPi;  // 0 bottom, 1 right, 2 top, 3 left
+  }
+  // Angles from up, clockwise; an anticlockwise fill turns back from the far end of its range.
+  float sweep = total * fill;
+  if (!image.FillClockwise()) {
+    if (image.GetFillMethod() != Image::FillMethod::Radial360) start += total;
+    sweep = -sweep;
+  }
+  constexpr int kSteps = 32;
+  Vector2 previous;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float angle = start + sweep * static_cast<float>(i) / kSteps;
+    const Vector2 dir{std::sin(angle), std::cos(angle)};
+    const Vector2 edge = ExitOfUnitSquare(pivot, dir);
+    if (i > 0) {
+      const Vector2 points[3] = {at(pivot.x, pivot.y), at(previous.x, previous.y),
+                                 at(edge.x, edge.y)};
+      const Vector2 uv[3] = {uvAt(pivot.x, pivot.y), uvAt(previous.x, previous.y),
+                             uvAt(edge.x, edge.y)};
+      Triangle(texture, points, uv, tint);
+    }
+    previous = edge;
+  }
+}
+
+void UiPass::TextBlock(std::string_view text, const Rect& rect, float pixelSize, int alignment,
+                       const Color& color) {
+  if (!font_.HasFont() || text.empty() || pixelSize <= 0.f) return;
+  const float k = pixelSize / FontAtlas::kBakeSize;
+  // Lines at the breaks, and wrapped at spaces where a line is wider than the rectangle.
+  lines_.clear();
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    while (!line.empty() && font_.Measure(line, pixelSize) > rect.width) {
+      std::size_t cut = line.size();
+      while (cut > 0) {
+        cut = line.rfind(' ', cut - 1);
+        if (cut == std::string_view::npos || cut == 0) {
+          cut = 0;
+          break;
+        }
+        if (font_.Measure(line.substr(0, cut), pixelSize) <= rect.width) break;
+      }
+      if (cut == 0) break;
+      lines_.push_back(line.substr(0, cut));
+      line = line.substr(cut + 1);
+    }
+    lines_.push_back(line);
+    start = end + 1;
+  }
+  const float lineHeight = font_.LineHeight() * k;
+  const float blockHeight = lineHeight * static_cast<float>(lines_.size());
+  float baseline = rect.y + rect.height * 0.5f + blockHeight * 0.5f - font_.Ascent() * k;
+  Use(fontTexture_);
+  for (const std::string_view line : lines_) {
+    const float width = font_.Measure(line, pixelSize);
+    float pen = alignment == 0   ? rect.x
+                : alignment == 1 ? rect.x + (rect.width - width) * 0.5f
+                                 : rect.x + rect.width - width;
+    for (std::size_t at = 0; at < line.size();) {
+      const FontAtlas::Glyph& g = font_.Find(FontAtlas::NextCharacter(line, at));
+      if (g.x1 > g.x0) {
+        const float left = pen + g.x0 * k, right = pen + g.x1 * k;
+        const float top = baseline - g.y0 * k, bottom = baseline - g.y1 * k;
+        Quad(fontTexture_,
+             {Vector3{left, bottom, 0}, Vector3{left, top, 0}, Vector3{right, top, 0},
+              Vector3{right, bottom, 0}},
+             {Vector2{g.u0, g.v1}, Vector2{g.u0, g.v0}, Vector2{g.u1, g.v0}, Vector2{g.u1, g.v1}},
+             color);
+      }
+      pen += g.advance * k;
+    }
+    baseline -= lineHeight;
+  }
+}
+
+void UiPass::AddText(const Text& text, const Color& tint) {
+  const RectTransform& rect = text.GetRectTransform();
+  const auto corners = rect.GetWorldCorners();
+  const float minX = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const float maxX = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const float minY = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  const float maxY = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  // Canvas units to pixels: how much the element's rectangle grew on its way to the screen.
+  const float scale = rect.Height() > 0.f ? (maxY - minY) / rect.Height() : 1.f;
+  TextBlock(text.GetText(), {minX, minY, maxX - minX, maxY - minY},
+            static_cast<float>(text.FontSize()) * scale, static_cast<int>(text.GetAlignment()),
+            tint);
+}
+
+void UiPass::AddOverlay(const DebugDrawCommand& command, int height) {
+  // Overlay rectangles run from the top-left corner.
+  const Rect r{command.rect.x, static_cast<float>(height) - command.rect.y - command.rect.height,
+               command.rect.width, command.rect.height};
+  const Color c = command.color;
+  const Color panel{0.08f * c.r, 0.09f * c.g, 0.11f * c.b, 0.82f * c.a};
+  const Color face{0.25f * c.r + 0.1f, 0.32f * c.g + 0.1f, 0.45f * c.b + 0.1f, 0.95f * c.a};
+  const float fontSize = static_cast<float>(command.fontSize);
+  switch (command.kind) {
+    case DebugDrawCommand::Kind::Box:
+      SolidRect(r, panel);
+      TextBlock(command.text, {r.x + 4, r.y, r.width - 8, r.height}, fontSize, 1, c);
+      break;
+    case DebugDrawCommand::Kind::Label:
+      TextBlock(command.text, {r.x, r.y, r.width, r.height}, fontSize, command.centred ? 1 : 0, c);
+      break;
+    case DebugDrawCommand::Kind::Button:
+      SolidRect(r, face);
+      TextBlock(command.text, r, fontSize, 1, Color::White());
+      break;
+    case DebugDrawCommand::Kind::Toggle: {
+      const float side = std::min(r.height, 18.f);
+      const Rect box{r.x, r.y + (r.height - side) * 0.5f, side, side};
+      SolidRect(box, face);
+      if (command.on) SolidRect({box.x + 4, box.y + 4, side - 8, side - 8}, Color::White());
+      TextBlock(command.text, {r.x + side + 6, r.y, r.width - side - 6, r.height}, fontSize, 0, c);
+      break;
+    }
+    case DebugDrawCommand::Kind::Bar:
+      SolidRect(r, panel);
+      SolidRect({r.x, r.y, r.width * Mathf::Clamp01(command.fill), r.height}, c);
+      break;
+    case DebugDrawCommand::Kind::Window: {
+      SolidRect(r, panel);
+      const Rect title{r.x, r.y + r.height - DebugOverlay::kTitleHeight, r.width,
+                       DebugOverlay::kTitleHeight};
+      SolidRect(title, face);
+      TextBlock(command.text, title, 14.f, 1, Color::White());
+      break;
+    }
+  }
+}
+
+void UiPass::Render(int width, int height, FrameStats& stats) {
+  const auto start = std::chrono::steady_clock::now();
+  vertices_.clear();
+  runs_.clear();
+  fontTexture_ = textures_.Get(font_.Texture());
+
+  UiRaycast::CollectDrawOrder(graphics_);
+  for (const Graphic* graphic : graphics_) {
+    const float alpha = graphic->VisibleAlpha();
+    if (alpha <= 0.f) continue;
+    Color tint = graphic->GetColor();
+    tint.a = alpha;
+    if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+      AddImage(*image, tint);
+    } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+      AddText(*text, tint);
+    }
+  }
+  for (const DebugDrawCommand& command : DebugOverlay::Commands()) AddOverlay(command, height);
+  if (!runs_.empty())
+    runs_.back().count = static_cast<GLsizei>(vertices_.size()) - runs_.back().first;
+  stats.buildMilliseconds +=
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (vertices_.empty() || !program_.Valid()) return;
+
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.Use();
+  glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+  glUniform1i(program_.Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(array_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  for (const Run& run : runs_) {
+    if (run.count == 0) continue;
+    glBindTexture(GL_TEXTURE_2D, run.texture);
+    glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    ++stats.drawCalls;
+  }
+  stats.uiQuads += static_cast<int>(vertices_.size() / 6);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace vex

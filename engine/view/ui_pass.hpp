@@ -1,0 +1,75 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/color.hpp"
+#include "engine/math/rect.hpp"
+#include "engine/math/vector2.hpp"
+#include "engine/math/vector3.hpp"
+#include "engine/view/frame_stats.hpp"
+#include "engine/view/gl_program.hpp"
+
+namespace vex {
+
+class FontAtlas;
+class GpuTextures;
+class Graphic;
+class Image;
+class Text;
+struct DebugDrawCommand;
+
+// Draws the UI over the world: every canvas in sorting order (its images with their sprites,
+// tint and fill, its texts in the TrueType font), then the debug overlay and the service
+// screens on top. Everything is screen-space quads in one buffer; consecutive quads of the same
+// texture are one draw call, and untextured pictures share the font's texture with the texts.
+class UiPass {
+ public:
+  UiPass(GpuTextures& textures, FontAtlas& font);
+  ~UiPass();
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+
+  void Render(int width, int height, FrameStats& stats);
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    float r, g, b, a;
+  };
+  struct Run {
+    GLuint texture;
+    GLsizei first;
+    GLsizei count;
+  };
+
+  void AddImage(const Image& image, const Color& tint);
+  void AddText(const Text& text, const Color& tint);
+  void AddOverlay(const DebugDrawCommand& command, int height);
+  // A quad from four corners (bottom-left, top-left, top-right, bottom-right) and its UVs.
+  void Quad(GLuint texture, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uv,
+            const Color& color);
+  void Triangle(GLuint texture, const Vector2 (&points)[3], const Vector2 (&uv)[3],
+                const Color& color);
+  void SolidRect(const Rect& rect, const Color& color);
+  // One line or block of text in a screen rectangle, centred vertically.
+  void TextBlock(std::string_view text, const Rect& rect, float pixelSize, int alignment,
+                 const Color& color);
+  void Use(GLuint texture);
+
+  GpuTextures& textures_;
+  FontAtlas& font_;
+  GlProgram program_;
+  GLuint array_ = 0;
+  GLuint buffer_ = 0;
+  GLuint fontTexture_ = 0;
+  std::vector<Vertex> vertices_;
+  std::vector<Run> runs_;
+  std::vector<Graphic*> graphics_;
+  std::vector<std::string_view> lines_;
+};
+
+}  // namespace vex

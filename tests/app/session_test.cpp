@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.hpp"
+#include "app/session/autopilot.hpp"
+#include "app/session/scripted_session.hpp"
+#include "engine/core/behaviour.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/runtime/runtime.hpp"
+
+namespace vex {
+namespace {
+
+std::optional<ProgramOptions> Parse(std::vector<std::string> words, int& exitCode) {
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), exitCode);
+}
+
+TEST(ProgramWindowFlags, SizeFullscreenAutopilotAndScreenshots) {
+  int exitCode = -1;
+  const auto options = Parse({"vexroad", "--window", "1600x740", "--fullscreen", "--autopilot",
+                              "--screenshot", "shots", "--screenshot-at", "120,Menu,E0@600"},
+                             exitCode);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->windowSize, (std::pair{1600, 740}));
+  EXPECT_TRUE(options->fullscreen);
+  EXPECT_TRUE(options->autopilot);
+  EXPECT_EQ(options->screenshotDir, "shots");
+  EXPECT_EQ(options->screenshotAt, (std::vector<std::string>{"120", "Menu", "E0@600"}));
+
+  for (const char* bad : {"1600", "1600x", "x740", "0x740", "1600x-1", "wide", "99999x740"}) {
+    SCOPED_TRACE(bad);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(Parse({"vexroad", "--window", bad}, exitCode));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(exitCode, 0);
+  }
+}
+
+// Counts the frames in which the player's accelerate key is held, as a run's controls read it.
+class PedalWatcher final : public Behaviour {
+ public:
+  static inline int held = 0;
+  void Update() override { held += Input::GetKey(KeyCode::UpArrow) ? 1 : 0; }
+};
+
+// Holds the accelerate key for 30 frames, then says its run is over.
+class KeyDriver final : public AutopilotDriver {
+ public:
+  void Drive() override {
+    ++frames_;
+    InputFeed::SetKey(KeyCode::UpArrow, frames_ <= 30);
+  }
+  bool Finished() const override { return frames_ > 40; }
+  std::optional<RunReport> Report() const override {
+    return RunReport{.mode = "Endless", .level = "1", .distanceMetres = 812, .result = "win"};
+  }
+
+ private:
+  int frames_ = 0;
+};
+
+class ScriptedSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SceneManager::Register(0, "Start", [](Scene&) { GameObject::Create("title"); });
+    SceneManager::Register(
+        1, "Road", [](Scene&) { GameObject::Create("player")->AddComponent<PedalWatcher>(); });
+    Autopilots::Register("Road", [] { return std::make_unique<KeyDriver>(); });
+    SceneManager::LoadSceneNow(0);
+  }
+  Runtime runtime;
+};
+
+TEST_F(ScriptedSessionTest, VisitsItsScenesDrivesTheRunThroughTheInputAndReportsIt) {
+  ScriptedSession session({{"Start", 20}, {"Road", 1000}, {"Start", 10}});
+  ASSERT_TRUE(session.Run(runtime));
+  ASSERT_EQ(session.Visits().size(), 3u);
+  EXPECT_EQ(session.Visits()[0].frames, 20);
+  EXPECT_EQ(session.Visits()[1].scene, "Road");
+  EXPECT_EQ(session.Visits()[1].frames, 41) << "the run ended when its driver finished";
+  EXPECT_EQ(session.Visits()[2].frames, 10);
+  EXPECT_EQ(PedalWatcher::held, 30) << "the driver's key reached the game in its own frames";
+  ASSERT_EQ(session.Runs().size(), 1u);
+  const std::string summary = session.Summary();
+  EXPECT_NE(summary.find("session: scene Road: 41 frames"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("session: run Endless 1: 812 m"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("win"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("peak memory"), std::string::npos) << summary;
+}
+
+TEST_F(ScriptedSessionTest, AStepNamingNoSceneStopsTheSession) {
+  ScriptedSession session({{"Start", 5}, {"Nowhere", 5}, {"Road", 5}});
+  EXPECT_FALSE(session.Run(runtime));
+  EXPECT_EQ(session.Visits().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vex

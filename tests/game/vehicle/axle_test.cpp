@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/vehicle/vehicle_fixture.hpp"
+
+namespace vex {
+namespace {
+
+using testing::ScriptedCar;
+using testing::VehicleTest;
+
+class Axle : public VehicleTest {
+ protected:
+  Axle() {
+    Settings().overrideBehavior = false;
+    rig_ = ScriptedCar::Build({.powertrain = false});
+    rig_.input->overrideInternalInputs = true;
+    rig_.input->OverrideInputs(record_);
+  }
+  ScriptedCar rig_;
+  std::shared_ptr<TORV_Inputs> record_ = std::make_shared<TORV_Inputs>();
+};
+
+TEST_F(Axle, SteeringFollowsAtOneHundredFiftyDegreesPerSecond) {
+  record_->steerInput = 1.f;
+  int steps = 0;
+  for (int frame = 0; frame < 100 && rig_.front->steerAngle < 40.f; ++frame) {
+    Step();
+    if (rig_.front->steerAngle > 0.f) ++steps;
+  }
+  EXPECT_EQ(steps, 14);  // 3 degrees per 0.02 s step, the last one smaller
+  EXPECT_EQ(rig_.front->steerAngle, 40.f);
+}
+
+TEST_F(Axle, SteeringSplitsBetweenInnerAndOuterWheel) {
+  rig_.front->steerAngle = 10.f;
+  rig_.wheels[0]->ApplySteering(10.f);
+  rig_.wheels[1]->ApplySteering(10.f);
+  EXPECT_NEAR(rig_.physics[1]->GetSteerAngle(), 11.53f, 0.01f);  // inner (right) wheel
+  EXPECT_NEAR(rig_.physics[0]->GetSteerAngle(), 9.21f, 0.01f);
+  rig_.wheels[0]->ApplySteering(-10.f);
+  EXPECT_NEAR(rig_.physics[0]->GetSteerAngle(), -11.53f, 0.01f);
+}
+
+TEST_F(Axle, HandbrakeActsFromAFifthAndParkHoldsEveryBrake) {
+  ScriptedCar::Child<TORV_Gearbox>(rig_.car->GetGameObject(), "Gearbox");
+  Step();
+  struct Case {
+    float handbrake;
+    float perWheel;
+  } cases[] = {{0.19f, 0.f}, {0.2f, 3500.f * 0.2f * 0.5f}};
+  for (const Case& c : cases) {
+    record_->handbrakeInput = c.handbrake;
+    Step(3);  // record, controller, axle, wheel: the torque reaches the wheel in the third step
+    EXPECT_NEAR(rig_.physics[2]->GetBrakeTorque(), c.perWheel, 0.01f) << c.handbrake;
+  }
+  record_->handbrakeInput = 0.f;
+  rig_.rear->brakeMultiplier = 0.65f;
+  rig_.car->Gearbox()->transmissionType = TransmissionType::Automatic_DNRP;
+  rig_.car->Gearbox()->automaticGearSelector = GearSelector::P;
+  Step(3);
+  // In park each braked wheel holds half the axle's torque, whatever the pedal and multiplier.
+  EXPECT_NEAR(rig_.physics[2]->GetBrakeTorque(), 1750.f, 0.01f);
+  EXPECT_NEAR(rig_.physics[0]->GetBrakeTorque(), 1750.f, 0.01f);
+}
+
+TEST_F(Axle, PowerMultiplierScalesWhatTheWheelsGetNotWhatTheDifferentialWrote) {
+  rig_.rear->isPower = true;
+  rig_.rear->powerMultiplier = 2.f;
+  rig_.rear->SetMotorTorque(100.f, 100.f);
+  Step(3);  // nothing writes the torques again
+  EXPECT_EQ(rig_.rear->leftMotorTorque, 100.f);
+  EXPECT_EQ(rig_.physics[2]->GetMotorTorque(), 200.f);
+}
+
+TEST_F(Axle, MissingWheelLeavesTheOtherDriven) {
+  Object::DestroyImmediate(&rig_.wheels[3]->GetGameObject());
+  rig_.rear->isPower = true;
+  rig_.rear->SetMotorTorque(100.f, 100.f);
+  record_->brakeInput = 1.f;
+  Step(3);
+  EXPECT_EQ(rig_.physics[2]->GetMotorTorque(), 100.f);
+  EXPECT_NEAR(rig_.physics[2]->GetBrakeTorque(), 1750.f, 0.01f);
+}
+
+TEST_F(Axle, AntiRollBarTurnsTheBodyTowardTheLessCompressedSide) {
+  auto* ground = GameObject::Create("Ground", Vector3{0, -100, 0}, Quaternion::Identity())
+                     ->AddComponent<BoxCollider>();
+  struct Case {
+    float leftTravel, rightTravel;
+    float rollSign;
+  } cases[] = {{0.5f, 0.5f, 0.f}, {0.8f, 0.2f, 1.f}};  // level first: the second one rolls it
+  for (const Case& c : cases) {
+    Rigidbody& body = *rig_.car->RigidBody();
+    rig_.Ground(ground);
+    const float travels[] = {c.leftTravel, c.rightTravel};
+    for (int i = 0; i < 2; ++i) {
+      ScriptedWheel& wheel = *rig_.physics[i];
+      wheel.hit.point = wheel.GetTransform().TransformPoint(
+          {0.f, -(travels[i] * wheel.GetSuspensionDistance() + wheel.GetRadius()), 0.f});
+    }
+    Step();  // the wheels take their new contacts
+    body.SetAngularVelocity(Vector3::Zero());
+    Step();
+    const float roll = body.GetAngularVelocity().z;
+    if (c.rollSign == 0.f) {
+      EXPECT_NEAR(roll, 0.f, 1e-5f);
+    } else {
+      EXPECT_GT(roll * c.rollSign, 1e-3f);
+    }
+    EXPECT_NEAR(body.GetVelocity().y, 0.f, 1e-4f);  // equal and opposite forces
+  }
+}
+
+}  // namespace
+}  // namespace vex

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/object.hpp"
+#include "game/vehicle_setup/scene/events.hpp"
+#include "tests/game/vehicle/vehicle_fixture.hpp"
+
+namespace vex {
+namespace {
+
+using testing::ScriptedCar;
+using testing::VehicleTest;
+
+class Framework : public VehicleTest {
+ protected:
+  Framework() { Settings().overrideBehavior = false; }
+};
+
+TEST_F(Framework, ComponentsRegisterIntoTheirSlotsWhereverTheyAre) {
+  ScriptedCar rig = ScriptedCar::Build({.powertrain = false});
+  // Two levels below the root: the lookup misses it, its own registration does not.
+  GameObject* holder = GameObject::Create("Holder", &rig.car->GetTransform());
+  auto* engine = ScriptedCar::Child<TORV_Engine>(*holder, "Engine");
+  EXPECT_EQ(rig.car->Engine(), engine);
+  engine->SetEnabled(false);
+  engine->SetEnabled(true);
+  EXPECT_EQ(rig.car->Engine(), engine);
+  EXPECT_EQ(rig.car->Axles()->AxleList().size(), 2u);
+}
+
+TEST_F(Framework, AComponentOutsideAnyVehicleOrAnAxleWithoutContainerIsDisabled) {
+  std::vector<std::string>& errors = Capture(LogLevel::Error);
+  auto* stray = GameObject::Create("Stray")->AddComponent<TORV_Engine>();
+  EXPECT_FALSE(stray->IsEnabled());
+  EXPECT_EQ(errors.size(), 1u);
+
+  ScriptedCar rig = ScriptedCar::Build({.powertrain = false});
+  Object::DestroyImmediate(&rig.car->Axles()->GetGameObject());
+  auto* axle = ScriptedCar::Child<TORV_Axle>(rig.car->GetGameObject(), "Loose Axle");
+  EXPECT_FALSE(axle->IsEnabled());
+  EXPECT_EQ(errors.size(), 1u);  // without a log
+}
+
+TEST_F(Framework, FrontAndRearAxleComeFromTheWheelsPlaces) {
+  ScriptedCar rig = ScriptedCar::Build({.powertrain = false});
+  EXPECT_EQ(rig.car->FrontAxle(), rig.front);
+  EXPECT_EQ(rig.car->RearAxle(), rig.rear);
+
+  // An axle with only its right wheel is placed by that wheel.
+  Object::DestroyImmediate(&rig.wheels[0]->GetGameObject());
+  EXPECT_EQ(rig.car->FrontAxle(), rig.front);
+
+  // Equal places: the later axle is both front and rear.
+  rig.wheels[3]->GetTransform().SetLocalPosition({0.8f, 0.f, 1.35f});
+  rig.wheels[2]->GetTransform().SetLocalPosition({-0.8f, 0.f, 1.35f});
+  EXPECT_EQ(rig.car->FrontAxle(), rig.rear);
+  EXPECT_EQ(rig.car->RearAxle(), rig.rear);
+
+  // One axle left: none, and the last answer is kept.
+  rig.car->Axles()->AxleList().pop_back();
+  EXPECT_EQ(rig.car->FrontAxle(), nullptr);
+  EXPECT_EQ(rig.car->frontAxle.Get(), rig.rear);
+}
+
+TEST_F(Framework, RoleListsAreRefilledInPlace) {
+  ScriptedCar rig = ScriptedCar::Build({.powertrain = false});
+  const TORV_AxleList& powered = rig.car->PoweredAxles();
+  EXPECT_TRUE(powered.empty());
+  rig.rear->isPower = true;
+  rig.car->PoweredAxles();
+  ASSERT_EQ(powered.size(), 1u);
+  EXPECT_EQ(powered.front().Get(), rig.rear);
+  // Without axles in the container the list keeps what it had.
+  rig.car->Axles()->axleList.clear();
+  Object::DestroyImmediate(&rig.front->GetGameObject());
+  Object::DestroyImmediate(&rig.rear->GetGameObject());
+  EXPECT_EQ(rig.car->PoweredAxles().size(), 1u);
+}
+
+TEST_F(Framework, LosingControlZeroesEveryDriverCommandOnTheNextFrame) {
+  ScriptedCar rig = ScriptedCar::Build({.powertrain = false});
+  auto record = std::make_shared<TORV_Inputs>(0.f, 0.8f, 0.5f, 1.f, 0.f, 0.f, 0.f, 0.f);
+  rig.input->OverrideInputs(record);
+  rig.input->steeringLimiter = false;
+  Step(2);
+  EXPECT_EQ(rig.car->driverBrake, 0.8f);
+  EXPECT_EQ(rig.car->driverHandbrake, 1.f);
+  rig.car->SetCanControl(false);
+  Step();
+  EXPECT_EQ(rig.car->driverBrake, 0.f);
+  EXPECT_EQ(rig.car->driverHandbrake, 0.f);
+  EXPECT_EQ(rig.car->driverSteer, 0.f);
+}
+
+TEST_F(Framework, WheelSpeedsAverageOverTwoWheelsPerPoweredAxle) {
+  ScriptedCar rig = ScriptedCar::Build({.powertrain = false});
+  rig.front->isPower = rig.rear->isPower = true;
+  for (ScriptedWheel* wheel : rig.physics) wheel->rpm = 100.f;
+  rig.physics[1]->SetEnabled(false);
+  rig.physics[3]->SetEnabled(false);
+  Step();
+  // Two enabled wheels of 100 rpm and 0.35 m over four places.
+  EXPECT_NEAR(rig.car->wheelSpeed, 50.f * 0.175f * 2.f * 3.14159265f * 60.f / 1000.f, 1e-3f);
+  // No gearbox: no gear engaged, so the wheels impose nothing on the engine.
+  EXPECT_EQ(rig.car->gearInput, 0.f);
+  EXPECT_EQ(rig.car->wheelDrivenEngineRPM, 0.f);
+}
+
+TEST_F(Framework, ControllerAnnouncesItselfAndAppliesTheSelectedPresetOneStepLater) {
+  Settings().overrideBehavior = true;
+  Settings().behaviorSelectedIndex = 1;  // drift
+  int spawned = 0;
+  auto counting = TORV_Events::onTORVSpawned.Subscribe([&](TORV_CarController*) { ++spawned; });
+  ScriptedCar rig = ScriptedCar::Build({.powertrain = true, .stability = true});
+  EXPECT_EQ(spawned, 1);
+  EXPECT_FALSE(rig.wheels[0]->driftMode);
+  Step();
+  EXPECT_TRUE(rig.wheels[0]->driftMode);
+  EXPECT_FALSE(rig.stability->ESP);
+  EXPECT_EQ(rig.differential->differentialType, DifferentialType::Limited);
+  EXPECT_EQ(rig.front->antirollForce, 1000.f);  // raised to the preset's minimum
+  // Front wheels take the front curve, with no grip until the ground sets it.
+  EXPECT_EQ(rig.wheels[0]->defaultSidewaysFrictionCurve.extremumValue, 1.f);
+  EXPECT_EQ(rig.wheels[2]->defaultSidewaysFrictionCurve.extremumValue, 1.05f);
+  EXPECT_NEAR(rig.input->steeringCurve.Evaluate(0.f), 1.f, 1e-4f);  // taken as a factor
+}
+
+}  // namespace
+}  // namespace vex

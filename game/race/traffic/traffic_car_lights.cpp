@@ -1,19 +1,22 @@
 #include "game/race/traffic/traffic_car_lights.hpp"
 
+#include "engine/time/time.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/traffic/traffic_car.hpp"
 
 namespace vex {
 namespace {
 
-void ShowAll(const std::vector<Ref<GameObject>>& objects, bool shown) {
-  for (const Ref<GameObject>& object : objects) {
-    if (object) object->SetActive(shown);
-  }
+// Seconds of real time the indicators are lit, and then dark, in each blink.
+constexpr float kBlinkPhase = 0.6f;
+
+// Lamps are refreshed every frame; only a change of state goes to the engine.
+void Show(const Ref<GameObject>& object, bool shown) {
+  if (object && object->IsActiveSelf() != shown) object->SetActive(shown);
 }
 
-void Show(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
+void ShowAll(const std::vector<Ref<GameObject>>& objects, bool shown) {
+  for (const Ref<GameObject>& object : objects) Show(object, shown);
 }
 
 }  // namespace
@@ -74,22 +77,29 @@ void TrafficCarLights::SetBlinking(bool on) {
   if (on) {
     if (blinking_) return;
     blinking_ = true;
-    BlinkOn(++blinkChain_);
+    BlinkOn();
     return;
   }
   blinking_ = false;
+  blinkPhase_ = false;
   leftLit_ = rightLit_ = false;
 }
 
-void TrafficCarLights::BlinkOn(std::uint64_t chain) {
-  if (chain != blinkChain_ || !blinking_) return;
+void TrafficCarLights::BlinkOn() {
+  blinkPhase_ = true;
+  blinkClock_ = 0.f;
   leftLit_ = leftRequest_ || hazard_;
   rightLit_ = rightRequest_ || hazard_;
-  blinkSteps_.Run(*this, 0.6f, [this, chain] {
-    if (chain != blinkChain_) return;
+}
+
+void TrafficCarLights::AdvanceBlink(float dt) {
+  if (!blinking_) return;
+  blinkClock_ += dt;
+  if (blinkPhase_ && blinkClock_ >= kBlinkPhase) {
+    blinkPhase_ = false;
     leftLit_ = rightLit_ = false;
-    blinkSteps_.Run(*this, 0.6f, [this, chain] { BlinkOn(chain); });
-  });
+  }
+  if (!blinkPhase_ && blinkClock_ >= 2.f * kBlinkPhase) BlinkOn();
 }
 
 void TrafficCarLights::ResetLights() {
@@ -105,6 +115,7 @@ void TrafficCarLights::ResetLights() {
 
 void TrafficCarLights::LateRefresh() {
   if (!active_) return;
+  AdvanceBlink(Time::UnscaledDeltaTime());
   ShowAll(leftLamps, leftLit_);
   ShowAll(rightLamps, rightLit_);
   const TrafficCar* car = owner.Get();

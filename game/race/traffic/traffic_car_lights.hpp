@@ -1,13 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "game/race/presentation/audio_fade_hub.hpp"
-#include "game/race/run/delayed_action.hpp"
 
 namespace vex {
 
@@ -51,7 +49,8 @@ class TrafficCarLights : public Behaviour, public LateRefreshListener {
 
  private:
   void SetBlinking(bool on);
-  void BlinkOn(std::uint64_t chain);
+  void BlinkOn();
+  void AdvanceBlink(float dt);
 
   bool leftRequest_ = false;
   bool rightRequest_ = false;
@@ -62,10 +61,10 @@ class TrafficCarLights : public Behaviour, public LateRefreshListener {
   bool flashing_ = false;
   bool blinking_ = false;
   bool active_ = false;
-  // Each blink cycle carries the number it started with; a cycle stopped and started again
-  // within one period leaves the old chain's waits behind, and they end on seeing a newer number.
-  std::uint64_t blinkChain_ = 0;
-  DelayedAction blinkSteps_;
+  // The blink cycle is one clock of real time advanced after every frame, so stopping and
+  // starting it again can never leave a second cycle running beside it.
+  bool blinkPhase_ = false;
+  float blinkClock_ = 0.f;
 };
 
 }  // namespace vex

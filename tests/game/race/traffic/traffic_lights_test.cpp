@@ -32,9 +32,11 @@ class TrafficLightsTest : public testing::DataTest {
     return *car->GetComponent<TrafficCarLights>();
   }
 
-  // The lit state of the left lamps, one sample per tenth of a second.
+  // The lit state of the left lamps, one sample per tenth of a second, taken between frames
+  // that end a phase.
   std::vector<bool> SampleLeft(TrafficCarLights& lights, int samples) {
     std::vector<bool> lit;
+    runtime.RunFrames(3);
     for (int i = 0; i < samples; ++i) {
       lit.push_back(lights.LeftLit());
       runtime.RunFrames(6);

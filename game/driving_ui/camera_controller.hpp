@@ -5,9 +5,13 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/particle_system.hpp"
 #include "game/driving_ui/angle_smoother.hpp"
+#include "game/race/car/player_car_interface.hpp"
 
 namespace vex {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 
 namespace vex {

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "engine/core/event.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/math/color.hpp"
+#include "engine/ui/text.hpp"
+#include "game/driving_ui/nitro_fill.hpp"
+#include "game/driving_ui/pop_up_ui.hpp"
+#include "game/driving_ui/rmp_control.hpp"
+#include "game/driving_ui/speed_display.hpp"
 
 namespace vex {
 

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/pointer_handlers.hpp"
+#include "game/driving_ui/nitro_manager.hpp"
+#include "game/menus/button_ui_click.hpp"
 
 namespace vex {
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/ui/text.hpp"
 
 namespace vex {
 

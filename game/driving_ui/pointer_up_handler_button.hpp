@@ -6,8 +6,10 @@
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/math/color.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/pointer_handlers.hpp"
 #include "engine/ui/pointer_hold.hpp"
+#include "game/menus/button_ui_click.hpp"
 
 namespace vex {
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/ui/image.hpp"
 #include "game/driving_ui/gauge_mapping.hpp"
 
 namespace vex {

@@ -5,8 +5,15 @@
 #include <vector>
 
 #include "engine/core/event.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/singleton.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/driving_ui/control_layouts.hpp"
+#include "game/driving_ui/rmp_control.hpp"
 
 namespace vex {
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
+#include "game/driving_ui/ui_handler.hpp"
+#include "game/race/results/game_end.hpp"
 
 namespace vex {
 

@@ -87,6 +87,7 @@ class InputManager : public SceneSingleton<InputManager> {
   float SteerFactor() const { return steerFactor_; }
   bool ControlsEnabled() const { return controlsEnabled_; }
   bool IsInitialized() const { return initialized_; }
+  IPlayerCar* Car() const { return carRef_.Get(); }
   float Throttle() const { return throttle_; }
   float Brake() const { return brake_; }
 

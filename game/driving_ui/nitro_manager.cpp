@@ -8,7 +8,9 @@
 #include "engine/ui/text.hpp"
 #include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
-#include "game/race/run/core_manager.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/driving_ui/input_manager.hpp"
+#include "game/race/car/player_car_interface.hpp"
 
 namespace vex {
 
@@ -31,8 +33,14 @@ void NitroManager::Show(int stock) {
   if (GameObject* icon = adImage.Get()) icon->SetActive(stock == 0);
 }
 
+// The run's refill: the car's gauge takes the saved fraction while the stock holds a charge,
+// unless the run was started with a full gauge that is not refilled.
 void NitroManager::RefillCar() {
-  if (CoreManager* core = CoreManager::Find()) core->ApplyStoredNitro();
+  const InputManager* hub = InputManager::Find();
+  IPlayerCar* car = hub ? hub->Car() : nullptr;
+  const NitroStock& stock = NitroStock::Instance();
+  if (!car || LevelCatalog::Instance().fullNitroNextRun || stock.Count() <= 0) return;
+  car->SetNitroAmount(100.f * stock.SavedFill());
 }
 
 void NitroManager::Load(bool refill) {

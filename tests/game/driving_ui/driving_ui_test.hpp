@@ -25,9 +25,9 @@ class DrivingUiTest : public DataTest {
   }
 
   static constexpr float kFrame = 1.f / 50.f;
+  FixedRun run;  // outlives the scene, whose hub unsubscribes from it
   Runtime runtime{Runtime::Settings{true, kFrame}};
   RecordingCar* car = nullptr;
-  FixedRun run;
 };
 
 }  // namespace vex::testing

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/scenes/driving_scene.hpp"
+#include "app/scenes/launch_scene.hpp"
 #include "app/scenes/vehicle_test_scene.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -53,6 +54,7 @@ void RegisterScenes() {
     SceneManager::Register(entry.buildIndex, Texts::Get(entry.textKey),
                            IsRaceScene(entry.buildIndex) ? BuildDrivingScene : BuildPlaceholder);
   }
+  SceneManager::Register(scene_index::kLaunch, Texts::Get(kLaunchScene), BuildLaunchScene);
   RegisterVehicleTestScene();
 }
 

@@ -15,6 +15,7 @@ class PauseManager {
   // The sound-effect level changed, or sound effects were switched or muted.
   static inline Event<> soundEffectsChanged;
   static inline Event<> mirrorsChanged;
+  static inline Event<> unitsChanged;
 };
 
 }  // namespace vex

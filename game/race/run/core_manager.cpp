@@ -235,8 +235,8 @@ void CoreManager::SetUpRun() {
   const GameMode mode = catalog.CurrentMode();
   if (mode == GameMode::CarrierMode && level_) {
     tracker_->finished.Add(this, &CoreManager::OnObjectiveFinished);
-    tracker_->BeginObjective(FindInScene<ObjectiveDisplay>(), *level_, objectiveTimer_, *car,
-                             *this);
+    tracker_->BeginObjective(FindInScene<ObjectiveDisplay>(), *level_, objectiveTimer_, *car, *this,
+                             levelDistance_);
   }
   if (mode != GameMode::FREEWorld) car->Overtook().Add(this, &CoreManager::OnOvertake);
   crashCount_ = 0;

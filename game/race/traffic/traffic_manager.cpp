@@ -247,7 +247,9 @@ void TrafficManager::ClearAround(float /*x*/, float /*y*/, float z, std::span<co
   }
 }
 
-void TrafficManager::Update() { StepTraffic(); }
+void TrafficManager::Update() {
+  StepTraffic();
+}
 
 void TrafficManager::StepTraffic() {
   const float dt = Time::DeltaTime();

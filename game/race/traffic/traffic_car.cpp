@@ -417,7 +417,9 @@ void TrafficCar::Integrate(float dt, bool chained) {
     const float scale = Time::TimeScale();
     acceleration_ = scale > 0.f ? acceleration / scale : 0.f;
     travel = speed_ * dt + acceleration_ * dt * dt / 2.f;
-    speed_ += acceleration_ * dt;
+    // Braking stops a car; it never drives it backwards.
+    speed_ = std::max(speed_ + acceleration_ * dt, 0.f);
+    travel = std::max(travel, 0.f);
   }
   velocity_ = GetTransform().TransformDirection(Vector3{lateralSpeed_, 0.f, speed_});
   const float direction = oncoming_ ? -1.f : 1.f;

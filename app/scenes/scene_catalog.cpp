@@ -1,10 +1,11 @@
 #include "app/scenes/scene_catalog.hpp"
 
-#include "app/scenes/vehicle_test_scene.hpp"
-
 #include <array>
 #include <string_view>
 
+#include "app/scenes/driving_scene.hpp"
+#include "app/scenes/launch_scene.hpp"
+#include "app/scenes/vehicle_test_scene.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/text_table.hpp"
@@ -50,8 +51,10 @@ void RegisterScenes() {
   Texts::Set(kLaunchScene, "Launch");
   Texts::Set(kDisplayScene, "Display");
   for (const SceneEntry& entry : kScenes) {
-    SceneManager::Register(entry.buildIndex, Texts::Get(entry.textKey), BuildPlaceholder);
+    SceneManager::Register(entry.buildIndex, Texts::Get(entry.textKey),
+                           IsRaceScene(entry.buildIndex) ? BuildDrivingScene : BuildPlaceholder);
   }
+  SceneManager::Register(scene_index::kLaunch, Texts::Get(kLaunchScene), BuildLaunchScene);
   RegisterVehicleTestScene();
 }
 

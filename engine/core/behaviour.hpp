@@ -67,6 +67,7 @@ class Behaviour : public Component {
 
  protected:
   friend class LifeCycle;
+  friend class RoutineScheduler;
   friend struct FrameHooks;
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -103,6 +104,9 @@ class Behaviour : public Component {
   bool enableCalled_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  // Set by the first routine it hosts: stopping the routines of a behaviour that never hosted one
+  // (most of them, when a scene goes) costs nothing.
+  bool hostedRoutines_ = false;
   // Until AddComponent says otherwise, every hook (a behaviour attached some other way is still
   // called in every phase).
   FrameHooks::Mask frameHooks_ = FrameHooks::kAll;

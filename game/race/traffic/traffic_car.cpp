@@ -19,6 +19,7 @@
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/road/road_manager.hpp"
 #include "game/race/road/road_segment.hpp"
+#include "game/race/traffic/traffic_car_lights.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
@@ -64,7 +65,8 @@ void TrafficCar::Start() {
   ResetDriving();
 }
 
-void TrafficCar::OnEnable() {
+void TrafficCar::OnShown() {
+  ++spawnGeneration_;
   enabledAt_ = Time::RealtimeSinceStartupAsDouble();
   if (started_) ResetDriving();
 }
@@ -75,6 +77,8 @@ void TrafficCar::OnDisable() {
     segment = nullptr;
   }
   flashRequested_ = false;
+  hornRequest_ = false;
+  ++flashChain_;
   forcedStop_ = false;
   sideContact_ = false;
   sideGap_ = 100.f;
@@ -105,7 +109,7 @@ void TrafficCar::ResetDriving() {
   changingLane_ = false;
   urgePending_ = false;
   SetIndicators(false, false);
-  hazard_ = false;
+  SetHazard(false);
   hazardTimer_ = -1.f;
   brakeHold_ = -1.f;
   cachedPosition_ = GetTransform().GetPosition();
@@ -173,10 +177,10 @@ void TrafficCar::DriveStep(float dt) {
   Integrate(dt, chained);
   if (hazardTimer_ > 0.f) {
     hazardTimer_ -= dt;
-    hazard_ = true;
+    SetHazard(true);
   } else {
     hazardTimer_ = -1.f;
-    if (!isPushed_) hazard_ = false;
+    if (!isPushed_) SetHazard(false);
   }
   if (sideFrames_ > 0 && --sideFrames_ == 0) {
     sideContact_ = false;
@@ -285,7 +289,7 @@ bool TrafficCar::ContactStop(float dt) {
 bool TrafficCar::FollowBrake(float dt) {
   if (obstacleGap_ > 20.f && obstacleGap_ < 170.f && obstacleSpeed_ < 0.f && !changingLane_) {
     approachTimer_ += dt;
-    if (approachTimer_ > 0.4f) flashRequested_ = true;
+    if (approachTimer_ > 0.4f) StartFlashing();
     return false;
   }
   if (speed_ <= 0.f) return false;
@@ -443,13 +447,13 @@ float TrafficCar::BumpFromBehind(float speed) {
   speed_ = speed;
   hazardTimer_ = hazardTime;
   brakeHold_ = 1.2f;
-  hazard_ = true;
+  SetHazard(true);
   return previous;
 }
 
-void TrafficCar::AttachPusher(float speed, IPusher* pusher) {
+void TrafficCar::AttachPusher(float speed, IPusher& pusher) {
   if (speed >= speed_ - 0.3f) speed_ = speed;
-  pusher_ = pusher;
+  pusher_ = &pusher;
   isPushed_ = true;
   pushFrames_ = 20;
 }
@@ -490,6 +494,62 @@ void TrafficCar::HideBody() {
   if (body) body->GetGameObject().SetActive(false);
   if (forwardProximity) forwardProximity->SetActive(false);
   if (oncomingProximity) oncomingProximity->SetActive(false);
+}
+
+void TrafficCar::SetHazard(bool on) {
+  if (hazard_ == on) return;
+  hazard_ = on;
+  if (TrafficCarLights* lamps = lights.Get()) lamps->SetHazard(on);
+}
+
+bool TrafficCar::AreHeadlightsOn() const {
+  const TrafficCarLights* lamps = lights.Get();
+  return lamps && lamps->AreHeadlightsOn();
+}
+
+void TrafficCar::SetHeadlights(bool on) {
+  if (TrafficCarLights* lamps = lights.Get()) lamps->SetHeadlights(on);
+}
+
+namespace {
+
+// Flash on and off durations of the three sequences, in real seconds.
+constexpr float kFlashA[] = {0.8f, 0.2f, 0.8f, 0.2f, 0.8f, 0.2f};
+constexpr float kFlashB[] = {0.5f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f,
+                             0.8f, 0.2f, 0.2f, 0.2f, 0.8f, 0.2f};
+constexpr float kFlashC[] = {0.7f, 0.2f, 1.2f, 0.1f, 0.7f, 0.2f, 1.2f, 0.1f};
+
+}  // namespace
+
+void TrafficCar::StartFlashing() {
+  if (flashRequested_) return;
+  flashRequested_ = true;
+  hornRequest_ = true;
+  const std::uint64_t chain = ++flashChain_;
+  switch (Random::Range(0, 3)) {
+    case 0:
+      RunFlashStep(kFlashA, 6, 0, chain);
+      break;
+    case 1:
+      RunFlashStep(kFlashB, 12, 0, chain);
+      break;
+    default:
+      RunFlashStep(kFlashC, 8, 0, chain);
+      break;
+  }
+}
+
+void TrafficCar::RunFlashStep(const float* steps, int count, int index, std::uint64_t chain) {
+  if (chain != flashChain_) return;
+  if (index >= count) {
+    flashRequested_ = false;
+    hornRequest_ = false;
+    return;
+  }
+  if (TrafficCarLights* lamps = lights.Get()) lamps->SetFlash(index % 2 == 0);
+  flashSteps_.Run(*this, steps[index], [this, steps, count, index, chain] {
+    RunFlashStep(steps, count, index + 1, chain);
+  });
 }
 
 bool TrafficCar::IsAheadOf() const {

@@ -26,6 +26,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/remote_config.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/ui_members.hpp"
 #include "engine/view/view.hpp"
 #include "game/data/catalog/career_table.hpp"
 #include "game/data/catalog/catalog_types.hpp"
@@ -82,6 +83,7 @@ int RunProgram(const ProgramOptions& options) {
   RegisterRaceTexts();
   PhysicsLayers::Register();
   RegisterCarTexts();
+  RegisterUiMembers();
   CarPrefabs::RegisterAll();
   RegisterScenes();
 

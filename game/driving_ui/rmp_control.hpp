@@ -40,7 +40,8 @@ class VEX_RmpControl : public Behaviour {
   float ShownValue() const { return shown_; }
 
  protected:
-  void Awake() override { SetUp(); }
+  // The scene sets the ranges after creating the gauge.
+  void Start() override { SetUp(); }
 
  private:
   void SetUp();

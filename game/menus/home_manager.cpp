@@ -408,7 +408,8 @@ void HomeManager::ShowGold(int amount, bool /*flag*/, bool count, float duration
 void HomeManager::OpenNotice(const std::string& /*text*/, int /*first*/, int /*second*/) {
   if (screen_ == MenuScreen::Busy) return;
   SoundManager::PlayButtonSound();
-  savedScreen_ = screen_;
+  // A notice opened again (also while it closes) keeps the screen from before the first one.
+  if (screen_ != MenuScreen::Notice) savedScreen_ = screen_;
   screen_ = MenuScreen::Busy;
   if (PanelFade* backdrop = noticeBackdrop.Get()) backdrop->Show(kAnimationSeconds, 0, nullptr);
   if (PanelFade* panel = noticePanel.Get()) {

@@ -9,18 +9,19 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/singleton.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/data/menu/menu_manager_connector.hpp"
+#include "game/data/menu/menu_sound.hpp"
+#include "game/data/menu/settings_view.hpp"
+#include "game/garage/sound_effects_player.hpp"
+#include "game/menus/loading_screen_manager.hpp"
 #include "game/menus/menu_view.hpp"
+#include "game/menus/panel_fade.hpp"
+#include "game/menus/ui_level_datainfo.hpp"
 
 namespace vex {
-
-class Button;
-class Image;
-class LoadingScreenManager;
-class MenuManagerConnector;
-class PanelFade;
-class SoundEffectsPlayer;
-class Text;
-class UILevelDatainfo;
 
 // The home menu: the player picks a mode, a time of day, a road and (in the career) a level,
 // and starts the run from here. It shows which modes and times of day are open, the balances

@@ -5,10 +5,9 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/ui/image.hpp"
 
 namespace vex {
-
-class Image;
 
 // The cover shown while the menu or a run loads the next scene. The scene loader reports the
 // load's progress to its callback; the first report shows the cover.

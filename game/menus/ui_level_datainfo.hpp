@@ -5,12 +5,12 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/ui/text.hpp"
 #include "game/data/menu/level_panel.hpp"
 
 namespace vex {
 
 class LevelDefinition;
-class Text;
 
 // The home menu's career level panel: it works out the player's current level from the
 // completed ones, fills the panel's texts and rewards, and on a level choice says whether that

@@ -299,9 +299,11 @@ void LifeCycle::RunPendingStarts() {
     state.ForEachListOf(behaviour->frameHooks_, [&](ExecutionList& list) { list.Add(*behaviour); });
     behaviour->Start();
   }
+  // A behaviour disabled before its Start leaves the queue too (enabling it queues it again), so
+  // that hidden panels cost no pass over the queue in every frame.
   std::erase_if(state.startQueue, [](const Ref<Behaviour>& ref) {
     Behaviour* behaviour = ref.Get();
-    if (!behaviour || behaviour->started_) {
+    if (!behaviour || behaviour->started_ || !behaviour->enableCalled_) {
       if (behaviour) behaviour->startQueued_ = false;
       return true;
     }

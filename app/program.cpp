@@ -2,18 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <system_error>
 #include <tuple>
 
+#include "app/run_report.hpp"
 #include "app/scenes/scene_catalog.hpp"
+#include "app/scenes/scripted_driver.hpp"
 #include "app/session/autopilot.hpp"
+#include "app/session/menu_autopilot.hpp"
 #include "app/session/screenshot_plan.hpp"
 #include "app/session/scripted_session.hpp"
 #include "engine/audio/procedural_sounds.hpp"
 #include "engine/core/application.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
@@ -22,11 +27,18 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/remote_config.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/ui_members.hpp"
 #include "engine/view/view.hpp"
+#include "game/data/catalog/career_table.hpp"
+#include "game/data/catalog/catalog_types.hpp"
+#include "game/data/catalog/environment_names.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/race/car/car_prefabs.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/run/core_manager.hpp"
 
 namespace vex {
 namespace {
@@ -42,6 +54,16 @@ std::optional<int> ResolveScene(const std::string& scene) {
   Log::Error("--scene takes a scene name or build index; there is no scene {:?}",
              scene.substr(0, 40));
   return std::nullopt;
+}
+
+// The scene of the player's current career level, by day or by night, where the session's run
+// drives.
+std::string CurrentCareerScene() {
+  const int number = CareerTable::NumberOf(PlayerProgress::Instance().GetCareerLevel()).value_or(1);
+  const CareerRow& row = CareerTable::Rows()[static_cast<std::size_t>(
+      std::clamp(number, 1, CareerTable::kLevelCount) - 1)];
+  return EnvironmentNames::SceneFor(EnvironmentNames::Name(row.environmentIndex),
+                                    row.timeOfDay == static_cast<int>(TimeOfDay::Midnight));
 }
 
 }  // namespace
@@ -62,19 +84,13 @@ int RunProgram(const ProgramOptions& options) {
   RegisterRaceTexts();
   PhysicsLayers::Register();
   RegisterCarTexts();
+  RegisterUiMembers();
+  CarPrefabs::RegisterAll();
   RegisterScenes();
+  RegisterMenuAutopilot();
 
   const std::optional<int> first = ResolveScene(options.scene);
-  if (!first || !SceneManager::LoadSceneNow(*first)) return 2;
-
-  int sceneChanges = 0;
-  auto announce = SceneManager::sceneLoaded.Subscribe([&](Scene& scene, LoadSceneMode) {
-    ++sceneChanges;
-    fmt::print("scene: {} ({}) at frame {}\n", scene.GetName(), scene.GetBuildIndex(),
-               Time::FrameCount());
-  });
-  fmt::print("scene: {} ({}) at frame 0\n", Scene::Active().GetName(),
-             Scene::Active().GetBuildIndex());
+  if (!first) return 2;
 
   ProceduralSounds::Register();
   // A window when there is a display (else, or without OpenGL 3.3, one log line and headless).
@@ -95,28 +111,64 @@ int RunProgram(const ProgramOptions& options) {
   const bool budget = options.frames || options.seconds;
   // Screenshots are of the simulated clock, so the same seed gives the same pictures.
   const bool realClock = windowed && options.screenshotDir.empty() && !budget;
-  // Without a window and without a budget (or with the autopilot and screenshots) the game runs
-  // its scripted session.
+  // Without a first scene, a window or a budget (or with the autopilot and screenshots) the game
+  // runs its scripted session; a first scene given alone is played to its end.
   const bool session =
-      (!windowed && !budget) || (windowed && options.autopilot && !options.screenshotDir.empty());
+      options.scene.empty() &&
+      ((!windowed && !budget) || (windowed && options.autopilot && !options.screenshotDir.empty()));
+  // A player in a window drives the runs; everyone else gets the scripted driver.
+  const bool scriptedDriving = !realClock || options.autopilot;
+
+  if (!SceneManager::LoadSceneNow(*first)) return 2;
+
+  std::optional<ScriptedSession> script;
+  if (session) script.emplace(ScriptedSession::DefaultSteps(CurrentCareerScene()));
+  // A driving scene is driven by the scripted driver and reports its run when the results open.
+  bool runReported = false;
+  const auto driveRuns = [&](Scene& scene) {
+    if (!scriptedDriving || !IsRaceScene(scene.GetBuildIndex())) return;
+    GameObject::Create("ScriptedDriver")->AddComponent<ScriptedDriver>();
+    if (CoreManager* run = CoreManager::Find()) {
+      run->runFinished.Add(run, [&runReported, &script, run](bool won) {
+        const std::string line = DescribeFinishedRun(*run, won);
+        fmt::print("{}\n", line);
+        runReported = true;
+        // The session shows the results a while and goes on to the home menu.
+        if (script) script->RunEnded(line);
+      });
+    }
+  };
+  driveRuns(Scene::Active());
+  int sceneChanges = 0;
+  auto announce = SceneManager::sceneLoaded.Subscribe([&](Scene& scene, LoadSceneMode) {
+    ++sceneChanges;
+    fmt::print("scene: {} ({}) at frame {}\n", scene.GetName(), scene.GetBuildIndex(),
+               Time::FrameCount());
+    driveRuns(scene);
+  });
+  fmt::print("scene: {} ({}) at frame 0\n", Scene::Active().GetName(),
+             Scene::Active().GetBuildIndex());
+
   constexpr float kFrameTime = 1.f / 60.f;
   Runtime runtime(Runtime::Settings{.simulatedClock = !realClock, .frameTime = kFrameTime});
   std::string sessionSummary;
-  if (session) {
-    ScriptedSession script(
-        ScriptedSession::DefaultSteps(SceneManager::NameOf(scene_index::kFirstDriving)));
-    script.Run(runtime);
-    sessionSummary = script.Summary();
+  if (script) {
+    script->Run(runtime);
+    sessionSummary = script->Summary();
   } else if (realClock) {
     if (options.autopilot) Autopilots::Enable();
     runtime.RunRealtime();
   } else {
     if (options.autopilot) Autopilots::Enable();
-    // With a time budget, the frames it takes plus one for rounding bound the run.
+    // With a time budget, the frames it takes plus one for rounding bound the run. A driving
+    // scene without a budget plays until its run ends, for at most ten simulated minutes.
+    const int defaultFrames = IsRaceScene(*first) ? 60 * 600 : 3600;
     const int maxFrames = options.frames.value_or(
-        options.seconds ? static_cast<int>(std::ceil(*options.seconds / kFrameTime)) + 1 : 3600);
+        options.seconds ? static_cast<int>(std::ceil(*options.seconds / kFrameTime)) + 1
+                        : defaultFrames);
     const double until = options.seconds.value_or(1e30f);
-    runtime.RunUntil([&] { return Time::UnscaledTimeAsDouble() >= until - 1e-6; }, maxFrames);
+    runtime.RunUntil([&] { return runReported || Time::UnscaledTimeAsDouble() >= until - 1e-6; },
+                     maxFrames);
   }
   // Also the path of a window closed by the player: the game saves as it does on a phone.
   Application::NotifyQuitting();

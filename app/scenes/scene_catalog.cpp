@@ -1,11 +1,12 @@
 #include "app/scenes/scene_catalog.hpp"
 
-#include "app/scenes/launch_scene.hpp"
-#include "app/scenes/vehicle_test_scene.hpp"
-
 #include <array>
 #include <string_view>
 
+#include "app/scenes/driving_scene.hpp"
+#include "app/scenes/launch_scene.hpp"
+#include "app/scenes/home_menu_scene.hpp"
+#include "app/scenes/vehicle_test_scene.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/text_table.hpp"
@@ -51,7 +52,10 @@ void RegisterScenes() {
   Texts::Set(kLaunchScene, "Launch");
   Texts::Set(kDisplayScene, "Display");
   for (const SceneEntry& entry : kScenes) {
-    SceneManager::Register(entry.buildIndex, Texts::Get(entry.textKey), BuildPlaceholder);
+    SceneManager::Register(entry.buildIndex, Texts::Get(entry.textKey),
+                           entry.buildIndex == scene_index::kMenu ? BuildHomeMenuScene
+                           : IsRaceScene(entry.buildIndex)        ? BuildDrivingScene
+                                                                  : BuildPlaceholder);
   }
   SceneManager::Register(scene_index::kLaunch, Texts::Get(kLaunchScene), BuildLaunchScene);
   RegisterVehicleTestScene();

@@ -1,4 +1,7 @@
-// Cost of one frame of the loop with many per-frame hooks and running routines.
+// Cost of one frame of the loop with many per-frame hooks and running routines: behaviours with
+// Update and LateUpdate (no FixedUpdate), and one routine per ten behaviours waiting a frame.
+// Goals: 10,000 behaviours and 1,000 routines in at most 150 us per frame, the same cost per
+// behaviour from 1,000 to 10,000 (`per_object`), and no allocation in a frame.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocation_counter.hpp"
@@ -43,6 +46,8 @@ void BM_Frame(benchmark::State& state) {
       static_cast<double>(bench::AllocationCount() - allocationsBefore) /
       static_cast<double>(state.iterations());
   Scene::Active().DestroyAllRoots();  // the next case starts from an empty scene
+  state.counters["per_object"] = benchmark::Counter(
+      objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["objects"] = objects;
   state.counters["routines"] = routines;
   benchmark::DoNotOptimize(ticks);

@@ -10,6 +10,7 @@ namespace vex {
 namespace {
 
 struct ListenerState {
+  // Raw pointers to enabled components: each one leaves in its OnDisable.
   std::vector<AudioListener*> enabled;
   float volume = 1.f;
   bool paused = false;

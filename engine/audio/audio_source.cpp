@@ -13,6 +13,7 @@
 namespace vex {
 namespace {
 
+// Raw pointers to enabled components: each one leaves in its OnDisable.
 std::vector<AudioSource*>& Live() {
   static std::vector<AudioSource*>* live = [] {
     auto* created = new std::vector<AudioSource*>();  // outlives static teardown

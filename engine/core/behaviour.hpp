@@ -37,7 +37,7 @@ struct FrameHooks {
 // Start (once, before its first Update), then every frame FixedUpdate (per physics step), Update
 // and LateUpdate; OnDisable when it stops being active and enabled; OnDestroy once at the end.
 // Classes that must run before or after others in every hook override ExecutionOrder (lower
-// first; ties go by creation order).
+// first; ties go by creation order). It is read once, when the behaviour is added.
 class Behaviour : public Component {
  public:
   Behaviour() = default;
@@ -67,6 +67,7 @@ class Behaviour : public Component {
 
  protected:
   friend class LifeCycle;
+  friend class RoutineScheduler;
   friend struct FrameHooks;
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -96,6 +97,7 @@ class Behaviour : public Component {
   bool HasStarted() const { return started_; }
   bool IsLive() const { return enableCalled_; }  // OnEnable ran and OnDisable has not since
   std::uint64_t CreationSequence() const { return creationSequence_; }
+  int OrderWhenAdded() const { return executionOrder_; }  // ExecutionOrder() when it was added
 
  private:
   bool enabled_ = true;
@@ -103,9 +105,13 @@ class Behaviour : public Component {
   bool enableCalled_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  // Set by the first routine it hosts: stopping the routines of a behaviour that never hosted one
+  // (most of them, when a scene goes) costs nothing.
+  bool hostedRoutines_ = false;
   // Until AddComponent says otherwise, every hook (a behaviour attached some other way is still
   // called in every phase).
   FrameHooks::Mask frameHooks_ = FrameHooks::kAll;
+  int executionOrder_ = 0;
   std::uint64_t creationSequence_ = 0;
 };
 

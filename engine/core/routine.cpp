@@ -1,6 +1,7 @@
 #include "engine/core/routine.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
@@ -22,6 +23,7 @@ struct Entry {
   bool running = false;
   bool stopRequested = false;
   bool finished = false;
+  bool hasChildren = false;  // it started nested routines: ending it looks for them
 };
 
 struct SchedulerState {
@@ -29,6 +31,11 @@ struct SchedulerState {
   std::uint64_t nextId = 1;
   int walking = 0;
   bool hasFinished = false;
+  // Set when a routine starts waiting for the next physics step or the end of the frame, and
+  // cleared when that walk begins: in a frame where nothing waits for them, those walks are
+  // skipped instead of visiting every routine.
+  bool fixedStepWaiters = false;
+  bool endOfFrameWaiters = false;
 };
 
 SchedulerState& State() {
@@ -72,7 +79,7 @@ void Finish(Entry& entry) {
     entry.coroutine.destroy();
     entry.coroutine = nullptr;
   }
-  for (std::size_t i = 0; i < State().entries.size(); ++i) {
+  for (std::size_t i = 0; entry.hasChildren && i < State().entries.size(); ++i) {
     Entry& child = *State().entries[i];
     if (child.parent == entry.id && !child.finished) {
       if (child.running) {
@@ -158,6 +165,8 @@ void Walk(Due due) {
 Routine::promise_type::Suspend SuspendWith(Routine::Wait& slot, WaitKind kind) {
   slot.kind = kind;
   slot.afterFrame = Time::FrameCount();
+  if (kind == WaitKind::FixedStep) State().fixedStepWaiters = true;
+  if (kind == WaitKind::EndOfFrame) State().endOfFrameWaiters = true;
   return {};
 }
 
@@ -226,6 +235,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
   if (!entry->coroutine) return {};
   entry->coroutine.promise().id = entry->id;
   entry->host = Ref<Behaviour>(&host);
+  host.hostedRoutines_ = true;
   Entry& started = *entry;
   State().entries.push_back(std::move(entry));
   ++State().walking;  // keep the entry in place while it runs to its first wait
@@ -246,6 +256,7 @@ RoutineHandle RoutineScheduler::StartNested(std::uint64_t parentId, Routine rout
   entry->coroutine.promise().id = entry->id;
   entry->host = parent->host;
   entry->parent = parentId;
+  parent->hasChildren = true;
   Entry& started = *entry;
   State().entries.push_back(std::move(entry));
   ++State().walking;
@@ -270,6 +281,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Behaviour& host) {
+  if (!host.hostedRoutines_) return;
   auto& state = State();
   ++state.walking;
   for (std::size_t i = 0; i < state.entries.size(); ++i) {
@@ -295,12 +307,14 @@ void RoutineScheduler::ResumeFrame() {
 }
 
 void RoutineScheduler::ResumeFixedStep() {
+  if (!std::exchange(State().fixedStepWaiters, false)) return;
   Walk([](const Entry& entry) {
     return entry.coroutine.promise().wait.kind == WaitKind::FixedStep;
   });
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+  if (!std::exchange(State().endOfFrameWaiters, false)) return;
   Walk([](const Entry& entry) {
     return entry.coroutine.promise().wait.kind == WaitKind::EndOfFrame;
   });

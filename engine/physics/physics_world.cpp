@@ -15,6 +15,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/physics_step_listener.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/time/time.hpp"
 
 namespace vex {
 namespace {
@@ -425,8 +426,10 @@ void PhysicsWorld::SyncMoved(Transform& transform) {
     const auto found = parts_.find(component);
     if (found == parts_.end()) continue;
     if (found->second == Part::Body) {
-      // After the step a body's own pose write comes back here; it is already in Bullet.
-      if (!inPostStepSync_) SyncBodyPose(*static_cast<Rigidbody*>(component));
+      // After the step a body's own pose write comes back here; it is already in Bullet. So
+      // does the interpolated pose on show, and the step pose put back after it.
+      auto* body = static_cast<Rigidbody*>(component);
+      if (!inPostStepSync_ && !ShowsOwnPose(*body)) SyncBodyPose(*body);
     } else {
       // After the step only colliders with their own Bullet object (triggers riding a body)
       // need to follow; compound children moved with their body.
@@ -454,6 +457,9 @@ void PhysicsWorld::SyncColliderPose(Collider& collider) {
 }
 
 void PhysicsWorld::SyncBodyPose(Rigidbody& body) {
+  // A teleport: interpolation starts again from the new place.
+  body.slot_.hasStepPose = false;
+  body.slot_.showingInterpolated = false;
   btRigidBody& bullet = *body.slot_.body;
   const btTransform frame = BodyFrame(body);
   bullet.setWorldTransform(frame);
@@ -540,12 +546,79 @@ void PhysicsWorld::WriteBodyPoses() {
     const btRigidBody& bullet = *body->slot_.body;
     const bool moved = body->slot_.movedThisStep;
     body->slot_.movedThisStep = false;
-    if (body->IsKinematic() ? !moved : !bullet.isActive()) continue;
+    Rigidbody::Slot& slot = body->slot_;
+    if (body->IsKinematic() ? !moved : !bullet.isActive()) {
+      // At rest: nothing to blend between.
+      slot.previousPosition = slot.stepPosition;
+      slot.previousRotation = slot.stepRotation;
+      continue;
+    }
     const btTransform& frame = bullet.getWorldTransform();
     const Quaternion rotation = FromBullet(frame.getRotation());
-    body->GetTransform().SetPositionAndRotation(
-        FromBullet(frame.getOrigin()) - rotation * body->GetCenterOfMass(), rotation);
+    const Vector3 position = FromBullet(frame.getOrigin()) - rotation * body->GetCenterOfMass();
+    body->GetTransform().SetPositionAndRotation(position, rotation);
+    if (body->GetInterpolation() == RigidbodyInterpolation::None) continue;
+    slot.previousPosition = slot.hasStepPose ? slot.stepPosition : position;
+    slot.previousRotation = slot.hasStepPose ? slot.stepRotation : rotation;
+    slot.stepPosition = position;
+    slot.stepRotation = rotation;
+    slot.hasStepPose = true;
   }
+}
+
+bool PhysicsWorld::ShowsOwnPose(const Rigidbody& body) {
+  const Rigidbody::Slot& slot = body.slot_;
+  if (!slot.hasStepPose) return false;
+  const Transform& transform = body.GetTransform();
+  const Vector3 position = transform.GetPosition();
+  const Quaternion rotation = transform.GetRotation();
+  if (slot.showingInterpolated) {
+    return position == slot.shownPosition && rotation == slot.shownRotation;
+  }
+  return position == slot.stepPosition && rotation == slot.stepRotation;
+}
+
+void PhysicsWorld::ShowInterpolatedPoses() {
+  const float step = Time::FixedDeltaTime();
+  if (step <= 0.f) return;
+  // How far the frame's time has run past the last step, as a share of a step.
+  const float share = std::clamp(
+      static_cast<float>((Time::ScaledTimeAsDouble() - Time::FixedTime()) / step), 0.f, 1.f);
+  for (Rigidbody* body : bodies_) {
+    Rigidbody::Slot& slot = body->slot_;
+    const RigidbodyInterpolation mode = body->GetInterpolation();
+    if (mode == RigidbodyInterpolation::None || !slot.hasStepPose || !ShowsOwnPose(*body)) {
+      continue;
+    }
+    if (mode == RigidbodyInterpolation::Interpolate) {
+      slot.shownPosition = Vector3::Lerp(slot.previousPosition, slot.stepPosition, share);
+      slot.shownRotation = Quaternion::Slerp(slot.previousRotation, slot.stepRotation, share);
+    } else {
+      slot.shownPosition =
+          Vector3::LerpUnclamped(slot.previousPosition, slot.stepPosition, 1.f + share);
+      slot.shownRotation =
+          Quaternion::SlerpUnclamped(slot.previousRotation, slot.stepRotation, 1.f + share);
+    }
+    slot.showingInterpolated = true;
+    body->GetTransform().SetPositionAndRotation(slot.shownPosition, slot.shownRotation);
+  }
+}
+
+void PhysicsWorld::RestoreStepPoses() {
+  for (Rigidbody* body : bodies_) {
+    Rigidbody::Slot& slot = body->slot_;
+    if (!slot.showingInterpolated) continue;
+    // Only a pose nobody has moved since it was shown goes back; a write meanwhile was a
+    // teleport and has been synced.
+    const bool untouched = ShowsOwnPose(*body);
+    slot.showingInterpolated = false;
+    if (untouched)
+      body->GetTransform().SetPositionAndRotation(slot.stepPosition, slot.stepRotation);
+  }
+}
+
+void PhysicsWorld::OnFrameBegin() {
+  RestoreStepPoses();
 }
 
 void PhysicsWorld::OnFixedStep(float dt) {
@@ -574,6 +647,7 @@ void PhysicsWorld::OnAfterFixedStep() {
 
 void PhysicsWorld::OnAfterUpdate() {
   SyncTransforms();
+  ShowInterpolatedPoses();
   triggerTracker_.Check(*world_, triggers_, false);
   triggerTracker_.Dispatch();
 }

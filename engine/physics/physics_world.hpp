@@ -39,6 +39,7 @@ class PhysicsWorld final : public EngineSystem {
   ~PhysicsWorld() override;
   static PhysicsWorld& Get();
 
+  void OnFrameBegin() override;
   void OnFixedStep(float dt) override;
   void OnAfterFixedStep() override;
   void OnAfterUpdate() override;
@@ -99,6 +100,12 @@ class PhysicsWorld final : public EngineSystem {
   void BodyFilter(const Rigidbody& body, int& group, int& mask) const;
   void PrepareBodies(float dt);
   void WriteBodyPoses();
+  // Shows interpolated bodies between their last two step poses (after the per-frame hooks)
+  // and puts the step pose back before the next frame's hooks.
+  void ShowInterpolatedPoses();
+  void RestoreStepPoses();
+  // The body's transform shows the pose this world last gave it (no teleport to sync).
+  static bool ShowsOwnPose(const Rigidbody& body);
   void SortBodiesByDepth();
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;

@@ -57,7 +57,11 @@ class Rigidbody final : public Behaviour {
   void SetKinematic(bool kinematic);
   bool GetUseGravity() const { return useGravity_; }
   void SetUseGravity(bool useGravity);
-  // Kept for callers that switch it; the transform always shows the pose of the last step.
+  // With Interpolate the transform shows, from after the per-frame hooks until the next frame
+  // begins (late hooks, cameras, drawing), the pose between the last two steps that matches the
+  // frame's time, so that a body followed at a frame rate other than the step rate moves
+  // smoothly; Extrapolate carries the last step's motion on instead. Fixed-step and per-frame
+  // hooks always see the pose of the last step, and a transform write still teleports.
   RigidbodyInterpolation GetInterpolation() const { return interpolation_; }
   void SetInterpolation(RigidbodyInterpolation interpolation) { interpolation_ = interpolation; }
   CollisionDetectionMode GetCollisionDetectionMode() const { return collisionDetection_; }
@@ -120,6 +124,15 @@ class Rigidbody final : public Behaviour {
     bool hasPendingRotation = false;
     bool movedThisStep = false;  // a kinematic move to write back to the transform
     bool inWorld = false;
+    // Interpolation: the poses the last two steps wrote, and the in-between pose on show.
+    Vector3 previousPosition;
+    Quaternion previousRotation;
+    Vector3 stepPosition;
+    Quaternion stepRotation;
+    Vector3 shownPosition;
+    Quaternion shownRotation;
+    bool hasStepPose = false;
+    bool showingInterpolated = false;
   };
 
   // Applies mass, inertia, damping, gravity and constraints to the Bullet body.

@@ -17,8 +17,14 @@ class TriggerOverlapCallback final : public btCollisionWorld::ContactResultCallb
   TriggerOverlapCallback(TriggerTracker& tracker, Collider& trigger, const btCollisionObject* self)
       : tracker_(tracker), trigger_(trigger), self_(self) {}
 
+  // The layer matrix is checked here too, before the narrow phase: a trigger lying on a big
+  // collider of a layer it ignores (a zone on the road) would otherwise pay for the full contact
+  // test every step only to drop the result.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return proxy->m_clientObject != self_;
+    if (proxy->m_clientObject == self_) return false;
+    const btBroadphaseProxy* own = self_->getBroadphaseHandle();
+    return !own || ((proxy->m_collisionFilterGroup & own->m_collisionFilterMask) != 0 &&
+                    (own->m_collisionFilterGroup & proxy->m_collisionFilterMask) != 0);
   }
 
   btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* wrap0, int part0,

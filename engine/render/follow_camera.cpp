@@ -11,6 +11,7 @@
 namespace vex {
 namespace {
 
+// Raw pointers to enabled components: each one leaves in its OnDisable.
 std::vector<FollowCamera*>& Enabled() {
   static std::vector<FollowCamera*>* cameras = [] {
     auto* created = new std::vector<FollowCamera*>();  // outlives static teardown

@@ -12,6 +12,7 @@
 namespace vex {
 namespace {
 
+// Raw pointers to enabled components: each one leaves in its OnDisable.
 std::vector<ParticleSystem*>& Live() {
   static std::vector<ParticleSystem*>* live = [] {
     auto* created = new std::vector<ParticleSystem*>();  // outlives static teardown

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 250;
 constexpr int kOpenBusyTimeoutMilliseconds = 5000;
+// A link planted at the store's name (even one to a file that does not exist yet) is never
+// followed: the store would otherwise create or change a file outside the data folder.
+constexpr int kOpenFlags = SQLITE_OPEN_NOFOLLOW;
 // Not an SQLite code: the file is a database, but not one of ours.
 constexpr int kNotOurLayout = -1;
 
@@ -111,8 +114,8 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file,
 }
 
 PrefsDatabase::OpenResult PrefsDatabase::OpenWritable(const std::filesystem::path& file) {
-  const int opened = sqlite3_open_v2(file.c_str(), &database_,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int opened = sqlite3_open_v2(
+      file.c_str(), &database_, kOpenFlags | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (opened != SQLITE_OK) return Fail(opened);
   sqlite3_extended_result_codes(database_, 1);
   // Another process may be creating or writing the same file right now: opening waits for it
@@ -144,14 +147,15 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenWritable(const std::filesystem::pat
 }
 
 PrefsDatabase::OpenResult PrefsDatabase::OpenReadOnly(const std::filesystem::path& file) {
-  int opened = sqlite3_open_v2(file.c_str(), &database_, SQLITE_OPEN_READONLY, nullptr);
+  int opened =
+      sqlite3_open_v2(file.c_str(), &database_, kOpenFlags | SQLITE_OPEN_READONLY, nullptr);
   if (opened == SQLITE_OK) opened = CheckReadableTable();
   if ((opened & 0xFF) == SQLITE_CANTOPEN || (opened & 0xFF) == SQLITE_READONLY) {
     // A WAL file in a folder we cannot write to has no shared-memory index and cannot get one;
     // read as a file nobody changes, which it is for us.
     Close();
     opened = sqlite3_open_v2(ImmutableUri(file).c_str(), &database_,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                             kOpenFlags | SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (opened == SQLITE_OK) opened = CheckReadableTable();
   }
   if (opened == kNotOurLayout) {

@@ -12,6 +12,7 @@ namespace vex {
 namespace {
 
 struct CanvasRegistry {
+  // Raw pointers to enabled components: each one leaves in its OnDisable.
   std::vector<Canvas*> live;  // in the order they were enabled
   bool screenHooked = false;
 };

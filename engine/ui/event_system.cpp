@@ -12,6 +12,7 @@
 namespace vex {
 namespace {
 
+// Raw pointers to enabled components: each one leaves in its OnDisable.
 std::vector<EventSystem*>& Enabled() {
   static std::vector<EventSystem*>* enabled = [] {
     auto* created = new std::vector<EventSystem*>();  // outlives static teardown

@@ -51,9 +51,22 @@ bool FontAtlas::Load(const std::filesystem::path& file) {
     return false;
   }
   std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasWidth) * kGlyphRows);
-  std::array<stbtt_bakedchar, kCount> baked{};
-  if (stbtt_BakeFontBitmap(data.data(), 0, kBakeSize, coverage.data(), kAtlasWidth, kGlyphRows,
-                           static_cast<int>(kFirst), kCount, baked.data()) == 0) {
+  std::array<stbtt_packedchar, kCount> packed{};
+  std::array<stbtt_pack_range, kRanges.size()> ranges{};
+  int offset = 0;
+  for (std::size_t r = 0; r < kRanges.size(); ++r) {
+    ranges[r].font_size = kBakeSize;
+    ranges[r].first_unicode_codepoint_in_range = static_cast<int>(kRanges[r].first);
+    ranges[r].num_chars = kRanges[r].count;
+    ranges[r].chardata_for_range = packed.data() + offset;
+    offset += kRanges[r].count;
+  }
+  stbtt_pack_context pack;
+  const bool fits =
+      stbtt_PackBegin(&pack, coverage.data(), kAtlasWidth, kGlyphRows, 0, 1, nullptr) &&
+      stbtt_PackFontRanges(&pack, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+  stbtt_PackEnd(&pack);
+  if (!fits) {
     Log::Warning("font {} does not fit its atlas: texts are not drawn", file.string());
     return false;
   }
@@ -68,12 +81,12 @@ bool FontAtlas::Load(const std::filesystem::path& file) {
   for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
   texture_->SetRawPixels(kAtlasWidth, kAtlasHeight, std::move(rgba));
   for (int i = 0; i < kCount; ++i) {
-    const stbtt_bakedchar& b = baked[static_cast<std::size_t>(i)];
+    const stbtt_packedchar& b = packed[static_cast<std::size_t>(i)];
     Glyph& glyph = glyphs_[static_cast<std::size_t>(i)];
     glyph.x0 = b.xoff;
     glyph.y0 = b.yoff;
-    glyph.x1 = b.xoff + static_cast<float>(b.x1 - b.x0);
-    glyph.y1 = b.yoff + static_cast<float>(b.y1 - b.y0);
+    glyph.x1 = b.xoff2;
+    glyph.y1 = b.yoff2;
     glyph.u0 = static_cast<float>(b.x0) / kAtlasWidth;
     glyph.v0 = static_cast<float>(b.y0) / kAtlasHeight;
     glyph.u1 = static_cast<float>(b.x1) / kAtlasWidth;
@@ -85,8 +98,13 @@ bool FontAtlas::Load(const std::filesystem::path& file) {
 }
 
 const FontAtlas::Glyph& FontAtlas::Find(char32_t character) const {
-  if (character >= kFirst && character < kFirst + kCount) return glyphs_[character - kFirst];
-  return glyphs_['?' - kFirst];
+  std::size_t offset = 0;
+  for (const Range& range : kRanges) {
+    if (character >= range.first && character < range.first + static_cast<char32_t>(range.count))
+      return glyphs_[offset + (character - range.first)];
+    offset += static_cast<std::size_t>(range.count);
+  }
+  return glyphs_['?' - kRanges[0].first];
 }
 
 float FontAtlas::Measure(std::string_view utf8, float pixelSize) const {

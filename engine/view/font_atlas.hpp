@@ -11,15 +11,21 @@ namespace vex {
 
 class Texture2D;
 
-// A TrueType font baked once into a texture of glyphs (Latin-1: 32..255), as UI texts draw it.
+// A TrueType font baked once into a texture of glyphs (Latin-1, the dashes, quotes, bullet and
+// ellipsis of general punctuation, and the euro sign), as UI texts draw it.
 // Glyph boxes are in pixels at the bake size, y down from the baseline; drawing at another size
 // scales them. The texture also holds a patch of white, so untextured UI pictures and texts
 // share one texture and draw in one batch.
 class FontAtlas {
  public:
   static constexpr float kBakeSize = 40.f;
-  static constexpr char32_t kFirst = 32;
-  static constexpr int kCount = 224;
+  // The characters baked, as ranges of code points.
+  struct Range {
+    char32_t first;
+    int count;
+  };
+  static constexpr std::array<Range, 3> kRanges{{{32, 224}, {0x2010, 24}, {0x20AC, 1}}};
+  static constexpr int kCount = 224 + 24 + 1;
   // The font of the game's texts (from fonts-dejavu-core).
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 

@@ -1,6 +1,7 @@
 #include "engine/view/scene_pass.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -43,7 +44,8 @@ void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  // Uniformly scaled parts (all the game has) keep their normals under the model matrix.
+  vNormal = mat3(model) * aNormal;
   vUv = vec2(aUv.x, 1.0 - aUv.y);
   vColor = aColor * iColor;
   vEmission = iEmission.rgb;
@@ -192,9 +194,12 @@ ScenePass::~ScenePass() {
 
 void ScenePass::Render(int width, int height, FrameStats& stats) {
   cameras_.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
-  // Lower depth first; cameras of equal depth in the order they were enabled.
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  // Lower depth first; cameras of equal depth in the order they were enabled. An insertion sort:
+  // stable without the buffer a stable sort allocates, and there are only a few cameras.
+  for (std::size_t i = 1; i < cameras_.size(); ++i) {
+    for (std::size_t j = i; j > 0 && cameras_[j]->Depth() < cameras_[j - 1]->Depth(); --j)
+      std::swap(cameras_[j], cameras_[j - 1]);
+  }
   for (const Camera* camera : cameras_) {
     if (!camera->IsActiveAndEnabled()) continue;
     DrawCamera(*camera, width, height, stats);
@@ -230,7 +235,10 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height, FrameSta
   }
 
   const Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+  const auto start = std::chrono::steady_clock::now();
   Collect(camera);
+  stats.buildMilliseconds +=
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   DrawItems(viewProjection, camera, stats);
   DrawParticles(camera, viewProjection, stats);
 }
@@ -292,14 +300,27 @@ void ScenePass::Collect(const Camera& camera) {
               instances_.begin() + static_cast<std::ptrdiff_t>(i * kInstanceFloats));
 }
 
-void ScenePass::SetLighting(const GlProgram& program, const Camera& camera) const {
+void ScenePass::SetLighting(const GlProgram& program, const Camera& camera) {
   float positions[kMaxLights * 4] = {};
   float directions[kMaxLights * 4] = {};
   float colors[kMaxLights * 4] = {};
-  int count = 0;
+  // Suns light everything; of the lamps, those nearest the camera matter most.
+  const Vector3 eye = camera.GetTransform().GetPosition();
+  const auto reach = [&eye](const Light* light) {
+    if (light->Type() == LightType::Directional) return -1.f;
+    return Vector3::Distance(light->GetTransform().GetPosition(), eye) - light->Range();
+  };
+  lights_.clear();
   for (const Light* light : Light::AllLights()) {
-    if (count == kMaxLights) break;
-    if (!light->IsActiveAndEnabled() || light->Intensity() <= 0.f) continue;
+    if (light->IsActiveAndEnabled() && light->Intensity() > 0.f) lights_.push_back(light);
+  }
+  if (lights_.size() > static_cast<std::size_t>(kMaxLights)) {
+    std::partial_sort(lights_.begin(), lights_.begin() + kMaxLights, lights_.end(),
+                      [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
+    lights_.resize(kMaxLights);
+  }
+  int count = 0;
+  for (const Light* light : lights_) {
     const Transform& pose = light->GetTransform();
     const Vector3 at = pose.GetPosition();
     const Vector3 along = pose.Forward();
@@ -352,7 +373,6 @@ void ScenePass::SetLighting(const GlProgram& program, const Camera& camera) cons
   glUniform3f(program.Uniform("uFog"), RenderSettings::FogDensity(),
               RenderSettings::FogStartDistance(), RenderSettings::FogEndDistance());
   glUniform3f(program.Uniform("uFogColor"), fog.r, fog.g, fog.b);
-  const Vector3 eye = camera.GetTransform().GetPosition();
   glUniform3f(program.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
 }
 

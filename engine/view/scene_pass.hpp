@@ -11,16 +11,17 @@
 namespace vex {
 
 class Camera;
+class Light;
 class GpuMeshes;
 class GpuTextures;
 struct GpuMesh;
 
 // Draws the world for every enabled camera, in depth order, each in its viewport after its
 // clear: mesh renderers with their materials (colour, texture, emission; transparent ones after
-// the opaque ones, far to near), lit forward by up to eight lights with the scene's ambient
-// light and fog, then particles as camera-facing quads. Renderers of the same mesh, sub-mesh,
-// texture and kind of material draw as one instanced call, each with its own matrix, colour and
-// emission, so a road of many cars costs a few calls.
+// the opaque ones, far to near), lit forward by up to eight lights (the suns first, then the
+// lamps nearest the camera) with the scene's ambient light and fog, then particles as camera-facing
+// quads. Renderers of the same mesh, sub-mesh, texture and kind of material draw as one instanced
+// call, each with its own matrix, colour and emission, so a road of many cars costs a few calls.
 class ScenePass {
  public:
   static constexpr int kMaxLights = 8;
@@ -48,7 +49,7 @@ class ScenePass {
 
   void DrawCamera(const Camera& camera, int width, int height, FrameStats& stats);
   void Collect(const Camera& camera);
-  void SetLighting(const GlProgram& program, const Camera& camera) const;
+  void SetLighting(const GlProgram& program, const Camera& camera);
   void DrawItems(const Matrix4x4& viewProjection, const Camera& camera, FrameStats& stats);
   void DrawParticles(const Camera& camera, const Matrix4x4& viewProjection, FrameStats& stats);
 
@@ -63,6 +64,7 @@ class ScenePass {
   std::vector<Item> items_;
   std::vector<float> instances_;
   std::vector<ParticleVertex> particleVertices_;
+  std::vector<const Light*> lights_;
 };
 
 }  // namespace vex

@@ -1,6 +1,7 @@
 #include "engine/view/view.hpp"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include <chrono>
 #include <fstream>
@@ -85,6 +86,10 @@ double View::LastFrameCpuMilliseconds() {
   return system ? system->cpuMilliseconds_ : 0.0;
 }
 
+void View::WaitForGpu() {
+  if (IsOpen()) glFinish();
+}
+
 ViewSystem::ViewSystem() = default;
 
 ViewSystem::~ViewSystem() {
@@ -103,6 +108,8 @@ void ViewSystem::FitScreen() {
   const int width = window_->Width();
   const int height = window_->Height();
   Screen::SetResolution(width, height);
+  float dpi = 0.f;
+  if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0.f) Screen::SetDpi(dpi);
   DebugOverlay::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
 }
 
@@ -111,12 +118,13 @@ void ViewSystem::OnFrameBegin() {
   const unsigned now = SDL_GetTicks();
   input_->Update(static_cast<float>(now - lastTicks_) / 1000.f);
   lastTicks_ = now;
+  // Event positions are in window points; the screen is in drawable pixels (more on a high-DPI
+  // display).
+  int pointsWide = 0, pointsHigh = 0;
+  SDL_GetWindowSize(SDL_GetWindowFromID(window_->Id()), &pointsWide, &pointsHigh);
+  const float toPixels = pointsWide > 0 ? static_cast<float>(window_->Width()) / pointsWide : 1.f;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    // Event positions are in window points; the screen is in drawable pixels.
-    int pointsWide = 0, pointsHigh = 0;
-    SDL_GetWindowSize(SDL_GetWindowFromID(window_->Id()), &pointsWide, &pointsHigh);
-    const float toPixels = pointsWide > 0 ? static_cast<float>(window_->Width()) / pointsWide : 1.f;
     if (event.type == SDL_MOUSEMOTION) {
       event.motion.x = static_cast<Sint32>(event.motion.x * toPixels);
       event.motion.y = static_cast<Sint32>(event.motion.y * toPixels);

@@ -35,6 +35,9 @@ class View {
   // What the last frame drawn took, and the CPU time of building and submitting it.
   static const FrameStats& LastFrame();
   static double LastFrameCpuMilliseconds();
+  // Waits until OpenGL has finished every frame submitted, so that a benchmark times the next
+  // frame's building and submitting without the previous frame's rasterising.
+  static void WaitForGpu();
 };
 
 // The engine system behind View; created by View::Open.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/instantiate.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -92,14 +93,28 @@ GameObject* CarPrefabs::Build(int position, bool activate) {
     Log::Warning("Car prefabs: no car at list position {}", position);
     return nullptr;
   }
+  GameObject* car = GameObject::Create(CarTable::Name(position));
+  car->SetActive(false);
+  BuildInto(*car, position);
+  if (activate) car->SetActive(true);
+  return car;
+}
+
+void CarPrefabs::RegisterAll() {
+  for (int position = 0; position < kCarCount; ++position) {
+    Prefabs::Register(CarTable::Name(position),
+                      [position](GameObject& root) { BuildInto(root, position); });
+  }
+}
+
+void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
+  GameObject* car = &rootObject;
   const CarPrefabValues& values = kValues[position];
   const Vector3 size = values.bodySize;
   const float halfWidth = size.x / 2.0f;
   const float halfLength = size.z / 2.0f;
   const float r = values.wheelRadius;
 
-  GameObject* car = GameObject::Create(CarTable::Name(position));
-  car->SetActive(false);
   Transform& root = car->GetTransform();
   car->SetLayer(PhysicsLayers::kPlayerIndex);
   car->AddComponent<Rigidbody>()->SetKinematic(true);
@@ -265,8 +280,6 @@ GameObject* CarPrefabs::Build(int position, bool activate) {
   player->overtakeSound = Ref<AudioSource>(Sound(*sounds, false));
   player->hornSound = Ref<AudioSource>(Sound(*sounds, true));
   player->windSound = Ref<AudioSource>(Sound(*sounds, true));
-  if (activate) car->SetActive(true);
-  return car;
 }
 
 }  // namespace vex

@@ -34,6 +34,10 @@ class CarPrefabs {
   // The car at a list position (0 to 22), at the origin; nothing for another position. The
   // object is built inactive and activated last, so its components wake fully set up.
   static GameObject* Build(int position, bool activate = true);
+  // Registers every car as a template under its catalog name, for Instantiate.
+  static void RegisterAll();
+  // Builds the car at a valid list position into `root`, which has not woken yet.
+  static void BuildInto(GameObject& root, int position);
 };
 
 }  // namespace vex

@@ -4,14 +4,16 @@
 
 #include "engine/anim/tweens.hpp"
 #include "engine/core/routine.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/data/scene/scene_utility.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/car/traffic_contact.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/run_math.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/presentation/audio_fade_hub.hpp"
+#include "game/race/traffic/traffic_car.hpp"
+#include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
 
@@ -31,6 +33,8 @@ bool IsSolid(const Collider& collider) {
 ITrafficContact* PlayerCar::FindCar(const Collider* collider) const {
   if (!collider) return nullptr;
   if (run.findCar) return run.findCar(*collider);
+  if (ITrafficContact* traffic = TrafficManager::FindCar(collider)) return traffic;
+  // Colliders the registry does not list (the overtake zones) belong to the car above them.
   return collider->GetGameObject().GetComponentInParent<ITrafficContact>(true);
 }
 
@@ -251,6 +255,13 @@ void PlayerCar::Crash() {
   if (run.suspendFollowCameras) run.suspendFollowCameras();
 }
 
+namespace {
+// What tells whether a knocked car still exists: the traffic car's component.
+Ref<Object> KnockedOwner(ITrafficContact& car) {
+  return Ref<Object>(dynamic_cast<Object*>(&car));
+}
+}  // namespace
+
 void PlayerCar::KnockAway() {
   std::vector<KnockedCar> knocked;
   for (std::size_t i = 0; i < contacts_.size(); ++i) {
@@ -261,9 +272,13 @@ void PlayerCar::KnockAway() {
                                      [car](const KnockedCar& k) { return k.car == car; });
     if (already) continue;
     Transform& root = car->Root();
-    knocked.push_back({car, Ref<Object>(dynamic_cast<Object*>(car)), car->SpawnGeneration(),
-                       root.GetLocalPosition(), root.GetLocalRotation()});
+    const Vector3 localPosition = root.GetLocalPosition();
+    const Quaternion localRotation = root.GetLocalRotation();
     car->SetDriving(false);
+    // Read once switched off, so that a restore sees the same value unless the car was
+    // recycled meanwhile.
+    knocked.push_back(
+        {car, KnockedOwner(*car), car->SpawnGeneration(), localPosition, localRotation});
     Tweens::LocalMoveY(root, 10.0f, 2.0f).SetDelay(0.2f);
     Tweens::LocalRotate(root, Vector3(0.0f, 0.0f, 90.0f), 0.5f).SetDelay(0.2f);
   }
@@ -274,11 +289,14 @@ void PlayerCar::KnockAway() {
 Routine PlayerCar::RestoreKnocked(std::vector<KnockedCar> cars) {
   co_await WaitSeconds{3.0f};
   for (const KnockedCar& knocked : cars) {
-    // A car recycled meanwhile belongs to its new spawn: its old pose is not put back.
-    if (!knocked.carObject || knocked.car->SpawnGeneration() != knocked.spawnGeneration) continue;
-    Transform& root = knocked.car->Root();
-    root.SetLocalPosition(knocked.localPosition);
-    root.SetLocalRotation(knocked.localRotation);
+    if (!knocked.carObject) continue;
+    // A car recycled meanwhile belongs to its new spawn: it drives again, but its old pose is
+    // not put back.
+    if (knocked.car->SpawnGeneration() == knocked.spawnGeneration) {
+      Transform& root = knocked.car->Root();
+      root.SetLocalPosition(knocked.localPosition);
+      root.SetLocalRotation(knocked.localRotation);
+    }
     knocked.car->SetDriving(true);
   }
 }

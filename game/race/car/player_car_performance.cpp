@@ -28,8 +28,9 @@ PerformanceRecord PlayerCar::MeasurePerformance(float step, float duration) {
   SetThrottle(1.0f);
   float highest = speedKmh;
   float f = step;
-  for (float elapsed = 0.0f; elapsed < duration; elapsed += f) {
+  for (float elapsed = 0.0f; elapsed < duration;) {
     simulatedStep(f);
+    elapsed += f;
     const float v = speedKmh;
     if (v > 48.0f && v < 152.0f) record.accelerationTime48to152 += f;
     if (v > 50.0f && v < 150.0f) record.accelerationTime50to150 += f;
@@ -41,8 +42,9 @@ PerformanceRecord PlayerCar::MeasurePerformance(float step, float duration) {
   SetBrake(1.0f);
   SetThrottle(0.0f);
   float e = 10.0f * step;
-  for (float braking = 0.0f; braking < duration; braking += e) {
+  for (float braking = 0.0f; braking < duration;) {
     simulatedStep(e);
+    braking += e;
     const float v = speedKmh;
     if (v > 48.0f && v < 152.0f) record.brakingTime152to48 += e;
     if (v > 50.0f && v < 150.0f) record.brakingTime150to50 += e;

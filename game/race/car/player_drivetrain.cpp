@@ -213,7 +213,7 @@ void PlayerDrivetrain::AutomaticShift() {
 
 void PlayerDrivetrain::SetGear(int newGear, bool silentChange) {
   if (newGear == gear) return;
-  if (automatic && lastShiftTime > 0.0f && clock - lastShiftTime <= 0.6f) return;
+  if (automatic && lastShiftTime > 0.0 && clock - lastShiftTime <= 0.6) return;
   if (newGear > kNeutral) {
     const float now = Time::UnscaledTime();
     if (newGear < gear) {

@@ -100,8 +100,11 @@ class PlayerDrivetrain : public Behaviour {
   bool automatic = false;
   bool boosting = false;
   float limiterTimer = 1.0f;
-  float lastShiftTime = 0.0f;
-  float clock = 0.0f;
+  // Seconds of drivetrain time. Kept in double: every drag test adds five minutes, and a float
+  // clock stops advancing by a 0.01 s step after some hundreds of them, which holds the
+  // automatic box in its gear for good.
+  double lastShiftTime = 0.0;
+  double clock = 0.0;
   bool snapNextStep = false;
   bool silent = false;
   float sfxLevel = 1.0f;

@@ -72,22 +72,21 @@ void PhysicsLayers::Register() {
   for (const NamedLayer& layer : kRunLayers) {
     LayerMask::SetLayerName(layer.index, Texts::Get(layer.nameKey));
   }
-  // Cars sense each other, the road and the zones with rays and triggers, never with contacts:
-  // the road and the traffic only meet the player car and the switch zones' triggers.
-  constexpr int kQuiet[][2] = {
-      {kRoadIndex, kRoadIndex},
-      {kRoadIndex, kTrafficIndex},
-      {kRoadIndex, kSideProbeIndex},
-      {kRoadIndex, kObstacleIndex},
-      {kRoadIndex, kOvertakeZoneIndex},
-      {kTrafficIndex, kTrafficIndex},
-      {kTrafficIndex, kSideProbeIndex},
-      {kTrafficIndex, kOvertakeZoneIndex},
-      {kOvertakeZoneIndex, kOvertakeZoneIndex},
-      {kSideProbeIndex, kSideProbeIndex},
-      {kSideProbeIndex, kOvertakeZoneIndex},
-  };
-  for (const auto& pair : kQuiet) LayerCollisionMatrix::IgnoreLayerCollision(pair[0], pair[1]);
+  // In a run every car moves kinematically and senses the others, the road and the zones with
+  // rays: no pair of the run's layers needs contacts, except obstacles, which must notice the
+  // cars passing through them (trigger volumes that rays should not see sit on the engine's
+  // ignore-raycast layer, which meets every layer).
+  constexpr int kRunLayerIndexes[] = {kReflectionProbeIndex, kRoadIndex,   kSideProbeIndex,
+                                      kTrafficIndex,         kPlayerIndex, kOvertakeZoneIndex,
+                                      kObstacleIndex};
+  for (int a : kRunLayerIndexes) {
+    for (int b : kRunLayerIndexes) {
+      const bool zoneMeetsCar =
+          (a == kObstacleIndex && (b == kTrafficIndex || b == kPlayerIndex)) ||
+          (b == kObstacleIndex && (a == kTrafficIndex || a == kPlayerIndex));
+      LayerCollisionMatrix::IgnoreLayerCollision(a, b, !zoneMeetsCar);
+    }
+  }
   ResetCache();
 }
 

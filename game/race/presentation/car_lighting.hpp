@@ -32,8 +32,8 @@ class CarLighting : public Behaviour {
 
   const ReflectionZone* CurrentZone() const { return currentZone_.Get(); }
 
-  // The player car's current speed, which the scrolling reflection follows (the run sets it
-  // through the traffic manager's link to the player car).
+  // The speed the scrolling reflection follows; without one, the player car's that the traffic
+  // manager knows.
   std::function<float()> speedSource;
 
   bool reapplyEveryFrame = true;

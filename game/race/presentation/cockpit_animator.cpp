@@ -1,7 +1,7 @@
 #include "game/race/presentation/cockpit_animator.hpp"
 
-#include "engine/core/transform.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/time/time.hpp"
 #include "game/race/car/pusher.hpp"
 

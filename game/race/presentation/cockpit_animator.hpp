@@ -3,8 +3,8 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/math/quaternion.hpp"
 #include "engine/core/routine_handle.hpp"
+#include "engine/math/quaternion.hpp"
 
 namespace vex {
 

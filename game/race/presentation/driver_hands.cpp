@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
-#include "engine/physics/rigidbody.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {

@@ -5,11 +5,11 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
 #include "game/race/presentation/presentation_texts.hpp"
 

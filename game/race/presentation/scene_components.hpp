@@ -9,13 +9,13 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/routine_handle.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/color.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/render/cubemap.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/core/routine_handle.hpp"
 
 namespace vex {
 

@@ -4,11 +4,13 @@
 
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
 #include "game/ads/ad_network_manager.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/race/car/player_car.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "game/race/run/world_bend_animator.hpp"
@@ -130,10 +132,29 @@ void GameEnd::CloseContinuePanel(Action onClosed, int /*ignored*/) {
   offerOpen_ = false;
   if (onClosed) onClosed();
   KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kDeclinedReviveKey), 0);
-  if (ReviveBlinkPending()) {
-    ReviveBlinkPending() = false;
-    if (CoreManager* run = CoreManager::Find()) run->ResumeCountdown();
+  if (ReviveBlinkPending()) StartRoutine(ReviveBlink());
+}
+
+Routine GameEnd::ReviveBlink() {
+  CoreManager* run = CoreManager::Find();
+  auto* car = run ? dynamic_cast<PlayerCar*>(run->Car()) : nullptr;
+  GameObject* carObject = run ? run->CarObject() : nullptr;
+  BoxCollider* body = car ? car->GetBodyCollider() : nullptr;
+  GameObject* bodyHolder =
+      body && body->GetGameObject().GetParent() ? body->GetGameObject().GetParent() : nullptr;
+  if (bodyHolder) bodyHolder->SetActive(false);
+  if (car) car->crashThreshold = 100000.f;
+  GameObject* shown = carObject && carObject->ChildCount() > 1 ? carObject->GetChild(1) : nullptr;
+  for (bool visible : {false, true, false, true, false}) {
+    if (shown) shown->SetActive(visible);
+    co_await WaitSeconds{0.25f};
   }
+  if (shown) shown->SetActive(true);
+  ReviveBlinkPending() = false;
+  if (run) run->ResumeCountdown();
+  if (car) car->crashThreshold = 120.f;
+  if (bodyHolder) bodyHolder->SetActive(true);
+  rewardShowed_ = false;
 }
 
 }  // namespace vex

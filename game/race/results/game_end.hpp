@@ -43,6 +43,8 @@ class GameEnd : public Behaviour {
  private:
   Routine ShowOffer(bool timeUp);
   Routine ReviveCountdown();
+  // After a revive the car blinks for a moment and no contact counts as a crash.
+  Routine ReviveBlink();
   void OpenOffer();
   void Fail();
 

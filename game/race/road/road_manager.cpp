@@ -108,7 +108,6 @@ void RoadManager::BuildSegmentPools() {
     auto enlist = [&](RoadSegment& segment) {
       segment.SetKind(kind);
       if (segment.roadCollider) byCollider[segment.roadCollider] = &segment;
-      allSegments_.emplace_back(&segment);
     };
     enlist(*original);
     for (int copy = 1; copy < set.CopiesOf(kind); ++copy) {

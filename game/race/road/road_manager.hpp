@@ -98,8 +98,6 @@ class RoadManager : public Behaviour {
   float markerOffset_ = 0.f;
   Ref<GameObject> intermediateMarker_;
   Ref<GameObject> finalMarker_;
-  // Keeps the segments of the scene alive for the static lookup.
-  std::vector<Ref<RoadSegment>> allSegments_;
 };
 
 }  // namespace vex

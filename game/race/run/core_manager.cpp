@@ -16,19 +16,25 @@
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/catalog/environment_names.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/menu/scene_loader.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/scene/scene_utility.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/menus/pause_manager.hpp"
+#include "game/race/car/car_prefabs.hpp"
+#include "game/race/car/player_car.hpp"
+#include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_tuning.hpp"
+#include "game/race/results/game_end.hpp"
 #include "game/race/road/road_manager.hpp"
 #include "game/race/road/road_segment.hpp"
 #include "game/race/run/begin_countdown.hpp"
 #include "game/race/run/objective_tracker.hpp"
 #include "game/race/run/world_bend_animator.hpp"
+#include "game/race/traffic/traffic_car.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
@@ -99,7 +105,14 @@ void CoreManager::OnSceneLoaded(Scene& scene, LoadSceneMode /*mode*/) {
   catalog.SetCurrentEnvironment(environment);
   GameObject* spawned =
       SceneUtility::Instance().SpawnResource(catalog.selectedCar, kSpawnPosition, Vector3::Zero());
+  if (!spawned) {
+    // The garage's cars are built in code rather than kept as named resources.
+    spawned = CarPrefabs::Build(catalog.CarIndex(catalog.selectedCar));
+    if (spawned) spawned->GetTransform().SetPosition(kSpawnPosition);
+  }
   if (spawned) {
+    // The whole car is on the player layer, where the traffic's rays and the zones look for it.
+    SceneUtility::Instance().SetLayerRecursive(spawned, PhysicsLayers::kPlayerIndex);
     carObject_ = spawned;
     car_ = spawned->GetComponent<IPlayerCar>();
   }
@@ -183,15 +196,28 @@ void CoreManager::SetUpRun() {
     return;
   }
   TrafficManager::PlayerCar() = car_;
+  if (auto* player = dynamic_cast<PlayerCar*>(car)) {
+    player->run.stopClocks = [this] { StopClocks(); };
+    player->run.suspendFollowCameras = [this] { SuspendFollowCameras(); };
+    player->run.reviveBlinkPending = [] { return GameEnd::ReviveBlinkPending(); };
+    player->run.findCar = [](const Collider& collider) -> ITrafficContact* {
+      return TrafficManager::FindCar(&collider);
+    };
+  }
   if (!RunTuning::performanceProbe) {
     RunTuning::performanceProbe = car->MeasurePerformance(0.01f, 150.f);
-    // The drag test drives the car itself; none of it may count as this run's driving.
+    // The drag test drives the car itself; none of it, pedals included, may carry into the run.
     car->ResetStatistics();
+    car->SetBrake(0.f);
+    car->SetThrottle(0.f);
   }
   ApplyGearboxSetting();
+  PauseManager::gearboxModeChanged.Add(this, &CoreManager::ApplyGearboxSetting);
   ResolveLevel();
   Hud().ShowModePanels();
   SetController();
+  PauseManager::controllerModeChanged.Add(this, &CoreManager::SetController);
+  PauseManager::controllerModeChanged.Add(this, &CoreManager::BindControls);
   Hud().SetRevGauges(car->GetMaxRpm(), car->GetRevGaugeA(), car->GetRevGaugeB());
   if (traffic_) traffic_->Initialize(carObject_->GetTransform(), car);
   if (camera_) {
@@ -208,13 +234,14 @@ void CoreManager::SetUpRun() {
     road_->BuildRoad(catalog.CurrentEnvironment(), carObject_->GetTransform());
   }
   BindControls();
+  PauseManager::sensitivityChanged.Add(this, &CoreManager::BindControls);
   collisionListener_ = car->Collided().Add(this, &CoreManager::OnCarCollision);
   car->SetNitroAmount(catalog.fullNitroNextRun ? 100.f : 0.f);
   const GameMode mode = catalog.CurrentMode();
   if (mode == GameMode::CarrierMode && level_) {
     tracker_->finished.Add(this, &CoreManager::OnObjectiveFinished);
-    tracker_->BeginObjective(FindInScene<ObjectiveDisplay>(), *level_, objectiveTimer_, *car,
-                             *this);
+    tracker_->BeginObjective(FindInScene<ObjectiveDisplay>(), *level_, objectiveTimer_, *car, *this,
+                             levelDistance_);
   }
   if (mode != GameMode::FREEWorld) car->Overtook().Add(this, &CoreManager::OnOvertake);
   crashCount_ = 0;
@@ -298,7 +325,10 @@ void CoreManager::StartRacing() {
   if (traffic_) traffic_->frozen = false;
   if (controls_) controls_->SetInputEnabled(true);
   ApplyAutoThrottle();
-  throttleSubscribed_ = true;
+  if (!throttleSubscribed_) {
+    PauseManager::automaticThrottleChanged.Add(this, &CoreManager::ApplyAutoThrottle);
+    throttleSubscribed_ = true;
+  }
   const GameMode mode = LevelCatalog::Instance().CurrentMode();
   if (mode == GameMode::CarrierMode) Hud().ShowObjectiveAgain(true, nullptr);
   if (mode == GameMode::TimedMode || mode == GameMode::CarrierMode) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
@@ -8,11 +10,15 @@
 #include "engine/core/transform.hpp"
 #include "engine/math/vector3.hpp"
 #include "game/race/car/pusher.hpp"
+#include "game/race/car/traffic_contact.hpp"
+#include "game/race/run/delayed_action.hpp"
+#include "game/race/run/run_helpers.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
 
 class RoadSegment;
+class TrafficCarLights;
 
 // One kinematic traffic car. It drives along z (forward, or backward on the oncoming half of a
 // two-way road), senses the nearest obstacle ahead with rays, brakes by time to contact, stops on
@@ -20,7 +26,7 @@ class RoadSegment;
 // with a little jitter, changes lanes when there is room, and gives way to the player's car
 // alongside. The player can push it (and through it a train of cars), bump it and stop it. The
 // traffic manager steps it; it has no frame step of its own.
-class TrafficCar : public Behaviour, public IPusher {
+class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
  public:
   // Template fields.
   float minSpeed = 11.111f;
@@ -34,6 +40,7 @@ class TrafficCar : public Behaviour, public IPusher {
   Ref<GameObject> oncomingProximity;
   Ref<Transform> visualBody;
   Ref<AudioSource> hornSource;
+  Ref<TrafficCarLights> lights;
 
   // Identity, set by the manager.
   Ref<TrafficManager> manager;
@@ -53,22 +60,45 @@ class TrafficCar : public Behaviour, public IPusher {
   void SetLane(int lane);
   void SetOncoming(bool oncoming);
   void AdvanceBy(float t);
+  // Taken from the pool: a fresh start of its driving.
+  void OnShown();
 
-  // Calls of the player's car.
-  float BumpFromBehind(float speed);
-  void AttachPusher(float speed, IPusher* pusher);
-  float ChainMass() const;
-  float ChainLength() const;
-  void ForceStop();
-  void MakeWay();
+  // Calls of the player's car (ITrafficContact).
+  int CarId() const override { return carId; }
+  float Mass() const override { return mass_; }
+  float Speed() const override { return speed_; }
+  Vector3 Velocity() const override { return velocity_; }
+  float BodyYaw() const override;
+  Transform* Body() const override { return visualBody.Get(); }
+  float Width() const override { return width_; }
+  float Height() const override { return height_; }
+  bool IsOncoming() const override { return oncoming_; }
+  int SpawnGeneration() const override { return spawnGeneration_; }
+  Transform& Root() override { return GetTransform(); }
+  void SetDriving(bool driving) override { SetEnabled(driving); }
+  void OnSideContact(float push, float distance, int direction) override {
+    OnSideContact(push, distance, direction, 1);
+  }
+  void ForceStop() override;
+  float BumpFromBehind(float speed) override;
+  void AttachPusher(float speed, IPusher& pusher) override;
+  float ChainLength() const override;
+  float ChainMass() const override;
+  void MakeWay() override;
+  // Answers the lateral speed the car takes (0 when it does not give way); flag is ignored.
   float OnSideContact(float push, float gap, int playerSide, int flag);
-  float BodyYaw() const;
   void HideBody();
   bool IsAheadOf() const;
+  bool AreHeadlightsOn() const;
+  void SetHeadlights(bool on);
+  // A high-beam flash sequence with the horn, once an obstacle has come toward the car for a
+  // moment.
+  void StartFlashing();
+  // The horn volume from the stored sound-effect level; below 0.005 the horn is switched off.
+  void ApplySoundSetting();
 
   int Lane() const { return lane_; }
   int TargetLane() const { return targetLane_; }
-  bool IsOncoming() const { return oncoming_; }
   bool IsInWindow() const { return inWindow_; }
   bool IsStopped() const { return stopped_; }
   bool IsPushed() const { return isPushed_; }
@@ -76,16 +106,14 @@ class TrafficCar : public Behaviour, public IPusher {
   float TargetSpeed() const { return targetSpeed_; }
   float BrakeInput() const { return brakeInput_; }
   float LateralSpeed() const { return lateralSpeed_; }
-  const Vector3& Velocity() const { return velocity_; }
-  float Width() const { return width_; }
   float Length() const { return length_; }
-  float Height() const { return height_; }
 
   // Lamp requests, drawn by the car's lamps.
   bool LeftIndicator() const { return leftIndicator_; }
   bool RightIndicator() const { return rightIndicator_; }
   bool HazardLights() const { return hazard_; }
   bool FlashRequested() const { return flashRequested_; }
+  bool HornRequested() const { return hornRequest_; }
 
   // For tests and the lane-change logic: the current obstacle reading.
   float ObstacleGap() const { return obstacleGap_; }
@@ -98,7 +126,6 @@ class TrafficCar : public Behaviour, public IPusher {
  protected:
   void Awake() override;
   void Start() override;
-  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -121,6 +148,9 @@ class TrafficCar : public Behaviour, public IPusher {
   bool WantsLaneChange(float dt);
   int ChooseLane(int direction, int lane) const;
   void SetIndicators(bool left, bool right);
+  void SetHazard(bool on);
+  void HornStep(float dt);
+  void RunFlashStep(const float* steps, int count, int index, std::uint64_t chain);
   float LaneX(int lane) const;
 
   float width_ = 2.f;
@@ -168,6 +198,7 @@ class TrafficCar : public Behaviour, public IPusher {
   int pushFrames_ = 0;
   bool isPushing_ = false;
   bool onRoad_ = false;
+  int spawnGeneration_ = 0;
   double enabledAt_ = 0.0;
 
   bool changingLane_ = false;
@@ -187,6 +218,13 @@ class TrafficCar : public Behaviour, public IPusher {
   bool rightIndicator_ = false;
   bool hazard_ = false;
   bool flashRequested_ = false;
+  bool hornRequest_ = false;
+  OffDelay hornHold_{0.8f};
+  float hornTime_ = 0.f;
+  int hornPattern_ = 0;
+  float hornVolumeSetting_ = 1.f;
+  std::uint64_t flashChain_ = 0;
+  DelayedAction flashSteps_;
 };
 
 }  // namespace vex

@@ -15,9 +15,9 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/scene/scene_utility.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_tuning.hpp"
@@ -88,7 +88,6 @@ void TrafficManager::BuildCarPool() {
       car->manager = this;
       car->carId = nextCarId_++;
       cars_.push_back(car);
-      liveCars_.emplace_back(car);
       BoxCollider* bodyBox =
           car->body ? car->body->GetGameObject().GetComponent<BoxCollider>() : nullptr;
       if (bodyBox) byCollider[Ref<Collider>(bodyBox)] = car;
@@ -125,6 +124,7 @@ TrafficCar* TrafficManager::TakeFromPool(int id) {
   TrafficCar* car = *it;
   pooledCars_.erase(it);
   car->GetGameObject().SetActive(true);
+  car->OnShown();
   return car;
 }
 
@@ -248,6 +248,10 @@ void TrafficManager::ClearAround(float /*x*/, float /*y*/, float z, std::span<co
 }
 
 void TrafficManager::Update() {
+  StepTraffic();
+}
+
+void TrafficManager::StepTraffic() {
   const float dt = Time::DeltaTime();
   frameTimes_[static_cast<std::size_t>(frameTimeCount_ % 4)] = dt;
   ++frameTimeCount_;

@@ -59,6 +59,8 @@ class TrafficManager : public Behaviour {
 
   void RefillSegment(RoadSegment& segment, int quota, int laneMode, int laneHalf, float advance);
   void Despawn(TrafficCar& car);
+  // One frame of the traffic: the cars' steps and the road checks (the per-frame hook).
+  void StepTraffic();
   float BaseSpeedKmh() const;
   float WindowAhead() const;
   float WindowBehind() const;
@@ -99,7 +101,6 @@ class TrafficManager : public Behaviour {
   std::vector<TrafficCar*> activeCars_;
   std::vector<TrafficCar*> snapshot_;
   std::vector<Vector3> positions_;
-  std::vector<Ref<TrafficCar>> liveCars_;
 };
 
 }  // namespace vex

@@ -19,7 +19,9 @@ namespace {
 float Travel(TORV_WheelCollider& wheel) {
   if (!wheel.isGrounded) return 1.f;
   PhysicsWheel* physics = wheel.GetPhysicsWheel();
-  const float y = wheel.GetTransform().InverseTransformPoint(wheel.wheelHit.point).y;
+  // The hit's height in the wheel's own (unscaled) frame.
+  const Transform& transform = wheel.GetTransform();
+  const float y = Vector3::Dot(wheel.wheelHit.point - transform.GetPosition(), transform.Up());
   const float distance = physics->GetSuspensionDistance();
   if (distance <= 0.f) return 0.f;
   return (-y - physics->GetRadius()) / distance;

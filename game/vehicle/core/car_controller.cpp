@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
-#include "engine/core/routine.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"

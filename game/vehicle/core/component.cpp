@@ -61,7 +61,7 @@ void TORV_Component::Register(TORV_CarController* controller, TORV_Component* co
 }
 
 void TORV_Component::Awake() {
-  if (CarController() || MayStandAlone()) return;
+  if (CarController()) return;
   LogNoController(*this);
   SetEnabled(false);
 }
@@ -80,10 +80,6 @@ TORV_Settings& TORV_GenericComponent::Settings() {
 
 TORV_GroundMaterials& TORV_GenericComponent::GroundMaterials() {
   return Cached(groundMaterials);
-}
-
-TORV_Settings& TORV_UIComponent::Settings() {
-  return Cached(settings);
 }
 
 }  // namespace vex

@@ -50,10 +50,6 @@ class TORV_Component : public Behaviour, public TORV_IVehicleComponent {
   // Puts this component into its slot on `car`; false when the slot lives in a container the car
   // does not have. Components without a slot keep the default.
   virtual bool RegisterInto(TORV_MainComponent& /*car*/) { return true; }
-  // A component outside every vehicle logs and disables itself (overridable for components that
-  // may stand alone).
-  virtual bool MayStandAlone() const { return false; }
-
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -67,14 +63,6 @@ class TORV_GenericComponent : public Behaviour {
 
   std::shared_ptr<TORV_Settings> settings;
   std::shared_ptr<TORV_GroundMaterials> groundMaterials;
-};
-
-// The base of the package's UI pieces.
-class TORV_UIComponent : public Behaviour {
- public:
-  TORV_Settings& Settings();
-
-  std::shared_ptr<TORV_Settings> settings;
 };
 
 }  // namespace vex

@@ -44,6 +44,12 @@ float Finite(float value) {
   return std::isfinite(value) ? value : 0.f;
 }
 
+bool SameCurve(const WheelFrictionCurve& a, const WheelFrictionCurve& b) {
+  return a.extremumSlip == b.extremumSlip && a.extremumValue == b.extremumValue &&
+         a.asymptoteSlip == b.asymptoteSlip && a.asymptoteValue == b.asymptoteValue &&
+         a.stiffness == b.stiffness;
+}
+
 Rigidbody* BodyOf(const Ref<TORV_CarController>& car) {
   TORV_CarController* controller = car.Get();
   return controller ? controller->RigidBody() : nullptr;
@@ -204,16 +210,23 @@ void TORV_WheelCollider::AlignWheelModel() {
   if (!enabled) return;
   PhysicsWheel& physics = *GetPhysicsWheel();
   Vector3 position;
-  Quaternion rotation;
-  physics.GetWorldPose(position, rotation);
+  Quaternion pose;
+  physics.GetWorldPose(position, pose);
   wheelSpinAngle = std::fmod(wheelSpinAngle + physics.GetRpm() * 6.f * Time::DeltaTime(), 360.f);
   const Transform& self = GetTransform();
-  model.SetRotation(self.GetRotation() *
-                    Quaternion::Euler(wheelSpinAngle, physics.GetSteerAngle(), 0.f));
   const bool left = LocalSideways() < 0.f;
-  model.SetPosition(position + self.Right() * (left ? offset : -offset));
-  model.RotateAround(model.GetPosition(), self.Forward(), left ? -camber : camber);
-  model.RotateAround(model.GetPosition(), self.Right(), left ? -caster : caster);
+  const Quaternion rotation = self.GetRotation();
+  // Camber turns the model about the wheel's forward axis and caster about its right axis, both
+  // through the model's own centre; the pose is written once.
+  Quaternion turned = rotation * Quaternion::Euler(wheelSpinAngle, physics.GetSteerAngle(), 0.f);
+  if (camber != 0.f) {
+    turned = Quaternion::AngleAxis(left ? -camber : camber, rotation * Vector3::Forward()) * turned;
+  }
+  if (caster != 0.f) {
+    turned = Quaternion::AngleAxis(left ? -caster : caster, rotation * Vector3::Right()) * turned;
+  }
+  const Vector3 right = rotation * Vector3::Right();
+  model.SetPositionAndRotation(position + right * (left ? offset : -offset), turned);
 }
 
 void TORV_WheelCollider::FixedUpdate() {
@@ -342,10 +355,15 @@ void TORV_WheelCollider::UpdateFriction(const GroundMaterialFrictions& ground) {
   if (driftMode) ApplyDrift();
   forwardFrictionCurve.stiffness = std::max(Finite(forwardFrictionCurve.stiffness), 0.f);
   sidewaysFrictionCurve.stiffness = std::max(Finite(sidewaysFrictionCurve.stiffness), 0.f);
+  // Handed over only when they change: the physics wheel checks every value it is given.
   PhysicsWheel& physics = *GetPhysicsWheel();
-  physics.SetForwardFriction(forwardFrictionCurve);
-  physics.SetSidewaysFriction(sidewaysFrictionCurve);
-  physics.SetWheelDampingRate(ground.damp);
+  if (!SameCurve(physics.GetForwardFriction(), forwardFrictionCurve)) {
+    physics.SetForwardFriction(forwardFrictionCurve);
+  }
+  if (!SameCurve(physics.GetSidewaysFriction(), sidewaysFrictionCurve)) {
+    physics.SetSidewaysFriction(sidewaysFrictionCurve);
+  }
+  if (physics.GetWheelDampingRate() != ground.damp) physics.SetWheelDampingRate(ground.damp);
 }
 
 void TORV_WheelCollider::ApplyDrift() {

@@ -101,7 +101,7 @@ void TORV_BodyTilt::FixedUpdate() {
 
 void TORV_BodyTilt::Update() {
   targetRotation = Quaternion::Euler(tiltAngles.y, 0.f, tiltAngles.x);
-  TORV_BodyTilt_Anchor* target = GetAnchor();
+  TORV_BodyTilt_Anchor* target = anchor ? anchor.Get() : GetAnchor();
   if (!target) return;
   Transform& transform = target->GetTransform();
   transform.SetLocalRotation(

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/routine.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/math/smooth_damp.hpp"
-#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 

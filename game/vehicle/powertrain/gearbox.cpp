@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/powertrain/engine.hpp"
@@ -120,16 +119,17 @@ void TORV_Gearbox::ResetState() {
 }
 
 void TORV_Gearbox::StartShift(int gear) {
-  shiftRoutine_ = StartRoutine(ShiftRoutine(gear));
+  shiftingNow = true;
+  shiftTarget_ = gear;
+  shiftTimeLeft_ = shiftingTime;
 }
 
-Routine TORV_Gearbox::ShiftRoutine(int gear) {
-  shiftingNow = true;
-  co_await WaitSeconds{shiftingTime};
+void TORV_Gearbox::FinishShift() {
   lastShiftTimer = 1.f;
-  currentGearState.gearState = gear == -1 ? GearState::InReverseGear : GearState::InForwardGear;
+  currentGearState.gearState =
+      shiftTarget_ == -1 ? GearState::InReverseGear : GearState::InForwardGear;
   shiftingNow = false;
-  currentGear = gearRatios.empty() ? 0 : std::clamp(gear, 0, GearCount() - 1);
+  currentGear = gearRatios.empty() ? 0 : std::clamp(shiftTarget_, 0, GearCount() - 1);
 }
 
 void TORV_Gearbox::FindTargetSpeeds() {
@@ -172,6 +172,10 @@ void TORV_Gearbox::AutomaticStep() {
 }
 
 void TORV_Gearbox::Update() {
+  if (shiftingNow) {
+    shiftTimeLeft_ -= Time::DeltaTime();
+    if (shiftTimeLeft_ <= 0.f) FinishShift();
+  }
   if (lastShiftTimer > 0.f) lastShiftTimer -= Time::DeltaTime();
   lastShiftTimer = std::clamp(lastShiftTimer, 0.f, 10.f);
 }

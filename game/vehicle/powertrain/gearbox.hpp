@@ -3,13 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/routine_handle.hpp"
 #include "game/vehicle/core/component.hpp"
 #include "game/vehicle/powertrain/event_output.hpp"
 
 namespace vex {
-
-class Routine;
 
 enum class TransmissionType { Manual, Automatic, Automatic_DNRP };
 enum class GearSelector { D, N, R, P };
@@ -81,10 +78,13 @@ class TORV_Gearbox : public TORV_Component {
  private:
   void FindTargetSpeeds();
   void AutomaticStep();
+  // A shift runs for `shiftingTime` seconds of game time, counted by the per-frame step (a
+  // timer rather than a routine, so that shifting allocates nothing).
   void StartShift(int gear);
-  Routine ShiftRoutine(int gear);
+  void FinishShift();
 
-  RoutineHandle shiftRoutine_;
+  int shiftTarget_ = 0;  // -1 for reverse
+  float shiftTimeLeft_ = 0.f;
 };
 
 }  // namespace vex

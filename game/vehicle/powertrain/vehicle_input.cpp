@@ -141,13 +141,13 @@ void TORV_VehicleInput::ApplyAids() {
 }
 
 template <class Action>
-void TORV_VehicleInput::Command(const char* name, Action action) {
+void TORV_VehicleInput::Command(std::string_view name, Action action) {
   TORV_CarController* car = carController.Get();
   if (!car || !car->IsControllable()) return;
   if (!action()) return;
   if (Settings().useInputDebugger) {
     TORV_Events::RaiseUIInformer(
-        fmt::format(fmt::runtime(Texts::Get(VehicleTexts::kInformerCommand)), name));
+        fmt::format(fmt::runtime(Texts::Get(VehicleTexts::kInformerCommand)), Texts::Get(name)));
   }
 }
 
@@ -156,7 +156,7 @@ void TORV_VehicleInput::Subscribe() {
   auto engine = [this] { return carController ? carController->Engine() : nullptr; };
   auto stability = [this] { return carController ? carController->Stability() : nullptr; };
   auto gearbox = [this] { return carController ? carController->Gearbox() : nullptr; };
-  auto toggle = [this, stability](const char* name, bool TORV_Stability::*flag) {
+  auto toggle = [this, stability](std::string_view name, bool TORV_Stability::*flag) {
     return [this, stability, name, flag] {
       Command(name, [&] {
         TORV_Stability* aids = stability();
@@ -165,9 +165,10 @@ void TORV_VehicleInput::Subscribe() {
       });
     };
   };
-  auto onGearbox = [this, gearbox](const char* name, auto action) {
-    return [self = this, gearbox, name, action](auto... args) {
-      self->Command(name, [&] {
+  auto onGearbox = [this, gearbox](std::string_view name, auto action) {
+    return [this, gearbox, name, action](auto... args) {
+      // Spelled out: clang takes a member call in a generic lambda for no use of the capture.
+      this->Command(name, [&] {
         TORV_Gearbox* box = gearbox();
         if (box) action(*box, args...);
         return box != nullptr;
@@ -176,7 +177,7 @@ void TORV_VehicleInput::Subscribe() {
   };
   using Manager = TORV_InputManager;
   subscriptions_.push_back(Manager::onStartEngine.Subscribe([this, engine] {
-    Command("Start engine", [&] {
+    Command(VehicleTexts::kInformerStartEngine, [&] {
       TORV_Engine* motor = engine();
       if (!motor) return false;
       if (motor->engineRunning) {
@@ -188,34 +189,37 @@ void TORV_VehicleInput::Subscribe() {
     });
   }));
   subscriptions_.push_back(Manager::onStopEngine.Subscribe([this, engine] {
-    Command("Stop engine", [&] {
+    Command(VehicleTexts::kInformerStopEngine, [&] {
       TORV_Engine* motor = engine();
       if (motor) motor->engineRunning = false;
       return motor != nullptr;
     });
   }));
   subscriptions_.push_back(Manager::onSteeringHelper.Subscribe(
-      toggle("Steering helper", &TORV_Stability::steeringHelper)));
+      toggle(VehicleTexts::kInformerSteeringHelper, &TORV_Stability::steeringHelper)));
   subscriptions_.push_back(Manager::onTractionHelper.Subscribe(
-      toggle("Traction helper", &TORV_Stability::tractionHelper)));
+      toggle(VehicleTexts::kInformerTractionHelper, &TORV_Stability::tractionHelper)));
   subscriptions_.push_back(Manager::onAngularDragHelper.Subscribe(
-      toggle("Angular drag helper", &TORV_Stability::angularDragHelper)));
-  subscriptions_.push_back(Manager::onABS.Subscribe(toggle("ABS", &TORV_Stability::ABS)));
-  subscriptions_.push_back(Manager::onESP.Subscribe(toggle("ESP", &TORV_Stability::ESP)));
-  subscriptions_.push_back(Manager::onTCS.Subscribe(toggle("TCS", &TORV_Stability::TCS)));
+      toggle(VehicleTexts::kInformerAngularDragHelper, &TORV_Stability::angularDragHelper)));
+  subscriptions_.push_back(
+      Manager::onABS.Subscribe(toggle(VehicleTexts::kInformerABS, &TORV_Stability::ABS)));
+  subscriptions_.push_back(
+      Manager::onESP.Subscribe(toggle(VehicleTexts::kInformerESP, &TORV_Stability::ESP)));
+  subscriptions_.push_back(
+      Manager::onTCS.Subscribe(toggle(VehicleTexts::kInformerTCS, &TORV_Stability::TCS)));
   subscriptions_.push_back(Manager::onGearShiftedUp.Subscribe(
-      onGearbox("Gear up", [](TORV_Gearbox& box) { box.ShiftUp(); })));
+      onGearbox(VehicleTexts::kInformerGearUp, [](TORV_Gearbox& box) { box.ShiftUp(); })));
   subscriptions_.push_back(Manager::onGearShiftedDown.Subscribe(
-      onGearbox("Gear down", [](TORV_Gearbox& box) { box.ShiftDown(); })));
-  subscriptions_.push_back(Manager::onGearShiftedTo.Subscribe(
-      onGearbox("Gear", [](TORV_Gearbox& box, int gear) { box.ShiftToGear(gear); })));
+      onGearbox(VehicleTexts::kInformerGearDown, [](TORV_Gearbox& box) { box.ShiftDown(); })));
+  subscriptions_.push_back(Manager::onGearShiftedTo.Subscribe(onGearbox(
+      VehicleTexts::kInformerGear, [](TORV_Gearbox& box, int gear) { box.ShiftToGear(gear); })));
   subscriptions_.push_back(Manager::onGearShiftedToN.Subscribe(
-      onGearbox("Neutral", [](TORV_Gearbox& box) { box.ShiftToN(); })));
+      onGearbox(VehicleTexts::kInformerNeutral, [](TORV_Gearbox& box) { box.ShiftToN(); })));
   subscriptions_.push_back(Manager::onGearToggle.Subscribe(
-      onGearbox("Transmission",
+      onGearbox(VehicleTexts::kInformerTransmission,
                 [](TORV_Gearbox& box, TransmissionType type) { box.transmissionType = type; })));
   subscriptions_.push_back(Manager::onAutomaticGear.Subscribe(
-      onGearbox("Automatic gear", [](TORV_Gearbox& box, GearSelector selector) {
+      onGearbox(VehicleTexts::kInformerAutomaticGear, [](TORV_Gearbox& box, GearSelector selector) {
         box.transmissionType = TransmissionType::Automatic_DNRP;
         box.automaticGearSelector = selector;
       })));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.hpp"
@@ -68,9 +69,10 @@ class TORV_VehicleInput : public TORV_Component {
   void CopyRecord();
   void ApplyAids();
   void Subscribe();
-  // Runs `action` when the vehicle is controllable, and tells the informer when asked to.
+  // Runs `action` when the vehicle is controllable, and tells the informer (the action named
+  // by the text under `name`) when asked to.
   template <class Action>
-  void Command(const char* name, Action action);
+  void Command(std::string_view name, Action action);
 
   std::vector<Subscription> subscriptions_;
 };

@@ -61,6 +61,8 @@ TORV_WheelCollider* AddWheel(GameObject& axle, const std::string& name, const Ve
 void TORV_DemoCarPrefab::Build(GameObject& root) {
   auto* body = root.AddComponent<Rigidbody>();
   body->SetMass(kMass);
+  // Followed by the camera at the frame rate, not the physics rate.
+  body->SetInterpolation(RigidbodyInterpolation::Interpolate);
   auto* shell = root.AddComponent<BoxCollider>();
   shell->SetSize({1.8f, 0.6f, 4.2f});
   shell->SetCenter({0.f, 0.4f, 0.f});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/application.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -11,7 +12,6 @@
 #include "engine/physics/wheel/physics_wheel.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tasks/task_pool.hpp"
-#include "engine/core/routine.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"

@@ -43,8 +43,21 @@ void RegisterVehicleTexts() {
   Texts::Set(kTerrainWithoutData, "Terrain {} has no terrain data; wheels ignore it.");
   Texts::Set(kNoMultithreading, "Background tasks are not available; vehicle work runs inline.");
   Texts::Set(kDuplicateInputManager, "A second vehicle input manager was removed.");
-  Texts::Set(kInformerToggle, "{}: {}");
   Texts::Set(kInformerCommand, "{}");
+  Texts::Set(kInformerStartEngine, "Start engine");
+  Texts::Set(kInformerStopEngine, "Stop engine");
+  Texts::Set(kInformerSteeringHelper, "Steering helper");
+  Texts::Set(kInformerTractionHelper, "Traction helper");
+  Texts::Set(kInformerAngularDragHelper, "Angular drag helper");
+  Texts::Set(kInformerABS, "ABS");
+  Texts::Set(kInformerESP, "ESP");
+  Texts::Set(kInformerTCS, "TCS");
+  Texts::Set(kInformerGearUp, "Gear up");
+  Texts::Set(kInformerGearDown, "Gear down");
+  Texts::Set(kInformerGear, "Gear");
+  Texts::Set(kInformerNeutral, "Neutral");
+  Texts::Set(kInformerTransmission, "Transmission");
+  Texts::Set(kInformerAutomaticGear, "Automatic gear");
 }
 
 }  // namespace vex

@@ -48,8 +48,21 @@ inline constexpr std::string_view kGearCountRefused = "vehicle.log.gearCountRefu
 inline constexpr std::string_view kTerrainWithoutData = "vehicle.log.terrainWithoutData";
 inline constexpr std::string_view kNoMultithreading = "vehicle.log.noMultithreading";
 inline constexpr std::string_view kDuplicateInputManager = "vehicle.log.duplicateInputManager";
-inline constexpr std::string_view kInformerToggle = "vehicle.informer.toggle";
 inline constexpr std::string_view kInformerCommand = "vehicle.informer.command";
+inline constexpr std::string_view kInformerStartEngine = "vehicle.informer.startEngine";
+inline constexpr std::string_view kInformerStopEngine = "vehicle.informer.stopEngine";
+inline constexpr std::string_view kInformerSteeringHelper = "vehicle.informer.steeringHelper";
+inline constexpr std::string_view kInformerTractionHelper = "vehicle.informer.tractionHelper";
+inline constexpr std::string_view kInformerAngularDragHelper = "vehicle.informer.angularDragHelper";
+inline constexpr std::string_view kInformerABS = "vehicle.informer.aBS";
+inline constexpr std::string_view kInformerESP = "vehicle.informer.eSP";
+inline constexpr std::string_view kInformerTCS = "vehicle.informer.tCS";
+inline constexpr std::string_view kInformerGearUp = "vehicle.informer.gearUp";
+inline constexpr std::string_view kInformerGearDown = "vehicle.informer.gearDown";
+inline constexpr std::string_view kInformerGear = "vehicle.informer.gear";
+inline constexpr std::string_view kInformerNeutral = "vehicle.informer.neutral";
+inline constexpr std::string_view kInformerTransmission = "vehicle.informer.transmission";
+inline constexpr std::string_view kInformerAutomaticGear = "vehicle.informer.automaticGear";
 
 }  // namespace VehicleTexts
 

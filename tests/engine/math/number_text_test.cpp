@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,15 +13,8 @@
 #include <limits>
 #include <locale>
 #include <sstream>
-#include <stdexcept>
 
 #include "tests/support/temp_dir.hpp"
-
-// The C library keeps the folder list of a locale found through LOCPATH for the rest of the
-// process; the leak checker would report that one list as lost.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:__argz_add_sep\n";
-}
 
 namespace vex {
 namespace {
@@ -58,9 +52,15 @@ TEST(NumberText, FloatTextIsShortAndPlainInTheEverydayRange) {
   for (const Case& c : cases) EXPECT_EQ(FormatFloat(c.value), c.text) << c.value;
 }
 
-// A locale of the test's own with a decimal comma, so that the check runs on every machine: the
-// system's built-in C.utf8 locale, copied with its decimal point changed to ','. Active (for C
-// and C++ alike) while the object lives.
+// A decimal comma for the C++ streams.
+class CommaDecimalPoint : public std::numpunct<char> {
+ protected:
+  char do_decimal_point() const override { return ','; }
+};
+
+// A locale of the test's own with a decimal comma, so that the check runs on every machine: for
+// the C library, the system's built-in C.utf8 locale copied with its decimal point changed to
+// ','; for the C++ streams, a facet. Active while the object lives.
 class CommaDecimalLocale {
  public:
   CommaDecimalLocale() {
@@ -78,14 +78,12 @@ class CommaDecimalLocale {
     numeric.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     numeric.close();
     setenv("LOCPATH", folder_.Path().c_str(), 1);
-    try {
-      std::locale::global(std::locale("comma"));
-      active_ = true;
-    } catch (const std::runtime_error&) {
-    }
+    // setlocale rather than a named std::locale: the C library's newlocale leaks its folder list.
+    active_ = std::setlocale(LC_ALL, "comma") != nullptr;
+    std::locale::global(std::locale(std::locale::classic(), new CommaDecimalPoint));
   }
   ~CommaDecimalLocale() {
-    std::locale::global(std::locale::classic());
+    std::locale::global(std::locale::classic());  // resets the C library's locale too
     unsetenv("LOCPATH");
   }
   bool IsActive() const { return active_; }

@@ -192,6 +192,42 @@ TEST_F(World, TheCombineModeOfEitherMaterialDecidesTheBounce) {
   }
 }
 
+// How far a box pushed along the ground slides: v^2 / (2 mu g) for the friction the two
+// materials make together.
+TEST_F(World, TheCombineModeOfEitherMaterialDecidesTheFriction) {
+  struct FrictionCase {
+    PhysicsMaterialCombine mode;
+    float friction;  // for 0.2 against 0.8
+  };
+  const FrictionCase cases[] = {{PhysicsMaterialCombine::Average, 0.5f},
+                                {PhysicsMaterialCombine::Minimum, 0.2f},
+                                {PhysicsMaterialCombine::Multiply, 0.16f},
+                                {PhysicsMaterialCombine::Maximum, 0.8f}};
+  auto groundMaterial = PhysicsMaterial::Create("ground");
+  groundMaterial->dynamicFriction = groundMaterial->staticFriction = 0.8f;
+  AddGround().SetSharedMaterial(groundMaterial);
+  constexpr float kSpeed = 4.f;
+  std::vector<Rigidbody*> boxes;
+  float z = -15;
+  for (const FrictionCase& c : cases) {
+    auto material = PhysicsMaterial::Create("box");
+    material->dynamicFriction = material->staticFriction = 0.2f;
+    material->frictionCombine = c.mode;
+    Rigidbody& box = AddBox({0, 0.5f, z});
+    box.GetGameObject().GetComponent<BoxCollider>()->SetSharedMaterial(material);
+    boxes.push_back(&box);
+    z += 10;
+  }
+  RunSeconds(0.5f);  // settled on the ground
+  for (Rigidbody* box : boxes) box->SetVelocity({kSpeed, 0, 0});
+  RunSeconds(4);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    SCOPED_TRACE(static_cast<int>(cases[i].mode));
+    const float expected = kSpeed * kSpeed / (2.f * cases[i].friction * 9.81f);
+    EXPECT_NEAR(boxes[i]->GetTransform().GetPosition().x, expected, 0.2f * expected);
+  }
+}
+
 TEST(PhysicsMaterialTest, TheLaterModeOfTheTwoWins) {
   using enum PhysicsMaterialCombine;
   EXPECT_FLOAT_EQ(PhysicsMaterial::Combine(0.2f, Average, 0.8f, Average), 0.5f);

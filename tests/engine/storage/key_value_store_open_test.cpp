@@ -142,5 +142,22 @@ TEST(KeyValueStoreOpenTest, AForeignTableLayoutIsReportedWithTheReason) {
   KeyValueStore::Instance().Close();
 }
 
+TEST(KeyValueStoreOpenTest, ALinkAtTheStoresNameIsNeverFollowed) {
+  testing::TempDir dir;
+  testing::TempDir outside;
+  const std::filesystem::path file = dir.Path() / "prefs.sqlite3";
+  std::filesystem::create_symlink(outside.Path() / "planted.sqlite3", file);
+  testing::LogCapture log;
+  KeyValueStore& store = KeyValueStore::Instance();
+  store.Open(file);
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_EQ(log.CountContaining("memory only"), 1);
+  store.SetInt("coins", 1);
+  EXPECT_FALSE(store.Save());
+  store.Close();
+  EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+  EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the link is left as it was";
+}
+
 }  // namespace
 }  // namespace vex

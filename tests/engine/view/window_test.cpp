@@ -1,16 +1,23 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
+#include "engine/math/mathf.hpp"
+#include "engine/net/sprite.hpp"
+#include "engine/net/texture_2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/primitive_meshes.hpp"
+#include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/runtime/runtime.hpp"
@@ -20,8 +27,17 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/view/scene_pass.hpp"
 #include "engine/view/view.hpp"
 #include "tests/support/temp_dir.hpp"
+
+// SDL keeps a D-Bus connection for the life of the process on X11; what D-Bus holds there is
+// not the game's to free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
 
 namespace vex {
 namespace {
@@ -131,6 +147,153 @@ TEST_F(WindowScene, AFrameShowsTheClearColourTheMeshAndTheButton) {
   EXPECT_NE(PixelAt(10, kHeight - 10).b, Rgb{}.b);
 }
 
+// A lit surface takes the colour of the lamps near it; with more lamps than the shader takes,
+// the ones nearest the camera are kept.
+TEST_F(WindowScene, LampsLightTheNearestSurfaces) {
+  RenderSettings::SetAmbientIntensity(0.f);
+  GameObject* box = GameObject::Find("box");
+  auto white = Material::Create("Standard");
+  white->SetMainColor(Color::White());
+  box->GetComponent<MeshRenderer>()->SetSharedMaterial(white);
+  EXPECT_LT(PixelAt(kWidth / 2, kHeight / 2).r, 10) << "no light, no ambient: black";
+
+  const auto lamp = [](const char* name, Vector3 at, Color color) {
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform().SetPosition(at);
+    Light* light = object->AddComponent<Light>();
+    light->SetType(LightType::Point);
+    light->SetColor(color);
+    light->SetRange(10.f);
+    return light;
+  };
+  for (int i = 0; i < ScenePass::kMaxLights; ++i)
+    lamp("far lamp", {static_cast<float>(i) * 50.f, 0, 500}, Color::Blue());
+  lamp("near lamp", {0, 0, -2}, Color::Red());
+  const Rgb lit = PixelAt(kWidth / 2, kHeight / 2);
+  EXPECT_GT(lit.r, 120);
+  EXPECT_LT(lit.g, 10);
+  EXPECT_LT(lit.b, 10) << "the far lamps are out of reach";
+}
+
+// A picture shows its sprite's pixels under its tint, also when untextured pictures follow it.
+TEST_F(WindowScene, ImagesShowTheirSpritesTinted) {
+  auto texture = std::make_shared<Texture2D>(4, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, {255, 128, 0, 255});
+  }
+  Transform& canvas = GameObject::Find("Canvas")->GetTransform();
+  const auto place = [&](const char* name, Vector2 at) {
+    GameObject* object = GameObject::Create(name, &canvas);
+    RectTransform& rect = RectTransform::Require(*object);
+    rect.SetSizeDelta({160, 160});
+    rect.SetAnchoredPosition(at);
+    return object->AddComponent<Image>();
+  };
+  place("picture", {-400, 0})->SetSprite(Sprite::Whole(texture));
+  place("tinted picture", {-200, 0})->SetSprite(Sprite::Whole(texture));
+  GameObject::Find("tinted picture")->GetComponent<Image>()->SetColor({1, 0, 1});
+  place("plain", {200, 0})->SetColor({0, 0, 0});
+  // 160 canvas units are 80 pixels; the pictures sit 200 and 100 pixels left of the middle.
+  ExpectColor(PixelAt(kWidth / 2 - 200, kHeight / 2), {1, 128 / 255.f, 0}, "the sprite");
+  ExpectColor(PixelAt(kWidth / 2 - 100, kHeight / 2), {1, 0, 0}, "the sprite under a magenta tint");
+  ExpectColor(PixelAt(kWidth / 2 + 100, kHeight / 2), {0, 0, 0}, "the plain picture after them");
+}
+
+// A scroll view shows its content only inside its viewport.
+TEST_F(WindowScene, AScrollViewShowsItsContentOnlyInItsViewport) {
+  Transform& canvas = GameObject::Find("Canvas")->GetTransform();
+  GameObject* view = GameObject::Create("car list", &canvas);
+  RectTransform::Require(*view).SetSizeDelta({400, 200});  // 200 x 100 pixels in the middle
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* strip = GameObject::Create("strip", &view->GetTransform());
+  RectTransform& content = RectTransform::Require(*strip);
+  content.SetSizeDelta({1200, 200});  // three times as wide as the view
+  strip->AddComponent<Image>()->SetColor({1, 1, 0});
+  scroll->SetContent(&content);
+  GameObject::Find("box")->SetActive(false);
+  ExpectColor(PixelAt(kWidth / 2 + 90, kHeight / 2), {1, 1, 0}, "inside the viewport");
+  ExpectColor(PixelAt(kWidth / 2 + 110, kHeight / 2), kSky, "past the viewport's edge");
+  ExpectColor(PixelAt(kWidth - 60, 35), kButtonColor, "what is outside the view still draws");
+}
+
+// A text draws its letters in its colour inside its rectangle, and nothing around it.
+TEST_F(WindowScene, TextsDrawInTheirFontAndColour) {
+  GameObject* label = GameObject::Create("label", &GameObject::Find("Canvas")->GetTransform());
+  RectTransform& rect = RectTransform::Require(*label);
+  rect.SetSizeDelta({400, 80});
+  rect.SetAnchoredPosition({0, 0});  // the middle of the screen: 200 x 40 pixels
+  auto* text = label->AddComponent<Text>();
+  text->SetText("WWWW");
+  text->SetFontSize(60);
+  text->SetColor(Color::White());
+  text->SetAlignment(Text::Alignment::Center);
+  GameObject::Find("box")->SetActive(false);
+  runtime.Step();
+  const auto pixels = View::ReadFrame();
+  int white = 0, whiteOutside = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::size_t at = (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 4;
+      if (pixels[at] < 240 || pixels[at + 1] < 240 || pixels[at + 2] < 240) continue;
+      const bool inside = std::abs(x - kWidth / 2) <= 100 && std::abs(y - kHeight / 2) <= 20;
+      ++(inside ? white : whiteOutside);
+    }
+  }
+  EXPECT_GT(white, 300) << "the letters are drawn";
+  EXPECT_EQ(whiteOutside, 0);
+}
+
+// What the window system says reaches the application: focus, minimise as pause, and closing
+// the window as the quit the game saves on.
+TEST_F(WindowScene, WindowEventsReachTheApplication) {
+  const auto push = [](Uint32 type, Uint8 windowEvent = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+  };
+  push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+  runtime.Step();
+  EXPECT_FALSE(Application::IsFocused());
+  push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+  push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+  runtime.Step();
+  EXPECT_TRUE(Application::IsFocused());
+  EXPECT_TRUE(Application::IsPaused());
+  push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+  runtime.Step();
+  EXPECT_FALSE(Application::IsPaused());
+  EXPECT_FALSE(Application::IsQuitRequested());
+  push(SDL_QUIT);
+  runtime.Step();
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// Cars that share their meshes draw in one call per mesh, each in its own paint and place.
+TEST_F(WindowScene, ObjectsSharingAMeshDrawAsOneCallInTheirOwnColours) {
+  GameObject::Find("box")->SetActive(false);
+  runtime.Step();
+  const int callsWithoutCars = View::LastFrame().drawCalls;
+  const auto body = PrimitiveMeshes::Box({0.5f, 0.5f, 0.5f});
+  const Color paints[] = {{1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* car = GameObject::Create("car");
+    car->GetTransform().SetPosition({-2.f + 2.f * static_cast<float>(i), 0, 0});
+    car->AddComponent<MeshFilter>()->SetSharedMesh(body);
+    auto paint = Material::Create("Unlit/Color");
+    paint->SetMainColor(paints[i]);
+    car->AddComponent<MeshRenderer>()->SetSharedMaterial(paint);
+  }
+  // Three units apart at five in front of a 60-degree camera: 2 / (5 tan 30) of half the width.
+  const int step =
+      static_cast<int>(2.f / (5.f * std::tan(30.f * Mathf::Deg2Rad)) * (kHeight / 2.f));
+  ExpectColor(PixelAt(kWidth / 2 - step, kHeight / 2), paints[0], "the left car");
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), paints[1], "the middle car");
+  ExpectColor(PixelAt(kWidth / 2 + step, kHeight / 2), paints[2], "the right car");
+  EXPECT_EQ(View::LastFrame().drawCalls, callsWithoutCars + 1);
+  EXPECT_EQ(View::LastFrame().instances, 3);
+}
+
 TEST_F(WindowScene, AClickOnTheButtonRunsItsHandler) {
   PushMouse(SDL_MOUSEMOTION, kWidth - 60, 35);
   PushMouse(SDL_MOUSEBUTTONDOWN, kWidth - 60, 35);
@@ -160,6 +323,48 @@ TEST_F(WindowScene, KeysReachTheInput) {
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::UpArrow));
 }
 
+// Ctrl and a drag put a second finger opposite the first; Ctrl and the wheel pinch; comma and
+// full stop tilt the phone.
+TEST_F(WindowScene, TwoFingerGesturesAndTiltFromTheKeyboardAndMouse) {
+  SDL_SetModState(KMOD_LCTRL);
+  PushMouse(SDL_MOUSEMOTION, 300, 150);
+  PushMouse(SDL_MOUSEBUTTONDOWN, 300, 150);
+  runtime.Step();
+  PushMouse(SDL_MOUSEMOTION, 340, 150);
+  runtime.Step();
+  ASSERT_EQ(Input::TouchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{340, 150}));
+  EXPECT_EQ(Input::GetTouch(1).position, (Vector2{260, 150})) << "mirrored about the press";
+  PushMouse(SDL_MOUSEBUTTONUP, 340, 150);
+  runtime.Step();
+  runtime.Step();
+  EXPECT_EQ(Input::TouchCount(), 0);
+
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = 2.f;
+  SDL_PushEvent(&wheel);
+  runtime.Step();
+  ASSERT_EQ(Input::TouchCount(), 2);
+  const float spread = Input::GetTouch(1).position.x - Input::GetTouch(0).position.x;
+  SDL_PushEvent(&wheel);
+  runtime.Step();
+  EXPECT_GT(Input::GetTouch(1).position.x - Input::GetTouch(0).position.x, spread)
+      << "the wheel up spreads the fingers";
+  SDL_SetModState(KMOD_NONE);
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_COMMA;
+  SDL_PushEvent(&key);
+  runtime.Step();
+  EXPECT_LT(Input::Acceleration().x, -0.5f) << "tipped to the left";
+  key.type = SDL_KEYUP;
+  SDL_PushEvent(&key);
+  runtime.Step();
+  EXPECT_EQ(Input::Acceleration().x, 0.f);
+}
+
 TEST_F(WindowScene, AResizedWindowKeepsTheUiScaled) {
   View::Resize(960, 480);
   ASSERT_EQ(Screen::Width(), 960);
@@ -187,6 +392,16 @@ TEST(WindowOpen, WithoutADisplayTheGameGoesOnHeadless) {
   EXPECT_FALSE(View::IsOpen());
   Runtime runtime;
   runtime.Step();  // the frame loop runs without the window
+}
+
+TEST(WindowOpen, WithoutASoundDeviceTheGamePlaysSilent) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Runtime runtime;
+  EXPECT_TRUE(View::Open({.width = 320, .height = 160}));
+  runtime.RunFrames(3);
+  EXPECT_EQ(View::LastFrame().cameras, 0);
+  View::Close();
 }
 
 }  // namespace

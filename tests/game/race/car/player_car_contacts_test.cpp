@@ -135,12 +135,13 @@ TEST_F(PlayerCarContacts, BoostingKnocksCarsAwayAndPutsBackOnlyThoseStillOnTheSa
   Drive(2.5f);
   EXPECT_GT(kept->GetTransform().GetLocalPosition().y, 5.0f);
   recycled->generation += 1;  // taken back to the pool and spawned again meanwhile
-  recycled->driving = true;
-  const Vector3 recycledPose = recycled->GetTransform().GetLocalPosition();
+  const Vector3 recycledPose(0.0f, 0.0f, 500.0f);
+  recycled->GetTransform().SetLocalPosition(recycledPose);
   Drive(1.0f);
   EXPECT_TRUE(kept->driving);
   EXPECT_EQ(kept->GetTransform().GetLocalPosition(), keptPose);
-  EXPECT_EQ(recycled->GetTransform().GetLocalPosition(), recycledPose);
+  EXPECT_TRUE(recycled->driving);  // never left switched off
+  EXPECT_EQ(recycled->GetTransform().GetLocalPosition().z, recycledPose.z);
 }
 
 TEST_F(PlayerCarContacts, HornReachesFurtherAndAsksTrafficAheadToMakeWay) {

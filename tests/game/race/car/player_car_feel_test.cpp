@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/time/time.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "tests/game/race/car/player_car_fixture.hpp"
 
@@ -87,6 +88,23 @@ TEST_F(PlayerCarFeel, DashboardSwayStaysFiniteFromStandstillAndNarrowsAtTopSpeed
   EXPECT_NEAR(player.swayBase.z, 1.0f - 0.0003f * 12.0f * 3.6f, 0.001f);
   HoldSpeed(333.0f / 3.6f, 300);
   EXPECT_NEAR(player.swayBase.z, 0.9f, 0.001f);
+}
+
+TEST_F(PlayerCarFeel, FramesWithoutTimeLeaveEveryValueFinite) {
+  PlayerCar& player = StartInView(2);
+  player.SetThrottle(1.0f);
+  player.SetSteering(0.7f);
+  HoldSpeed(25.0f, 30);
+  Time::SetTimeScale(0.0f);  // after the run
+  HoldSpeed(25.0f, 30);
+  for (float value :
+       {player.lateralAcceleration, player.acceleration, player.GetDashboardSway().x,
+        player.GetCameraOffsets().chase.xOffset, player.GetRpm(), player.GetSpeed()}) {
+    EXPECT_TRUE(std::isfinite(value));
+  }
+  Time::SetTimeScale(1.2f);
+  HoldSpeed(25.0f, 5);
+  EXPECT_TRUE(std::isfinite(player.GetRootTransform()->GetPosition().x));
 }
 
 TEST_F(PlayerCarFeel, FullSteeringRollsTheBodyByTheViewsShare) {

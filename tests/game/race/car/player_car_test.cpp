@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/instantiate.hpp"
 #include "engine/render/mesh.hpp"
+#include "game/data/catalog/car_table.hpp"
 #include "game/menus/pause_manager.hpp"
 #include "game/race/presentation/tyre_mark_mesh.hpp"
 #include "tests/game/race/car/player_car_fixture.hpp"
@@ -198,6 +200,34 @@ TEST_F(PlayerCarDriving, MirrorsSubscribeOncePerCarAndLeaveWithIt) {
   Object::DestroyImmediate(&player.GetGameObject());
   EXPECT_EQ(PauseManager::mirrorsChanged.ListenerCount(), before);
   PauseManager::mirrorsChanged.Raise();  // nothing left to call
+}
+
+TEST_F(PlayerCarDriving, EveryCatalogCarIsATemplateThatWakesReadyToDrive) {
+  CarPrefabs::RegisterAll();
+  for (int position = 0; position < CarPrefabs::kCarCount; ++position) {
+    GameObject* object = Instantiate(CarTable::Name(position), Vector3(RunLane3, 0, 0));
+    ASSERT_NE(object, nullptr) << position;
+    auto* player = object->GetComponent<PlayerCar>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_GT(player->GetBodySize().z, 3.5f);
+    EXPECT_EQ(player->GetMass(), CarPrefabs::Values()[position].mass);
+    EXPECT_EQ(player->GetGearNumber(), 2);  // woken into third, as a run's car starts
+    player->BeginRun(true);
+    player->SetThrottle(1.0f);
+    runtime.Step();
+    EXPECT_GT(player->GetDistance() + 1, 0);
+    Object::DestroyImmediate(object);
+  }
+  EXPECT_EQ(WarningsContaining("template"), 0);
+}
+
+TEST_F(PlayerCarDriving, ACarWithoutItsBodyColliderSaysSoOnceAndStillDrives) {
+  PlayerCar& player = SpawnCar();
+  player.bodyCollider = nullptr;
+  player.BeginRun(true);
+  Drive(1.0f);
+  EXPECT_EQ(WarningsContaining("body collider"), 1);
+  EXPECT_GT(player.GetDistance(), 10);
 }
 
 TEST_F(PlayerCarDriving, ShowroomCarStaysInert) {

@@ -74,6 +74,15 @@ TEST_F(PlayerDrivetrainTest, AutomaticChangesAreMoreThanAHalfSecondApartButTheFi
   EXPECT_GE(drivetrain->gear, 5);
 }
 
+TEST_F(PlayerDrivetrainTest, AutomaticBoxKeepsShiftingAfterAThousandDragTests) {
+  drivetrain->clock = 1000.0 * 300.0;  // each drag test adds about five minutes
+  drivetrain->SetGear(2, true);
+  drivetrain->automatic = true;
+  drivetrain->throttle = 1.0f;
+  for (int i = 0; i < 3000; ++i) drivetrain->Step(0.01f, static_cast<float>(i) * 0.4f, true);
+  EXPECT_GE(drivetrain->gear, 5);
+}
+
 TEST_F(PlayerDrivetrainTest, FullTankBoostsForFiveSecondsOfDrivetrainTime) {
   std::vector<bool> availability;
   drivetrain->nitroAvailabilityChanged.Add(

@@ -38,15 +38,18 @@ TEST_F(PhysicsLayersTest, AMaskIsLookedUpOnceAndThenServedFromTheCache) {
   EXPECT_EQ(PhysicsLayers::TrafficMask(), 0) << "an unnamed layer gives an empty mask";
 }
 
-TEST_F(PhysicsLayersTest, TrafficMeetsThePlayerButNotTheRoadOrItself) {
+TEST_F(PhysicsLayersTest, OnlyTheTriggerZonesMeetTheCarsByContact) {
   using M = LayerCollisionMatrix;
-  EXPECT_FALSE(
-      M::GetIgnoreLayerCollision(PhysicsLayers::kTrafficIndex, PhysicsLayers::kPlayerIndex));
-  EXPECT_TRUE(
-      M::GetIgnoreLayerCollision(PhysicsLayers::kTrafficIndex, PhysicsLayers::kTrafficIndex));
-  EXPECT_TRUE(M::GetIgnoreLayerCollision(PhysicsLayers::kRoadIndex, PhysicsLayers::kTrafficIndex));
-  EXPECT_FALSE(
-      M::GetIgnoreLayerCollision(PhysicsLayers::kOvertakeZoneIndex, PhysicsLayers::kPlayerIndex));
+  const int traffic = PhysicsLayers::kTrafficIndex;
+  const int player = PhysicsLayers::kPlayerIndex;
+  const int zone = PhysicsLayers::kObstacleIndex;
+  EXPECT_FALSE(M::GetIgnoreLayerCollision(zone, player));
+  EXPECT_FALSE(M::GetIgnoreLayerCollision(zone, traffic));
+  EXPECT_TRUE(M::GetIgnoreLayerCollision(traffic, player)) << "cars sense each other by rays";
+  EXPECT_TRUE(M::GetIgnoreLayerCollision(traffic, traffic));
+  EXPECT_TRUE(M::GetIgnoreLayerCollision(PhysicsLayers::kRoadIndex, player));
+  EXPECT_TRUE(M::GetIgnoreLayerCollision(PhysicsLayers::kRoadIndex, traffic));
+  EXPECT_FALSE(M::GetIgnoreLayerCollision(0, player)) << "the default layer is left alone";
 }
 
 }  // namespace

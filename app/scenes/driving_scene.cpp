@@ -1,0 +1,55 @@
+#include "app/scenes/driving_scene.hpp"
+
+#include "app/scenes/driving_hud.hpp"
+#include "app/scenes/road_scenery.hpp"
+#include "app/scenes/traffic_templates.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "game/race/results/game_end.hpp"
+#include "game/race/results/game_end_manager.hpp"
+#include "game/race/results/objective_display.hpp"
+#include "game/race/road/road_manager.hpp"
+#include "game/race/run/begin_countdown.hpp"
+#include "game/race/run/core_manager.hpp"
+#include "game/race/run/level_timer.hpp"
+#include "game/race/run/objective_tracker.hpp"
+#include "game/race/run/world_bend_animator.hpp"
+#include "game/race/traffic/traffic_manager.hpp"
+
+namespace vex {
+
+void BuildDrivingScene(Scene& scene) {
+  GameObject* camera =
+      GameObject::Create("Main Camera", Vector3{4.94f, 3.f, -8.f}, Quaternion::Identity());
+  camera->AddComponent<Camera>();
+  camera->SetTag(Camera::kMainCameraTag);
+
+  BuildRoadScenery(RoadManager::RoadSetFor(scene.GetName()));
+  RegisterTrafficTemplates();
+
+  GameObject* manager = GameObject::Create("RunManager");
+  auto* road = manager->AddComponent<RoadManager>();
+  road->liveHolder = &GameObject::Create("LiveRoad")->GetTransform();
+  road->poolHolder = &GameObject::Create("PooledRoad")->GetTransform();
+  auto* traffic = manager->AddComponent<TrafficManager>();
+  traffic->activeHolder = &GameObject::Create("LiveTraffic")->GetTransform();
+  traffic->poolHolder = &GameObject::Create("PooledTraffic")->GetTransform();
+  manager->AddComponent<ObjectiveTracker>();
+  auto* run = manager->AddComponent<CoreManager>();
+  GameObject* popup = GameObject::Create("CompletePopup", &manager->GetTransform());
+  popup->SetActive(false);
+  run->completePopup = popup;
+
+  GameObject* hud = GameObject::Create("HUD");
+  hud->AddComponent<BeginCountdown>();
+  hud->AddComponent<GameEnd>();
+  hud->AddComponent<GameEndManager>();
+  hud->AddComponent<UIGameObjectiveInfo>();
+  hud->AddComponent<LevelTimer>();
+
+  GameObject::Create("WorldBend")->AddComponent<WorldBendAnimator>();
+  BuildDrivingHud();
+}
+
+}  // namespace vex

@@ -1,0 +1,222 @@
+// Cost of one 50 Hz physics step per car for the vehicle package's full car (controller, input,
+// engine, clutch, gearbox, differential, two axles, four wheels on the engine's wheel colliders,
+// stability aids, aerodynamics, body tilt), side by side with Bullet's raycast vehicle with the
+// same mass, wheel layout and suspension. Both drive circles under part throttle and steering.
+// Each iteration steps both worlds once and times them apart: `ratio` is package / Bullet.
+// `allocs/step` counts heap allocations of the package's frame (the goal is none).
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "bench/support/allocation_counter.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/instantiate.hpp"
+#include "engine/core/object.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/time/time.hpp"
+#include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/powertrain/vehicle_input.hpp"
+#include "game/vehicle_setup/demo/demo_car_prefab.hpp"
+#include "game/vehicle_setup/demo/demo_grounds.hpp"
+#include "game/vehicle_setup/input/inputs.hpp"
+
+namespace vex {
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr float kThrottle = 0.5f;
+constexpr float kSteer = 0.3f;
+constexpr float kSpacing = 60.f;
+constexpr int kWarmUpSteps = 100;
+constexpr float kTravel = 0.2f;
+constexpr float kSpring = 45000.f;
+constexpr float kDamper = 2500.f;
+// The package's engine gives about this much wheel force at half throttle in first gear.
+constexpr float kBulletEngineForce = 2500.f;
+
+Vector3 GridPlace(int index, int count) {
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+  return {(index % side) * kSpacing, 0.6f, (index / side) * kSpacing};
+}
+
+double Seconds(std::chrono::steady_clock::duration duration) {
+  return std::chrono::duration<double>(duration).count();
+}
+
+// The package's cars on the engine's world.
+struct PackageWorld {
+  Runtime runtime{Runtime::Settings{.simulatedClock = true, .frameTime = kStep}};
+  std::vector<GameObject*> roots;
+  std::vector<TORV_CarController*> cars;
+  std::shared_ptr<TORV_Inputs> record = std::make_shared<TORV_Inputs>();
+
+  explicit PackageWorld(int count) {
+    Time::SetFixedDeltaTime(kStep);
+    TORV_DemoGrounds::RegisterAssets();
+    TORV_DemoCarPrefab::Register();
+    GameObject* ground = GameObject::Create("Ground", Vector3{0, -0.5f, 0}, Quaternion::Identity());
+    auto* box = ground->AddComponent<BoxCollider>();
+    box->SetSize({4000, 1, 4000});
+    box->SetSharedMaterial(TORV_DemoGrounds::Asphalt());
+    roots.push_back(ground);
+    record->throttleInput = kThrottle;
+    record->steerInput = kSteer;
+    for (int i = 0; i < count; ++i) {
+      GameObject* root = Instantiate(TORV_DemoCarPrefab::kName, GridPlace(i, count));
+      // Nothing is drawn here, and Bullet's vehicles step without interpolation too.
+      root->GetComponent<Rigidbody>()->SetInterpolation(RigidbodyInterpolation::None);
+      roots.push_back(root);
+      cars.push_back(root->GetComponent<TORV_CarController>());
+    }
+    for (int i = 0; i < kWarmUpSteps; ++i) Step();
+  }
+  ~PackageWorld() {
+    for (GameObject* root : roots) Object::DestroyImmediate(root);
+  }
+  void Step() {
+    for (TORV_CarController* car : cars) car->VehicleInput()->OverrideInputs(record);
+    runtime.Step();
+  }
+};
+
+// Bullet's raycast vehicle, each with a raycaster that skips its own chassis. Suspension
+// stiffness and damping are per unit of chassis mass.
+class ChassisSkippingRaycaster final : public btVehicleRaycaster {
+ public:
+  ChassisSkippingRaycaster(btDynamicsWorld& world, const btRigidBody& chassis)
+      : world_(world), chassis_(chassis) {}
+  void* castRay(const btVector3& from, const btVector3& to,
+                btVehicleRaycasterResult& result) override {
+    struct SkipChassis final : btCollisionWorld::ClosestRayResultCallback {
+      SkipChassis(const btVector3& from, const btVector3& to, const btCollisionObject& chassis)
+          : ClosestRayResultCallback(from, to), chassis(chassis) {}
+      bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != &chassis && ClosestRayResultCallback::needsCollision(proxy);
+      }
+      const btCollisionObject& chassis;
+    } callback(from, to, chassis_);
+    world_.rayTest(from, to, callback);
+    if (!callback.hasHit()) return nullptr;
+    const btRigidBody* body = btRigidBody::upcast(callback.m_collisionObject);
+    if (!body || !body->hasContactResponse()) return nullptr;
+    result.m_hitPointInWorld = callback.m_hitPointWorld;
+    result.m_hitNormalInWorld = callback.m_hitNormalWorld.normalized();
+    result.m_distFraction = callback.m_closestHitFraction;
+    return const_cast<btRigidBody*>(body);
+  }
+
+ private:
+  btDynamicsWorld& world_;
+  const btRigidBody& chassis_;
+};
+
+struct BulletWorld {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  btStaticPlaneShape groundShape{btVector3(0, 1, 0), 0};
+  btBoxShape bodyShape{btVector3(0.9f, 0.3f, 2.1f)};
+  btRigidBody ground{btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &groundShape)};
+  std::vector<std::unique_ptr<btRigidBody>> bodies;
+  std::vector<std::unique_ptr<ChassisSkippingRaycaster>> raycasters;
+  std::vector<std::unique_ptr<btRaycastVehicle>> vehicles;
+
+  explicit BulletWorld(int count) {
+    world.setGravity(btVector3(0, -9.81f, 0));
+    world.addRigidBody(&ground);
+    const float mass = TORV_DemoCarPrefab::kMass;
+    btRaycastVehicle::btVehicleTuning tuning;
+    tuning.m_suspensionStiffness = kSpring / mass;
+    tuning.m_suspensionDamping = kDamper / mass;
+    tuning.m_suspensionCompression = kDamper / mass;
+    tuning.m_maxSuspensionTravelCm = kTravel * 100.f;
+    tuning.m_frictionSlip = 1.f;
+    const float track = TORV_DemoCarPrefab::kTrack;
+    const float base = TORV_DemoCarPrefab::kWheelBase;
+    const btVector3 places[4] = {
+        {-track, 0, base}, {track, 0, base}, {-track, 0, -base}, {track, 0, -base}};
+    for (int i = 0; i < count; ++i) {
+      btVector3 inertia;
+      bodyShape.calculateLocalInertia(mass, inertia);
+      btTransform pose = btTransform::getIdentity();
+      const Vector3 place = GridPlace(i, count);
+      pose.setOrigin({place.x, place.y, place.z});
+      btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &bodyShape, inertia);
+      info.m_startWorldTransform = pose;
+      auto body = std::make_unique<btRigidBody>(info);
+      body->setActivationState(DISABLE_DEACTIVATION);
+      world.addRigidBody(body.get());
+      auto raycaster = std::make_unique<ChassisSkippingRaycaster>(world, *body);
+      auto vehicle = std::make_unique<btRaycastVehicle>(tuning, body.get(), raycaster.get());
+      vehicle->setCoordinateSystem(0, 1, 2);
+      for (int w = 0; w < 4; ++w) {
+        vehicle->addWheel(places[w], btVector3(0, -1, 0), btVector3(-1, 0, 0), kTravel,
+                          TORV_DemoCarPrefab::kWheelRadius, tuning, w < 2);
+      }
+      for (int w = 0; w < 4; ++w) {
+        if (w >= 2) vehicle->applyEngineForce(kBulletEngineForce * kThrottle, w);
+        if (w < 2) vehicle->setSteeringValue(kSteer * 40.f * SIMD_RADS_PER_DEG, w);
+      }
+      world.addAction(vehicle.get());
+      bodies.push_back(std::move(body));
+      raycasters.push_back(std::move(raycaster));
+      vehicles.push_back(std::move(vehicle));
+    }
+    for (int i = 0; i < kWarmUpSteps; ++i) world.stepSimulation(kStep, 0);
+  }
+  ~BulletWorld() {
+    for (auto& vehicle : vehicles) world.removeAction(vehicle.get());
+    for (auto& body : bodies) world.removeRigidBody(body.get());
+    world.removeRigidBody(&ground);
+  }
+};
+
+void BM_PackageCarsAgainstBulletVehicles(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  PackageWorld package(count);
+  BulletWorld bullet(count);
+  double packageSeconds = 0.0;
+  double bulletSeconds = 0.0;
+  long allocations = 0;
+  for (auto _ : state) {
+    const long before = bench::AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    package.Step();
+    const auto middle = std::chrono::steady_clock::now();
+    allocations += bench::AllocationCount() - before;
+    bullet.world.stepSimulation(kStep, 0);
+    const auto end = std::chrono::steady_clock::now();
+    packageSeconds += Seconds(middle - start);
+    bulletSeconds += Seconds(end - middle);
+  }
+  const double steps = static_cast<double>(state.iterations());
+  state.counters["package_us/car"] = packageSeconds / steps / count * 1e6;
+  state.counters["bullet_us/car"] = bulletSeconds / steps / count * 1e6;
+  state.counters["ratio"] = packageSeconds / bulletSeconds;
+  state.counters["allocs/step"] = allocations / steps;
+  // Both should be driving their circles by now.
+  state.counters["package_kmh"] = package.cars.front()->AbsoluteSpeed();
+  state.counters["bullet_kmh"] = bullet.bodies.front()->getLinearVelocity().length() * 3.6f;
+}
+
+// 500 steps (10 s of driving) per run, so every run sees the same laps.
+BENCHMARK(BM_PackageCarsAgainstBulletVehicles)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vex
+
+BENCHMARK_MAIN();

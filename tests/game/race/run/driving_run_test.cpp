@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/scenes/scene_catalog.hpp"
+#include "app/scenes/scripted_driver.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/object_queries.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/storage/key_value_store.hpp"
+#include "engine/time/time.hpp"
+#include "game/data/catalog/level_definition.hpp"
+#include "game/data/progress/lifetime_stats.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/race/car/car_texts.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_tuning.hpp"
+#include "game/race/results/game_end.hpp"
+#include "game/race/results/run_result.hpp"
+#include "game/race/run/core_manager.hpp"
+#include "game/race/traffic/traffic_car.hpp"
+#include "game/race/traffic/traffic_manager.hpp"
+#include "tests/game/data/data_test.hpp"
+
+namespace vex {
+namespace {
+
+// A real driving scene, built by its scene builder, driven at full throttle by the scripted
+// driver on the simulated clock.
+class DrivingRunTest : public testing::DataTest {
+ protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    RegisterRaceTexts();
+    RegisterCarTexts();
+    PhysicsLayers::Register();
+    RegisterScenes();
+    LevelCatalog::Instance();  // builds the level table
+  }
+
+  CoreManager& Load(GameMode mode, const std::string& level = "CL1") {
+    Random::Seed(7);
+    LevelCatalog& catalog = LevelCatalog::Instance();
+    catalog.SetCurrentMode(mode);
+    catalog.SetTrafficDensity(15.f);  // an endless run leaves its own density stored
+    Time::SetTimeScale(1.f);          // and an ended run leaves the clock frozen
+    PlayerProgress::Instance().SetSelectedCareerLevel(level);
+    EXPECT_TRUE(SceneManager::LoadSceneNow(2));
+    GameObject::Create("Driver")->AddComponent<ScriptedDriver>();
+    CoreManager* run = CoreManager::Find();
+    run->runFinished.Add(run, [this](bool won) { result = won; });
+    return *run;
+  }
+
+  // Steps until the results open; answers whether they did.
+  bool RunToResults(int maxFrames = 60 * 240) {
+    return runtime.RunUntil([this] { return result.has_value(); }, maxFrames);
+  }
+  bool RunUntilRacing(CoreManager& run) {
+    return runtime.RunUntil([&] { return run.IsRacing(); }, 600);
+  }
+  void Crash(CoreManager& run) { run.Car()->Collided().Raise(Vector3::Zero(), {}, true); }
+
+  Runtime runtime;
+  std::optional<bool> result;
+};
+
+// A camera rig that flies away at once and remembers the views it was given.
+class RecordingRig : public Behaviour, public RunCameraRig {
+ public:
+  void SetViewMode(int view) override { views.push_back(view); }
+  void SetAnchors(Transform*, Transform*, Transform*, Transform*, IPlayerCar*) override {}
+  void GameOver(float, float, std::function<void()> onComplete) override {
+    if (onComplete) onComplete();
+  }
+  void SetFollowCameras(bool, bool top) override { topShown = top; }
+  void SuspendFollowCameras() override {}
+  std::vector<int> views;
+  bool topShown = false;
+};
+
+struct CareerCase {
+  const char* level;
+  int distance, target, seconds;
+  bool won;
+};
+
+class CareerRunTest : public DrivingRunTest, public ::testing::WithParamInterface<CareerCase> {};
+
+// Each objective of a career level, shortened so that the run ends within seconds.
+TEST_P(CareerRunTest, ACareerLevelRunsFromCountdownToResults) {
+  const CareerCase c = GetParam();
+  LevelDefinition* level = LevelDefinition::FindById(c.level);
+  ASSERT_NE(level, nullptr);
+  level->distance = c.distance;
+  level->target = c.target;
+  level->timeSeconds = c.seconds;
+  const int coinsBefore = PlayerProgress::Instance().GetCoins();
+  const int runsBefore = PlayerProgress::Instance().Stats().GetRunsPlayed();
+  CoreManager& run = Load(GameMode::CarrierMode, c.level);
+  EXPECT_EQ(run.State(), RunState::None);
+  ASSERT_TRUE(RunToResults());
+  EXPECT_EQ(*result, c.won);
+  EXPECT_EQ(level->IsCompleted(), c.won);
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(),
+            coinsBefore + RunResult::Current().coinsCredited);
+  EXPECT_EQ(PlayerProgress::Instance().Stats().GetRunsPlayed(), runsBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objectives, CareerRunTest,
+    ::testing::Values(CareerCase{"CL1", 150, 2, 20, true},     // two checkpoints
+                      CareerCase{"CL2", 300, 1, 40, true},     // a distance in time
+                      CareerCase{"CL5", 4000, 150, 60, true},  // points
+                      CareerCase{"CL7", 4000, 50, 3, false}),  // overtakes: time runs out
+    [](const auto& info) { return std::string(info.param.level); });
+
+TEST_F(DrivingRunTest, TheTopCameraChoiceSurvivesTheCelebrationOfAWonLevel) {
+  for (int view : {2, 3}) {
+    result.reset();
+    LevelDefinition* level = LevelDefinition::FindById("CL1");
+    level->distance = 120;
+    level->target = 1;
+    PlayerProgress::Instance().SetCameraView(view);
+    KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kTopCameraKey), 1);
+    Load(GameMode::CarrierMode, "CL1");
+    auto* rig = GameObject::Create("Rig")->AddComponent<RecordingRig>();
+    ASSERT_TRUE(RunToResults());
+    ASSERT_TRUE(*result);
+    EXPECT_EQ(rig->views.back(), 2) << "the celebration shows the exterior view";
+    EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(RaceTexts::kTopCameraKey)), 1) << view;
+  }
+}
+
+TEST_F(DrivingRunTest, TheCountdownStartsTheRaceAfterAboutTwoPointSevenRealSeconds) {
+  CoreManager& run = Load(GameMode::TimedMode);
+  runtime.Step();
+  EXPECT_EQ(run.State(), RunState::Countdown);
+  const float start = Time::RealtimeSinceStartup();
+  ASSERT_TRUE(RunUntilRacing(run));
+  EXPECT_NEAR(Time::RealtimeSinceStartup() - start, 3.8f / 1.4f, 2.f / 60.f);
+  // After a pause the countdown does not play again: the race resumes within the call.
+  run.FreezeRun();
+  run.SetPaused(true);
+  run.BeginCountdownPhase();
+  EXPECT_TRUE(run.IsRacing());
+}
+
+TEST_F(DrivingRunTest, OvertakeCombosAddPointsAndSecondsThatGrowWithTheCombo) {
+  CoreManager& run = Load(GameMode::TimedMode);
+  ASSERT_TRUE(RunUntilRacing(run));
+  const float points = run.PointsExact();
+  const double seconds = run.ObjectiveTimer().RemainingExact();
+  for (int i = 0; i < 3; ++i) run.OnOvertake(true);
+  EXPECT_EQ(run.ComboCount(), 3);
+  EXPECT_FLOAT_EQ(run.PointsExact() - points, 600.f);
+  EXPECT_NEAR(run.ObjectiveTimer().RemainingExact() - seconds, 6.0, 1e-6);
+  // The combo window is real time: it closes after 4 s even while the run is frozen.
+  run.FreezeRun();
+  runtime.RunUntil([] { return false; }, 60 * 4 + 5);
+  EXPECT_EQ(run.ComboCount(), 0);
+}
+
+TEST_F(DrivingRunTest, ACrashRevivedForCoinsThenDeclinedEndsTheRunOnceWithItsRewards) {
+  CoreManager& run = Load(GameMode::EndlessMode);
+  ASSERT_TRUE(RunUntilRacing(run));
+  runtime.RunUntil([] { return false; }, 300);
+  const int coins = PlayerProgress::Instance().GetCoins();
+  Crash(run);
+  GameEnd* end = FindObjectOfType<GameEnd>();
+  ASSERT_NE(end, nullptr);
+  ASSERT_TRUE(runtime.RunUntil([&] { return end->IsOfferOpen(); }, 120));
+  ASSERT_TRUE(end->ReviveCash());
+  EXPECT_TRUE(run.IsRacing()) << "a crash revive races on without a countdown";
+  runtime.RunUntil([] { return false; }, 120);
+  Crash(run);
+  ASSERT_TRUE(RunToResults(60 * 20)) << "the second offer runs out and the run ends";
+  EXPECT_FALSE(*result);
+  runtime.RunUntil([] { return false; }, 120);
+  const RunResult& r = RunResult::Current();
+  const int timeBonus = r.totalCoins - (r.distanceCoins + r.highSpeedCoins + r.overtakeCoins +
+                                        r.oppositeLaneCoins + r.missionCoins);
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(),
+            coins - GameEnd::ReviveCoinPrice() + r.coinsCredited + timeBonus);
+  const LifetimeStats& stats = PlayerProgress::Instance().Stats();
+  EXPECT_EQ(stats.GetRunsPlayed(), 1);
+  EXPECT_EQ(stats.GetTotalCrashes(), 2);
+  EXPECT_GT(stats.GetTotalDistanceKm(), 0.f);
+  EXPECT_EQ(PlayerProgress::Instance().GetBestEndlessSingleLine(), run.Points());
+}
+
+TEST_F(DrivingRunTest, ARunWithoutLevelsEndsAtItsCrashAndAFreeRunRecordsNothing) {
+  const int runsBefore = PlayerProgress::Instance().Stats().GetRunsPlayed();
+  for (GameMode mode : {GameMode::FREEWorld, GameMode::TimedMode}) {
+    result.reset();
+    CoreManager& run = Load(mode);
+    ASSERT_TRUE(RunUntilRacing(run));
+    runtime.RunUntil([] { return false; }, 120);
+    Crash(run);
+    ASSERT_TRUE(RunToResults(60 * 20));
+    EXPECT_FALSE(*result);
+  }
+  EXPECT_EQ(PlayerProgress::Instance().Stats().GetRunsPlayed(), runsBefore + 1)
+      << "only the timed run counts";
+}
+
+TEST_F(DrivingRunTest, AStoredLevelThatNoLongerExistsFallsBackToThePlayersNewestLevel) {
+  PlayerProgress::Instance().SetCareerLevel("CL3");
+  CoreManager& run = Load(GameMode::CarrierMode, "CL999");
+  runtime.Step();
+  ASSERT_NE(run.Level(), nullptr);
+  EXPECT_EQ(run.Level()->Identifier(), "CL3");
+  EXPECT_TRUE(RunUntilRacing(run));
+}
+
+TEST_F(DrivingRunTest, MilesTurnATimeLimitIntoWholeTenthsOfAMileForThisRunOnly) {
+  PlayerProgress::Instance().SetUnits(1);
+  LevelDefinition* level = LevelDefinition::FindById("CL2");
+  level->distance = 5000;
+  CoreManager& run = Load(GameMode::CarrierMode, "CL2");
+  runtime.Step();
+  EXPECT_EQ(run.LevelDistance(), 4960);
+  EXPECT_EQ(level->distance, 5000) << "the shared level keeps its metres";
+}
+
+TEST_F(DrivingRunTest, TheSameSeedAndInputsGiveTheSameRun) {
+  std::uint64_t hashes[2] = {};
+  for (auto& hash : hashes) {
+    RunTuning::performanceProbe.reset();  // each run drag-tests the car, as a launch's first does
+    CoreManager& run = Load(GameMode::EndlessMode);
+    runtime.RunUntil([] { return false; }, 900);
+    hash = 1469598103934665603ull;
+    auto mix = [&hash](float v) {
+      hash = (hash ^ static_cast<std::uint64_t>(std::llround(v * 1000.0))) * 1099511628211ull;
+    };
+    mix(run.CarObject()->GetTransform().GetPosition().z);
+
+    for (TrafficCar* car : run.GetGameObject().GetComponent<TrafficManager>()->ActiveCars()) {
+      mix(car->GetTransform().GetPosition().x);
+      mix(car->GetTransform().GetPosition().z);
+    }
+  }
+  EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+}  // namespace
+}  // namespace vex

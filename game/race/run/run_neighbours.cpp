@@ -6,11 +6,6 @@
 
 namespace vex {
 
-RunAds*& RunAds::Hub() {
-  static RunAds* hub = nullptr;
-  return hub;
-}
-
 RunSky*& RunSky::Hub() {
   static RunSky* hub = nullptr;
   return hub;

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/text_table.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/results/run_result.hpp"
 #include "game/race/run/core_manager.hpp"

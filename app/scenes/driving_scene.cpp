@@ -1,5 +1,6 @@
 #include "app/scenes/driving_scene.hpp"
 
+#include "app/scenes/driving_hud.hpp"
 #include "app/scenes/road_scenery.hpp"
 #include "app/scenes/traffic_templates.hpp"
 #include "engine/core/game_object.hpp"
@@ -48,6 +49,7 @@ void BuildDrivingScene(Scene& scene) {
   hud->AddComponent<LevelTimer>();
 
   GameObject::Create("WorldBend")->AddComponent<WorldBendAnimator>();
+  BuildDrivingHud();
 }
 
 }  // namespace vex

@@ -31,6 +31,18 @@ inline constexpr std::string_view kDriveRearWheels = "car.drive.rearWheels";
 // Material property names of the car shaders.
 inline constexpr std::string_view kMainColourProperty = "car.property.mainColour";
 inline constexpr std::string_view kRimColourProperty = "car.property.rimColour";
+inline constexpr std::string_view kMainTextureProperty = "car.property.mainTexture";
+inline constexpr std::string_view kPaintAmbientColour = "car.property.paintAmbientColour";
+inline constexpr std::string_view kPaintColourA = "car.property.paintColourA";
+inline constexpr std::string_view kPaintColourB = "car.property.paintColourB";
+inline constexpr std::string_view kPaintColourLerp = "car.property.paintColourLerp";
+inline constexpr std::string_view kPaintAmbientIntensity = "car.property.paintAmbientIntensity";
+inline constexpr std::string_view kPaintSpecShininess = "car.property.paintSpecShininess";
+inline constexpr std::string_view kPaintSpecSmoothness = "car.property.paintSpecSmoothness";
+inline constexpr std::string_view kPaintFresnelSurface = "car.property.paintFresnelSurface";
+inline constexpr std::string_view kPaintFresnelIntensity = "car.property.paintFresnelIntensity";
+inline constexpr std::string_view kPaintMetallicAmount = "car.property.paintMetallicAmount";
+inline constexpr std::string_view kPaintMetallicIntensity = "car.property.paintMetallicIntensity";
 
 }  // namespace CarTexts
 

@@ -9,6 +9,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/data/progress/car_record.hpp"
+#include "game/garage/color_arrays.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/car/player_drivetrain.hpp"
 #include "game/race/common/run_tuning.hpp"
@@ -143,6 +144,36 @@ void CarTuning::RecomputeModifiers() {
   tuningBraking = -1.5f * f - 0.035f * r;
 }
 
+void CarTuning::ApplyPaint(const ColorArrays* palette) {
+  if (!palette) return;
+  if (paintMaterial)
+    paintMaterial->SetTexture(Texts::Get(CarTexts::kMainTextureProperty), palette->m_MainTexture);
+  const bool menu = IsDisplayScene();
+  for (const auto& rendererRef : bodyRenderers) {
+    MeshRenderer* renderer = rendererRef.Get();
+    if (!renderer) continue;
+    if (!menu) {
+      if (auto own = renderer->GetMaterial()) own->SetMainColor(palette->BodyColor_A);
+      continue;
+    }
+    if (auto shared = renderer->SharedMaterial()) shared->SetMainColor(palette->BodyColor_A);
+    if (!paintMaterial) continue;
+    // The garage shows the whole paint shader.
+    using namespace CarTexts;
+    paintMaterial->SetColor(Texts::Get(kPaintAmbientColour), palette->AmbientColor);
+    paintMaterial->SetColor(Texts::Get(kPaintColourA), palette->BodyColor_A);
+    paintMaterial->SetColor(Texts::Get(kPaintColourB), palette->BodyColor_B);
+    paintMaterial->SetFloat(Texts::Get(kPaintColourLerp), palette->ColorLerp_Val);
+    paintMaterial->SetFloat(Texts::Get(kPaintAmbientIntensity), palette->AmbientIntensity_Val);
+    paintMaterial->SetFloat(Texts::Get(kPaintSpecShininess), palette->SpecShininess_Val);
+    paintMaterial->SetFloat(Texts::Get(kPaintSpecSmoothness), palette->SpecSmoothnes_Val);
+    paintMaterial->SetFloat(Texts::Get(kPaintFresnelSurface), palette->FresnelSurface_Val);
+    paintMaterial->SetFloat(Texts::Get(kPaintFresnelIntensity), palette->FresnelIntensity_Val);
+    paintMaterial->SetFloat(Texts::Get(kPaintMetallicAmount), palette->MetallicAmount_Val);
+    paintMaterial->SetFloat(Texts::Get(kPaintMetallicIntensity), palette->MetallicIntensity_Val);
+  }
+}
+
 void CarTuning::ApplyRimColour(const Color& colour) {
   if (rimRenderers.size() > 3) {
     const bool shared = IsDisplayScene();
@@ -191,7 +222,10 @@ void CarTuning::ApplyRecord(CarRecord& carRecord, bool withPaint) {
                                          1000.0f, 0.0f, "ride height")));
   SetFrontCamber(Checked(carRecord.GetFrontCamber(), -45.0f, 45.0f, 0.5f, "front camber"));
   SetRearCamber(Checked(carRecord.GetRearCamber(), -45.0f, 45.0f, 2.5f, "rear camber"));
-  if (withPaint) ApplyRimColour(carRecord.GetRimColor());
+  if (withPaint) {
+    ApplyPaint(carRecord.GetPalette());
+    ApplyRimColour(carRecord.GetRimColor());
+  }
   bodyColourIndex = carRecord.GetBodyColorIndex();
   rimColour = carRecord.GetRimColor();
 }

@@ -15,6 +15,7 @@
 namespace vex {
 
 class CarRecord;
+class ColorArrays;
 class Material;
 class MeshRenderer;
 class PlayerDrivetrain;
@@ -64,12 +65,14 @@ class CarTuning : public Behaviour {
   void SetFrontCamber(float camber);
   float RearCamber() const;
   void SetRearCamber(float camber);
+  // Paints the body with a palette; nothing without one.
+  void ApplyPaint(const ColorArrays* palette);
   void ApplyRimColour(const Color& colour);
   int BodyColourIndex() const { return bodyColourIndex; }
   void SetBodyColourIndex(int index);
   const Color& RimColour() const { return rimColour; }
   void SetRimColour(const Color& colour);
-  // Takes the record's upgrades and tuning, and with `withPaint` its rim colour.
+  // Takes the record's upgrades and tuning, and with `withPaint` its paint and rim colour.
   void ApplyRecord(CarRecord& record, bool withPaint);
   void PrepareRecord(CarRecord& /*record*/) {}
 

@@ -7,12 +7,13 @@
 #include "game/data/scene/scene_utility.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/car/player_car.hpp"
-#include "game/race/car/traffic_car_contact.hpp"
 #include "game/race/car/traffic_contact.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/run_math.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/presentation/audio_fade_hub.hpp"
+#include "game/race/traffic/traffic_car.hpp"
+#include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
 
@@ -32,7 +33,8 @@ bool IsSolid(const Collider& collider) {
 ITrafficContact* PlayerCar::FindCar(const Collider* collider) const {
   if (!collider) return nullptr;
   if (run.findCar) return run.findCar(*collider);
-  if (ITrafficContact* traffic = TrafficCarContact::Find(*collider)) return traffic;
+  if (ITrafficContact* traffic = TrafficManager::FindCar(collider)) return traffic;
+  // Colliders the registry does not list (the overtake zones) belong to the car above them.
   return collider->GetGameObject().GetComponentInParent<ITrafficContact>(true);
 }
 
@@ -254,9 +256,8 @@ void PlayerCar::Crash() {
 }
 
 namespace {
-// What tells whether a knocked car still exists: the traffic car itself, or the test's car.
+// What tells whether a knocked car still exists: the traffic car's component.
 Ref<Object> KnockedOwner(ITrafficContact& car) {
-  if (auto* contact = dynamic_cast<TrafficCarContact*>(&car)) return Ref<Object>(contact->Car());
   return Ref<Object>(dynamic_cast<Object*>(&car));
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
+#include "game/ads/ad_network_manager.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/car/player_car.hpp"
@@ -15,6 +16,8 @@
 #include "game/race/run/world_bend_animator.hpp"
 
 namespace vex {
+
+using AdManagers::AdNetworkManager;
 
 int& GameEnd::ReviveCoinPrice() {
   static int price = 500;
@@ -68,7 +71,7 @@ Routine GameEnd::ShowOffer(bool timeUp) {
 }
 
 void GameEnd::OpenOffer() {
-  rewardShowed_ = false;
+  AdNetworkManager::RewardShowed = false;
   offerOpen_ = true;
   countdown_ = StartRoutine(ReviveCountdown());
 }
@@ -76,11 +79,14 @@ void GameEnd::OpenOffer() {
 Routine GameEnd::ReviveCountdown() {
   remaining_ = countdownSeconds;
   ReviveCountdownShown() = true;
-  while (remaining_ > 0.f && !rewardShowed_ && offerOpen_) {
+  // The countdown stands still while a rewarded ad (or a paid revive) is under way, or while an
+  // app-open ad may be on screen; an ad that ends without a reward lets it go on.
+  while (remaining_ > 0.f && offerOpen_) {
     co_await NextFrame{};
+    if (AdNetworkManager::RewardShowed || AdNetworkManager::DummycanShowAppOpenAd) continue;
     remaining_ -= Time::UnscaledDeltaTime();
   }
-  if (!rewardShowed_ && offerOpen_) Fail();
+  if (offerOpen_) Fail();
 }
 
 void GameEnd::Fail() {
@@ -102,7 +108,7 @@ bool GameEnd::ReviveCash() {
   const int price = ReviveCoinPrice();
   PlayerProgress& progress = PlayerProgress::Instance();
   if (price <= 0 || ReviveOfferMode() == 2 || progress.GetCoins() < price) return false;
-  rewardShowed_ = true;
+  AdNetworkManager::RewardShowed = true;
   progress.SetCoins(progress.GetCoins() - price);
   ReviveGame();
   return true;

@@ -52,7 +52,6 @@ class GameEnd : public Behaviour {
   Action onDecline_;
   Action onRevived_;
   bool offerOpen_ = false;
-  bool rewardShowed_ = false;
   float remaining_ = 0.f;
   RoutineHandle countdown_;
 };

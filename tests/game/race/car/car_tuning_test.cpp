@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/renderer.hpp"
 #include "game/data/progress/car_record.hpp"
+#include "game/garage/color_arrays.hpp"
 #include "tests/game/race/car/car_fixture.hpp"
 
 namespace vex {
@@ -104,6 +107,41 @@ TEST_F(CarTuningTest, RecordSetsUpgradesAndBadValuesFallBackToDefaults) {
   EXPECT_EQ(tuning->RearCamber(), 2.5f);
   EXPECT_GE(WarningsContaining("rear camber"), 1);
   EXPECT_TRUE(std::isfinite(tuning->Grip()));
+}
+
+TEST_F(CarTuningTest, RecordWithPaintColoursTheBodyAndRimsByHowManyRimPartsThereAre) {
+  const auto paint = Material::Create("Car/Body", "paint");
+  const auto rim = Material::Create("Car/Rim", "rim");
+  tuning->paintMaterial = paint;
+  tuning->rimMaterial = rim;
+  GameObject* shell = GameObject::Create("shell");
+  auto* shellRenderer = shell->AddComponent<MeshRenderer>();
+  shellRenderer->SetSharedMaterial(paint);
+  tuning->bodyRenderers.push_back(Ref<MeshRenderer>(shellRenderer));
+  std::vector<MeshRenderer*> rims;
+  for (int i = 0; i < 3; ++i) {
+    auto* renderer = GameObject::Create("rim")->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(Material::Create("Car/Rim", "own rim"));
+    tuning->rimRenderers.push_back(Ref<MeshRenderer>(renderer));
+    rims.push_back(renderer);
+  }
+  ColorArrays palette;
+  palette.BodyColor_A = Color(0.8f, 0.1f, 0.1f, 1.0f);
+  CarRecord* record = CarRecord::Create("paint test car", 902);
+  record->SetPalette(&palette);
+  record->SetRimColor(Color(0.2f, 0.2f, 0.9f, 1.0f));
+  tuning->ApplyRecord(*record, true);
+  // A driving scene paints the renderer's own copy, not the shared paint.
+  EXPECT_EQ(shellRenderer->GetMaterial()->MainColor(), palette.BodyColor_A);
+  EXPECT_NE(paint->MainColor(), palette.BodyColor_A);
+  // Three rim parts or fewer: only the rim material takes the colour.
+  EXPECT_EQ(rim->MainColor(), record->GetRimColor());
+  EXPECT_NE(rims[0]->SharedMaterial()->MainColor(), record->GetRimColor());
+  auto* fourth = GameObject::Create("rim")->AddComponent<MeshRenderer>();
+  fourth->SetSharedMaterial(Material::Create("Car/Rim", "own rim"));
+  tuning->rimRenderers.push_back(Ref<MeshRenderer>(fourth));
+  tuning->ApplyRimColour(Color(0.1f, 0.9f, 0.1f, 1.0f));
+  EXPECT_EQ(fourth->GetMaterial()->MainColor(), Color(0.1f, 0.9f, 0.1f, 1.0f));
 }
 
 }  // namespace

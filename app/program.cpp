@@ -13,6 +13,7 @@
 #include "app/scenes/scene_catalog.hpp"
 #include "app/scenes/scripted_driver.hpp"
 #include "app/session/autopilot.hpp"
+#include "app/session/menu_autopilot.hpp"
 #include "app/session/screenshot_plan.hpp"
 #include "app/session/scripted_session.hpp"
 #include "engine/audio/procedural_sounds.hpp"
@@ -86,6 +87,7 @@ int RunProgram(const ProgramOptions& options) {
   RegisterUiMembers();
   CarPrefabs::RegisterAll();
   RegisterScenes();
+  RegisterMenuAutopilot();
 
   const std::optional<int> first = ResolveScene(options.scene);
   if (!first) return 2;

@@ -5,6 +5,7 @@
 
 #include "app/scenes/driving_scene.hpp"
 #include "app/scenes/launch_scene.hpp"
+#include "app/scenes/home_menu_scene.hpp"
 #include "app/scenes/vehicle_test_scene.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -52,7 +53,9 @@ void RegisterScenes() {
   Texts::Set(kDisplayScene, "Display");
   for (const SceneEntry& entry : kScenes) {
     SceneManager::Register(entry.buildIndex, Texts::Get(entry.textKey),
-                           IsRaceScene(entry.buildIndex) ? BuildDrivingScene : BuildPlaceholder);
+                           entry.buildIndex == scene_index::kMenu ? BuildHomeMenuScene
+                           : IsRaceScene(entry.buildIndex)        ? BuildDrivingScene
+                                                                  : BuildPlaceholder);
   }
   SceneManager::Register(scene_index::kLaunch, Texts::Get(kLaunchScene), BuildLaunchScene);
   RegisterVehicleTestScene();

@@ -1,5 +1,7 @@
 #include "app/scenes/traffic_templates.hpp"
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/text_table.hpp"
@@ -65,7 +67,14 @@ void BuildTrafficCar(GameObject& root, const CarShape& shape) {
   lights->glowLamps = {lamp("GlowLeft", -side, front), lamp("GlowRight", side, front)};
   lights->headlightObject = lamp("Headlights", 0.f, front);
   lights->flashObject = lamp("HighBeam", 0.f, front);
+  GameObject* horn = GameObject::Create("Horn", &root.GetTransform());
+  auto* hornSource = horn->AddComponent<AudioSource>();
+  hornSource->SetLoop(true);
+  // One horn tone shared by every template.
+  static const std::shared_ptr<AudioClip> kHorn = AudioClip::Tone("TrafficHorn", 420.f, 1.f);
+  hornSource->SetClip(kHorn);
   auto* car = root.AddComponent<TrafficCar>();
+  car->hornSource = hornSource;
   car->lights = lights;
   lights->owner = car;
   car->body = &body->GetTransform();

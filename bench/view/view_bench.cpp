@@ -139,6 +139,8 @@ void BM_DrawDrivingScene(benchmark::State& state) {
   state.counters["build_submit_ms"] = cpu / frames;
   state.counters["draw_calls"] = View::LastFrame().drawCalls;
   state.counters["instances"] = View::LastFrame().instances;
+  state.counters["triangles"] = static_cast<double>(View::LastFrame().triangles);
+  state.counters["ui_quads"] = View::LastFrame().uiQuads;
   state.counters["allocs_per_frame"] =
       static_cast<double>(bench::AllocationCount() - allocationsBefore) /
       static_cast<double>(state.iterations());

@@ -43,9 +43,13 @@ constexpr const char* kDaysPrefix = "PlayedDays_";
 constexpr const char* kConsecutivePrefix = "ConsecutiveDays_";
 constexpr const char* kMilestone = "PlayedDaysMilestone";
 
-bool Ready() { return AdAndAnalyticsManager::AnalyticsReady; }
+bool Ready() {
+  return AdAndAnalyticsManager::AnalyticsReady;
+}
 
-std::string CarLabel(int number) { return fmt::format("{}{}", kCarLabel, number); }
+std::string CarLabel(int number) {
+  return fmt::format("{}{}", kCarLabel, number);
+}
 
 void LevelEnd(const char* event, const char* status, ProgressionStatus progression,
               const std::string& mode, const std::string& level, int carNumber, int reward) {
@@ -82,9 +86,9 @@ std::string AdEventName(AdFormat format, std::string_view suffix) {
 void AdAndAnalyticsManager::LevelStart(const std::string& mode, const std::string& level,
                                        const std::string& car) {
   if (!Ready()) return;
-  Analytics::LogEvent(Analytics::kEventLevelStart, {{kParameterMode, mode},
-                                                    {Analytics::kParameterLevelName, level},
-                                                    {kParameterCar, car}});
+  Analytics::LogEvent(
+      Analytics::kEventLevelStart,
+      {{kParameterMode, mode}, {Analytics::kParameterLevelName, level}, {kParameterCar, car}});
   Analytics::SetUserProperty(kPropertyLevelStatus, kStatusStarted);
   Analytics::SetUserProperty(kPropertyLastLevel, fmt::format("{}{}{}{}{}", mode, kSeparatorLevel,
                                                              level, kSeparatorLevel, car));
@@ -100,8 +104,7 @@ void AdAndAnalyticsManager::LevelComplete(const std::string& mode, const std::st
 
 void AdAndAnalyticsManager::LevelFail(const std::string& mode, const std::string& level,
                                       int carNumber, int reward) {
-  LevelEnd(kEventLevelFail, kStatusFailed, ProgressionStatus::Fail, mode, level, carNumber,
-           reward);
+  LevelEnd(kEventLevelFail, kStatusFailed, ProgressionStatus::Fail, mode, level, carNumber, reward);
 }
 
 void AdAndAnalyticsManager::LogLevelsCleared() {
@@ -165,9 +168,8 @@ void AdAndAnalyticsManager::RecordPlayedDaysMilestone(int count) {
 
 void AdAndAnalyticsManager::LogAdLoaded(AdFormat format, std::string_view adUnit,
                                         std::string_view context) {
-  Analytics::LogEvent(AdEventName(format, "_loaded"),
-                      {{kParameterAdUnit, std::string(adUnit)},
-                       {kParameterContext, std::string(context)}});
+  Analytics::LogEvent(AdEventName(format, "_loaded"), {{kParameterAdUnit, std::string(adUnit)},
+                                                       {kParameterContext, std::string(context)}});
 }
 
 void AdAndAnalyticsManager::LogAdLoadFailed(AdFormat format, std::string_view adUnit,
@@ -191,30 +193,27 @@ void AdAndAnalyticsManager::LogAdPaid(AdFormat format, std::string_view adUnit,
 
 void AdAndAnalyticsManager::LogAdImpression(AdFormat format, std::string_view adUnit,
                                             std::string_view context) {
-  Analytics::LogEvent(AdEventName(format, "_impression"),
-                      {{kParameterAdUnit, std::string(adUnit)},
-                       {kParameterContext, std::string(context)}});
+  Analytics::LogEvent(
+      AdEventName(format, "_impression"),
+      {{kParameterAdUnit, std::string(adUnit)}, {kParameterContext, std::string(context)}});
 }
 
 void AdAndAnalyticsManager::LogAdClicked(AdFormat format, std::string_view adUnit,
                                          std::string_view context) {
-  Analytics::LogEvent(AdEventName(format, "_clicked"),
-                      {{kParameterAdUnit, std::string(adUnit)},
-                       {kParameterContext, std::string(context)}});
+  Analytics::LogEvent(AdEventName(format, "_clicked"), {{kParameterAdUnit, std::string(adUnit)},
+                                                        {kParameterContext, std::string(context)}});
 }
 
 void AdAndAnalyticsManager::LogAdOpened(AdFormat format, std::string_view adUnit,
                                         std::string_view context) {
-  Analytics::LogEvent(AdEventName(format, "_opened"),
-                      {{kParameterAdUnit, std::string(adUnit)},
-                       {kParameterContext, std::string(context)}});
+  Analytics::LogEvent(AdEventName(format, "_opened"), {{kParameterAdUnit, std::string(adUnit)},
+                                                       {kParameterContext, std::string(context)}});
 }
 
 void AdAndAnalyticsManager::LogAdClosed(AdFormat format, std::string_view adUnit,
                                         std::string_view context) {
-  Analytics::LogEvent(AdEventName(format, "_closed"),
-                      {{kParameterAdUnit, std::string(adUnit)},
-                       {kParameterContext, std::string(context)}});
+  Analytics::LogEvent(AdEventName(format, "_closed"), {{kParameterAdUnit, std::string(adUnit)},
+                                                       {kParameterContext, std::string(context)}});
 }
 
 void AdAndAnalyticsManager::LogAdShowFailed(AdFormat format, std::string_view adUnit,

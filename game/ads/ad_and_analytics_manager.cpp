@@ -1,8 +1,8 @@
 #include "game/ads/ad_and_analytics_manager.hpp"
 
-#include "engine/core/routine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/net/reachability.hpp"
@@ -44,13 +44,21 @@ const bool kResetRegistered = [] {
   return true;
 }();
 
-KeyValueStore& Store() { return KeyValueStore::Instance(); }
+KeyValueStore& Store() {
+  return KeyValueStore::Instance();
+}
 
-bool Online() { return Reachability::IsReachable(); }
+bool Online() {
+  return Reachability::IsReachable();
+}
 
-AdNetworkManager* Network() { return AdNetworkManager::instance; }
+AdNetworkManager* Network() {
+  return AdNetworkManager::instance;
+}
 
-std::int32_t CompletedCareerLevels() { return Store().GetInt(AdTexts::kCompletedCareerLevels); }
+std::int32_t CompletedCareerLevels() {
+  return Store().GetInt(AdTexts::kCompletedCareerLevels);
+}
 
 std::string_view PlacementLabel(AdTransition transition) {
   const TransitionInfo& info = InfoOf(transition);
@@ -89,7 +97,9 @@ void AdAndAnalyticsManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void AdAndAnalyticsManager::SetMessagePanel(GameObject* panel) { messagePanel_ = panel; }
+void AdAndAnalyticsManager::SetMessagePanel(GameObject* panel) {
+  messagePanel_ = panel;
+}
 
 bool AdAndAnalyticsManager::IsPlacementEnabled(std::string_view key) {
   const AdSettings& s = AdSettings::Current();

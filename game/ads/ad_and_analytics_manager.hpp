@@ -75,8 +75,7 @@ class AdAndAnalyticsManager : public Behaviour {
 
   // Analytics reports (class-wide; all but the levels-cleared and ad reports wait for
   // AnalyticsReady).
-  static void LevelStart(const std::string& mode, const std::string& level,
-                         const std::string& car);
+  static void LevelStart(const std::string& mode, const std::string& level, const std::string& car);
   static void LevelComplete(const std::string& mode, const std::string& level, int carNumber,
                             int reward);
   static void LevelFail(const std::string& mode, const std::string& level, int carNumber,
@@ -95,8 +94,7 @@ class AdAndAnalyticsManager : public Behaviour {
   static void LogAdLoadFailed(AdFormat format, std::string_view adUnit, std::string_view context,
                               std::string_view error);
   static void LogAdPaid(AdFormat format, std::string_view adUnit, std::string_view context,
-                        double valueMicros, std::string_view currency,
-                        std::string_view precision);
+                        double valueMicros, std::string_view currency, std::string_view precision);
   static void LogAdImpression(AdFormat format, std::string_view adUnit, std::string_view context);
   static void LogAdClicked(AdFormat format, std::string_view adUnit, std::string_view context);
   static void LogAdOpened(AdFormat format, std::string_view adUnit, std::string_view context);

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/routine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/net/reachability.hpp"
@@ -32,10 +32,14 @@ constexpr float kAppOpenFlagSeconds = 2.f;
 constexpr const char* kLoadingText = "Loading ad...";
 
 // Built-in unit ids: production, and the test ids of test mode.
-const AdIDs kProductionIds{"vex-prod-app-open",     "vex-prod-rewarded",
-                           "vex-prod-rewarded-revive", "vex-prod-interstitial",
-                           "vex-prod-interstitial-splash", "vex-prod-interstitial-winfail",
-                           "vex-prod-banner",       "vex-prod-banner-mrec"};
+const AdIDs kProductionIds{"vex-prod-app-open",
+                           "vex-prod-rewarded",
+                           "vex-prod-rewarded-revive",
+                           "vex-prod-interstitial",
+                           "vex-prod-interstitial-splash",
+                           "vex-prod-interstitial-winfail",
+                           "vex-prod-banner",
+                           "vex-prod-banner-mrec"};
 constexpr const char* kProductionStandardBanner = "vex-prod-banner";
 constexpr const char* kTestAppOpen = "vex-test-app-open";
 constexpr const char* kTestRewarded = "vex-test-rewarded";
@@ -54,9 +58,13 @@ const bool kResetRegistered = [] {
   return true;
 }();
 
-bool InMenuScene() { return Scene::Active().GetBuildIndex() == kMenuSceneIndex; }
+bool InMenuScene() {
+  return Scene::Active().GetBuildIndex() == kMenuSceneIndex;
+}
 
-AdTimer* Overlay() { return AdTimer::instance; }
+AdTimer* Overlay() {
+  return AdTimer::instance;
+}
 
 void SetOverlayText(std::string text) {
   if (AdTimer* overlay = Overlay()) overlay->SetDebugText(std::move(text));
@@ -209,7 +217,9 @@ const std::shared_ptr<BannerView>& AdNetworkManager::Banner(BannerSize size) con
 
 // Rewarded ads.
 
-void AdNetworkManager::ShowRewardedAd(RewardedKind kind) { LoadRewardedAd(kind); }
+void AdNetworkManager::ShowRewardedAd(RewardedKind kind) {
+  LoadRewardedAd(kind);
+}
 
 void AdNetworkManager::LoadRewardedAd(RewardedKind kind) {
   RewardShowed = true;
@@ -229,25 +239,25 @@ void AdNetworkManager::LoadRewardedAd(RewardedKind kind) {
   SetOverlayText(kLoadingText);
   const std::string unit = RewardedIdFor(kind);
   Ref<AdNetworkManager> self(this);
-  RewardedAd::Load(unit, {}, [self, kind, unit](std::shared_ptr<RewardedAd> ad,
-                                                std::optional<AdError> error) {
-    AdNetworkManager* network = self.Get();
-    if (!network) return;
-    if (!ad) {
-      const std::string message = error ? error->message : "no ad and no error";
-      Log::Error("Ads: rewarded load failed: {}", message);
-      Hub::LogAdLoadFailed(AdFormat::Rewarded, unit, RewardedKindName(kind), message);
-      CloseOverlay();
-      // No ad will come: the request ends as a failed show does.
-      network->EndRewardedWithoutAd();
-      return;
-    }
-    network->RewardedFor(kind) = ad;
-    Log::Info("Ads: rewarded loaded ({})", ad->GetResponseInfo().responseId);
-    Hub::LogAdLoaded(AdFormat::Rewarded, ad->AdUnitId(), RewardedKindName(kind));
-    network->RegisterEventHandlers(*ad, kind);
-    network->ShowLoadedRewardedAd(ad, kind);
-  });
+  RewardedAd::Load(
+      unit, {}, [self, kind, unit](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
+        AdNetworkManager* network = self.Get();
+        if (!network) return;
+        if (!ad) {
+          const std::string message = error ? error->message : "no ad and no error";
+          Log::Error("Ads: rewarded load failed: {}", message);
+          Hub::LogAdLoadFailed(AdFormat::Rewarded, unit, RewardedKindName(kind), message);
+          CloseOverlay();
+          // No ad will come: the request ends as a failed show does.
+          network->EndRewardedWithoutAd();
+          return;
+        }
+        network->RewardedFor(kind) = ad;
+        Log::Info("Ads: rewarded loaded ({})", ad->GetResponseInfo().responseId);
+        Hub::LogAdLoaded(AdFormat::Rewarded, ad->AdUnitId(), RewardedKindName(kind));
+        network->RegisterEventHandlers(*ad, kind);
+        network->ShowLoadedRewardedAd(ad, kind);
+      });
 }
 
 void AdNetworkManager::EndRewardedWithoutAd() {
@@ -331,8 +341,7 @@ void AdNetworkManager::LoadInterstitial(InterstitialKind kind, std::string place
   LoadInterstitialAd(kind, std::move(placement), false);
 }
 
-void AdNetworkManager::LoadInterstitialAd(InterstitialKind kind, std::string placement,
-                                          bool show) {
+void AdNetworkManager::LoadInterstitialAd(InterstitialKind kind, std::string placement, bool show) {
   if (show) Hub::AppOpenAllowed = false;
   std::shared_ptr<InterstitialAd>& slot = InterstitialFor(kind);
   if (slot && slot->CanShowAd()) {
@@ -346,34 +355,34 @@ void AdNetworkManager::LoadInterstitialAd(InterstitialKind kind, std::string pla
   }
   const std::string unit = InterstitialIdFor(kind);
   Ref<AdNetworkManager> self(this);
-  InterstitialAd::Load(unit, {}, [self, kind, placement, unit, show](
-                                     std::shared_ptr<InterstitialAd> ad,
-                                     std::optional<AdError> error) {
-    AdNetworkManager* network = self.Get();
-    if (!network) return;
-    if (!ad) {
-      const std::string message = error ? error->message : "no ad and no error";
-      Log::Error("Ads: interstitial load failed: {}", message);
-      Hub::LogAdLoadFailed(AdFormat::Interstitial, unit, placement, message);
-      CloseOverlay();
-      ReleaseHoldWithoutOverlay();
-      // The launch screen waits for the splash ad: a splash that cannot come ends that wait.
-      if (kind == InterstitialKind::Splash) Hub::SplashInterstitialDone = true;
-      return;
-    }
-    network->InterstitialFor(kind) = ad;
-    Log::Info("Ads: interstitial loaded ({})", ad->GetResponseInfo().responseId);
-    Hub::LogAdLoaded(AdFormat::Interstitial, ad->AdUnitId(), placement);
-    network->RegisterEventHandlers(*ad, kind, placement);
-    if (show) network->ShowLoadedInterstitial(ad, kind, placement);
-    ProgressionAnalytics::AddAdEvent(AdAction::Loaded, AdType::Interstitial, Hub::AdNetworkName,
-                                     Hub::kDefaultPlacement);
-  });
+  InterstitialAd::Load(
+      unit, {},
+      [self, kind, placement, unit, show](std::shared_ptr<InterstitialAd> ad,
+                                          std::optional<AdError> error) {
+        AdNetworkManager* network = self.Get();
+        if (!network) return;
+        if (!ad) {
+          const std::string message = error ? error->message : "no ad and no error";
+          Log::Error("Ads: interstitial load failed: {}", message);
+          Hub::LogAdLoadFailed(AdFormat::Interstitial, unit, placement, message);
+          CloseOverlay();
+          ReleaseHoldWithoutOverlay();
+          // The launch screen waits for the splash ad: a splash that cannot come ends that wait.
+          if (kind == InterstitialKind::Splash) Hub::SplashInterstitialDone = true;
+          return;
+        }
+        network->InterstitialFor(kind) = ad;
+        Log::Info("Ads: interstitial loaded ({})", ad->GetResponseInfo().responseId);
+        Hub::LogAdLoaded(AdFormat::Interstitial, ad->AdUnitId(), placement);
+        network->RegisterEventHandlers(*ad, kind, placement);
+        if (show) network->ShowLoadedInterstitial(ad, kind, placement);
+        ProgressionAnalytics::AddAdEvent(AdAction::Loaded, AdType::Interstitial, Hub::AdNetworkName,
+                                         Hub::kDefaultPlacement);
+      });
 }
 
 void AdNetworkManager::ShowLoadedInterstitial(const std::shared_ptr<InterstitialAd>& ad,
-                                              InterstitialKind kind,
-                                              const std::string& placement) {
+                                              InterstitialKind kind, const std::string& placement) {
   const bool hadOverlay = Overlay() != nullptr;
   CloseOverlay();
   const bool staleSplash =
@@ -401,8 +410,7 @@ void AdNetworkManager::RegisterEventHandlers(InterstitialAd& ad, InterstitialKin
                    static_cast<double>(value.valueMicros), value.currencyCode,
                    AdValuePrecisionName(value.precision));
     if (auto ad = weak.lock()) {
-      ProgressionAnalytics::RecordAdRevenue(InterstitialIdFor(kind), ad->GetResponseInfo(),
-                                            value);
+      ProgressionAnalytics::RecordAdRevenue(InterstitialIdFor(kind), ad->GetResponseInfo(), value);
     }
   });
   ad.OnAdImpressionRecorded.Add(this, [this, weak, placement, kind] {
@@ -438,9 +446,9 @@ void AdNetworkManager::RegisterEventHandlers(InterstitialAd& ad, InterstitialKin
 // Banners.
 
 void AdNetworkManager::ShowBannerAd(BannerSize size, std::string placement) {
-  const BannerSize slotSize =
-      size == BannerSize::MediumRectangle || size == BannerSize::Adaptive ? size
-                                                                          : BannerSize::Standard;
+  const BannerSize slotSize = size == BannerSize::MediumRectangle || size == BannerSize::Adaptive
+                                  ? size
+                                  : BannerSize::Standard;
   if (!CanShowBanner(slotSize)) {
     ProgressionAnalytics::AddAdEvent(AdAction::FailedShow, AdType::Banner, Hub::AdNetworkName,
                                      placement);
@@ -490,9 +498,8 @@ void AdNetworkManager::RegisterEventHandlers(BannerView& view, BannerSize size) 
   const std::string revenueUnit =
       size == BannerSize::MediumRectangle ? ids_.mRecBannerAdID : ids_.adaptiveBannerAdID;
   std::weak_ptr<BannerView> weak = view.weak_from_this();
-  view.OnBannerAdLoaded.Add(this, [unit, context] {
-    Hub::LogAdLoaded(AdFormat::Banner, unit, context);
-  });
+  view.OnBannerAdLoaded.Add(this,
+                            [unit, context] { Hub::LogAdLoaded(AdFormat::Banner, unit, context); });
   view.OnBannerAdLoadFailed.Add(this, [unit, context](AdError error) {
     Hub::LogAdLoadFailed(AdFormat::Banner, unit, context, error.message);
   });
@@ -509,7 +516,8 @@ void AdNetworkManager::RegisterEventHandlers(BannerView& view, BannerSize size) 
       ProgressionAnalytics::RecordAdRevenue(revenueUnit, view->GetResponseInfo());
     }
   });
-  view.OnAdClicked.Add(this, [unit, context] { Hub::LogAdClicked(AdFormat::Banner, unit, context); });
+  view.OnAdClicked.Add(this,
+                       [unit, context] { Hub::LogAdClicked(AdFormat::Banner, unit, context); });
   view.OnAdFullScreenContentOpened.Add(
       this, [unit, context] { Hub::LogAdOpened(AdFormat::Banner, unit, context); });
   view.OnAdFullScreenContentClosed.Add(
@@ -550,7 +558,9 @@ void AdNetworkManager::DestroyAllBanners() {
 
 // App-open ads.
 
-void AdNetworkManager::ShowAppOpenAd() { LoadAppOpenAd(); }
+void AdNetworkManager::ShowAppOpenAd() {
+  LoadAppOpenAd();
+}
 
 void AdNetworkManager::LoadAppOpenAd() {
   AdTimer::Create();
@@ -566,27 +576,27 @@ void AdNetworkManager::LoadAppOpenAd() {
   SetOverlayText(fmt::format("{} {}", kLoadingText, Hub::AppOpenAllowed));
   const std::string unit = ids_.appOpenAdId;
   Ref<AdNetworkManager> self(this);
-  AppOpenAd::Load(unit, {}, [self, unit](std::shared_ptr<AppOpenAd> ad,
-                                         std::optional<AdError> error) {
-    AdNetworkManager* network = self.Get();
-    if (!network) return;
-    if (!ad) {
-      const std::string message = error ? error->message : "no ad and no error";
-      Log::Error("Ads: app-open load failed: {}", message);
-      Hub::LogAdLoadFailed(AdFormat::AppOpen, unit, Hub::kDefaultPlacement, message);
-      // No app-open ad will show, overlay or not: the revive countdown goes on.
-      DummycanShowAppOpenAd = false;
-      SetOverlayText(message);
-      CloseOverlay();
-      return;
-    }
-    Log::Info("Ads: app-open loaded ({})", ad->GetResponseInfo().responseId);
-    Hub::LogAdLoaded(AdFormat::AppOpen, ad->AdUnitId(), Hub::kDefaultPlacement);
-    SetOverlayText("App-open ad loaded");
-    network->appOpenAd_ = ad;
-    network->RegisterEventHandlers(*ad);
-    network->ShowAppOpen();
-  });
+  AppOpenAd::Load(
+      unit, {}, [self, unit](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
+        AdNetworkManager* network = self.Get();
+        if (!network) return;
+        if (!ad) {
+          const std::string message = error ? error->message : "no ad and no error";
+          Log::Error("Ads: app-open load failed: {}", message);
+          Hub::LogAdLoadFailed(AdFormat::AppOpen, unit, Hub::kDefaultPlacement, message);
+          // No app-open ad will show, overlay or not: the revive countdown goes on.
+          DummycanShowAppOpenAd = false;
+          SetOverlayText(message);
+          CloseOverlay();
+          return;
+        }
+        Log::Info("Ads: app-open loaded ({})", ad->GetResponseInfo().responseId);
+        Hub::LogAdLoaded(AdFormat::AppOpen, ad->AdUnitId(), Hub::kDefaultPlacement);
+        SetOverlayText("App-open ad loaded");
+        network->appOpenAd_ = ad;
+        network->RegisterEventHandlers(*ad);
+        network->ShowAppOpen();
+      });
 }
 
 void AdNetworkManager::ShowAppOpen() {
@@ -647,7 +657,9 @@ Routine AdNetworkManager::SetAppOpenBoolRoutine(bool value, float seconds) {
   Hub::AppOpenAllowed = value;
 }
 
-void AdNetworkManager::DumySetAppOp() { StartRoutine(DumySetAppOpRoutine()); }
+void AdNetworkManager::DumySetAppOp() {
+  StartRoutine(DumySetAppOpRoutine());
+}
 
 Routine AdNetworkManager::DumySetAppOpRoutine() {
   co_await WaitSeconds{kAppOpenFlagSeconds};

@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/routine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/static_state.hpp"
+#include "engine/time/pause_reasons.hpp"
 #include "engine/time/time.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_network_manager.hpp"
@@ -33,10 +34,12 @@ AdTimer* AdTimer::Create() {
   return object->AddComponent<AdTimer>();
 }
 
-void AdTimer::Awake() { instance = this; }
+void AdTimer::Awake() {
+  instance = this;
+}
 
 void AdTimer::OnEnable() {
-  savedTimeScale_ = Time::TimeScale();
+  savedTimeScale_ = PauseReasons::BaseScale();
   remaining_ = static_cast<float>(AdSettings::Current().AdWaitSeconds);
   StartRoutine(Countdown());
 }
@@ -67,14 +70,17 @@ void AdTimer::Close() {
   }
 }
 
-void AdTimer::OnDestroy() { Remove(); }
+void AdTimer::OnDestroy() {
+  Remove();
+}
 
 void AdTimer::Remove() {
   if (removed_) return;
   removed_ = true;
   fill_ = 1.f;
-  Time::SetTimeScale(Scene::Active().GetBuildIndex() >= kFirstRaceScene ? savedTimeScale_
-                                                                         : kMenuTimeScale);
+  // A screen that still holds the game keeps it still; the scale applies once it lets go.
+  PauseReasons::SetBaseScale(Scene::Active().GetBuildIndex() >= kFirstRaceScene ? savedTimeScale_
+                                                                                : kMenuTimeScale);
   if (AdAndAnalyticsManager::HoldSceneActivation) {
     SceneLoader::ReleaseActivationHold();
   } else if (Scene::Active().GetBuildIndex() != kMenuSceneIndex) {

@@ -22,13 +22,17 @@ std::optional<std::string> MessageOf(const std::optional<FormError>& error) {
 
 }  // namespace
 
-void ConsentRequester::Awake() { instance = this; }
+void ConsentRequester::Awake() {
+  instance = this;
+}
 
 void ConsentRequester::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-bool ConsentRequester::CanRequestAds() { return ConsentInformation::CanRequestAds(); }
+bool ConsentRequester::CanRequestAds() {
+  return ConsentInformation::CanRequestAds();
+}
 
 void ConsentRequester::RequestConsent(Callback callback) {
   Log::Info("Consent: requesting the consent information");

@@ -1,9 +1,9 @@
 #include "game/ads/init_ads.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"

@@ -5,12 +5,12 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 
 namespace vex {
 
-class Image;
 class SceneLoadOperation;
-class Text;
 
 // The launch loading screen: after a short head start for the services it loads the menu scene
 // in the background with its activation held, and lets it activate once the remote values are

@@ -108,8 +108,7 @@ class RemoteReader {
                                                  bool placeholderKeeps = false) const {
     const std::optional<std::string> text = Text(key);
     if (placeholderKeeps && text && *text == AdSettings::kPlaceholder) return std::nullopt;
-    return Checked(key, text,
-                   [count](std::string_view t) { return RemoteForms::Parts(t, count); });
+    return Checked(key, text, [count](std::string_view t) { return RemoteForms::Parts(t, count); });
   }
   void SwitchAndInterval(std::string_view key, bool& enabled, std::int32_t& every,
                          bool placeholderKeeps = false) const {
@@ -124,8 +123,8 @@ class RemoteReader {
 
  private:
   template <class Reader>
-  static auto Checked(std::string_view key, const std::optional<std::string>& text,
-                      Reader reader) -> decltype(reader(std::string_view{})) {
+  static auto Checked(std::string_view key, const std::optional<std::string>& text, Reader reader)
+      -> decltype(reader(std::string_view{})) {
     if (!text) return std::nullopt;
     auto value = reader(*text);
     if (!value && SkippedKeys().emplace(key).second) {
@@ -293,11 +292,10 @@ void AdAndAnalyticsManager::ApplyRemoteValues() {
   if (auto price = remote.Number(RemoteKeys::kReviveCashPrice)) s.ReviveCashPrice = *price;
   if (auto more = remote.Boolean(RemoteKeys::kMoreGames)) s.MoreGamesEnabled = *more;
   if (auto mode = remote.Number(RemoteKeys::kReviveMode)) s.ReviveMode = *mode;
-  for (BannerPlacement banner :
-       {BannerPlacement::BannerMenu, BannerPlacement::BannerGamePlay,
-        BannerPlacement::BannerGarage, BannerPlacement::BannerModeSelect,
-        BannerPlacement::BannerLevelSelect, BannerPlacement::BannerPause,
-        BannerPlacement::BannerRevive, BannerPlacement::BannerResult}) {
+  for (BannerPlacement banner : {BannerPlacement::BannerMenu, BannerPlacement::BannerGamePlay,
+                                 BannerPlacement::BannerGarage, BannerPlacement::BannerModeSelect,
+                                 BannerPlacement::BannerLevelSelect, BannerPlacement::BannerPause,
+                                 BannerPlacement::BannerRevive, BannerPlacement::BannerResult}) {
     if (auto on = remote.Boolean(AdKeys::Banner(banner))) s.Banner(banner) = *on;
   }
   // The run's continue offer reads its price and mode from here.

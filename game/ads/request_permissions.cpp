@@ -18,7 +18,9 @@ void RequestPermissions::Awake() {
   notificationPermission = std::string(NotificationPermission::kPostNotifications);
 }
 
-void RequestPermissions::Start() { StartRoutine(RequestPermissionsAndroid()); }
+void RequestPermissions::Start() {
+  StartRoutine(RequestPermissionsAndroid());
+}
 
 Routine RequestPermissions::RequestPermissionsAndroid() {
   co_await WaitRealSeconds{kRequestDelaySeconds};

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/routine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/services/device.hpp"
@@ -36,15 +36,23 @@ void Request(const RewardTag& tag) {
 
 }  // namespace
 
-void RewardedAdsManager::Awake() { instance = this; }
+void RewardedAdsManager::Awake() {
+  instance = this;
+}
 
 void RewardedAdsManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void RewardedAdsManager::WatchRewardedAd(const RewardTag& tag) { Request(tag); }
-void RewardedAdsManager::WatchReviveAD(const RewardTag& tag) { Request(tag); }
-void RewardedAdsManager::WatchAd_InfiniteMode(const RewardTag& tag) { Request(tag); }
+void RewardedAdsManager::WatchRewardedAd(const RewardTag& tag) {
+  Request(tag);
+}
+void RewardedAdsManager::WatchReviveAD(const RewardTag& tag) {
+  Request(tag);
+}
+void RewardedAdsManager::WatchAd_InfiniteMode(const RewardTag& tag) {
+  Request(tag);
+}
 
 void RewardedAdsManager::RateUsButton() {
   AdAndAnalyticsManager::AppOpenAllowed = false;
@@ -62,16 +70,35 @@ void RewardedAdsManager::RateUsButton() {
 void RewardedAdsManager::Grant(RewardType type, int cashAmount) {
   Log::Info("Reward: {}", RewardTypeName(type));
   switch (type) {
-    case RewardType::Cash: GrantCash(cashAmount); break;
-    case RewardType::GameOver: DoubleRunRewards(); break;
-    case RewardType::Nitro: GrantRaceNitro(); break;
-    case RewardType::NitroMenu: GrantMenuNitro(); break;
-    case RewardType::Engine: EngineUpgrade(); break;
-    case RewardType::Brake: BrakeUpgrade(); break;
-    case RewardType::Handling: HandlingUpgrade(); break;
-    case RewardType::Revive: GrantRevive(); break;
-    case RewardType::PlayInfinite: GrantPlayInfinite(); break;
-    default: break;  // None, SkipLevel, LevelUp, DailyReward and Gold pay nothing here
+    case RewardType::Cash:
+      GrantCash(cashAmount);
+      break;
+    case RewardType::GameOver:
+      DoubleRunRewards();
+      break;
+    case RewardType::Nitro:
+      GrantRaceNitro();
+      break;
+    case RewardType::NitroMenu:
+      GrantMenuNitro();
+      break;
+    case RewardType::Engine:
+      EngineUpgrade();
+      break;
+    case RewardType::Brake:
+      BrakeUpgrade();
+      break;
+    case RewardType::Handling:
+      HandlingUpgrade();
+      break;
+    case RewardType::Revive:
+      GrantRevive();
+      break;
+    case RewardType::PlayInfinite:
+      GrantPlayInfinite();
+      break;
+    default:
+      break;  // None, SkipLevel, LevelUp, DailyReward and Gold pay nothing here
   }
 }
 
@@ -112,7 +139,9 @@ void RewardedAdsManager::HandlingUpgrade() {
   if (targets) targets->GrantHandlingUpgrade();
 }
 
-void RewardedAdsManager::GrantRevive() { StartRoutine(ReviveAfterDelay()); }
+void RewardedAdsManager::GrantRevive() {
+  StartRoutine(ReviveAfterDelay());
+}
 
 Routine RewardedAdsManager::ReviveAfterDelay() {
   co_await WaitRealSeconds{kReviveDelaySeconds};
@@ -122,7 +151,9 @@ Routine RewardedAdsManager::ReviveAfterDelay() {
   }
 }
 
-void RewardedAdsManager::GrantPlayInfinite() { StartRoutine(PlayInfiniteDelay()); }
+void RewardedAdsManager::GrantPlayInfinite() {
+  StartRoutine(PlayInfiniteDelay());
+}
 
 Routine RewardedAdsManager::PlayInfiniteDelay() {
   co_await WaitSeconds{kPlayInfiniteDelaySeconds};

@@ -13,10 +13,13 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/time/time.hpp"
+#include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/menus/pause_manager.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/run_math.hpp"
 #include "game/race/common/run_tuning.hpp"
+#include "game/race/presentation/audio_fade_hub.hpp"
 #include "game/race/road/road_manager.hpp"
 #include "game/race/road/road_segment.hpp"
 #include "game/race/traffic/traffic_car_lights.hpp"
@@ -59,6 +62,8 @@ void TrafficCar::Start() {
   started_ = true;
   const float base = manager ? manager->BaseSpeedKmh() / 3.6f : (speedLow + speedHigh) / 2.f;
   baseSpeed_ = base;
+  ApplySoundSetting();
+  PauseManager::soundEffectsChanged.Add(this, &TrafficCar::ApplySoundSetting);
   const float shift = base - (speedLow + speedHigh) / 2.f;
   speedLow += shift;
   speedHigh += shift;
@@ -78,6 +83,7 @@ void TrafficCar::OnDisable() {
   }
   flashRequested_ = false;
   hornRequest_ = false;
+  hornTime_ = 0.f;
   ++flashChain_;
   forcedStop_ = false;
   sideContact_ = false;
@@ -182,6 +188,7 @@ void TrafficCar::DriveStep(float dt) {
     hazardTimer_ = -1.f;
     if (!isPushed_) SetHazard(false);
   }
+  HornStep(dt);
   if (sideFrames_ > 0 && --sideFrames_ == 0) {
     sideContact_ = false;
     sideGap_ = 100.f;
@@ -195,9 +202,61 @@ void TrafficCar::DriveStep(float dt) {
   if (pushFrames_ > 0 && --pushFrames_ == 0) isPushed_ = false;
 }
 
-void TrafficCar::FrozenStep(float /*dt*/) {
+void TrafficCar::FrozenStep(float dt) {
   cachedPosition_ = GetTransform().GetPosition();
   UpdateWindow();
+  HornStep(dt);
+}
+
+void TrafficCar::ApplySoundSetting() {
+  AudioSource* horn = hornSource.Get();
+  if (!horn) return;
+  const float level = PlayerProgress::Instance().GetSoundEffectLevel();
+  horn->SetEnabled(level >= 0.005f);
+  if (level >= 0.005f) hornVolumeSetting_ = level;
+}
+
+void TrafficCar::HornStep(float dt) {
+  const bool held = hornHold_.Step(hornRequest_, dt);
+  bool silent = true;
+  if ((held || (hazardTimer_ > 1.f && hazardTimer_ < hazardTime - 0.3f)) && inWindow_) {
+    silent = manager && manager->IsPlayerCrashed();
+  }
+  AudioSource* horn = hornSource.Get();
+  if (!horn || !manager) return;
+  horn->SetMaxDistance(manager->hornMaxDistance);
+  horn->SetMinDistance(manager->hornMinDistance);
+  horn->SetSpread(manager->hornSpread);
+  horn->SetPitch(manager->hornPitch);
+  horn->SetSpatialBlend(manager->hornSpatialBlend);
+  if (silent) {
+    hornTime_ = 0.f;
+    if (horn->IsPlaying()) {
+      horn->SetVolume(Mathf::MoveTowards(horn->Volume(), 0.f, dt / 0.4f));
+      if (horn->Volume() <= 0.f) horn->Stop();
+    }
+    return;
+  }
+  horn->SetDopplerLevel(held ? manager->hornDopplerLevel : 0.f);
+  if (!horn->IsPlaying()) {
+    hornTime_ = 0.f;
+    horn->SetVolume(0.f);
+    horn->Play();
+    return;
+  }
+  if (hornTime_ == 0.f) hornPattern_ = held ? Random::Range(1, 5) : Random::Range(0, 5);
+  hornTime_ += dt;
+  float level = hornVolume * hornVolumeSetting_;
+  if (!noBeepPattern) {
+    const float t = hornTime_;
+    const bool gap = (hornPattern_ == 0 && ((t >= 0.3f && t < 0.4f) || t > 1.f)) ||
+                     (hornPattern_ == 1 && t >= 0.3f && t < 0.5f) ||
+                     (hornPattern_ == 2 && ((t >= 0.35f && t < 0.45f) || (t >= 0.6f && t < 0.75f)));
+    if (gap) level = 0.f;
+  }
+  const AudioFadeHub* fade = AudioFadeHub::Find();
+  horn->SetVolume(Mathf::MoveTowards(horn->Volume(), level, dt / 0.02f) *
+                  (fade ? fade->fade : 1.f));
 }
 
 void TrafficCar::SenseAhead(float range, float dt) {
@@ -358,7 +417,9 @@ void TrafficCar::Integrate(float dt, bool chained) {
     const float scale = Time::TimeScale();
     acceleration_ = scale > 0.f ? acceleration / scale : 0.f;
     travel = speed_ * dt + acceleration_ * dt * dt / 2.f;
-    speed_ += acceleration_ * dt;
+    // Braking stops a car; it never drives it backwards.
+    speed_ = std::max(speed_ + acceleration_ * dt, 0.f);
+    travel = std::max(travel, 0.f);
   }
   velocity_ = GetTransform().TransformDirection(Vector3{lateralSpeed_, 0.f, speed_});
   const float direction = oncoming_ ? -1.f : 1.f;

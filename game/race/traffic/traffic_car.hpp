@@ -12,6 +12,7 @@
 #include "game/race/car/pusher.hpp"
 #include "game/race/car/traffic_contact.hpp"
 #include "game/race/run/delayed_action.hpp"
+#include "game/race/run/run_helpers.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
@@ -93,6 +94,8 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   // A high-beam flash sequence with the horn, once an obstacle has come toward the car for a
   // moment.
   void StartFlashing();
+  // The horn volume from the stored sound-effect level; below 0.005 the horn is switched off.
+  void ApplySoundSetting();
 
   int Lane() const { return lane_; }
   int TargetLane() const { return targetLane_; }
@@ -146,6 +149,7 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   int ChooseLane(int direction, int lane) const;
   void SetIndicators(bool left, bool right);
   void SetHazard(bool on);
+  void HornStep(float dt);
   void RunFlashStep(const float* steps, int count, int index, std::uint64_t chain);
   float LaneX(int lane) const;
 
@@ -215,6 +219,10 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   bool hazard_ = false;
   bool flashRequested_ = false;
   bool hornRequest_ = false;
+  OffDelay hornHold_{0.8f};
+  float hornTime_ = 0.f;
+  int hornPattern_ = 0;
+  float hornVolumeSetting_ = 1.f;
   std::uint64_t flashChain_ = 0;
   DelayedAction flashSteps_;
 };

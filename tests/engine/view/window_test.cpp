@@ -323,6 +323,48 @@ TEST_F(WindowScene, KeysReachTheInput) {
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::UpArrow));
 }
 
+// Ctrl and a drag put a second finger opposite the first; Ctrl and the wheel pinch; comma and
+// full stop tilt the phone.
+TEST_F(WindowScene, TwoFingerGesturesAndTiltFromTheKeyboardAndMouse) {
+  SDL_SetModState(KMOD_LCTRL);
+  PushMouse(SDL_MOUSEMOTION, 300, 150);
+  PushMouse(SDL_MOUSEBUTTONDOWN, 300, 150);
+  runtime.Step();
+  PushMouse(SDL_MOUSEMOTION, 340, 150);
+  runtime.Step();
+  ASSERT_EQ(Input::TouchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{340, 150}));
+  EXPECT_EQ(Input::GetTouch(1).position, (Vector2{260, 150})) << "mirrored about the press";
+  PushMouse(SDL_MOUSEBUTTONUP, 340, 150);
+  runtime.Step();
+  runtime.Step();
+  EXPECT_EQ(Input::TouchCount(), 0);
+
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = 2.f;
+  SDL_PushEvent(&wheel);
+  runtime.Step();
+  ASSERT_EQ(Input::TouchCount(), 2);
+  const float spread = Input::GetTouch(1).position.x - Input::GetTouch(0).position.x;
+  SDL_PushEvent(&wheel);
+  runtime.Step();
+  EXPECT_GT(Input::GetTouch(1).position.x - Input::GetTouch(0).position.x, spread)
+      << "the wheel up spreads the fingers";
+  SDL_SetModState(KMOD_NONE);
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_COMMA;
+  SDL_PushEvent(&key);
+  runtime.Step();
+  EXPECT_LT(Input::Acceleration().x, -0.5f) << "tipped to the left";
+  key.type = SDL_KEYUP;
+  SDL_PushEvent(&key);
+  runtime.Step();
+  EXPECT_EQ(Input::Acceleration().x, 0.f);
+}
+
 TEST_F(WindowScene, AResizedWindowKeepsTheUiScaled) {
   View::Resize(960, 480);
   ASSERT_EQ(Screen::Width(), 960);

@@ -24,6 +24,7 @@
 #include "game/driving_ui/pop_up_ui.hpp"
 #include "game/driving_ui/rmp_control.hpp"
 #include "game/driving_ui/speed_display.hpp"
+#include "game/driving_ui/steering_wheels.hpp"
 #include "game/driving_ui/ui_handler.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/button_ui_click.hpp"
@@ -106,6 +107,20 @@ void BuildLayouts(GameObject& canvas, ButtonUIClick& forwarder, ControlLayouts& 
     if (arrows) {
       HoldButton("Left", *layout, {0.f, 0.f}, {170.f, 170.f}, pedal, Kind::TurnLeft, forwarder);
       HoldButton("Right", *layout, {0.f, 0.f}, {420.f, 170.f}, pedal, Kind::TurnRight, forwarder);
+    }
+    if (value == 4) {
+      Image* rim =
+          Panel("SteeringWheel", *layout, {0.f, 0.f}, {300.f, 280.f}, {420.f, 420.f}, kPedal);
+      auto* wheel = rim->GetGameObject().AddComponent<VEXSteeringWheel>();
+      wheel->Wheel = &rim->GetGameObject().GetTransform();
+      wheel->steering = rim;
+    }
+    if (value == 5) {
+      Image* rim =
+          Panel("SteeringController", *layout, {0.f, 0.f}, {300.f, 280.f}, {420.f, 420.f}, kPedal);
+      auto* wheel = rim->GetGameObject().AddComponent<VEXSteeringController>();
+      wheel->steeringWheel = &rim->GetGameObject().GetTransform();
+      wheel->steeringParent = &layout->GetTransform();
     }
     layout->SetActive(false);
     layouts.layouts.emplace_back(layout);

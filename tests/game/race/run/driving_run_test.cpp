@@ -74,20 +74,6 @@ class DrivingRunTest : public testing::DataTest {
   std::optional<bool> result;
 };
 
-// A camera rig that flies away at once and remembers the views it was given.
-class RecordingRig : public Behaviour, public RunCameraRig {
- public:
-  void SetViewMode(int view) override { views.push_back(view); }
-  void SetAnchors(Transform*, Transform*, Transform*, Transform*, IPlayerCar*) override {}
-  void GameOver(float, float, std::function<void()> onComplete) override {
-    if (onComplete) onComplete();
-  }
-  void SetFollowCameras(bool, bool top) override { topShown = top; }
-  void SuspendFollowCameras() override {}
-  std::vector<int> views;
-  bool topShown = false;
-};
-
 struct CareerCase {
   const char* level;
   int distance, target, seconds;
@@ -132,11 +118,10 @@ TEST_F(DrivingRunTest, TheTopCameraChoiceSurvivesTheCelebrationOfAWonLevel) {
     level->target = 1;
     PlayerProgress::Instance().SetCameraView(view);
     KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kTopCameraKey), 1);
-    Load(GameMode::CarrierMode, "CL1");
-    auto* rig = GameObject::Create("Rig")->AddComponent<RecordingRig>();
+    CoreManager& run = Load(GameMode::CarrierMode, "CL1");
     ASSERT_TRUE(RunToResults());
     ASSERT_TRUE(*result);
-    EXPECT_EQ(rig->views.back(), 2) << "the celebration shows the exterior view";
+    EXPECT_EQ(run.Car()->GetCameraView(), 2) << "the celebration shows the exterior view";
     EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(RaceTexts::kTopCameraKey)), 1) << view;
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "game/ads/ad_network_manager.hpp"
 #include "game/ads/ad_texts.hpp"
+#include "game/ads/cross_promo_data.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/selection/level_catalog.hpp"
@@ -85,6 +86,7 @@ void AdAndAnalyticsManager::Awake() {
   }
   Instance = this;
   Scene::DontDestroyOnLoad(GetGameObject());
+  crossPromoDataLoader_ = GetGameObject().AddComponent<CrossPromo::FileLoader>();
 }
 
 void AdAndAnalyticsManager::Start() {

@@ -26,6 +26,7 @@
 #include "game/menus/menu_handlers.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/panel_fade.hpp"
+#include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
 #include "game/menus/sound_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"
@@ -301,6 +302,25 @@ void BuildSettingsPanel(MenuParts& m) {
       AddToggle("Mirrors", advanced, {0, 100}, "MIRRORS", s, "OnMirrorsEnabledClicked");
   s.dashboardToggle =
       AddToggle("Dashboard", advanced, {450, 100}, "DASHBOARD", s, "OnFloatingDahsboardClicked");
+  QualityManager& quality = *m.root->AddComponent<QualityManager>();
+  quality.soundController = s.soundPlayer;
+  const char* levels[] = {"QualityLow", "QualityMedium", "QualityHigh"};
+  const char* labels[] = {"LOW", "MEDIUM", "HIGH"};
+  const char* values[] = {"-1", "0", "1"};
+  for (int i = 0; i < 3; ++i) {
+    Button* button =
+        AddButton(levels[i], advanced, {static_cast<float>(i - 1) * 450, -120}, kWideButton,
+                  labels[i], {{&quality, "QualityButtonClick", values[i]}});
+    quality.highlights[static_cast<std::size_t>(i)] =
+        AddMark("Chosen", button->GetGameObject(), {0, -100}, {300, 16}, kButtonColor);
+  }
+  AddButton("QualityNext", advanced, {0, -280}, kWideButton, "QUALITY >",
+            {{&quality, "ChangeQuality"}});
+  GameObject* bar = AddPanel("QualityLoading", *panel, false);
+  quality.loadingPanel = bar;
+  quality.loadingText = AddText("Percent", *bar, {0, 60}, "");
+  quality.fillImage =
+      AddMark("Fill", *bar, {0, -60}, {1200, 40}, kButtonColor)->GetComponent<Image>();
   for (int i = 1; i < UIAnimationManager::kSettingsTabs; ++i) {
     slots[static_cast<std::size_t>(i)]->SetActive(false);
   }

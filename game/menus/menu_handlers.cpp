@@ -6,6 +6,7 @@
 #include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "game/menus/home_manager.hpp"
+#include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
 #include "game/menus/ui_animation_manager.hpp"
 
@@ -85,6 +86,10 @@ void RegisterMenuHandlers() {
   HandlerRegistry::Register<A>(kNav, "Menu", &A::Menu);
   HandlerRegistry::Register<A>(kNav, "OpenDailyRewards", &A::OpenDailyRewards);
   HandlerRegistry::Register<A>(kNav, "CloseDailyRewards", &A::CloseDailyRewards);
+
+  using Q = QualityManager;
+  HandlerRegistry::Register<Q>("QualityManager", "ChangeQuality", &Q::ChangeQuality);
+  RegisterInt<Q>("QualityManager", "QualityButtonClick", &Q::QualityButtonClick);
 
   using S = SettingsControl;
   const char* kSettings = "SettingsControl";

@@ -24,6 +24,7 @@ void RegisterMenuTexts() {
       {kShownObjectiveKey, "ShownLevelObjective"},
       {kInvertControlsKey, "InvertControls"},
       {kQualityKey, "GraphicsQuality"},
+      {kQualityDetectedKey, "GraphicsQualityDetected"},
       {kPercentSuffix, "%"},
       {kLevelLabelPrefix, "Level_"},
       {kLevelEventPrefix, "Select_"},

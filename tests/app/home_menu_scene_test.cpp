@@ -10,9 +10,11 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/quality_settings.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/services/device.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -25,6 +27,7 @@
 #include "game/menus/loading_screen_manager.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/pause_manager.hpp"
+#include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
 #include "game/race/car/car_prefabs.hpp"
 #include "game/race/car/car_texts.hpp"
@@ -242,6 +245,42 @@ TEST_F(HomeMenuScene, TheSettingsScreenUnpacksTheStoredControllerMode) {
                 card == c.mode);
     }
   }
+}
+
+TEST(QualityDetection, MemoryPicksTheFirstQuality) {
+  struct Case {
+    int memory;
+    int quality;
+  };
+  for (const Case c : {Case{4000, -1}, Case{4001, 0}, Case{6100, 0}, Case{6101, 1}, Case{0, -1}}) {
+    EXPECT_EQ(QualityManager::DetectQuality(c.memory, 4000, 6101), c.quality) << c.memory;
+  }
+}
+
+TEST_F(HomeMenuScene, QualityIsDetectedOnceThenStoredAndAppliedAsThePlayerPicksIt) {
+  OpenMenu();
+  const int detected = QualityManager::DetectQuality(Device::SystemMemorySize(), 4000, 6101);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), detected + 2);
+  EXPECT_EQ(QualityManager::StoredQuality(), detected);
+
+  ASSERT_TRUE(Tap("SettingsButton"));
+  ASSERT_TRUE(Tap("TabADVANCED"));
+  Tap("QualityLow");
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
+  const auto& quality = *FindObjectOfType<QualityManager>();
+  EXPECT_TRUE(quality.loadingPanel->IsActiveSelf()) << "the bar runs";
+  for (int frame = 0; frame < 150; ++frame) runtime_.Step();
+  EXPECT_FALSE(quality.loadingPanel->IsActiveSelf());
+  EXPECT_EQ(quality.loadingText->GetText().back(), '%');
+  Tap("QualityNext");
+  EXPECT_EQ(QualityManager::StoredQuality(), 0);
+
+  // The next start keeps the player's choice; a stored value that is no quality reads medium.
+  OpenMenu();
+  EXPECT_EQ(QualityManager::StoredQuality(), 0);
+  KeyValueStore::Instance().SetInt(Texts::Get(MenuTexts::kQualityKey), 7);
+  OpenMenu();
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/scenes/driving_scene.hpp"
+#include "app/scenes/launch_scene.hpp"
 #include "app/scenes/home_menu_scene.hpp"
 #include "app/scenes/vehicle_test_scene.hpp"
 #include "engine/core/game_object.hpp"
@@ -56,6 +57,7 @@ void RegisterScenes() {
                            : IsRaceScene(entry.buildIndex)        ? BuildDrivingScene
                                                                   : BuildPlaceholder);
   }
+  SceneManager::Register(scene_index::kLaunch, Texts::Get(kLaunchScene), BuildLaunchScene);
   RegisterVehicleTestScene();
 }
 

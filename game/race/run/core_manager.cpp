@@ -16,12 +16,13 @@
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/catalog/environment_names.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/menu/scene_loader.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/scene/scene_utility.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/menus/pause_manager.hpp"
 #include "game/race/car/car_prefabs.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/physics_layers.hpp"
@@ -211,9 +212,12 @@ void CoreManager::SetUpRun() {
     car->SetThrottle(0.f);
   }
   ApplyGearboxSetting();
+  PauseManager::gearboxModeChanged.Add(this, &CoreManager::ApplyGearboxSetting);
   ResolveLevel();
   Hud().ShowModePanels();
   SetController();
+  PauseManager::controllerModeChanged.Add(this, &CoreManager::SetController);
+  PauseManager::controllerModeChanged.Add(this, &CoreManager::BindControls);
   Hud().SetRevGauges(car->GetMaxRpm(), car->GetRevGaugeA(), car->GetRevGaugeB());
   if (traffic_) traffic_->Initialize(carObject_->GetTransform(), car);
   if (camera_) {
@@ -230,13 +234,14 @@ void CoreManager::SetUpRun() {
     road_->BuildRoad(catalog.CurrentEnvironment(), carObject_->GetTransform());
   }
   BindControls();
+  PauseManager::sensitivityChanged.Add(this, &CoreManager::BindControls);
   collisionListener_ = car->Collided().Add(this, &CoreManager::OnCarCollision);
   car->SetNitroAmount(catalog.fullNitroNextRun ? 100.f : 0.f);
   const GameMode mode = catalog.CurrentMode();
   if (mode == GameMode::CarrierMode && level_) {
     tracker_->finished.Add(this, &CoreManager::OnObjectiveFinished);
-    tracker_->BeginObjective(FindInScene<ObjectiveDisplay>(), *level_, objectiveTimer_, *car,
-                             *this);
+    tracker_->BeginObjective(FindInScene<ObjectiveDisplay>(), *level_, objectiveTimer_, *car, *this,
+                             levelDistance_);
   }
   if (mode != GameMode::FREEWorld) car->Overtook().Add(this, &CoreManager::OnOvertake);
   crashCount_ = 0;
@@ -320,7 +325,10 @@ void CoreManager::StartRacing() {
   if (traffic_) traffic_->frozen = false;
   if (controls_) controls_->SetInputEnabled(true);
   ApplyAutoThrottle();
-  throttleSubscribed_ = true;
+  if (!throttleSubscribed_) {
+    PauseManager::automaticThrottleChanged.Add(this, &CoreManager::ApplyAutoThrottle);
+    throttleSubscribed_ = true;
+  }
   const GameMode mode = LevelCatalog::Instance().CurrentMode();
   if (mode == GameMode::CarrierMode) Hud().ShowObjectiveAgain(true, nullptr);
   if (mode == GameMode::TimedMode || mode == GameMode::CarrierMode) {

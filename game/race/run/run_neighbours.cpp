@@ -11,6 +11,11 @@ RunAds*& RunAds::Hub() {
   return hub;
 }
 
+RunSky*& RunSky::Hub() {
+  static RunSky* hub = nullptr;
+  return hub;
+}
+
 void RunHud::OpenRevivePanel(bool timeUp, int price, bool notEnoughGold, Action pay, Action decline,
                              Action free) {
   if (GameEnd* end = FindObjectOfType<GameEnd>()) {

@@ -76,6 +76,15 @@ class RunControls {
   virtual void SetThrottleHeld(bool held) = 0;
 };
 
+// The sky of the driving scene, which can darken the sun while the car drives through a tunnel.
+class RunSky {
+ public:
+  virtual ~RunSky() = default;
+  static RunSky*& Hub();
+  // Dark or back to normal; `evening` tells the sky which light it is dimming.
+  virtual void RequestDark(bool dark, bool evening) = 0;
+};
+
 // The ads and analytics hub of the game, when one is running (callers do nothing otherwise).
 class RunAds {
  public:

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
 #include "app/scenes/scripted_driver.hpp"
@@ -12,6 +14,7 @@
 #include "engine/core/text_table.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/progress/lifetime_stats.hpp"
@@ -71,6 +74,20 @@ class DrivingRunTest : public testing::DataTest {
   std::optional<bool> result;
 };
 
+// A camera rig that flies away at once and remembers the views it was given.
+class RecordingRig : public Behaviour, public RunCameraRig {
+ public:
+  void SetViewMode(int view) override { views.push_back(view); }
+  void SetAnchors(Transform*, Transform*, Transform*, Transform*, IPlayerCar*) override {}
+  void GameOver(float, float, std::function<void()> onComplete) override {
+    if (onComplete) onComplete();
+  }
+  void SetFollowCameras(bool, bool top) override { topShown = top; }
+  void SuspendFollowCameras() override {}
+  std::vector<int> views;
+  bool topShown = false;
+};
+
 struct CareerCase {
   const char* level;
   int distance, target, seconds;
@@ -106,6 +123,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CareerCase{"CL5", 4000, 150, 60, true},  // points
                       CareerCase{"CL7", 4000, 50, 3, false}),  // overtakes: time runs out
     [](const auto& info) { return std::string(info.param.level); });
+
+TEST_F(DrivingRunTest, TheTopCameraChoiceSurvivesTheCelebrationOfAWonLevel) {
+  for (int view : {2, 3}) {
+    result.reset();
+    LevelDefinition* level = LevelDefinition::FindById("CL1");
+    level->distance = 120;
+    level->target = 1;
+    PlayerProgress::Instance().SetCameraView(view);
+    KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kTopCameraKey), 1);
+    Load(GameMode::CarrierMode, "CL1");
+    auto* rig = GameObject::Create("Rig")->AddComponent<RecordingRig>();
+    ASSERT_TRUE(RunToResults());
+    ASSERT_TRUE(*result);
+    EXPECT_EQ(rig->views.back(), 2) << "the celebration shows the exterior view";
+    EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(RaceTexts::kTopCameraKey)), 1) << view;
+  }
+}
 
 TEST_F(DrivingRunTest, TheCountdownStartsTheRaceAfterAboutTwoPointSevenRealSeconds) {
   CoreManager& run = Load(GameMode::TimedMode);

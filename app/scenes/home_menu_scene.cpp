@@ -16,10 +16,10 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/toggle.hpp"
 #include "game/data/menu/menu_manager_connector.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/menu/settings_view.hpp"
+#include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/loading_screen_manager.hpp"
@@ -222,17 +222,6 @@ void BuildLevelPanel(MenuParts& m) {
   AddButton("Close", *panel, {-800, 440}, kSmallButton, "BACK", {{m.home, "CloseLevelSelect"}});
 }
 
-Toggle* AddToggle(const std::string& name, GameObject& parent, Vector2 position, std::string label,
-                  Component& target, const char* member) {
-  Button* button =
-      AddButton(name, parent, position, kWideButton, std::move(label), {{&target, member}});
-  // The switch shows its state; the button beside it reports the press.
-  GameObject* check = AddMark("Check", button->GetGameObject(), {160, 0}, {50, 50}, kPanelColor);
-  Toggle* toggle = check->AddComponent<Toggle>();
-  toggle->SetInteractable(false);
-  return toggle;
-}
-
 Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position, Component& target,
                   const char* member) {
   GameObject* object = GameObject::Create(name, &parent.GetTransform());
@@ -270,10 +259,10 @@ void BuildSettingsPanel(MenuParts& m) {
   s.soundFxLevelText = AddText("EffectsLevel", general, {450, 30}, "", 40);
   AddButton("Metric", general, {-450, -140}, kWideButton, "KM/H", {{&s, "OnUnitTypeChangedOn"}});
   AddButton("Imperial", general, {0, -140}, kWideButton, "MPH", {{&s, "OnUnitTypeChangedOFF"}});
-  Toggle* metricShown =
-      AddMark("MetricShown", general, {-250, -140}, {50, 50}, kPanelColor)->AddComponent<Toggle>();
-  metricShown->SetInteractable(false);
-  s.unitToggle = metricShown;
+  s.unitToggle.onImages.emplace_back(
+      AddMark("MetricShown", general, {-250, -140}, {50, 50}, kButtonColor));
+  s.unitToggle.offImages.emplace_back(
+      AddMark("ImperialShown", general, {200, -140}, {50, 50}, kButtonColor));
   AddButton("Language", general, {450, -140}, kWideButton, "LANGUAGE", {{&s, "NextLanguage"}});
 
   GameObject& controls = *slots[1];
@@ -287,21 +276,22 @@ void BuildSettingsPanel(MenuParts& m) {
   }
   s.sensitivitySlider = AddSlider("Sensitivity", controls, {-150, 0}, s, "OnSensitivityChanged");
   s.sensitivityText = AddText("SensitivityText", controls, {450, 0}, "", 40);
-  s.throttleToggle = AddToggle("AutoThrottle", controls, {-450, -180}, "AUTO THROTTLE", s,
-                               "OnAutomaticThrottleClicked");
-  s.gearToggle =
-      AddToggle("AutoGear", controls, {0, -180}, "AUTO GEAR", s, "OnAutomaticGearClicked");
+  // The switches report their presses; of their values only the units are shown.
+  AddButton("AutoThrottle", controls, {-450, -180}, kWideButton, "AUTO THROTTLE",
+            {{&s, "OnAutomaticThrottleClicked"}});
+  AddButton("AutoGear", controls, {0, -180}, kWideButton, "AUTO GEAR",
+            {{&s, "OnAutomaticGearClicked"}});
   Button* invert = AddButton("InvertControls", controls, {450, -180}, kWideButton, "INVERT",
                              {{&s, "InvertControlsOnClick"}});
   s.onInvertControls = AddMark("On", invert->GetGameObject(), {160, 0}, {50, 50}, kButtonColor);
   s.offInvertControls = AddMark("Off", invert->GetGameObject(), {160, 0}, {50, 50}, kLockColor);
 
   GameObject& advanced = *slots[2];
-  s.bloodToggle = AddToggle("Blood", advanced, {-450, 100}, "EFFECTS", s, "OnShowBloodClicked");
-  s.mirrorToggle =
-      AddToggle("Mirrors", advanced, {0, 100}, "MIRRORS", s, "OnMirrorsEnabledClicked");
-  s.dashboardToggle =
-      AddToggle("Dashboard", advanced, {450, 100}, "DASHBOARD", s, "OnFloatingDahsboardClicked");
+  AddButton("Blood", advanced, {-450, 100}, kWideButton, "EFFECTS", {{&s, "OnShowBloodClicked"}});
+  AddButton("Mirrors", advanced, {0, 100}, kWideButton, "MIRRORS",
+            {{&s, "OnMirrorsEnabledClicked"}});
+  AddButton("Dashboard", advanced, {450, 100}, kWideButton, "DASHBOARD",
+            {{&s, "OnFloatingDahsboardClicked"}});
   QualityManager& quality = *m.root->AddComponent<QualityManager>();
   quality.soundController = s.soundPlayer;
   const char* levels[] = {"QualityLow", "QualityMedium", "QualityHigh"};
@@ -387,6 +377,7 @@ void BuildLoadingCovers(MenuParts& m) {
 void BuildHomeMenuScene(Scene& /*scene*/) {
   // Both only (re)fill tables, so building the menu again costs little.
   RegisterMenuTexts();
+  RegisterDrivingUiTexts();  // the switches shared with the pause panel
   RegisterMenuHandlers();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag(Camera::kMainCameraTag);

@@ -22,7 +22,6 @@ void RegisterMenuTexts() {
       {kShownCashKey, "ShownLevelCash"},
       {kShownGoldKey, "ShownLevelGold"},
       {kShownObjectiveKey, "ShownLevelObjective"},
-      {kInvertControlsKey, "InvertControls"},
       {kQualityKey, "GraphicsQuality"},
       {kQualityDetectedKey, "GraphicsQualityDetected"},
       {kPercentSuffix, "%"},

@@ -4,6 +4,7 @@
 
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/pause_manager.hpp"
 
@@ -29,7 +30,7 @@ void Show(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 bool SettingsControl::InvertedControls() {
-  return KeyValueStore::Instance().GetInt(Texts::Get(MenuTexts::kInvertControlsKey)) != 0;
+  return KeyValueStore::Instance().GetInt(Texts::Get(DrivingUiTexts::kInvertControlsKey)) != 0;
 }
 
 void SettingsControl::Start() {
@@ -47,15 +48,12 @@ void SettingsControl::Initialize(const SettingsValues& values) {
   SetText(musicLevelText, Percent(static_cast<int>(values.musicLevel * 100)));
   SetSlider(sensitivitySlider, values.sensitivity);
   SetText(sensitivityText, Percent(static_cast<int>(values.sensitivity * 100)));
-  const auto set = [](const Ref<Toggle>& toggle, bool on) {
-    if (Toggle* t = toggle.Get()) t->SetIsOnWithoutNotify(on);
-  };
-  set(gearToggle, true);
-  set(throttleToggle, values.automaticThrottle);
-  set(unitToggle, values.units == 0);
-  set(bloodToggle, values.showBlood);
-  set(mirrorToggle, values.mirrorsEnabled);
-  set(dashboardToggle, values.floatingDashboard);
+  SetToggle(gearToggle, true);
+  SetToggle(throttleToggle, values.automaticThrottle);
+  SetToggle(unitToggle, values.units == 0);
+  SetToggle(bloodToggle, values.showBlood);
+  SetToggle(mirrorToggle, values.mirrorsEnabled);
+  SetToggle(dashboardToggle, values.floatingDashboard);
   units_ = values.units;
   language_ = values.language;
   SetControllerMode(values.controllerMode, values.automaticThrottle);
@@ -104,8 +102,13 @@ void SettingsControl::OnControllerTypeChanged(int mode) {
   HighlightController(mode);
 }
 
-void SettingsControl::ClickToggle(const Ref<Toggle>& toggle, SettingsToggle which) {
-  if (Toggle* t = toggle.Get()) t->SetIsOnWithoutNotify(!t->IsOn());
+void SettingsControl::SetToggle(Toggle& toggle, bool on) {
+  toggle.isTrue = on;
+  toggle.Refresh();
+}
+
+void SettingsControl::ClickToggle(Toggle& toggle, SettingsToggle which) {
+  SetToggle(toggle, !toggle.isTrue);
   Click();
   toggles_[which].Raise();
 }
@@ -117,7 +120,7 @@ void SettingsControl::OnAutomaticThrottleClicked() {
 
 void SettingsControl::InvertControlsOnClick() {
   Click();
-  KeyValueStore::Instance().SetInt(Texts::Get(MenuTexts::kInvertControlsKey),
+  KeyValueStore::Instance().SetInt(Texts::Get(DrivingUiTexts::kInvertControlsKey),
                                    InvertedControls() ? 0 : 1);
   RefreshInvertControls();
 }
@@ -143,7 +146,7 @@ void SettingsControl::OnFloatingDahsboardClicked() {
 
 void SettingsControl::ChooseUnits(int units) {
   units_ = units;
-  if (Toggle* t = unitToggle.Get()) t->SetIsOnWithoutNotify(units == 0);
+  SetToggle(unitToggle, units == 0);
   Click();
   unitsChosen_.Raise(units);
 }

@@ -12,15 +12,16 @@
 #include "engine/core/ref.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/toggle.hpp"
 #include "game/data/menu/settings_view.hpp"
 #include "game/garage/sound_effects_player.hpp"
+#include "game/menus/pause_manager.hpp"
 
 namespace vex {
 
 // The home menu's settings screen. Its owner (the menu connector) fills it and applies what it
-// reports; the inverted-controls switch it stores itself. After each change has been applied the
-// matching settings notification goes out, so a run started next reads the new values.
+// reports; the inverted-controls switch, shared with the pause panel, it stores itself. After each
+// change has been applied the matching settings notification goes out, so a run started next reads
+// the new values.
 class SettingsControl : public Behaviour, public ISettingsView {
  public:
   static constexpr int kLanguages = 8;
@@ -35,12 +36,13 @@ class SettingsControl : public Behaviour, public ISettingsView {
   Ref<Text> sensitivityText;
   Color onSensitivityColor{1, 1, 1, 1};
   Color offSensitivityColor{0.5f, 0.5f, 0.5f, 1};
-  Ref<Toggle> gearToggle;
-  Ref<Toggle> throttleToggle;
-  Ref<Toggle> unitToggle;
-  Ref<Toggle> bloodToggle;
-  Ref<Toggle> mirrorToggle;
-  Ref<Toggle> dashboardToggle;
+  // The switches as the pause panel shows them; the units one shows its value.
+  Toggle gearToggle;
+  Toggle throttleToggle;
+  Toggle unitToggle = UnitToggle();
+  Toggle bloodToggle;
+  Toggle mirrorToggle;
+  Toggle dashboardToggle;
   std::array<Ref<GameObject>, kControllerModes> controllerCards;
   Ref<GameObject> onInvertControls;
   Ref<GameObject> offInvertControls;
@@ -87,7 +89,13 @@ class SettingsControl : public Behaviour, public ISettingsView {
  private:
   enum LevelEvent { MusicLevel, EffectsLevel };
   void Raise(LevelEvent event, float level);
-  void ClickToggle(const Ref<Toggle>& toggle, SettingsToggle which);
+  static Toggle UnitToggle() {
+    Toggle toggle;
+    toggle.type = Toggle::Type::Unit;
+    return toggle;
+  }
+  void ClickToggle(Toggle& toggle, SettingsToggle which);
+  void SetToggle(Toggle& toggle, bool on);
   void ChooseUnits(int units);
   void HighlightController(int mode);
   void RefreshInvertControls();

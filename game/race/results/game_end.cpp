@@ -154,7 +154,7 @@ Routine GameEnd::ReviveBlink() {
   if (run) run->ResumeCountdown();
   if (car) car->crashThreshold = 120.f;
   if (bodyHolder) bodyHolder->SetActive(true);
-  rewardShowed_ = false;
+  AdNetworkManager::RewardShowed = false;
 }
 
 }  // namespace vex

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/scenes/menu_ads_hub.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
@@ -378,6 +379,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   // Both only (re)fill tables, so building the menu again costs little.
   RegisterMenuTexts();
   RegisterDrivingUiTexts();  // the switches shared with the pause panel
+  InstallMenuAdsHub();
   RegisterMenuHandlers();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag(Camera::kMainCameraTag);

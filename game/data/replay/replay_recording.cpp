@@ -19,6 +19,9 @@ constexpr std::string_view kSeparator = "_";
 constexpr std::string_view kSuffix = ".replay";
 constexpr std::string_view kTrue = "True";
 constexpr std::string_view kFalse = "False";
+// No pose, angle or time of a drive comes near this; larger values would overflow on the way to
+// a distance or a speed.
+constexpr float kLargestValue = 1e7f;
 
 std::optional<bool> ParseFlag(std::string_view text) {
   if (text == kTrue) return true;
@@ -129,7 +132,7 @@ std::shared_ptr<ReplayRecording> ReplayFiles::FromLines(std::span<const std::str
     const std::size_t first = kHeaderLines + static_cast<std::size_t>(i) * kLinesPerSample;
     for (int v = 0; v < kLinesPerSample; ++v) {
       const auto value = ParseFloat(lines[first + v]);
-      if (!value) {
+      if (!value || std::abs(*value) > kLargestValue) {
         Log::Warning("Replay {} refused: sample {} does not read", source, i);
         return nullptr;
       }

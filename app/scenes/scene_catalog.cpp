@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/scenes/driving_scene.hpp"
+#include "app/scenes/physics_car_scene.hpp"
 #include "app/scenes/vehicle_test_scene.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -54,6 +55,7 @@ void RegisterScenes() {
                            IsRaceScene(entry.buildIndex) ? BuildDrivingScene : BuildPlaceholder);
   }
   RegisterVehicleTestScene();
+  RegisterPhysicsCarScene();
 }
 
 bool IsRaceScene(int buildIndex) {

@@ -17,6 +17,9 @@
 #include "game/data/replay/replay_recording.hpp"
 #include "game/data/replay/replay_texts.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/race/car/car_texts.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/physics_car/car_physics.hpp"
 #include "game/race/physics_car/physics_car_prefab.hpp"
@@ -35,6 +38,7 @@ constexpr float kStartHeight = 0.6f;
 constexpr float kLapSeconds = 12.0f;
 
 void BuildPhysicsCarTest(Scene& /*scene*/) {
+  PhysicsLayers::Register();
   GroundSurfaces::GetOrCreate();
   TyreMarkMesh::GetOrCreate();
   // A stretch of the run's road: one straight strip along +z, 15 m wide, on the road surface.
@@ -109,15 +113,17 @@ void PhysicsCarCourse::SecondLap(CarPhysics& c) {
   GameObject* copy =
       ReplayCarBuilder::GetOrCreate().MakeReplayCar(c.GetGameObject(), "Ignore Raycast");
   replayCar = Ref<GameObject>(copy);
-  // The live car starts over one lane to the left of its recorded lap.
+  // The live car starts over two lanes to the left of its recorded lap.
   Rigidbody* body = c.GetGameObject().GetComponent<Rigidbody>();
-  const Vector3 start{RunTuning::lanePositions[2], kStartHeight, 0.0f};
+  const Vector3 start{RunTuning::lanePositions[1], kStartHeight, 0.0f};
   body->SetVelocity(Vector3());
   body->SetAngularVelocity(Vector3());
   body->SetPosition(start);
   body->SetRotation(Quaternion::Identity());
   c.GetTransform().SetPositionAndRotation(start, Quaternion::Identity());
   if (auto* ghost = copy->GetComponent<GhostCar>()) {
+    ghost->SetRecording(loaded ? loaded : recorded);
+    ghost->JumpToSample(0);
     ghost->PlayGhost(true, loaded ? loaded : recorded);
   }
   leg = Leg::Replaying;
@@ -125,6 +131,8 @@ void PhysicsCarCourse::SecondLap(CarPhysics& c) {
 }
 
 void RegisterPhysicsCarScene() {
+  RegisterCarTexts();
+  RegisterRaceTexts();
   RegisterPhysicsCarTexts();
   RegisterReplayTexts();
   Texts::Set(kSceneName, "PhysicsCarTest");

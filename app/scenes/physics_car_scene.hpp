@@ -20,7 +20,7 @@ inline constexpr int kPhysicsCarTest = 10;
 void RegisterPhysicsCarScene();
 
 // Drives the scene's car: a recorded lap (launch, a lane change out and back, a stop), the
-// replay saved and read back, then a second lap one lane over with the replay running beside it.
+// replay saved and read back, then a second lap two lanes over with the replay running beside it.
 class PhysicsCarCourse : public Behaviour {
  public:
   enum class Leg { Recording, Replaying, Done };

@@ -78,7 +78,7 @@ GameObject* PhysicsCarPrefab::Build(const std::string& name, const Vector3& posi
   car->maxRpm = 6500.0f;
   car->idleRpm = 900.0f;
   car->maxTorque = 400.0f;
-  car->torqueMultiplier = 0.12f;
+  car->torqueMultiplier = 0.4f;
   car->brakeTorque = 3000.0f;
   car->gearRatios = {-3.2f, 0.0f, 3.4f, 2.1f, 1.5f, 1.15f, 0.92f};
   car->finalDrive = 3.6f;

@@ -276,6 +276,8 @@ std::shared_ptr<ReplayRecording> CarPhysics::Recording() const {
 
 std::shared_ptr<ReplayRecording> CarPhysics::StopRecording(bool overwrite, bool save, bool* saved) {
   if (saved) *saved = false;
+  // A recorder added after the car was created is found here.
+  if (!recorder_) recorder_ = Ref<ReplayRecorder>(GetGameObject().GetComponent<ReplayRecorder>());
   ReplayRecorder* recorder = recorder_.Get();
   if (!recorder) return nullptr;
   const bool write = save && (overwrite || !recorder->RecordingFileExists());

@@ -8,6 +8,7 @@
 #include "game/data/replay/replay_texts.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
+#include "game/race/common/race_texts.hpp"
 #include "game/race/physics_car/car_physics.hpp"
 #include "game/race/physics_car/physics_car_texts.hpp"
 #include "game/race/presentation/wheel_effects.hpp"
@@ -23,6 +24,7 @@ class PhysicsCarTest : public DataTest {
   void SetUp() override {
     DataTest::SetUp();
     RegisterCarTexts();
+    RegisterRaceTexts();
     RegisterPhysicsCarTexts();
     RegisterReplayTexts();
     PhysicsLayers::Register();

@@ -13,6 +13,7 @@
 #include "app/scenes/scene_catalog.hpp"
 #include "app/scenes/scripted_driver.hpp"
 #include "app/session/autopilot.hpp"
+#include "app/session/menu_autopilot.hpp"
 #include "app/session/screenshot_plan.hpp"
 #include "app/session/scripted_session.hpp"
 #include "engine/audio/procedural_sounds.hpp"
@@ -26,6 +27,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/remote_config.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/ui_members.hpp"
 #include "engine/view/view.hpp"
 #include "game/data/catalog/career_table.hpp"
 #include "game/data/catalog/catalog_types.hpp"
@@ -82,8 +84,10 @@ int RunProgram(const ProgramOptions& options) {
   RegisterRaceTexts();
   PhysicsLayers::Register();
   RegisterCarTexts();
+  RegisterUiMembers();
   CarPrefabs::RegisterAll();
   RegisterScenes();
+  RegisterMenuAutopilot();
 
   const std::optional<int> first = ResolveScene(options.scene);
   if (!first) return 2;
@@ -117,15 +121,20 @@ int RunProgram(const ProgramOptions& options) {
 
   if (!SceneManager::LoadSceneNow(*first)) return 2;
 
+  std::optional<ScriptedSession> script;
+  if (session) script.emplace(ScriptedSession::DefaultSteps(CurrentCareerScene()));
   // A driving scene is driven by the scripted driver and reports its run when the results open.
   bool runReported = false;
   const auto driveRuns = [&](Scene& scene) {
     if (!scriptedDriving || !IsRaceScene(scene.GetBuildIndex())) return;
     GameObject::Create("ScriptedDriver")->AddComponent<ScriptedDriver>();
     if (CoreManager* run = CoreManager::Find()) {
-      run->runFinished.Add(run, [&runReported, run](bool won) {
-        fmt::print("{}\n", DescribeFinishedRun(*run, won));
+      run->runFinished.Add(run, [&runReported, &script, run](bool won) {
+        const std::string line = DescribeFinishedRun(*run, won);
+        fmt::print("{}\n", line);
         runReported = true;
+        // The session shows the results a while and goes on to the home menu.
+        if (script) script->RunEnded(line);
       });
     }
   };
@@ -143,10 +152,9 @@ int RunProgram(const ProgramOptions& options) {
   constexpr float kFrameTime = 1.f / 60.f;
   Runtime runtime(Runtime::Settings{.simulatedClock = !realClock, .frameTime = kFrameTime});
   std::string sessionSummary;
-  if (session) {
-    ScriptedSession script(ScriptedSession::DefaultSteps(CurrentCareerScene()));
-    script.Run(runtime);
-    sessionSummary = script.Summary();
+  if (script) {
+    script->Run(runtime);
+    sessionSummary = script->Summary();
   } else if (realClock) {
     if (options.autopilot) Autopilots::Enable();
     runtime.RunRealtime();

@@ -1,5 +1,6 @@
 #include "app/scenes/driving_scene.hpp"
 
+#include "app/scenes/driving_hud.hpp"
 #include "app/scenes/road_scenery.hpp"
 #include "app/scenes/traffic_templates.hpp"
 #include "engine/core/game_object.hpp"
@@ -7,9 +8,11 @@
 #include "engine/render/camera.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/game_end_manager.hpp"
+#include "game/race/results/objective_display.hpp"
 #include "game/race/road/road_manager.hpp"
 #include "game/race/run/begin_countdown.hpp"
 #include "game/race/run/core_manager.hpp"
+#include "game/race/run/level_timer.hpp"
 #include "game/race/run/objective_tracker.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
@@ -42,8 +45,11 @@ void BuildDrivingScene(Scene& scene) {
   hud->AddComponent<BeginCountdown>();
   hud->AddComponent<GameEnd>();
   hud->AddComponent<GameEndManager>();
+  hud->AddComponent<UIGameObjectiveInfo>();
+  hud->AddComponent<LevelTimer>();
 
   GameObject::Create("WorldBend")->AddComponent<WorldBendAnimator>();
+  BuildDrivingHud();
 }
 
 }  // namespace vex

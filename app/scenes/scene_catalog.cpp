@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "app/scenes/driving_scene.hpp"
+#include "app/scenes/home_menu_scene.hpp"
+#include "app/scenes/launch_scene.hpp"
 #include "app/scenes/physics_car_scene.hpp"
 #include "app/scenes/vehicle_test_scene.hpp"
 #include "engine/core/game_object.hpp"
@@ -52,14 +54,17 @@ void RegisterScenes() {
   Texts::Set(kDisplayScene, "Display");
   for (const SceneEntry& entry : kScenes) {
     SceneManager::Register(entry.buildIndex, Texts::Get(entry.textKey),
-                           IsRaceScene(entry.buildIndex) ? BuildDrivingScene : BuildPlaceholder);
+                           entry.buildIndex == scene_index::kMenu ? BuildHomeMenuScene
+                           : IsRaceScene(entry.buildIndex)        ? BuildDrivingScene
+                                                                  : BuildPlaceholder);
   }
+  SceneManager::Register(scene_index::kLaunch, Texts::Get(kLaunchScene), BuildLaunchScene);
   RegisterVehicleTestScene();
   RegisterPhysicsCarScene();
 }
 
 bool IsRaceScene(int buildIndex) {
-  return buildIndex >= scene_index::kFirstDriving && buildIndex != scene_index::kDisplay;
+  return buildIndex >= scene_index::kFirstDriving && buildIndex <= scene_index::kLastDriving;
 }
 
 }  // namespace vex

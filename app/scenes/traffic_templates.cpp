@@ -1,5 +1,7 @@
 #include "app/scenes/traffic_templates.hpp"
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/text_table.hpp"
@@ -7,6 +9,7 @@
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/traffic/traffic_car.hpp"
+#include "game/race/traffic/traffic_car_lights.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
@@ -49,7 +52,31 @@ void BuildTrafficCar(GameObject& root, const CarShape& shape) {
   AddBox(root, "OvertakeZone", Vector3{shape.width + 4.f, shape.height, 1.f},
          Vector3{0.f, halfHeight, 0.f}, PhysicsLayers::kOvertakeZoneIndex, true);
   GameObject* visual = GameObject::Create("Visual", &root.GetTransform());
+  auto* lights = root.AddComponent<TrafficCarLights>();
+  const float front = shape.length / 2.f;
+  auto lamp = [&](const char* name, float x, float z) {
+    GameObject* object = GameObject::Create(name, &visual->GetTransform());
+    object->GetTransform().SetLocalPosition(Vector3{x, 0.7f, z});
+    return Ref<GameObject>(object);
+  };
+  const float side = shape.width / 2.f - 0.2f;
+  lights->leftLamps = {lamp("IndicatorFrontLeft", -side, front),
+                       lamp("IndicatorRearLeft", -side, -front)};
+  lights->rightLamps = {lamp("IndicatorFrontRight", side, front),
+                        lamp("IndicatorRearRight", side, -front)};
+  lights->glowLamps = {lamp("GlowLeft", -side, front), lamp("GlowRight", side, front)};
+  lights->headlightObject = lamp("Headlights", 0.f, front);
+  lights->flashObject = lamp("HighBeam", 0.f, front);
+  GameObject* horn = GameObject::Create("Horn", &root.GetTransform());
+  auto* hornSource = horn->AddComponent<AudioSource>();
+  hornSource->SetLoop(true);
+  // One horn tone shared by every template.
+  static const std::shared_ptr<AudioClip> kHorn = AudioClip::Tone("TrafficHorn", 420.f, 1.f);
+  hornSource->SetClip(kHorn);
   auto* car = root.AddComponent<TrafficCar>();
+  car->hornSource = hornSource;
+  car->lights = lights;
+  lights->owner = car;
   car->body = &body->GetTransform();
   car->forwardProximity = &behind->GetGameObject();
   car->oncomingProximity = &ahead->GetGameObject();

@@ -29,10 +29,6 @@ void Autopilots::Register(std::string sceneName, Factory factory) {
   Factories()[std::move(sceneName)] = std::move(factory);
 }
 
-bool Autopilots::Has(std::string_view sceneName) {
-  return Factories().contains(sceneName);
-}
-
 void Autopilots::Enable() {
   if (Enabled()) return;
   // Input sampling runs from the first frame, so the first key a driver feeds counts at once.

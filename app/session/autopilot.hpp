@@ -46,7 +46,6 @@ class Autopilots {
   using Factory = std::function<std::unique_ptr<AutopilotDriver>()>;
 
   static void Register(std::string sceneName, Factory factory);
-  static bool Has(std::string_view sceneName);
   static void Enable();
   static bool Enabled();
   // The driver of the active scene, or nullptr.

@@ -37,11 +37,6 @@ void ScreenshotPlan::Start(std::filesystem::path folder, const std::vector<std::
   plan.sceneStart_ = Time::FrameCount();
 }
 
-int ScreenshotPlan::Written() {
-  const ScreenshotPlan* plan = EngineSystems::TryGet<ScreenshotPlan>();
-  return plan ? plan->written_ : 0;
-}
-
 void ScreenshotPlan::OnSceneLoaded(Scene&) {
   sceneStart_ = Time::FrameCount();
 }
@@ -60,7 +55,6 @@ void ScreenshotPlan::OnFrameBegin() {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
   View::RequestScreenshot(folder_ / fmt::format("frame-{:06}-{}.png", frame, name));
-  ++written_;
 }
 
 }  // namespace vex

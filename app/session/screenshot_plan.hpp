@@ -18,7 +18,6 @@ class ScreenshotPlan final : public EngineSystem {
 
   // `at` holds frame numbers and scene names, as the command line gives them.
   static void Start(std::filesystem::path folder, const std::vector<std::string>& at);
-  static int Written();
 
   void OnFrameBegin() override;
   void OnSceneLoaded(Scene& scene) override;
@@ -33,7 +32,6 @@ class ScreenshotPlan final : public EngineSystem {
   std::vector<SceneShot> scenes_;
   bool everyScene_ = false;
   int sceneStart_ = 0;
-  int written_ = 0;
 };
 
 }  // namespace vex

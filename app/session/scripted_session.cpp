@@ -9,8 +9,8 @@
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 namespace vex {
 
@@ -34,6 +34,7 @@ bool ScriptedSession::Run(Runtime& runtime) {
       runtime.Step();  // the load happens at the end of this frame
     }
     Visit visit{.scene = Scene::Active().GetName()};
+    stepEndsIn_ = -1;
     double total = 0;
     const std::string arrivedIn = visit.scene;
     for (int frame = 0; frame < step.frames && !Application::IsQuitRequested(); ++frame) {
@@ -47,6 +48,7 @@ bool ScriptedSession::Run(Runtime& runtime) {
       ++visit.frames;
       const AutopilotDriver* driver = Autopilots::Current();
       if (Scene::Active().GetName() != arrivedIn || (driver && driver->Finished())) break;
+      if (stepEndsIn_ >= 0 && stepEndsIn_-- == 0) break;
     }
     visit.meanMilliseconds = visit.frames > 0 ? total / visit.frames : 0;
     visits_.push_back(visit);
@@ -54,6 +56,11 @@ bool ScriptedSession::Run(Runtime& runtime) {
   }
   if (auto report = Autopilots::CurrentReport()) runs_.push_back(std::move(*report));
   return true;
+}
+
+void ScriptedSession::RunEnded(std::string line) {
+  runLines_.push_back(std::move(line));
+  stepEndsIn_ = kResultsFrames;
 }
 
 std::string ScriptedSession::Summary() const {
@@ -69,7 +76,8 @@ std::string ScriptedSession::Summary() const {
         run.mode, run.level, run.distanceMetres, run.topSpeedKmh, run.coins, run.points,
         run.overtakes, run.crashes, run.result);
   }
-  if (runs_.empty()) text += "session: no run drove (no autopilot for the run's scene yet)\n";
+  for (const std::string& line : runLines_) text += fmt::format("session: {}\n", line);
+  if (runs_.empty() && runLines_.empty()) text += "session: no run ended\n";
   text += fmt::format("session: peak memory {:.1f} MB\n", PeakMemoryMegabytes());
   return text;
 }

@@ -35,8 +35,14 @@ class ScriptedSession {
   // home menu again; the run's scene is named by the player's progress once the menus pick it.
   static std::vector<SessionStep> DefaultSteps(const std::string& runScene);
 
+  // Frames the results of a run stay up before the session goes on.
+  static constexpr int kResultsFrames = 180;
+
   // Runs every step (or until the game quits); answers whether it got through all of them.
   bool Run(Runtime& runtime);
+  // The run of the current step has ended and its results are up: the step goes on for
+  // kResultsFrames more frames and the run's line joins the summary.
+  void RunEnded(std::string line);
   const std::vector<Visit>& Visits() const { return visits_; }
   const std::vector<RunReport>& Runs() const { return runs_; }
   // The summary lines: one per visit, one per run, and the peak memory of the process.
@@ -46,6 +52,8 @@ class ScriptedSession {
   std::vector<SessionStep> steps_;
   std::vector<Visit> visits_;
   std::vector<RunReport> runs_;
+  std::vector<std::string> runLines_;
+  int stepEndsIn_ = -1;  // frames left in the current step once its run has ended
 };
 
 // The most memory the process has held at once, in megabytes.

@@ -5,9 +5,15 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
+#include "app/scenes/scene_catalog.hpp"
+#include "app/scenes/scripted_driver.hpp"
 #include "bench/support/allocation_counter.hpp"
+#include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/object_queries.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
@@ -17,12 +23,20 @@
 #include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/view/view.hpp"
+#include "game/data/data_texts.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/race/car/car_prefabs.hpp"
+#include "game/race/car/car_texts.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/common/race_texts.hpp"
+#include "game/race/traffic/traffic_car.hpp"
 
 namespace vex {
 namespace {
@@ -125,12 +139,59 @@ void BM_DrawDrivingScene(benchmark::State& state) {
   state.counters["build_submit_ms"] = cpu / frames;
   state.counters["draw_calls"] = View::LastFrame().drawCalls;
   state.counters["instances"] = View::LastFrame().instances;
+  state.counters["triangles"] = static_cast<double>(View::LastFrame().triangles);
+  state.counters["ui_quads"] = View::LastFrame().uiQuads;
   state.counters["allocs_per_frame"] =
       static_cast<double>(bench::AllocationCount() - allocationsBefore) /
       static_cast<double>(state.iterations());
   View::Close();
 }
 BENCHMARK(BM_DrawDrivingScene)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The real driving scene once its run is under way: the 41 traffic cars on the road, the
+// player's car driven by the scripted driver, the road and its scenery, the HUD.
+void BM_DrawRunScene(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const auto data = std::filesystem::temp_directory_path() / "vexroad-draw-bench";
+  std::filesystem::create_directories(data);
+  Application::SetPersistentDataPath(data);
+  RegisterDataTexts();
+  RegisterRaceTexts();
+  PhysicsLayers::Register();
+  RegisterCarTexts();
+  CarPrefabs::RegisterAll();
+  RegisterScenes();
+  Random::Seed(1);
+  LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);  // a run that does not end
+  Runtime runtime;
+  if (!View::Open({.width = 1300, .height = 600})) {
+    state.SkipWithError("no OpenGL window");
+    return;
+  }
+  SceneManager::LoadSceneNow(scene_index::kFirstDriving);
+  GameObject::Create("Driver")->AddComponent<ScriptedDriver>();
+  runtime.RunFrames(60 * 20);  // under way, the traffic spread out ahead
+  double cpu = 0;
+  double build = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    View::WaitForGpu();
+    state.ResumeTiming();
+    runtime.Step();
+    cpu += View::LastFrameCpuMilliseconds();
+    build += View::LastFrame().buildMilliseconds;
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["build_ms"] = build / frames;
+  state.counters["build_submit_ms"] = cpu / frames;
+  state.counters["draw_calls"] = View::LastFrame().drawCalls;
+  state.counters["instances"] = View::LastFrame().instances;
+  state.counters["traffic_cars"] = static_cast<double>(FindObjectsOfType<TrafficCar>().size());
+  View::Close();
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_DrawRunScene)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 }  // namespace vex

@@ -22,14 +22,9 @@ class AudioMixer {
  public:
   explicit AudioMixer(int outputRate = 44100);
 
-  int OutputRate() const { return outputRate_; }
-
   // Fills `stereo` (interleaved left, right; its size / 2 frames) with the next stretch of the
   // mix, clamped to -1..1.
   void Mix(std::span<float> stereo);
-
-  // Sounds being played right now (for tests and the debug overlay).
-  int VoiceCount() const { return static_cast<int>(voices_.size()); }
 
  private:
   struct Voice {

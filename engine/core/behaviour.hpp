@@ -37,7 +37,7 @@ struct FrameHooks {
 // Start (once, before its first Update), then every frame FixedUpdate (per physics step), Update
 // and LateUpdate; OnDisable when it stops being active and enabled; OnDestroy once at the end.
 // Classes that must run before or after others in every hook override ExecutionOrder (lower
-// first; ties go by creation order).
+// first; ties go by creation order). It is read once, when the behaviour is added.
 class Behaviour : public Component {
  public:
   Behaviour() = default;
@@ -97,6 +97,7 @@ class Behaviour : public Component {
   bool HasStarted() const { return started_; }
   bool IsLive() const { return enableCalled_; }  // OnEnable ran and OnDisable has not since
   std::uint64_t CreationSequence() const { return creationSequence_; }
+  int OrderWhenAdded() const { return executionOrder_; }  // ExecutionOrder() when it was added
 
  private:
   bool enabled_ = true;
@@ -110,6 +111,7 @@ class Behaviour : public Component {
   // Until AddComponent says otherwise, every hook (a behaviour attached some other way is still
   // called in every phase).
   FrameHooks::Mask frameHooks_ = FrameHooks::kAll;
+  int executionOrder_ = 0;
   std::uint64_t creationSequence_ = 0;
 };
 

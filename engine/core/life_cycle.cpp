@@ -22,8 +22,10 @@ bool Before(const OrderedEntry& a, const OrderedEntry& b) {
   return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
 }
 
+// The key is the one taken when the behaviour was added, so that a list always finds its
+// entries again, whatever ExecutionOrder answers later.
 OrderedEntry EntryOf(Behaviour& behaviour) {
-  return {behaviour.ExecutionOrder(), behaviour.CreationSequence(), &behaviour};
+  return {behaviour.OrderWhenAdded(), behaviour.CreationSequence(), &behaviour};
 }
 
 // Behaviours in execution order: lower order first, then creation order. Additions and removals
@@ -194,6 +196,7 @@ bool LifeCycle::IsConstructing() {
 }
 
 void LifeCycle::Register(Behaviour& behaviour) {
+  behaviour.executionOrder_ = behaviour.ExecutionOrder();
   behaviour.creationSequence_ = State().nextSequence++;
 }
 
@@ -296,9 +299,11 @@ void LifeCycle::RunPendingStarts() {
     state.ForEachListOf(behaviour->frameHooks_, [&](ExecutionList& list) { list.Add(*behaviour); });
     behaviour->Start();
   }
+  // A behaviour disabled before its Start leaves the queue too (enabling it queues it again), so
+  // that hidden panels cost no pass over the queue in every frame.
   std::erase_if(state.startQueue, [](const Ref<Behaviour>& ref) {
     Behaviour* behaviour = ref.Get();
-    if (!behaviour || behaviour->started_) {
+    if (!behaviour || behaviour->started_ || !behaviour->enableCalled_) {
       if (behaviour) behaviour->startQueued_ = false;
       return true;
     }

@@ -4,8 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 
 namespace vex {
 namespace {
@@ -18,6 +21,18 @@ std::string Trimmed(const std::string& text) {
              }).base();
   return begin < end ? std::string(begin, end) : std::string();
 }
+
+// Keys whose wrong-typed value has been reported: a value read every frame logs once, not every
+// frame.
+std::set<std::string, std::less<>>& ReportedKeys() {
+  static std::set<std::string, std::less<>> keys;
+  return keys;
+}
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { ReportedKeys().clear(); });
+  return true;
+}();
 
 }  // namespace
 
@@ -61,8 +76,10 @@ template <class T>
 T ConfigValue::Read(std::optional<T> (*reader)(const std::string&), const char* form) const {
   if (auto value = reader(text_)) return *value;
   std::optional<T> fallback = defaultText_ ? reader(*defaultText_) : std::nullopt;
-  Log::Warning("Remote value '{}' = \"{}\" is not {}; using {}", key_, text_, form,
-               fallback ? "the in-app default" : "the form's zero");
+  if (ReportedKeys().insert(key_).second) {
+    Log::Warning("Remote value '{}' = \"{}\" is not {}; using {}", key_, text_, form,
+                 fallback ? "the in-app default" : "the form's zero");
+  }
   return fallback.value_or(T{});
 }
 

@@ -87,7 +87,10 @@ void UiEventDispatcher::OnUiEvents() {
   const int threshold = eventSystem->PixelDragThreshold();
   const InputState& input = InputState::Get();
   if (!input.Touches().empty()) {
-    for (const Touch& touch : input.Touches()) ProcessTouch(touch, threshold);
+    for (const Touch& touch : input.Touches()) {
+      // A negative finger id would share its pointer state with a mouse button.
+      if (touch.fingerId >= 0) ProcessTouch(touch, threshold);
+    }
   } else if (input.MousePresent()) {
     ProcessMouse(threshold);
   }

@@ -27,12 +27,9 @@ class FrameRenderer {
   FrameStats Render(int width, int height);
   // Copies the last frame to the window's surface of the given size.
   void Present(int windowWidth, int windowHeight) const;
-  const FontAtlas& Font() const { return font_; }
 
   // The last frame's pixels, RGBA with rows from the top (as pictures are stored), opaque.
   std::vector<std::uint8_t> ReadPixels() const;
-  int Width() const { return width_; }
-  int Height() const { return height_; }
 
  private:
   void FitTarget(int width, int height);

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/game_object.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/net/sprite.hpp"
 #include "engine/services/debug_overlay.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_raycast.hpp"
 #include "engine/view/font_atlas.hpp"
@@ -77,13 +79,22 @@ UiPass::~UiPass() {
 // when the next run starts or the frame's quads are done.
 void UiPass::Use(GLuint texture) {
   const auto at = static_cast<GLsizei>(vertices_.size());
-  if (!runs_.empty() && runs_.back().texture == texture) return;
-  if (!runs_.empty() && runs_.back().first == at) {  // nothing drawn with it yet
-    runs_.back().texture = texture;
-    return;
+  if (!runs_.empty()) {
+    Run& open = runs_.back();
+    const bool sameClip =
+        open.clipped == clipped_ &&
+        (!clipped_ || (open.clip.x == clip_.x && open.clip.y == clip_.y &&
+                       open.clip.width == clip_.width && open.clip.height == clip_.height));
+    if (open.texture == texture && sameClip) return;
+    if (open.first == at) {  // nothing drawn with it yet
+      open.texture = texture;
+      open.clipped = clipped_;
+      open.clip = clip_;
+      return;
+    }
+    open.count = at - open.first;
   }
-  if (!runs_.empty()) runs_.back().count = at - runs_.back().first;
-  runs_.push_back({texture, at, 0});
+  runs_.push_back({texture, at, 0, clipped_, clip_});
 }
 
 void UiPass::Quad(GLuint texture, const std::array<Vector3, 4>& c, const std::array<Vector2, 4>& uv,
@@ -319,6 +330,37 @@ void UiPass::AddOverlay(const DebugDrawCommand& command, int height) {
   }
 }
 
+bool UiPass::ClipOf(const Graphic& graphic, Rect& clip) {
+  bool clipped = false;
+  const GameObject* self = &graphic.GetGameObject();
+  for (const GameObject* node = self->GetParent(); node; node = node->GetParent()) {
+    const ScrollRect* scroll = node->GetComponent<ScrollRect>();
+    if (!scroll || !scroll->IsActiveAndEnabled()) continue;
+    const RectTransform* viewport = scroll->Viewport();
+    if (!viewport) continue;
+    // Only what lies inside the viewport is cut to it.
+    bool inside = false;
+    for (const GameObject* up = self; up && !inside; up = up->GetParent())
+      inside = up == &viewport->GetGameObject();
+    if (!inside) continue;
+    const auto c = viewport->GetWorldCorners();
+    const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+    const float maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    Rect view{minX, minY, maxX - minX, maxY - minY};
+    if (clipped) {  // inside nested scroll views: both cut
+      const float x0 = std::max(view.x, clip.x), y0 = std::max(view.y, clip.y);
+      const float x1 = std::min(view.x + view.width, clip.x + clip.width);
+      const float y1 = std::min(view.y + view.height, clip.y + clip.height);
+      view = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    clip = view;
+    clipped = true;
+  }
+  return clipped;
+}
+
 void UiPass::Render(int width, int height, FrameStats& stats) {
   const auto start = std::chrono::steady_clock::now();
   vertices_.clear();
@@ -331,12 +373,14 @@ void UiPass::Render(int width, int height, FrameStats& stats) {
     if (alpha <= 0.f) continue;
     Color tint = graphic->GetColor();
     tint.a = alpha;
+    clipped_ = ClipOf(*graphic, clip_);
     if (const auto* image = dynamic_cast<const Image*>(graphic)) {
       AddImage(*image, tint);
     } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
       AddText(*text, tint);
     }
   }
+  clipped_ = false;
   for (const DebugDrawCommand& command : DebugOverlay::Commands()) AddOverlay(command, height);
   if (!runs_.empty())
     runs_.back().count = static_cast<GLsizei>(vertices_.size()) - runs_.back().first;
@@ -359,11 +403,20 @@ void UiPass::Render(int width, int height, FrameStats& stats) {
                vertices_.data(), GL_STREAM_DRAW);
   for (const Run& run : runs_) {
     if (run.count == 0) continue;
+    if (run.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(Mathf::FloorToInt(run.clip.x), Mathf::FloorToInt(run.clip.y),
+                std::max(0, Mathf::CeilToInt(run.clip.width)),
+                std::max(0, Mathf::CeilToInt(run.clip.height)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);
     ++stats.drawCalls;
   }
   stats.uiQuads += static_cast<int>(vertices_.size() / 6);
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }

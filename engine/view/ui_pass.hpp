@@ -24,8 +24,9 @@ struct DebugDrawCommand;
 
 // Draws the UI over the world: every canvas in sorting order (its images with their sprites,
 // tint and fill, its texts in the TrueType font), then the debug overlay and the service
-// screens on top. Everything is screen-space quads in one buffer; consecutive quads of the same
-// texture are one draw call, and untextured pictures share the font's texture with the texts.
+// screens on top. What lies inside a scroll view shows only within its viewport. Everything is
+// screen-space quads in one buffer; consecutive quads of the same texture and clip are one draw
+// call, and untextured pictures share the font's texture with the texts.
 class UiPass {
  public:
   UiPass(GpuTextures& textures, FontAtlas& font);
@@ -44,6 +45,8 @@ class UiPass {
     GLuint texture;
     GLsizei first;
     GLsizei count;
+    bool clipped;
+    Rect clip;  // screen pixels
   };
 
   void AddImage(const Image& image, const Color& tint);
@@ -59,6 +62,8 @@ class UiPass {
   void TextBlock(std::string_view text, const Rect& rect, float pixelSize, int alignment,
                  const Color& color);
   void Use(GLuint texture);
+  // The screen rectangle a graphic is cut to: the viewports of the scroll views it is inside.
+  static bool ClipOf(const Graphic& graphic, Rect& clip);
 
   GpuTextures& textures_;
   FontAtlas& font_;
@@ -70,6 +75,8 @@ class UiPass {
   std::vector<Run> runs_;
   std::vector<Graphic*> graphics_;
   std::vector<std::string_view> lines_;
+  bool clipped_ = false;
+  Rect clip_;
 };
 
 }  // namespace vex

@@ -8,6 +8,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/singleton.hpp"
 #include "game/driving_ui/hud_channel.hpp"
+#include "game/driving_ui/output_n.hpp"
 
 namespace vex {
 

@@ -106,8 +106,10 @@ TEST(Program, AHeadlessRunPlaysItsFramesAndPrintsASummary) {
   const std::string printed = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(Time::FrameCount(), 600);
-  EXPECT_EQ(Scene::Active().GetBuildIndex(), 0);
+  // The launch screen hands over to the menu once the services are ready and the splash ad is up.
+  EXPECT_EQ(Scene::Active().GetBuildIndex(), 1);
   EXPECT_NE(printed.find("scene: Launch (0)"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("scene: Menu (1)"), std::string::npos) << printed;
   EXPECT_NE(printed.find("summary: 600 frames"), std::string::npos) << printed;
   EXPECT_TRUE(std::filesystem::is_directory(options.dataDir)) << "the data folder is created";
 }

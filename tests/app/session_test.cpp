@@ -10,8 +10,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 namespace vex {
 namespace {
@@ -93,6 +93,27 @@ TEST_F(ScriptedSessionTest, VisitsItsScenesDrivesTheRunThroughTheInputAndReports
   EXPECT_NE(summary.find("session: run Endless 1: 812 m"), std::string::npos) << summary;
   EXPECT_NE(summary.find("win"), std::string::npos) << summary;
   EXPECT_NE(summary.find("peak memory"), std::string::npos) << summary;
+}
+
+// Ends the session's run in its third frame, as a run's results opening does.
+class RunThatEnds final : public Behaviour {
+ public:
+  ScriptedSession* session = nullptr;
+  int frames = 0;
+  void Update() override {
+    if (++frames == 3) session->RunEnded("run: mode CarrierMode level 1 result won");
+  }
+};
+
+// A run that ends leaves its results up for a while, then the session goes on.
+TEST_F(ScriptedSessionTest, AnEndedRunShowsItsResultsAndTheSessionGoesOn) {
+  ScriptedSession session({{"Start", 1000}, {"Road", 5}});
+  GameObject::Create("run")->AddComponent<RunThatEnds>()->session = &session;
+  ASSERT_TRUE(session.Run(runtime));
+  ASSERT_EQ(session.Visits().size(), 2u);
+  EXPECT_EQ(session.Visits()[0].frames, 3 + ScriptedSession::kResultsFrames);
+  EXPECT_NE(session.Summary().find("session: run: mode CarrierMode level 1 result won"),
+            std::string::npos);
 }
 
 TEST_F(ScriptedSessionTest, AStepNamingNoSceneStopsTheSession) {

@@ -25,9 +25,6 @@ class SceneLoader : public SceneSingleton<SceneLoader> {
   static inline std::shared_ptr<SceneLoadOperation> pendingLoad;
   // Set when a run goes back to the menu asking for its return panel; the home menu clears it.
   static inline bool menuReturnFlag = false;
-  // Set by the ads layer while an interstitial shown during a scene change must finish first: a
-  // load begun meanwhile waits with its activation held until ReleaseActivationHold.
-  static inline bool activationHold = false;
 
   // Loads the driving scene of the selection; in `CarrierMode` it first applies the selected
   // career level (environment and traffic density) to the catalog.
@@ -35,7 +32,9 @@ class SceneLoader : public SceneSingleton<SceneLoader> {
   // Loads the menu scene; `returnFlag` asks the menu for its return panel.
   void LoadMenu(ProgressCallback progress, bool returnFlag);
 
-  // Ends the ads layer's hold and lets the held load activate.
+  // A load begun while the ad hub holds scene activation (an interstitial shown during a scene
+  // change must finish first) waits until ReleaseActivationHold. This ends the hub's hold and
+  // lets the held load activate.
   static void ReleaseActivationHold();
   static bool IsLoadPending();
 

@@ -73,8 +73,9 @@ void PhysicsLayers::Register() {
     LayerMask::SetLayerName(layer.index, Texts::Get(layer.nameKey));
   }
   // In a run every car moves kinematically and senses the others, the road and the zones with
-  // rays: no pair of the run's layers needs contacts, except the trigger zones on the obstacle
-  // layer, which must notice the cars passing through them.
+  // rays: no pair of the run's layers needs contacts, except obstacles, which must notice the
+  // cars passing through them (trigger volumes that rays should not see sit on the engine's
+  // ignore-raycast layer, which meets every layer).
   constexpr int kRunLayerIndexes[] = {kReflectionProbeIndex, kRoadIndex,   kSideProbeIndex,
                                       kTrafficIndex,         kPlayerIndex, kOvertakeZoneIndex,
                                       kObstacleIndex};

@@ -55,6 +55,10 @@ void RegisterRaceTexts() {
       {kRunItem, "run"},
       {kLevelCompletedItem, "level_completed"},
       {kCoinItemType, "run_reward"},
+      {kRatedKey, "vr_rated"},
+      {kCompletedCountKey, "vr_completedCount"},
+      {kCompletionMarkPrefix, "vr_done_"},
+      {kLevelTimerFormat, "{:02}:{:02}"},
       {kRunLine,
        "run: mode {} level {} distance {} m top speed {:.1f} km/h coins {} points {} overtakes {} "
        "crashes {} result {}"},

@@ -56,6 +56,10 @@ inline constexpr std::string_view kLevelItem = "run.levelItem";
 inline constexpr std::string_view kRunItem = "run.runItem";
 inline constexpr std::string_view kLevelCompletedItem = "run.levelCompletedItem";
 inline constexpr std::string_view kCoinItemType = "run.coinItemType";
+inline constexpr std::string_view kRatedKey = "key.rated";
+inline constexpr std::string_view kCompletedCountKey = "key.completedCount";
+inline constexpr std::string_view kCompletionMarkPrefix = "key.completionMark";
+inline constexpr std::string_view kLevelTimerFormat = "run.levelTimerFormat";
 inline constexpr std::string_view kRunLine = "run.summaryLine";
 
 // The key of the resource name of traffic car template `index` (0..22).

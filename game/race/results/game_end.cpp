@@ -2,17 +2,22 @@
 
 #include <utility>
 
-#include "engine/core/text_table.hpp"
-#include "engine/storage/key_value_store.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/selection/level_catalog.hpp"
+#include "game/ads/ad_network_manager.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/race/car/player_car.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 
 namespace vex {
+
+using AdManagers::AdNetworkManager;
 
 int& GameEnd::ReviveCoinPrice() {
   static int price = 500;
@@ -66,7 +71,7 @@ Routine GameEnd::ShowOffer(bool timeUp) {
 }
 
 void GameEnd::OpenOffer() {
-  rewardShowed_ = false;
+  AdNetworkManager::RewardShowed = false;
   offerOpen_ = true;
   countdown_ = StartRoutine(ReviveCountdown());
 }
@@ -74,11 +79,14 @@ void GameEnd::OpenOffer() {
 Routine GameEnd::ReviveCountdown() {
   remaining_ = countdownSeconds;
   ReviveCountdownShown() = true;
-  while (remaining_ > 0.f && !rewardShowed_ && offerOpen_) {
+  // The countdown stands still while a rewarded ad (or a paid revive) is under way, or while an
+  // app-open ad may be on screen; an ad that ends without a reward lets it go on.
+  while (remaining_ > 0.f && offerOpen_) {
     co_await NextFrame{};
+    if (AdNetworkManager::RewardShowed || AdNetworkManager::DummycanShowAppOpenAd) continue;
     remaining_ -= Time::UnscaledDeltaTime();
   }
-  if (!rewardShowed_ && offerOpen_) Fail();
+  if (offerOpen_) Fail();
 }
 
 void GameEnd::Fail() {
@@ -100,7 +108,7 @@ bool GameEnd::ReviveCash() {
   const int price = ReviveCoinPrice();
   PlayerProgress& progress = PlayerProgress::Instance();
   if (price <= 0 || ReviveOfferMode() == 2 || progress.GetCoins() < price) return false;
-  rewardShowed_ = true;
+  AdNetworkManager::RewardShowed = true;
   progress.SetCoins(progress.GetCoins() - price);
   ReviveGame();
   return true;
@@ -124,10 +132,29 @@ void GameEnd::CloseContinuePanel(Action onClosed, int /*ignored*/) {
   offerOpen_ = false;
   if (onClosed) onClosed();
   KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kDeclinedReviveKey), 0);
-  if (ReviveBlinkPending()) {
-    ReviveBlinkPending() = false;
-    if (CoreManager* run = CoreManager::Find()) run->ResumeCountdown();
+  if (ReviveBlinkPending()) StartRoutine(ReviveBlink());
+}
+
+Routine GameEnd::ReviveBlink() {
+  CoreManager* run = CoreManager::Find();
+  auto* car = run ? dynamic_cast<PlayerCar*>(run->Car()) : nullptr;
+  GameObject* carObject = run ? run->CarObject() : nullptr;
+  BoxCollider* body = car ? car->GetBodyCollider() : nullptr;
+  GameObject* bodyHolder =
+      body && body->GetGameObject().GetParent() ? body->GetGameObject().GetParent() : nullptr;
+  if (bodyHolder) bodyHolder->SetActive(false);
+  if (car) car->crashThreshold = 100000.f;
+  GameObject* shown = carObject && carObject->ChildCount() > 1 ? carObject->GetChild(1) : nullptr;
+  for (bool visible : {false, true, false, true, false}) {
+    if (shown) shown->SetActive(visible);
+    co_await WaitSeconds{0.25f};
   }
+  if (shown) shown->SetActive(true);
+  ReviveBlinkPending() = false;
+  if (run) run->ResumeCountdown();
+  if (car) car->crashThreshold = 120.f;
+  if (bodyHolder) bodyHolder->SetActive(true);
+  AdNetworkManager::RewardShowed = false;
 }
 
 }  // namespace vex

@@ -43,6 +43,8 @@ class GameEnd : public Behaviour {
  private:
   Routine ShowOffer(bool timeUp);
   Routine ReviveCountdown();
+  // After a revive the car blinks for a moment and no contact counts as a crash.
+  Routine ReviveBlink();
   void OpenOffer();
   void Fail();
 
@@ -50,7 +52,6 @@ class GameEnd : public Behaviour {
   Action onDecline_;
   Action onRevived_;
   bool offerOpen_ = false;
-  bool rewardShowed_ = false;
   float remaining_ = 0.f;
   RoutineHandle countdown_;
 };

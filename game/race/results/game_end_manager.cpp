@@ -1,8 +1,11 @@
 #include "game/race/results/game_end_manager.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/time/time.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/race/results/completion_marks.hpp"
 #include "game/race/results/run_result.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 
@@ -57,6 +60,11 @@ void GameEndManager::ShowResults(int /*first*/, float /*ignoredA*/, float /*igno
   const GameMode mode = LevelCatalog::Instance().CurrentMode();
   if (mode == GameMode::EndlessMode || mode == GameMode::TimedMode) {
     WorldBendAnimator::RunHalted() = true;
+  }
+  // A career level counts once among the completed ones, whether this run won it or not.
+  if (mode == GameMode::CarrierMode) {
+    const std::string label = fmt::format("L{}", result.levelNumber);
+    if (!CompletionMarks::IsMarked(label)) CompletionMarks::MarkCompleted(label);
   }
   timeBonus_ = 0;
   if (mode != GameMode::CarrierMode) {

@@ -1,7 +1,7 @@
 #include "game/race/run/objective_tracker.hpp"
 
-#include "game/data/selection/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/data/texts/level_description.hpp"
 #include "game/race/car/player_car_interface.hpp"
 #include "game/race/common/run_status.hpp"
@@ -11,7 +11,9 @@
 namespace vex {
 
 void ObjectiveTracker::BeginObjective(ObjectiveDisplay* display, LevelDefinition& level,
-                                      RunTimer& objectiveTimer, IPlayerCar& car, RunStatus& run) {
+                                      RunTimer& objectiveTimer, IPlayerCar& car, RunStatus& run,
+                                      int distance) {
+  distance_ = distance;
   display_ = display;
   level_ = &level;
   timer_ = &objectiveTimer;
@@ -23,11 +25,12 @@ void ObjectiveTracker::BeginObjective(ObjectiveDisplay* display, LevelDefinition
   timer_->SetDuration(static_cast<float>(level.timeSeconds) +
                       (level.objective == ObjectiveType::Checkpoint ? 30.f : 0.f));
   if (display_) {
-    display_->Setup(0, level.objective, description, LevelCatalog::Instance().selectedCar,
-                    level.distance, level.timeSeconds, level.target);
+    display_->SetUpObjective(false, level.objective, description,
+                             LevelCatalog::Instance().selectedCar, distance, level.timeSeconds,
+                             level.target);
   }
   if (level.objective == ObjectiveType::OvertakeChallenge) {
-    if (display_) display_->Show(static_cast<float>(level.target), timer_->Remaining());
+    if (display_) display_->UpdateOvertakes(level.target, timer_->Remaining());
     car.Overtook().Remove(overtakeListener_);
     overtakeListener_ = car.Overtook().Add(this, &ObjectiveTracker::OnOvertakeCounted);
   }
@@ -41,35 +44,35 @@ bool ObjectiveTracker::Halted() const {
 void ObjectiveTracker::UpdateObjective() {
   if (Halted()) return;
   const int d = car_->GetDistance();
-  const int l = level_->distance;
+  const int l = distance_;
   const int t = level_->target;
   const float left = timer_->Remaining();
   switch (objective_) {
     case ObjectiveType::Checkpoint: {
       const int next = l * (checkpointIndex_ + 1);
-      if (display_) display_->Show(static_cast<float>(next - d), left);
+      if (display_) display_->UpdateCheckpointRace(d, next - d, left);
       if (d > next) {
         if (checkpointIndex_ >= t - 1) {
           Finish();
         } else {
           ++checkpointIndex_;
           timer_->SetRemaining(timer_->RemainingExact() + level_->timeSeconds);
-          if (display_) display_->PlayTimeAdded(0.3f, 2.f, level_->timeSeconds);
+          if (display_) display_->CheckpointPassed(0.3f, 2.f, level_->timeSeconds);
           checkpointPassed.Raise();
         }
       }
       break;
     }
     case ObjectiveType::TimeLimit:
-      if (display_) display_->Show(static_cast<float>(l - d), left);
+      if (display_) display_->UpdateTimeLimit(l - d, left);
       if (l - d <= 0) Finish();
       break;
     case ObjectiveType::OvertakeChallenge:
-      if (display_) display_->Show(static_cast<float>(t - car_->GetOvertakeCount()), left);
+      if (display_) display_->UpdateOvertakes(t - car_->GetOvertakeCount(), left);
       break;
     case ObjectiveType::PointZone: {
       const int remaining = t - run_->Points();
-      if (display_) display_->Show(static_cast<float>(remaining), left);
+      if (display_) display_->UpdatePoints(remaining, left);
       if (remaining <= 0) Finish();
       break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
 #include "game/data/catalog/catalog_types.hpp"
@@ -11,17 +13,19 @@ class LevelDefinition;
 class RunStatus;
 class RunTimer;
 
-// What the objective display of the HUD is told every frame. The HUD implements it; without one
-// the tracker tells nobody.
+// What the objective display of the HUD is told. The objective display implements it; a scene
+// without one tells nobody.
 class ObjectiveDisplay {
  public:
   virtual ~ObjectiveDisplay() = default;
-  virtual void Setup(int /*start*/, ObjectiveType /*type*/, const std::string& /*description*/,
-                     const std::string& /*car*/, int /*distance*/, int /*seconds*/,
-                     int /*target*/) {}
-  // The objective's remaining amount (metres, cars or points) and the time left.
-  virtual void Show(float /*remaining*/, float /*secondsLeft*/) {}
-  virtual void PlayTimeAdded(float /*fadeIn*/, float /*hold*/, int /*seconds*/) {}
+  virtual void SetUpObjective(bool hideAll, ObjectiveType type, const std::string& text,
+                              const std::string& ignored, int distance, int timeLimit,
+                              int count) = 0;
+  virtual void UpdateCheckpointRace(int travelled, int toNext, float timeLeft) = 0;
+  virtual void CheckpointPassed(float ignoredA, float ignoredB, int bonusSeconds) = 0;
+  virtual void UpdateTimeLimit(int remainingDistance, float timeLeft) = 0;
+  virtual void UpdateOvertakes(int remaining, float timeLeft) = 0;
+  virtual void UpdatePoints(int remaining, float timeLeft) = 0;
 };
 
 // Watches the career level's objective during a career run: checkpoints passed (each adds the
@@ -30,8 +34,10 @@ class ObjectiveDisplay {
 // (enough time left) was earned.
 class ObjectiveTracker : public Behaviour {
  public:
+  // `distance` is the run's own copy of the level's distance (whole tenths of a mile for a
+  // player who uses miles).
   void BeginObjective(ObjectiveDisplay* display, LevelDefinition& level, RunTimer& objectiveTimer,
-                      IPlayerCar& car, RunStatus& run);
+                      IPlayerCar& car, RunStatus& run, int distance);
   void UpdateObjective();
   void OnOvertakeCounted(bool rightSide);
 
@@ -55,6 +61,7 @@ class ObjectiveTracker : public Behaviour {
   RunStatus* run_ = nullptr;
   ObjectiveType objective_ = ObjectiveType::Checkpoint;
   int checkpointIndex_ = 0;
+  int distance_ = 0;
   bool reached_ = false;
   bool bonus_ = false;
   ListenerId overtakeListener_;

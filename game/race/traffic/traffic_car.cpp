@@ -13,12 +13,16 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/time/time.hpp"
+#include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/menus/pause_manager.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/run_math.hpp"
 #include "game/race/common/run_tuning.hpp"
+#include "game/race/presentation/audio_fade_hub.hpp"
 #include "game/race/road/road_manager.hpp"
 #include "game/race/road/road_segment.hpp"
+#include "game/race/traffic/traffic_car_lights.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
@@ -58,6 +62,8 @@ void TrafficCar::Start() {
   started_ = true;
   const float base = manager ? manager->BaseSpeedKmh() / 3.6f : (speedLow + speedHigh) / 2.f;
   baseSpeed_ = base;
+  ApplySoundSetting();
+  PauseManager::soundEffectsChanged.Add(this, &TrafficCar::ApplySoundSetting);
   const float shift = base - (speedLow + speedHigh) / 2.f;
   speedLow += shift;
   speedHigh += shift;
@@ -76,6 +82,9 @@ void TrafficCar::OnDisable() {
     segment = nullptr;
   }
   flashRequested_ = false;
+  hornRequest_ = false;
+  hornTime_ = 0.f;
+  ++flashChain_;
   forcedStop_ = false;
   sideContact_ = false;
   sideGap_ = 100.f;
@@ -106,7 +115,7 @@ void TrafficCar::ResetDriving() {
   changingLane_ = false;
   urgePending_ = false;
   SetIndicators(false, false);
-  hazard_ = false;
+  SetHazard(false);
   hazardTimer_ = -1.f;
   brakeHold_ = -1.f;
   cachedPosition_ = GetTransform().GetPosition();
@@ -174,11 +183,12 @@ void TrafficCar::DriveStep(float dt) {
   Integrate(dt, chained);
   if (hazardTimer_ > 0.f) {
     hazardTimer_ -= dt;
-    hazard_ = true;
+    SetHazard(true);
   } else {
     hazardTimer_ = -1.f;
-    if (!isPushed_) hazard_ = false;
+    if (!isPushed_) SetHazard(false);
   }
+  HornStep(dt);
   if (sideFrames_ > 0 && --sideFrames_ == 0) {
     sideContact_ = false;
     sideGap_ = 100.f;
@@ -192,9 +202,61 @@ void TrafficCar::DriveStep(float dt) {
   if (pushFrames_ > 0 && --pushFrames_ == 0) isPushed_ = false;
 }
 
-void TrafficCar::FrozenStep(float /*dt*/) {
+void TrafficCar::FrozenStep(float dt) {
   cachedPosition_ = GetTransform().GetPosition();
   UpdateWindow();
+  HornStep(dt);
+}
+
+void TrafficCar::ApplySoundSetting() {
+  AudioSource* horn = hornSource.Get();
+  if (!horn) return;
+  const float level = PlayerProgress::Instance().GetSoundEffectLevel();
+  horn->SetEnabled(level >= 0.005f);
+  if (level >= 0.005f) hornVolumeSetting_ = level;
+}
+
+void TrafficCar::HornStep(float dt) {
+  const bool held = hornHold_.Step(hornRequest_, dt);
+  bool silent = true;
+  if ((held || (hazardTimer_ > 1.f && hazardTimer_ < hazardTime - 0.3f)) && inWindow_) {
+    silent = manager && manager->IsPlayerCrashed();
+  }
+  AudioSource* horn = hornSource.Get();
+  if (!horn || !manager) return;
+  horn->SetMaxDistance(manager->hornMaxDistance);
+  horn->SetMinDistance(manager->hornMinDistance);
+  horn->SetSpread(manager->hornSpread);
+  horn->SetPitch(manager->hornPitch);
+  horn->SetSpatialBlend(manager->hornSpatialBlend);
+  if (silent) {
+    hornTime_ = 0.f;
+    if (horn->IsPlaying()) {
+      horn->SetVolume(Mathf::MoveTowards(horn->Volume(), 0.f, dt / 0.4f));
+      if (horn->Volume() <= 0.f) horn->Stop();
+    }
+    return;
+  }
+  horn->SetDopplerLevel(held ? manager->hornDopplerLevel : 0.f);
+  if (!horn->IsPlaying()) {
+    hornTime_ = 0.f;
+    horn->SetVolume(0.f);
+    horn->Play();
+    return;
+  }
+  if (hornTime_ == 0.f) hornPattern_ = held ? Random::Range(1, 5) : Random::Range(0, 5);
+  hornTime_ += dt;
+  float level = hornVolume * hornVolumeSetting_;
+  if (!noBeepPattern) {
+    const float t = hornTime_;
+    const bool gap = (hornPattern_ == 0 && ((t >= 0.3f && t < 0.4f) || t > 1.f)) ||
+                     (hornPattern_ == 1 && t >= 0.3f && t < 0.5f) ||
+                     (hornPattern_ == 2 && ((t >= 0.35f && t < 0.45f) || (t >= 0.6f && t < 0.75f)));
+    if (gap) level = 0.f;
+  }
+  const AudioFadeHub* fade = AudioFadeHub::Find();
+  horn->SetVolume(Mathf::MoveTowards(horn->Volume(), level, dt / 0.02f) *
+                  (fade ? fade->fade : 1.f));
 }
 
 void TrafficCar::SenseAhead(float range, float dt) {
@@ -286,7 +348,7 @@ bool TrafficCar::ContactStop(float dt) {
 bool TrafficCar::FollowBrake(float dt) {
   if (obstacleGap_ > 20.f && obstacleGap_ < 170.f && obstacleSpeed_ < 0.f && !changingLane_) {
     approachTimer_ += dt;
-    if (approachTimer_ > 0.4f) flashRequested_ = true;
+    if (approachTimer_ > 0.4f) StartFlashing();
     return false;
   }
   if (speed_ <= 0.f) return false;
@@ -355,7 +417,9 @@ void TrafficCar::Integrate(float dt, bool chained) {
     const float scale = Time::TimeScale();
     acceleration_ = scale > 0.f ? acceleration / scale : 0.f;
     travel = speed_ * dt + acceleration_ * dt * dt / 2.f;
-    speed_ += acceleration_ * dt;
+    // Braking stops a car; it never drives it backwards.
+    speed_ = std::max(speed_ + acceleration_ * dt, 0.f);
+    travel = std::max(travel, 0.f);
   }
   velocity_ = GetTransform().TransformDirection(Vector3{lateralSpeed_, 0.f, speed_});
   const float direction = oncoming_ ? -1.f : 1.f;
@@ -444,7 +508,7 @@ float TrafficCar::BumpFromBehind(float speed) {
   speed_ = speed;
   hazardTimer_ = hazardTime;
   brakeHold_ = 1.2f;
-  hazard_ = true;
+  SetHazard(true);
   return previous;
 }
 
@@ -491,6 +555,62 @@ void TrafficCar::HideBody() {
   if (body) body->GetGameObject().SetActive(false);
   if (forwardProximity) forwardProximity->SetActive(false);
   if (oncomingProximity) oncomingProximity->SetActive(false);
+}
+
+void TrafficCar::SetHazard(bool on) {
+  if (hazard_ == on) return;
+  hazard_ = on;
+  if (TrafficCarLights* lamps = lights.Get()) lamps->SetHazard(on);
+}
+
+bool TrafficCar::AreHeadlightsOn() const {
+  const TrafficCarLights* lamps = lights.Get();
+  return lamps && lamps->AreHeadlightsOn();
+}
+
+void TrafficCar::SetHeadlights(bool on) {
+  if (TrafficCarLights* lamps = lights.Get()) lamps->SetHeadlights(on);
+}
+
+namespace {
+
+// Flash on and off durations of the three sequences, in real seconds.
+constexpr float kFlashA[] = {0.8f, 0.2f, 0.8f, 0.2f, 0.8f, 0.2f};
+constexpr float kFlashB[] = {0.5f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f,
+                             0.8f, 0.2f, 0.2f, 0.2f, 0.8f, 0.2f};
+constexpr float kFlashC[] = {0.7f, 0.2f, 1.2f, 0.1f, 0.7f, 0.2f, 1.2f, 0.1f};
+
+}  // namespace
+
+void TrafficCar::StartFlashing() {
+  if (flashRequested_) return;
+  flashRequested_ = true;
+  hornRequest_ = true;
+  const std::uint64_t chain = ++flashChain_;
+  switch (Random::Range(0, 3)) {
+    case 0:
+      RunFlashStep(kFlashA, 6, 0, chain);
+      break;
+    case 1:
+      RunFlashStep(kFlashB, 12, 0, chain);
+      break;
+    default:
+      RunFlashStep(kFlashC, 8, 0, chain);
+      break;
+  }
+}
+
+void TrafficCar::RunFlashStep(const float* steps, int count, int index, std::uint64_t chain) {
+  if (chain != flashChain_) return;
+  if (index >= count) {
+    flashRequested_ = false;
+    hornRequest_ = false;
+    return;
+  }
+  if (TrafficCarLights* lamps = lights.Get()) lamps->SetFlash(index % 2 == 0);
+  flashSteps_.Run(*this, steps[index], [this, steps, count, index, chain] {
+    RunFlashStep(steps, count, index + 1, chain);
+  });
 }
 
 bool TrafficCar::IsAheadOf() const {

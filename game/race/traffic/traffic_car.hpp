@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
@@ -9,11 +11,14 @@
 #include "engine/math/vector3.hpp"
 #include "game/race/car/pusher.hpp"
 #include "game/race/car/traffic_contact.hpp"
+#include "game/race/run/delayed_action.hpp"
+#include "game/race/run/run_helpers.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
 
 class RoadSegment;
+class TrafficCarLights;
 
 // One kinematic traffic car. It drives along z (forward, or backward on the oncoming half of a
 // two-way road), senses the nearest obstacle ahead with rays, brakes by time to contact, stops on
@@ -35,6 +40,7 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   Ref<GameObject> oncomingProximity;
   Ref<Transform> visualBody;
   Ref<AudioSource> hornSource;
+  Ref<TrafficCarLights> lights;
 
   // Identity, set by the manager.
   Ref<TrafficManager> manager;
@@ -83,6 +89,13 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   float OnSideContact(float push, float gap, int playerSide, int flag);
   void HideBody();
   bool IsAheadOf() const;
+  bool AreHeadlightsOn() const;
+  void SetHeadlights(bool on);
+  // A high-beam flash sequence with the horn, once an obstacle has come toward the car for a
+  // moment.
+  void StartFlashing();
+  // The horn volume from the stored sound-effect level; below 0.005 the horn is switched off.
+  void ApplySoundSetting();
 
   int Lane() const { return lane_; }
   int TargetLane() const { return targetLane_; }
@@ -100,6 +113,7 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   bool RightIndicator() const { return rightIndicator_; }
   bool HazardLights() const { return hazard_; }
   bool FlashRequested() const { return flashRequested_; }
+  bool HornRequested() const { return hornRequest_; }
 
   // For tests and the lane-change logic: the current obstacle reading.
   float ObstacleGap() const { return obstacleGap_; }
@@ -134,6 +148,9 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   bool WantsLaneChange(float dt);
   int ChooseLane(int direction, int lane) const;
   void SetIndicators(bool left, bool right);
+  void SetHazard(bool on);
+  void HornStep(float dt);
+  void RunFlashStep(const float* steps, int count, int index, std::uint64_t chain);
   float LaneX(int lane) const;
 
   float width_ = 2.f;
@@ -201,6 +218,13 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   bool rightIndicator_ = false;
   bool hazard_ = false;
   bool flashRequested_ = false;
+  bool hornRequest_ = false;
+  OffDelay hornHold_{0.8f};
+  float hornTime_ = 0.f;
+  int hornPattern_ = 0;
+  float hornVolumeSetting_ = 1.f;
+  std::uint64_t flashChain_ = 0;
+  DelayedAction flashSteps_;
 };
 
 }  // namespace vex

@@ -11,6 +11,7 @@
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/traffic/traffic_car.hpp"
+#include "game/race/traffic/traffic_car_lights.hpp"
 
 namespace vex {
 namespace {
@@ -27,6 +28,16 @@ constexpr float kShortZ[5] = {0.36f, 0.18f, 0.f, -0.135f, -0.36f};
 void TrafficCar::SetIndicators(bool left, bool right) {
   leftIndicator_ = left;
   rightIndicator_ = right;
+  if (TrafficCarLights* lamps = lights.Get()) {
+    if (left) {
+      lamps->SetLeftIndicator(true);
+    } else if (right) {
+      lamps->SetRightIndicator(true);
+    } else {
+      lamps->SetLeftIndicator(false);
+      lamps->SetRightIndicator(false);
+    }
+  }
 }
 
 float TrafficCar::SideClearance(int sideIndex, bool longProbe) const {

@@ -15,9 +15,9 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/scene/scene_utility.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_tuning.hpp"
@@ -247,7 +247,9 @@ void TrafficManager::ClearAround(float /*x*/, float /*y*/, float z, std::span<co
   }
 }
 
-void TrafficManager::Update() { StepTraffic(); }
+void TrafficManager::Update() {
+  StepTraffic();
+}
 
 void TrafficManager::StepTraffic() {
   const float dt = Time::DeltaTime();

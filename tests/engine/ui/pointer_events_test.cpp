@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/event_trigger.hpp"
 #include "engine/ui/pointer_event_data.hpp"
+#include "engine/ui/pointer_hold.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/ui_raycast.hpp"
 #include "tests/engine/ui/ui_scene.hpp"
@@ -291,6 +292,47 @@ TEST(UiPointerEvents, PointerOverUiAnswersForTheFingerAskedAbout) {
   EXPECT_TRUE(EventSystem::Current()->IsPointerOverGameObject(4));
   EXPECT_FALSE(EventSystem::Current()->IsPointerOverGameObject(5));
   EXPECT_FALSE(EventSystem::Current()->IsPointerOverGameObject(6)) << "no such finger";
+}
+
+// A finger with a negative id would take over the left mouse button's pointer: it is ignored.
+TEST(UiPointerEvents, AFingerWithANegativeIdReachesNothing) {
+  UiScene ui;
+  auto* trigger =
+      ui.Add<Image>("item", {0, 0}, {100, 100})->GetGameObject().AddComponent<EventTrigger>();
+  TriggerJournal events;
+  events.Watch(*trigger, "item");
+  ui.Tap(UiScene::At({0, 0}), -1);
+  EXPECT_TRUE(events.lines.empty());
+  ui.Tap(UiScene::At({0, 0}), 0);
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"item.enter", "item.down", "item.up",
+                                                    "item.click", "item.exit"}));
+}
+
+TEST(UiPointerHold, HeldUntilEveryPressingPointerLifts) {
+  PointerHold hold;
+  PointerEventData finger0;
+  finger0.pointerId = 0;
+  PointerEventData finger1 = finger0;
+  finger1.pointerId = 1;
+  PointerEventData mouse = finger0;
+  mouse.pointerId = -1;
+  PointerEventData stray = finger0;
+  stray.pointerId = -7;
+
+  EXPECT_TRUE(hold.Press(finger0));
+  EXPECT_FALSE(hold.Press(finger0)) << "a second down of the same finger";
+  EXPECT_FALSE(hold.Press(finger1));
+  EXPECT_FALSE(hold.Release(mouse)) << "the mouse never pressed";
+  EXPECT_FALSE(hold.Release(finger0));
+  EXPECT_TRUE(hold.IsHeld());
+  EXPECT_TRUE(hold.Release(finger1));
+  EXPECT_FALSE(hold.IsHeld());
+
+  EXPECT_FALSE(hold.Press(stray));
+  EXPECT_FALSE(hold.IsHeld());
+  EXPECT_TRUE(hold.Press(mouse));
+  EXPECT_FALSE(hold.Release(finger0));
+  EXPECT_TRUE(hold.Release(mouse));
 }
 
 }  // namespace

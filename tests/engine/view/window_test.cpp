@@ -27,6 +27,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/view/scene_pass.hpp"
 #include "engine/view/view.hpp"
@@ -198,6 +199,23 @@ TEST_F(WindowScene, ImagesShowTheirSpritesTinted) {
   ExpectColor(PixelAt(kWidth / 2 + 100, kHeight / 2), {0, 0, 0}, "the plain picture after them");
 }
 
+// A scroll view shows its content only inside its viewport.
+TEST_F(WindowScene, AScrollViewShowsItsContentOnlyInItsViewport) {
+  Transform& canvas = GameObject::Find("Canvas")->GetTransform();
+  GameObject* view = GameObject::Create("car list", &canvas);
+  RectTransform::Require(*view).SetSizeDelta({400, 200});  // 200 x 100 pixels in the middle
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* strip = GameObject::Create("strip", &view->GetTransform());
+  RectTransform& content = RectTransform::Require(*strip);
+  content.SetSizeDelta({1200, 200});  // three times as wide as the view
+  strip->AddComponent<Image>()->SetColor({1, 1, 0});
+  scroll->SetContent(&content);
+  GameObject::Find("box")->SetActive(false);
+  ExpectColor(PixelAt(kWidth / 2 + 90, kHeight / 2), {1, 1, 0}, "inside the viewport");
+  ExpectColor(PixelAt(kWidth / 2 + 110, kHeight / 2), kSky, "past the viewport's edge");
+  ExpectColor(PixelAt(kWidth - 60, 35), kButtonColor, "what is outside the view still draws");
+}
+
 // A text draws its letters in its colour inside its rectangle, and nothing around it.
 TEST_F(WindowScene, TextsDrawInTheirFontAndColour) {
   GameObject* label = GameObject::Create("label", &GameObject::Find("Canvas")->GetTransform());
@@ -303,6 +321,48 @@ TEST_F(WindowScene, KeysReachTheInput) {
   runtime.Step();
   EXPECT_FALSE(Input::GetKey(KeyCode::UpArrow));
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::UpArrow));
+}
+
+// Ctrl and a drag put a second finger opposite the first; Ctrl and the wheel pinch; comma and
+// full stop tilt the phone.
+TEST_F(WindowScene, TwoFingerGesturesAndTiltFromTheKeyboardAndMouse) {
+  SDL_SetModState(KMOD_LCTRL);
+  PushMouse(SDL_MOUSEMOTION, 300, 150);
+  PushMouse(SDL_MOUSEBUTTONDOWN, 300, 150);
+  runtime.Step();
+  PushMouse(SDL_MOUSEMOTION, 340, 150);
+  runtime.Step();
+  ASSERT_EQ(Input::TouchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{340, 150}));
+  EXPECT_EQ(Input::GetTouch(1).position, (Vector2{260, 150})) << "mirrored about the press";
+  PushMouse(SDL_MOUSEBUTTONUP, 340, 150);
+  runtime.Step();
+  runtime.Step();
+  EXPECT_EQ(Input::TouchCount(), 0);
+
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = 2.f;
+  SDL_PushEvent(&wheel);
+  runtime.Step();
+  ASSERT_EQ(Input::TouchCount(), 2);
+  const float spread = Input::GetTouch(1).position.x - Input::GetTouch(0).position.x;
+  SDL_PushEvent(&wheel);
+  runtime.Step();
+  EXPECT_GT(Input::GetTouch(1).position.x - Input::GetTouch(0).position.x, spread)
+      << "the wheel up spreads the fingers";
+  SDL_SetModState(KMOD_NONE);
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_COMMA;
+  SDL_PushEvent(&key);
+  runtime.Step();
+  EXPECT_LT(Input::Acceleration().x, -0.5f) << "tipped to the left";
+  key.type = SDL_KEYUP;
+  SDL_PushEvent(&key);
+  runtime.Step();
+  EXPECT_EQ(Input::Acceleration().x, 0.f);
 }
 
 TEST_F(WindowScene, AResizedWindowKeepsTheUiScaled) {

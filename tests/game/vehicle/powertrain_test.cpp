@@ -148,6 +148,22 @@ TEST_F(Clutch, EngagesOnlyAboveTheEngageSpeedWithThrottleOrRolling) {
   }
 }
 
+TEST_F(Clutch, ShiftingPressesTheClutch) {
+  PedalAfterSteps(3000.f, 1.f, 30.f, 0.f, 50);
+  ASSERT_LT(clutch_->clutchInput, 0.05f);
+  for (int i = 0; i < 50; ++i) {
+    rig_.car->shiftingNow = true;
+    PedalAfterSteps(3000.f, 1.f, 30.f, 0.f, 1);
+  }
+  EXPECT_EQ(clutch_->clutchInput, 1.f);
+  clutch_->pressClutchWhileShiftingGears = false;
+  for (int i = 0; i < 50; ++i) {
+    rig_.car->shiftingNow = true;
+    PedalAfterSteps(3000.f, 1.f, 30.f, 0.f, 1);
+  }
+  EXPECT_LT(clutch_->clutchInput, 0.05f);
+}
+
 TEST_F(Clutch, PressedClutchPassesNoTorque) {
   clutch_->forceToPressClutch = true;
   clutch_->ReceiveOutput({200.f});
@@ -203,6 +219,29 @@ TEST_F(Gearbox, ReverseIsRefusedAboveTwentyAndReachedFromFirstAfterTheShiftTime)
   EXPECT_EQ(gearbox_->gearInput, 0.f);  // no torque while shifting
   RunSeconds(0.3f);
   EXPECT_EQ(gearbox_->State(), GearState::InReverseGear);
+}
+
+TEST_F(Gearbox, AutomaticShiftsAtItsThresholdsAndManualOnlyOnRequest) {
+  struct Case {
+    TransmissionType type;
+    float rpm;
+    bool shifts;
+  } cases[] = {{TransmissionType::Automatic, 5500.f, true},
+               {TransmissionType::Automatic, 5499.f, false},
+               {TransmissionType::Manual, 7000.f, false}};
+  for (const Case& c : cases) {
+    gearbox_->ResetState();
+    gearbox_->transmissionType = c.type;
+    // Above first gear's upshift speed (26.67 km/h of 200), on the road and at the wheels.
+    for (int i = 0; i < 3; ++i) {
+      rig_.car->maximumSpeed = 200.f;
+      rig_.car->speed = rig_.car->wheelSpeed = 30.f;
+      rig_.car->engineRPM = c.rpm;
+      Step();
+    }
+    EXPECT_EQ(gearbox_->shiftingNow || gearbox_->currentGear == 1, c.shifts)
+        << static_cast<int>(c.type) << " at " << c.rpm;
+  }
 }
 
 TEST_F(Gearbox, ReverseTorqueIsNegativeAndListenersShareIt) {

@@ -7,6 +7,7 @@
 #include "engine/core/text_table.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/catalog/environment_names.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
@@ -72,7 +73,7 @@ TEST_F(SceneLoaderTest, ScenesOfEnvironments) {
 
 TEST_F(SceneLoaderTest, HeldLoadReportsFullProgressUntilReleased) {
   LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);
-  SceneLoader::activationHold = true;
+  AdAndAnalyticsManager::HoldSceneActivation = true;
   std::vector<float> progress;
   Loader().LoadSelection([&](float p) { progress.push_back(p); });
   runtime.RunFrames(20);
@@ -90,7 +91,7 @@ TEST_F(SceneLoaderTest, HeldLoadReportsFullProgressUntilReleased) {
 
   SceneLoader::ReleaseActivationHold();
   EXPECT_TRUE(LoadedScene(DataTexts::kEnvironment0));
-  EXPECT_FALSE(SceneLoader::activationHold);
+  EXPECT_FALSE(AdAndAnalyticsManager::HoldSceneActivation);
   EXPECT_FALSE(SceneLoader::IsLoadPending());
 }
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
 #include "app/scenes/scripted_driver.hpp"
@@ -12,6 +14,7 @@
 #include "engine/core/text_table.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/progress/lifetime_stats.hpp"
@@ -107,10 +110,28 @@ INSTANTIATE_TEST_SUITE_P(
                       CareerCase{"CL7", 4000, 50, 3, false}),  // overtakes: time runs out
     [](const auto& info) { return std::string(info.param.level); });
 
+TEST_F(DrivingRunTest, TheTopCameraChoiceSurvivesTheCelebrationOfAWonLevel) {
+  for (int view : {2, 3}) {
+    result.reset();
+    LevelDefinition* level = LevelDefinition::FindById("CL1");
+    level->distance = 120;
+    level->target = 1;
+    PlayerProgress::Instance().SetCameraView(view);
+    KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kTopCameraKey), 1);
+    CoreManager& run = Load(GameMode::CarrierMode, "CL1");
+    ASSERT_TRUE(RunToResults());
+    ASSERT_TRUE(*result);
+    EXPECT_EQ(run.Car()->GetCameraView(), 2) << "the celebration shows the exterior view";
+    EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(RaceTexts::kTopCameraKey)), 1) << view;
+  }
+}
+
 TEST_F(DrivingRunTest, TheCountdownStartsTheRaceAfterAboutTwoPointSevenRealSeconds) {
   CoreManager& run = Load(GameMode::TimedMode);
   runtime.Step();
   EXPECT_EQ(run.State(), RunState::Countdown);
+  EXPECT_LT(run.Car()->GetTopSpeedKmh(), 60.f)
+      << "the drag test (beyond 150 km/h) leaves no top speed behind";
   const float start = Time::RealtimeSinceStartup();
   ASSERT_TRUE(RunUntilRacing(run));
   EXPECT_NEAR(Time::RealtimeSinceStartup() - start, 3.8f / 1.4f, 2.f / 60.f);
@@ -162,6 +183,19 @@ TEST_F(DrivingRunTest, ACrashRevivedForCoinsThenDeclinedEndsTheRunOnceWithItsRew
   EXPECT_EQ(stats.GetTotalCrashes(), 2);
   EXPECT_GT(stats.GetTotalDistanceKm(), 0.f);
   EXPECT_EQ(PlayerProgress::Instance().GetBestEndlessSingleLine(), run.Points());
+}
+
+TEST_F(DrivingRunTest, ATimeUpRevivedWithNoTimeLeftRacesOnWithThirtySeconds) {
+  CoreManager& run = Load(GameMode::TimedMode);
+  ASSERT_TRUE(RunUntilRacing(run));
+  run.ObjectiveTimer().SetRemaining(0.5);
+  GameEnd* end = FindObjectOfType<GameEnd>();
+  ASSERT_TRUE(runtime.RunUntil([&] { return end->IsOfferOpen(); }, 60 * 5));
+  EXPECT_EQ(run.State(), RunState::None);
+  ASSERT_TRUE(end->ReviveCash());
+  EXPECT_TRUE(run.IsRacing()) << "the countdown played once already: it completes at once";
+  runtime.Step();
+  EXPECT_NEAR(run.ObjectiveTimer().Remaining(), 30.f, 0.1f);
 }
 
 TEST_F(DrivingRunTest, ARunWithoutLevelsEndsAtItsCrashAndAFreeRunRecordsNothing) {

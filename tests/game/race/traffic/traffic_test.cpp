@@ -12,9 +12,10 @@
 #include "engine/core/random.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
+#include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
@@ -179,6 +180,19 @@ TEST_F(TrafficTest, ACarClosingOnAStoppedObstacleBrakesFullyAndNeverDropsBelowIt
   car->SetSpeedForTest(5.f);
   car->DriveStep(1.f / 60.f);
   EXPECT_GE(car->GetSpeed(), car->minSpeed) << "a free car keeps its floor";
+}
+
+TEST_F(TrafficTest, ABumpedCarHonksUnlessSoundEffectsAreOffOrThePlayerHasCrashed) {
+  for (float soundLevel : {1.f, 0.001f}) {
+    PlayerProgress::Instance().SetSoundEffectLevel(soundLevel);
+    Load(DataTexts::kEnvironment0, 15.f, LaneLayout::SingleLine);
+    Drive(0.f, 5);
+    TrafficCar* car = traffic->ActiveCars().front();
+    car->BumpFromBehind(car->GetSpeed());
+    Drive(0.f, 40);  // 0.67 s: past the first 0.3 s of the hazard
+    EXPECT_EQ(car->hornSource->IsPlaying() && car->hornSource->IsEnabled(), soundLevel > 0.005f)
+        << soundLevel;
+  }
 }
 
 TEST_F(TrafficTest, TargetSpeedsAreEvenWholeNumbers) {

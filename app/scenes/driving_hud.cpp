@@ -1,0 +1,346 @@
+#include "app/scenes/driving_hud.hpp"
+
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_scaler.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "game/driving_ui/camera_controller.hpp"
+#include "game/driving_ui/control_layouts.hpp"
+#include "game/driving_ui/driving_ui_handlers.hpp"
+#include "game/driving_ui/driving_ui_texts.hpp"
+#include "game/driving_ui/hud_channels.hpp"
+#include "game/driving_ui/input_manager.hpp"
+#include "game/driving_ui/nitro_fill.hpp"
+#include "game/driving_ui/nitro_manager.hpp"
+#include "game/driving_ui/pointer_up_handler_button.hpp"
+#include "game/driving_ui/pop_up_ui.hpp"
+#include "game/driving_ui/rmp_control.hpp"
+#include "game/driving_ui/speed_display.hpp"
+#include "game/driving_ui/steering_wheels.hpp"
+#include "game/driving_ui/ui_handler.hpp"
+#include "game/garage/sound_effects_player.hpp"
+#include "game/menus/button_ui_click.hpp"
+#include "game/menus/pause_manager.hpp"
+#include "game/menus/pause_texts.hpp"
+
+namespace vex {
+namespace {
+
+using Kind = PointerUpHandlerButton::ButtonType;
+
+constexpr Color kPanel{0.f, 0.f, 0.f, 0.45f};
+constexpr Color kPedal{1.f, 1.f, 1.f, 0.55f};
+constexpr Color kAccent{0.f, 1.f, 0.8f, 1.f};
+
+// An element anchored at `anchor` (0..1 of its parent) with its centre `offset` pixels from it.
+GameObject* Element(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
+                    Vector2 size) {
+  GameObject* object = GameObject::Create(name, &parent.GetTransform());
+  RectTransform& rect = RectTransform::Require(*object);
+  rect.SetAnchorMin(anchor);
+  rect.SetAnchorMax(anchor);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(offset);
+  return object;
+}
+
+Image* Panel(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
+             Vector2 size, Color colour = kPanel) {
+  Image* image = Element(name, parent, anchor, offset, size)->AddComponent<Image>();
+  image->SetColor(colour);
+  return image;
+}
+
+Text* Label(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
+            Vector2 size, int fontSize, const std::string& text = "") {
+  Text* label = Element(name, parent, anchor, offset, size)->AddComponent<Text>();
+  label->SetFontSize(fontSize);
+  label->SetAlignment(Text::Alignment::Center);
+  label->SetText(text);
+  return label;
+}
+
+// A tap button whose click runs the named handler of `target`.
+Button* TapButton(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
+                  Vector2 size, Component& target, const std::string& handler,
+                  const std::string& argument = "") {
+  Image* image = Panel(name, parent, anchor, offset, size);
+  Label(name + "Label", image->GetGameObject(), {0.5f, 0.5f}, {}, size, 28, name);
+  Button* button = image->GetGameObject().AddComponent<Button>();
+  button->OnClick().Bind(target, handler, argument);
+  return button;
+}
+
+PointerUpHandlerButton* HoldButton(const std::string& name, GameObject& parent, Vector2 anchor,
+                                   Vector2 offset, Vector2 size, Kind kind,
+                                   ButtonUIClick& forwarder) {
+  Image* image = Panel(name, parent, anchor, offset, size, kPedal);
+  Label(name + "Label", image->GetGameObject(), {0.5f, 0.5f}, {}, size, 30, name);
+  auto* button = image->GetGameObject().AddComponent<PointerUpHandlerButton>();
+  button->Type = kind;
+  button->uiEventForwarder = forwarder;
+  button->buttonImage = image;
+  button->offColor = Color{0.7f, 0.7f, 0.7f, 0.8f};
+  button->onColor = kPedal;
+  return button;
+}
+
+// The six control layouts by control value: tilt (0, 1), buttons (2, 3), wheel (4, 5). Every
+// layout has the pedals; the button layouts add the steering arrows.
+void BuildLayouts(GameObject& canvas, ButtonUIClick& forwarder, ControlLayouts& layouts) {
+  for (int value = 0; value < 6; ++value) {
+    GameObject* layout =
+        Element("Layout" + std::to_string(value), canvas, {0.5f, 0.5f}, {}, {1920.f, 1080.f});
+    const bool arrows = value == 2 || value == 3;
+    const Vector2 pedal{210.f, 260.f};
+    HoldButton("Brake", *layout, {1.f, 0.f}, {-420.f, 170.f}, pedal, Kind::Brake, forwarder);
+    HoldButton("Throttle", *layout, {1.f, 0.f}, {-170.f, 190.f}, {210.f, 300.f}, Kind::Acceleration,
+               forwarder);
+    if (arrows) {
+      HoldButton("Left", *layout, {0.f, 0.f}, {170.f, 170.f}, pedal, Kind::TurnLeft, forwarder);
+      HoldButton("Right", *layout, {0.f, 0.f}, {420.f, 170.f}, pedal, Kind::TurnRight, forwarder);
+    }
+    if (value == 4) {
+      Image* rim =
+          Panel("SteeringWheel", *layout, {0.f, 0.f}, {300.f, 280.f}, {420.f, 420.f}, kPedal);
+      auto* wheel = rim->GetGameObject().AddComponent<VEXSteeringWheel>();
+      wheel->Wheel = &rim->GetGameObject().GetTransform();
+      wheel->steering = rim;
+    }
+    if (value == 5) {
+      Image* rim =
+          Panel("SteeringController", *layout, {0.f, 0.f}, {300.f, 280.f}, {420.f, 420.f}, kPedal);
+      auto* wheel = rim->GetGameObject().AddComponent<VEXSteeringController>();
+      wheel->steeringWheel = &rim->GetGameObject().GetTransform();
+      wheel->steeringParent = &layout->GetTransform();
+    }
+    layout->SetActive(false);
+    layouts.layouts.emplace_back(layout);
+  }
+  GameObject* gears = Element("GearControls", canvas, {1.f, 0.5f}, {-120.f, 40.f}, {180.f, 360.f});
+  HoldButton("ShiftUp", *gears, {0.5f, 1.f}, {0.f, -80.f}, {160.f, 140.f}, Kind::ShiftUp,
+             forwarder);
+  HoldButton("ShiftDown", *gears, {0.5f, 0.f}, {0.f, 80.f}, {160.f, 140.f}, Kind::ShiftDown,
+             forwarder);
+  layouts.gearControls.emplace_back(gears);
+}
+
+PopUpUI* PopUp(const std::string& name, GameObject& canvas, float y) {
+  GameObject* holder = Element(name, canvas, {1.f, 0.5f}, {-160.f, y}, {320.f, 90.f});
+  Image* slide =
+      Panel(name + "Panel", *holder, {0.5f, 0.5f}, {PopUpUI::kHiddenX, 0.f}, {320.f, 90.f});
+  auto* popUp = holder->AddComponent<PopUpUI>();
+  popUp->animRectTranform = &RectTransform::Require(slide->GetGameObject());
+  popUp->valueText =
+      Label(name + "Value", slide->GetGameObject(), {0.5f, 0.5f}, {}, {300.f, 80.f}, 40);
+  return popUp;
+}
+
+void BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHandler& screen) {
+  Image* panel =
+      Panel("PausePanel", canvas, {0.5f, 0.5f}, {}, {1400.f, 860.f}, Color{0.f, 0.f, 0.f, 0.8f});
+  GameObject& root = panel->GetGameObject();
+  Label("PauseTitle", root, {0.5f, 1.f}, {0.f, -70.f}, {600.f, 90.f}, 64, "PAUSED");
+  TapButton("Continue", root, {0.5f, 0.f}, {-380.f, 110.f}, {320.f, 120.f}, buttons,
+            "PauseToContinue");
+  TapButton("Restart", root, {0.5f, 0.f}, {0.f, 110.f}, {320.f, 120.f}, buttons, "PauseToRestart");
+  TapButton("Home", root, {0.5f, 0.f}, {380.f, 110.f}, {320.f, 120.f}, buttons, "PasueToHome");
+
+  auto* settings = root.AddComponent<PauseManager>();
+  settings->soundPlayer = SoundEffectsPlayer::Find();
+  Image* track = Panel("Sensitivity", root, {0.5f, 0.5f}, {0.f, 170.f}, {700.f, 40.f});
+  auto* slider = track->GetGameObject().AddComponent<Slider>();
+  slider->OnValueChanged().Bind(*settings, "OnSensitivityLevelChanged");
+  settings->sensitivitySlider = slider;
+  settings->sensitivityText =
+      Label("SensitivityValue", root, {0.5f, 0.5f}, {460.f, 170.f}, {180.f, 60.f}, 36);
+  const char* cards[] = {"Tilt", "Buttons", "Wheel"};
+  for (int mode = 0; mode < 3; ++mode) {
+    TapButton(cards[mode], root, {0.5f, 0.5f}, {(mode - 1) * 360.f, 40.f}, {320.f, 110.f},
+              *settings, "OnControllerModeChanged", std::to_string(mode));
+  }
+  TapButton("Kilometres", root, {0.5f, 0.5f}, {-540.f, -100.f}, {240.f, 100.f}, *settings,
+            "OnUnitsChanged");
+  TapButton("Miles", root, {0.5f, 0.5f}, {-280.f, -100.f}, {240.f, 100.f}, *settings,
+            "OnUnitsNotChanged");
+  TapButton("AutoThrottle", root, {0.5f, 0.5f}, {0.f, -100.f}, {280.f, 100.f}, *settings,
+            "OnAutomaticThrottleClicked");
+  TapButton("Mirrors", root, {0.5f, 0.5f}, {300.f, -100.f}, {240.f, 100.f}, *settings,
+            "OnMirrorsEnabledClicked");
+  TapButton("Invert", root, {0.5f, 0.5f}, {560.f, -100.f}, {240.f, 100.f}, *settings,
+            "InvertControlsOnClick");
+  TapButton("MusicOn", root, {0.5f, 0.5f}, {-400.f, -220.f}, {240.f, 90.f}, *settings,
+            "OnMusicLevelChanged");
+  TapButton("MusicOff", root, {0.5f, 0.5f}, {-140.f, -220.f}, {240.f, 90.f}, *settings, "MusicOff");
+  TapButton("SoundOn", root, {0.5f, 0.5f}, {140.f, -220.f}, {240.f, 90.f}, *settings,
+            "OnSoundFXLevelChanged");
+  TapButton("SoundOff", root, {0.5f, 0.5f}, {400.f, -220.f}, {240.f, 90.f}, *settings,
+            "EffectsOff");
+  root.SetActive(false);
+  screen.pausePanel = &root;
+}
+
+void BuildCameraRig() {
+  GameObject* camera = GameObject::Find("Main Camera");
+  if (!camera) return;
+  auto* controller = camera->AddComponent<VEXCameraController>();
+  GameObject* wind = GameObject::Create("WindFollower");
+  controller->follower = &wind->GetTransform();
+  controller->windEffect = wind->AddComponent<ParticleSystem>();
+}
+
+}  // namespace
+
+void BuildDrivingHud() {
+  // The HUD's formats and handlers, for scenes built without the program's start-up too.
+  RegisterDrivingUiTexts();
+  RegisterPauseTexts();
+  RegisterDrivingUiHandlers();
+  HudChannels::GetOrCreate();
+  GameObject* canvasObject = GameObject::Create("DrivingHudCanvas");
+  canvasObject->AddComponent<Canvas>()->SetSortingOrder(10);
+  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1920.f, 1080.f});
+  GameObject& canvas = *canvasObject;
+
+  GameObject* controllers = GameObject::Create("DrivingControllers");
+  auto* buttons = controllers->AddComponent<ButtonUIClick>();
+  auto* screen = controllers->AddComponent<UIHandler>();
+  auto* layouts = controllers->AddComponent<ControlLayouts>();
+  buttons->uiHandler = screen;
+  screen->controlLayouts = layouts;
+  if (SoundEffectsPlayer* sounds = SoundEffectsPlayer::Find()) {
+    screen->soundSource = &sounds->GetGameObject();
+    buttons->soundControllerTransform = &sounds->GetGameObject().GetTransform();
+  }
+
+  // Counters along the top edge.
+  Image* distancePanel = Panel("DistancePanel", canvas, {0.f, 1.f}, {190.f, -60.f}, {340.f, 90.f});
+  Image* scorePanel = Panel("ScorePanel", canvas, {0.f, 1.f}, {190.f, -160.f}, {340.f, 90.f});
+  Image* timePanel = Panel("TimePanel", canvas, {0.5f, 1.f}, {0.f, -60.f}, {300.f, 90.f});
+  screen->distanceImage = &distancePanel->GetGameObject();
+  screen->scoreImage = &scorePanel->GetGameObject();
+  screen->timeImage = &timePanel->GetGameObject();
+  auto* hub = controllers->AddComponent<InputManager>();
+  hub->distanceText =
+      Label("Distance", distancePanel->GetGameObject(), {0.5f, 0.5f}, {}, {320.f, 80.f}, 44);
+  hub->scoreText = Label("Score", scorePanel->GetGameObject(), {0.5f, 0.5f}, {}, {320.f, 80.f}, 44);
+  hub->timerText = Label("Timer", timePanel->GetGameObject(), {0.5f, 0.5f}, {}, {280.f, 80.f}, 48);
+  screen->timeText = hub->timerText;
+  hub->RemaingTime = Label("RemainingTime", canvas, {0.5f, 1.f}, {0.f, -150.f}, {300.f, 70.f}, 40);
+  screen->timePFText = hub->RemaingTime;
+  Image* attack = Panel("TimeAttackPanel", canvas, {0.5f, 1.f}, {0.f, -240.f}, {300.f, 80.f});
+  hub->timeTrialAndTimeAttack = &attack->GetGameObject();
+  hub->timeTrialAndTimeAttackText =
+      Label("TimeAttack", attack->GetGameObject(), {0.5f, 0.5f}, {}, {280.f, 70.f}, 40);
+  attack->GetGameObject().SetActive(false);
+
+  // Speedometer and rev bar at the bottom centre.
+  Image* dial = Panel("Speedometer", canvas, {0.5f, 0.f}, {0.f, 150.f}, {360.f, 260.f});
+  auto* speedometer = dial->GetGameObject().AddComponent<SpeedDisplay>();
+  speedometer->speedText =
+      Label("Speed", dial->GetGameObject(), {0.5f, 0.5f}, {0.f, 20.f}, {300.f, 110.f}, 96);
+  speedometer->gearText =
+      Label("Gear", dial->GetGameObject(), {0.5f, 0.f}, {0.f, 40.f}, {120.f, 60.f}, 44);
+  Image* needle = Panel("Needle", dial->GetGameObject(), {0.5f, 0.5f}, {}, {8.f, 120.f}, kAccent);
+  speedometer->needle = &needle->GetGameObject().GetTransform();
+  Image* speedFill =
+      Panel("SpeedFill", dial->GetGameObject(), {0.5f, 1.f}, {0.f, -10.f}, {340.f, 14.f}, kAccent);
+  speedFill->SetFillMethod(Image::FillMethod::Horizontal);
+  speedometer->fillImage = speedFill;
+  hub->speedoMeter = speedometer;
+  hub->insideSpeedText = speedometer->speedText;
+  hub->insideGearText = speedometer->gearText;
+  Image* revBar = Panel("RevBar", canvas, {0.5f, 0.f}, {0.f, 300.f}, {520.f, 24.f}, kAccent);
+  revBar->SetFillMethod(Image::FillMethod::Horizontal);
+  auto* revs = revBar->GetGameObject().AddComponent<VEX_RmpControl>();
+  revs->fillImages.emplace_back(revBar);
+  revs->maxValue = 8000.f;
+  hub->insideRpmMeter = revs;
+  screen->revGauge = revs;
+
+  // Pop-ups on the right edge.
+  hub->reversePopUP = PopUp("OppositeLanePopUp", canvas, 220.f);
+  hub->speedPopUp = PopUp("HighSpeedPopUp", canvas, 110.f);
+
+  // Combo meter and three callout slots below the timer.
+  GameObject* comboHolder = Element("Combo", canvas, {1.f, 1.f}, {-170.f, -170.f}, {332.f, 90.f});
+  auto* combo = comboHolder->AddComponent<UIOverButton>();
+  Image* comboSlide =
+      Panel("ComboPanel", *comboHolder, {0.5f, 0.5f}, {UIOverButton::kHiddenX, 0.f}, {332.f, 90.f});
+  combo->combo = &RectTransform::Require(comboSlide->GetGameObject());
+  combo->comboText =
+      Label("ComboCount", comboSlide->GetGameObject(), {0.3f, 0.5f}, {}, {120.f, 80.f}, 52);
+  combo->comboFillImage = Panel("ComboFill", comboSlide->GetGameObject(), {0.5f, 0.f}, {0.f, 8.f},
+                                {320.f, 12.f}, kAccent);
+  comboHolder->SetActive(false);
+  screen->combo = combo;
+  auto* callouts = controllers->AddComponent<CalloutQueue>();
+  for (int i = 0; i < 3; ++i) {
+    Text* label = Label("Callout" + std::to_string(i), canvas, {0.5f, 0.65f},
+                        {0.f, -70.f * static_cast<float>(i)}, {700.f, 70.f}, 48);
+    label->GetGameObject().SetActive(false);
+    callouts->slots.emplace_back(&label->GetGameObject());
+    callouts->texts.emplace_back(label);
+  }
+  screen->callouts = callouts;
+
+  // Crash overlays over everything else.
+  screen->glassBrakeImage =
+      Panel("GlassCrack", canvas, {0.5f, 0.5f}, {}, {1920.f, 1080.f}, Color{1.f, 1.f, 1.f, 0.f});
+  screen->bloodScreenImage =
+      Panel("BloodScreen", canvas, {0.5f, 0.5f}, {}, {1920.f, 1080.f}, Color{0.6f, 0.f, 0.f, 0.f});
+  screen->glassBrakeImage->GetGameObject().SetActive(false);
+  screen->bloodScreenImage->GetGameObject().SetActive(false);
+
+  BuildLayouts(canvas, *buttons, *layouts);
+
+  // The nitro button above the pedals, with its gauge and stock.
+  Image* nitroImage = Panel("NitroButton", canvas, {1.f, 0.f}, {-300.f, 470.f}, {170.f, 170.f});
+  auto* nitroButton = nitroImage->GetGameObject().AddComponent<Button>();
+  auto* nitro = nitroImage->GetGameObject().AddComponent<NitroFill>();
+  auto* stock = nitroImage->GetGameObject().AddComponent<NitroManager>();
+  nitroButton->OnClick().Bind(*nitro, "OnNitroButtonClick");
+  nitro->forwarder = buttons;
+  nitro->nitroManager = stock;
+  nitro->nitroButton = nitroButton;
+  nitro->fillImage = Panel("NitroGauge", nitroImage->GetGameObject(), {0.5f, 0.f}, {0.f, 10.f},
+                           {150.f, 16.f}, kAccent);
+  nitro->nitroOnIcon =
+      &Label("NitroOn", nitroImage->GetGameObject(), {0.5f, 0.6f}, {}, {150.f, 60.f}, 36, "N2O")
+           ->GetGameObject();
+  nitro->nitroOffIcon =
+      &Label("NitroOff", nitroImage->GetGameObject(), {0.5f, 0.6f}, {}, {150.f, 60.f}, 36, "--")
+           ->GetGameObject();
+  stock->nitroCountText = Label("NitroCount", nitroImage->GetGameObject(), {1.f, 1.f},
+                                {-20.f, -20.f}, {60.f, 50.f}, 32);
+  stock->nitroImage = nitro->nitroOnIcon;
+  stock->adImage =
+      &Label("NitroAd", nitroImage->GetGameObject(), {0.5f, 0.6f}, {}, {150.f, 60.f}, 32, "AD")
+           ->GetGameObject();
+  hub->nitroFill = nitro;
+  PointerUpHandlerButton* horn =
+      HoldButton("Horn", canvas, {1.f, 0.f}, {-520.f, 470.f}, {150.f, 150.f}, Kind::Horn, *buttons);
+  nitro->HornButton = &horn->GetGameObject();
+
+  // Pause, camera and light buttons along the top right.
+  TapButton("Pause", canvas, {1.f, 1.f}, {-80.f, -70.f}, {120.f, 110.f}, *buttons, "GamePause");
+  TapButton("Camera", canvas, {1.f, 1.f}, {-220.f, -70.f}, {120.f, 110.f}, *buttons,
+            "ChangeCamera");
+  TapButton("Lights", canvas, {1.f, 1.f}, {-360.f, -70.f}, {120.f, 110.f}, *buttons,
+            "OnLightButtonClicked");
+  BuildPausePanel(canvas, *buttons, *screen);
+
+  BuildCameraRig();
+}
+
+}  // namespace vex

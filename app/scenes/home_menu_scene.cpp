@@ -1,0 +1,426 @@
+#include "app/scenes/home_menu_scene.hpp"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "app/scenes/menu_ads_hub.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_scaler.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "game/data/menu/menu_manager_connector.hpp"
+#include "game/data/menu/menu_sound.hpp"
+#include "game/data/menu/settings_view.hpp"
+#include "game/driving_ui/driving_ui_texts.hpp"
+#include "game/garage/sound_effects_player.hpp"
+#include "game/menus/home_manager.hpp"
+#include "game/menus/loading_screen_manager.hpp"
+#include "game/menus/menu_handlers.hpp"
+#include "game/menus/menu_texts.hpp"
+#include "game/menus/panel_fade.hpp"
+#include "game/menus/quality_manager.hpp"
+#include "game/menus/settings_control.hpp"
+#include "game/menus/sound_manager.hpp"
+#include "game/menus/ui_animation_manager.hpp"
+#include "game/menus/ui_level_datainfo.hpp"
+
+namespace vex {
+namespace {
+
+// The menu is laid out for a landscape phone at this size and scaled to the screen.
+constexpr Vector2 kReferenceScreen{1920, 1080};
+constexpr Vector2 kWideButton{420, 150};
+constexpr Vector2 kSmallButton{200, 110};
+constexpr Color kPanelColor{0.08f, 0.09f, 0.12f, 0.92f};
+constexpr Color kButtonColor{0.95f, 0.55f, 0.1f, 1};
+constexpr Color kLockColor{0.2f, 0.2f, 0.2f, 0.8f};
+
+// A handler bound to a button: the component, the handler's name and its argument.
+struct Binding {
+  Component* target;
+  const char* member;
+  const char* argument = "";
+};
+
+RectTransform& Place(GameObject& object, Vector2 position, Vector2 size) {
+  RectTransform& rect = RectTransform::Require(object);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
+// A full-screen panel with a backdrop, hidden unless `shown`.
+GameObject* AddPanel(const std::string& name, GameObject& parent, bool shown) {
+  GameObject* panel = GameObject::Create(name, &parent.GetTransform());
+  RectTransform& rect = RectTransform::Require(*panel);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({0, 0});
+  panel->AddComponent<Image>()->SetColor(kPanelColor);
+  panel->SetActive(shown);
+  return panel;
+}
+
+Text* AddText(const std::string& name, GameObject& parent, Vector2 position, std::string text,
+              int fontSize = 48) {
+  GameObject* object = GameObject::Create(name, &parent.GetTransform());
+  Place(*object, position, {900, 90});
+  Text* label = object->AddComponent<Text>();
+  label->SetText(std::move(text));
+  label->SetFontSize(fontSize);
+  label->SetAlignment(Text::Alignment::Center);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+GameObject* AddMark(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
+                    Color color) {
+  GameObject* mark = GameObject::Create(name, &parent.GetTransform());
+  Place(*mark, position, size);
+  Image* image = mark->AddComponent<Image>();
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  return mark;
+}
+
+Button* AddButton(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
+                  std::string label, std::initializer_list<Binding> bindings) {
+  GameObject* object = GameObject::Create(name, &parent.GetTransform());
+  Place(*object, position, size);
+  Image* image = object->AddComponent<Image>();
+  image->SetColor(kButtonColor);
+  Button* button = object->AddComponent<Button>();
+  button->SetTargetGraphic(image);
+  for (const Binding& binding : bindings) {
+    button->OnClick().Bind(*binding.target, binding.member, binding.argument);
+  }
+  AddText("Label", *object, {0, 0}, std::move(label), 40);
+  return button;
+}
+
+struct MenuParts {
+  GameObject* root = nullptr;
+  HomeManager* home = nullptr;
+  UIAnimationManager* nav = nullptr;
+  UILevelDatainfo* levels = nullptr;
+  SettingsControl* settings = nullptr;
+  GameObject* canvas = nullptr;
+};
+
+void BuildHomePanel(MenuParts& m) {
+  GameObject* panel = AddPanel("HomePanel", *m.canvas, true);
+  m.nav->menu = panel;
+  HomeManager& h = *m.home;
+  AddText("Title", *panel, {0, 380}, "VEX ROAD", 96);
+  h.cashText = AddText("CashText", *panel, {-640, 470}, "0");
+  h.gemText = AddText("GoldText", *panel, {640, 470}, "0");
+  h.levelPercent = AddText("LevelPercent", *panel, {0, 250}, "");
+  h.progressObject = AddMark("Progress", *panel, {0, 190}, {600, 20}, kButtonColor);
+  h.allClearedObject =
+      AddText("AllCleared", *panel, {0, 190}, "ALL LEVELS CLEARED")->GetGameObject();
+  AddButton("PlayButton", *panel, {0, -60}, {520, 180}, "PLAY",
+            {{m.nav, "OnModeSelectionOpen"}, {m.home, "AD_Home2Mode"}});
+  AddButton("GarageButton", *panel, {-640, -380}, kWideButton, "GARAGE",
+            {{m.home, "AD_Home2Garage"}, {m.home, "EnterGarage"}, {m.nav, "Garage"}});
+  AddButton("SettingsButton", *panel, {640, -380}, kWideButton, "SETTINGS",
+            {{m.nav, "OnSettingPanelOpen"}, {m.home, "AD_Home2Settings"}});
+  AddButton("DailyRewardButton", *panel, {-640, 200}, kWideButton, "DAILY REWARD",
+            {{m.nav, "OpenDailyRewards"}, {m.home, "AD_Home2DailyReward"}});
+  h.rateUsEntry = AddButton("RateUsButton", *panel, {640, 200}, kWideButton, "RATE US",
+                            {{m.home, "RateusPopupOpen"}})
+                      ->GetGameObject();
+}
+
+void BuildModePanel(MenuParts& m) {
+  GameObject* panel = AddPanel("ModeSelectPanel", *m.canvas, false);
+  HomeManager& h = *m.home;
+  h.modeSelectPanel = panel;
+  m.nav->modeSelectPanel = panel;
+  AddText("Title", *panel, {0, 400}, "CHOOSE A MODE", 72);
+  AddButton("CareerMode", *panel, {-560, 0}, kWideButton, "CAREER",
+            {{m.home, "SelectMode", "0"}, {m.nav, "OnDayNightOpen"}});
+  const char* names[] = {"EndlessMode", "TimedMode"};
+  const char* labels[] = {"ENDLESS", "TIME ATTACK"};
+  const char* arguments[] = {"1", "2"};
+  for (int i = 0; i < 2; ++i) {
+    const Vector2 at{static_cast<float>(i) * 560, 0};
+    Button* button = AddButton(names[i], *panel, at, kWideButton, labels[i],
+                               {{m.home, "SelectMode", arguments[i]}, {m.nav, "OnDayNightOpen"}});
+    h.modeButtons.emplace_back(button);
+    h.lockImages.emplace_back(
+        AddMark("Lock", button->GetGameObject(), {0, 0}, kWideButton, kLockColor));
+    h.newTexts.emplace_back(
+        AddText("New", button->GetGameObject(), {150, 90}, "NEW", 32)->GetGameObject());
+  }
+  h.modeUnlockedLevel = {HomeManager::kEndlessUnlockAt, HomeManager::kTimedUnlockAt};
+  GameObject* endlessBest = AddMark("EndlessBest", *panel, {0, -170}, {420, 120}, kPanelColor);
+  h.infiniteHighScore = endlessBest;
+  h.infiniteDistanceText = AddText("Distance", *endlessBest, {0, 25}, "", 32);
+  h.infinitePointsText = AddText("Points", *endlessBest, {0, -25}, "", 32);
+  GameObject* timedBest = AddMark("TimedBest", *panel, {560, -170}, {420, 120}, kPanelColor);
+  h.timeTrialHighScore = timedBest;
+  h.timeTrialDistanceText = AddText("Distance", *timedBest, {0, 25}, "", 32);
+  h.timeTrialPointsText = AddText("Points", *timedBest, {0, -25}, "", 32);
+  endlessBest->SetActive(false);
+  timedBest->SetActive(false);
+  AddButton("Back", *panel, {-800, 440}, kSmallButton, "BACK",
+            {{m.nav, "OnModeSelectionClose"}, {m.home, "AD_Mode2"}});
+}
+
+void BuildTimeOfDayPanel(MenuParts& m) {
+  GameObject* panel = AddPanel("DayNightSelectPanel", *m.canvas, false);
+  HomeManager& h = *m.home;
+  m.nav->dayNightSelectPanel = panel;
+  AddText("Title", *panel, {0, 400}, "CHOOSE THE TIME OF DAY", 72);
+  const char* names[] = {"Morning", "Evening", "Midnight"};
+  const char* arguments[] = {"0", "1", "2"};
+  for (int i = 0; i < 3; ++i) {
+    const Vector2 at{static_cast<float>(i - 1) * 560, 0};
+    Button* button =
+        AddButton(names[i], *panel, at, kWideButton, names[i],
+                  {{m.home, "SelectDayNight", arguments[i]}, {m.nav, "ModeSlotAnimation"}});
+    h.selectTickImage[static_cast<std::size_t>(i)] =
+        AddMark("Tick", button->GetGameObject(), {0, -110}, {60, 60}, kButtonColor);
+    h.selectTickImage[static_cast<std::size_t>(i)]->SetActive(false);
+    if (i == 0) continue;  // the morning is always open
+    h.dayNightModeButtons.emplace_back(button);
+    h.dayNightLockImages.emplace_back(
+        AddMark("Lock", button->GetGameObject(), {0, 0}, kWideButton, kLockColor));
+    h.dayNightNewTexts.emplace_back(
+        AddText("New", button->GetGameObject(), {150, 90}, "NEW", 32)->GetGameObject());
+  }
+  h.dayNightModeUnlockedLevel = {2, 4};
+  AddButton("Back", *panel, {-800, 440}, kSmallButton, "BACK", {{m.nav, "OnDayNightClose"}});
+}
+
+void BuildRoadPanel(MenuParts& m) {
+  GameObject* panel = AddPanel("SelectWayPanel", *m.canvas, false);
+  m.nav->selectWayPanel = panel;
+  AddText("Title", *panel, {0, 400}, "CHOOSE THE ROAD", 72);
+  AddButton("OneWay", *panel, {-300, 0}, kWideButton, "ONE WAY", {{m.home, "DirectionType", "1"}});
+  AddButton("TwoWay", *panel, {300, 0}, kWideButton, "TWO WAY", {{m.home, "DirectionType", "2"}});
+  AddButton("Back", *panel, {-800, 440}, kSmallButton, "BACK", {{m.nav, "OnSelectWayClose"}});
+}
+
+void BuildLevelPanel(MenuParts& m) {
+  GameObject* panel = AddPanel("LevelSelectPanel", *m.canvas, false);
+  m.home->levelSelectPanel = panel;
+  UILevelDatainfo& info = *m.levels;
+  info.levelNumberText = AddText("LevelNumber", *panel, {0, 300}, "", 72);
+  info.objectiveText = AddText("Objective", *panel, {0, 180}, "");
+  info.requiredRatingText = AddText("RequiredRating", *panel, {0, 80}, "");
+  info.cashRewardText = AddText("CashReward", *panel, {-300, -40}, "");
+  info.goldRewardText = AddText("GoldReward", *panel, {300, -40}, "");
+  AddButton("PlayLevel", *panel, {0, -250}, kWideButton, "PLAY", {{m.home, "SelectUnlockedLevel"}});
+  AddButton("Close", *panel, {-800, 440}, kSmallButton, "BACK", {{m.home, "CloseLevelSelect"}});
+}
+
+Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position, Component& target,
+                  const char* member) {
+  GameObject* object = GameObject::Create(name, &parent.GetTransform());
+  Place(*object, position, {700, 60});
+  object->AddComponent<Image>()->SetColor(kLockColor);
+  Slider* slider = object->AddComponent<Slider>();
+  slider->SetRange(0, 1);
+  slider->OnValueChanged().Bind(target, member);
+  return slider;
+}
+
+void BuildSettingsPanel(MenuParts& m) {
+  GameObject* panel = AddPanel("SettingPanel", *m.canvas, false);
+  m.nav->settingPanel = panel;
+  SettingsControl& s = *m.settings;
+  const char* tabs[] = {"GENERAL", "CONTROLS", "ADVANCED"};
+  const char* arguments[] = {"0", "1", "2"};
+  std::array<GameObject*, UIAnimationManager::kSettingsTabs> slots{};
+  for (int i = 0; i < UIAnimationManager::kSettingsTabs; ++i) {
+    const float x = static_cast<float>(i - 1) * 460;
+    AddButton(std::string("Tab") + tabs[i], *panel, {x, 400}, kWideButton, tabs[i],
+              {{m.nav, "OnTabButtonClick", arguments[i]}});
+    slots[static_cast<std::size_t>(i)] =
+        AddMark(std::string("Slots") + tabs[i], *panel, {0, -80}, {1400, 640}, kPanelColor);
+    m.nav->settingTabs[i] = slots[static_cast<std::size_t>(i)];
+  }
+  GameObject& general = *slots[0];
+  AddButton("MusicOn", general, {-450, 200}, kWideButton, "MUSIC ON",
+            {{&s, "OnMusicLevelChanged"}});
+  AddButton("MusicOff", general, {0, 200}, kWideButton, "MUSIC OFF", {{&s, "MusicOff"}});
+  s.musicLevelText = AddText("MusicLevel", general, {450, 200}, "", 40);
+  AddButton("EffectsOn", general, {-450, 30}, kWideButton, "SOUND ON",
+            {{&s, "OnSoundFXLevelChanged"}});
+  AddButton("EffectsOff", general, {0, 30}, kWideButton, "SOUND OFF", {{&s, "EffectsOff"}});
+  s.soundFxLevelText = AddText("EffectsLevel", general, {450, 30}, "", 40);
+  AddButton("Metric", general, {-450, -140}, kWideButton, "KM/H", {{&s, "OnUnitTypeChangedOn"}});
+  AddButton("Imperial", general, {0, -140}, kWideButton, "MPH", {{&s, "OnUnitTypeChangedOFF"}});
+  s.unitToggle.onImages.emplace_back(
+      AddMark("MetricShown", general, {-250, -140}, {50, 50}, kButtonColor));
+  s.unitToggle.offImages.emplace_back(
+      AddMark("ImperialShown", general, {200, -140}, {50, 50}, kButtonColor));
+  AddButton("Language", general, {450, -140}, kWideButton, "LANGUAGE", {{&s, "NextLanguage"}});
+
+  GameObject& controls = *slots[1];
+  const char* cards[] = {"Tilt", "Buttons", "Wheel"};
+  for (int i = 0; i < SettingsControl::kControllerModes; ++i) {
+    Button* card = AddButton(std::string("Controller") + cards[i], controls,
+                             {static_cast<float>(i - 1) * 450, 180}, kWideButton, cards[i],
+                             {{&s, "OnControllerTypeChanged", arguments[i]}});
+    s.controllerCards[static_cast<std::size_t>(i)] =
+        AddMark("Chosen", card->GetGameObject(), {0, -100}, {300, 16}, kButtonColor);
+  }
+  s.sensitivitySlider = AddSlider("Sensitivity", controls, {-150, 0}, s, "OnSensitivityChanged");
+  s.sensitivityText = AddText("SensitivityText", controls, {450, 0}, "", 40);
+  // The switches report their presses; of their values only the units are shown.
+  AddButton("AutoThrottle", controls, {-450, -180}, kWideButton, "AUTO THROTTLE",
+            {{&s, "OnAutomaticThrottleClicked"}});
+  AddButton("AutoGear", controls, {0, -180}, kWideButton, "AUTO GEAR",
+            {{&s, "OnAutomaticGearClicked"}});
+  Button* invert = AddButton("InvertControls", controls, {450, -180}, kWideButton, "INVERT",
+                             {{&s, "InvertControlsOnClick"}});
+  s.onInvertControls = AddMark("On", invert->GetGameObject(), {160, 0}, {50, 50}, kButtonColor);
+  s.offInvertControls = AddMark("Off", invert->GetGameObject(), {160, 0}, {50, 50}, kLockColor);
+
+  GameObject& advanced = *slots[2];
+  AddButton("Blood", advanced, {-450, 100}, kWideButton, "EFFECTS", {{&s, "OnShowBloodClicked"}});
+  AddButton("Mirrors", advanced, {0, 100}, kWideButton, "MIRRORS",
+            {{&s, "OnMirrorsEnabledClicked"}});
+  AddButton("Dashboard", advanced, {450, 100}, kWideButton, "DASHBOARD",
+            {{&s, "OnFloatingDahsboardClicked"}});
+  QualityManager& quality = *m.root->AddComponent<QualityManager>();
+  quality.soundController = s.soundPlayer;
+  const char* levels[] = {"QualityLow", "QualityMedium", "QualityHigh"};
+  const char* labels[] = {"LOW", "MEDIUM", "HIGH"};
+  const char* values[] = {"-1", "0", "1"};
+  for (int i = 0; i < 3; ++i) {
+    Button* button =
+        AddButton(levels[i], advanced, {static_cast<float>(i - 1) * 450, -120}, kWideButton,
+                  labels[i], {{&quality, "QualityButtonClick", values[i]}});
+    quality.highlights[static_cast<std::size_t>(i)] =
+        AddMark("Chosen", button->GetGameObject(), {0, -100}, {300, 16}, kButtonColor);
+  }
+  AddButton("QualityNext", advanced, {0, -280}, kWideButton, "QUALITY >",
+            {{&quality, "ChangeQuality"}});
+  GameObject* bar = AddPanel("QualityLoading", *panel, false);
+  quality.loadingPanel = bar;
+  quality.loadingText = AddText("Percent", *bar, {0, 60}, "");
+  quality.fillImage =
+      AddMark("Fill", *bar, {0, -60}, {1200, 40}, kButtonColor)->GetComponent<Image>();
+  for (int i = 1; i < UIAnimationManager::kSettingsTabs; ++i) {
+    slots[static_cast<std::size_t>(i)]->SetActive(false);
+  }
+  AddButton("Close", *panel, {860, 440}, kSmallButton, "CLOSE",
+            {{m.nav, "OnSettingPanelClose"}, {m.home, "AD_Settings2Home"}});
+}
+
+void BuildEntryPoints(MenuParts& m) {
+  // The garage and the daily rewards open their screens; their content comes with them.
+  GameObject* garage = AddPanel("GaragePanel", *m.canvas, false);
+  m.nav->garage = garage;
+  AddButton("Back", *garage, {-800, 440}, kSmallButton, "BACK",
+            {{m.nav, "Menu"}, {m.home, "AD_Garage2Home"}});
+  GameObject* rewards = AddPanel("DailyRewardsPanel", *m.canvas, false);
+  m.nav->dailyRewardsPanel = rewards;
+  AddButton("Close", *rewards, {860, 440}, kSmallButton, "CLOSE",
+            {{m.nav, "CloseDailyRewards"}, {m.home, "AD_DailyReward2Home"}});
+}
+
+void BuildPopups(MenuParts& m) {
+  HomeManager& h = *m.home;
+  GameObject* backdrop = AddPanel("NoticeBackdrop", *m.canvas, false);
+  GameObject* notice = AddMark("NoticePanel", *m.canvas, {0, 0}, {900, 500}, kPanelColor);
+  notice->SetActive(false);
+  AddText("NoticeText", *notice, {0, 80}, "NOT ENOUGH GOLD");
+  AddButton("NoticeOk", *notice, {0, -140}, kSmallButton, "OK", {{m.home, "CloseNotice"}});
+  auto* fadeBackdrop = m.root->AddComponent<PanelFade>();
+  fadeBackdrop->panel = backdrop;
+  fadeBackdrop->shownAlpha = 0.6f;
+  auto* fadeNotice = m.root->AddComponent<PanelFade>();
+  fadeNotice->panel = notice;
+  h.noticeBackdrop = fadeBackdrop;
+  h.noticePanel = fadeNotice;
+
+  GameObject* rateUs = AddMark("RateUsPopup", *m.canvas, {0, 0}, {900, 500}, kPanelColor);
+  rateUs->SetActive(false);
+  AddText("RateUsText", *rateUs, {0, 80}, "ENJOYING THE RIDE?");
+  AddButton("Close", *rateUs, {0, -140}, kSmallButton, "LATER", {{m.home, "RateusPopupclose"}});
+  h.rateUsPopup = rateUs;
+}
+
+void BuildLoadingCovers(MenuParts& m) {
+  // The menu's own cover while it builds itself, then the cover of a scene load.
+  GameObject* building = AddPanel("LoadingPanel", *m.canvas, true);
+  m.home->loadingPanel = building;
+  m.home->loadingText = AddText("LoadingText", *building, {0, 60}, "");
+  GameObject* buildFill = AddMark("Fill", *building, {0, -60}, {1200, 40}, kButtonColor);
+  m.home->loadingFillImage = buildFill->GetComponent<Image>();
+
+  GameObject* cover = AddPanel("LoadingScreen", *m.canvas, false);
+  AddText("LoadingText", *cover, {0, 60}, "LOADING...");
+  Image* fill = AddMark("Fill", *cover, {0, -60}, {1200, 40}, kButtonColor)->GetComponent<Image>();
+  fill->SetType(Image::Type::Filled);
+  fill->SetFillMethod(Image::FillMethod::Horizontal);
+  fill->SetFillAmount(0);
+  auto* screen = m.root->AddComponent<LoadingScreenManager>();
+  screen->loadingPanel = cover;
+  screen->fillImage = fill;
+  m.home->loadingScreen = screen;
+}
+
+}  // namespace
+
+void BuildHomeMenuScene(Scene& /*scene*/) {
+  // Both only (re)fill tables, so building the menu again costs little.
+  RegisterMenuTexts();
+  RegisterDrivingUiTexts();  // the switches shared with the pause panel
+  InstallMenuAdsHub();
+  RegisterMenuHandlers();
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->SetTag(Camera::kMainCameraTag);
+  camera->AddComponent<Camera>();
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+
+  GameObject* sound = GameObject::Create("Sound");
+  auto* player = sound->AddComponent<SoundEffectsPlayer>();
+  sound->AddComponent<SoundManager>()->soundController = player;
+
+  GameObject* canvasObject = GameObject::Create("MenuCanvas");
+  canvasObject->AddComponent<Canvas>();
+  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution(kReferenceScreen);
+  scaler->SetMatchWidthOrHeight(0.5f);
+
+  // The connector finds the home menu on its own object.
+  MenuParts m;
+  m.canvas = canvasObject;
+  m.root = GameObject::Create("HomeMenu");
+  m.home = m.root->AddComponent<HomeManager>();
+  m.levels = m.root->AddComponent<UILevelDatainfo>();
+  m.nav = m.root->AddComponent<UIAnimationManager>();
+  m.settings = m.root->AddComponent<SettingsControl>();
+  m.settings->soundPlayer = player;
+  auto* connector = m.root->AddComponent<MenuManagerConnector>();
+  connector->levelPanel = m.levels;
+  m.home->menuManagerConnector = connector;
+  m.home->levelDataInfo = m.levels;
+  m.home->soundHost = player;
+
+  BuildHomePanel(m);
+  BuildModePanel(m);
+  BuildTimeOfDayPanel(m);
+  BuildRoadPanel(m);
+  BuildLevelPanel(m);
+  BuildSettingsPanel(m);
+  BuildEntryPoints(m);
+  BuildPopups(m);
+  BuildLoadingCovers(m);
+}
+
+}  // namespace vex

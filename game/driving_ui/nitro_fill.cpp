@@ -1,0 +1,95 @@
+#include "game/driving_ui/nitro_fill.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "game/driving_ui/nitro_manager.hpp"
+#include "game/driving_ui/nitro_stock.hpp"
+#include "game/menus/button_ui_click.hpp"
+
+namespace vex {
+namespace {
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+  if (GameObject* held = object.Get()) held->SetActive(active);
+}
+
+}  // namespace
+
+void NitroFill::ShowLevel(float level) {
+  fill_ = level / 100.f;
+  if (Image* image = fillImage.Get()) image->SetFillAmount(fill_);
+  if (fill_ != 0.f) {
+    SetActive(nitroOnIcon, true);
+    SetActive(nitroOffIcon, false);
+    emptyLatched_ = false;
+    return;
+  }
+  SetActive(nitroOffIcon, true);
+  SetActive(nitroOnIcon, false);
+  if (emptyLatched_) return;
+  emptyLatched_ = true;
+  if (NitroManager* manager = nitroManager.Get()) manager->OnGaugeEmpty();
+}
+
+// The pause screen's nitro button and its indicator, its third child.
+void NitroFill::SetPauseButton(bool interactable) {
+  Button* button = PausenitroButton.Get();
+  if (!button) return;
+  button->SetInteractable(interactable);
+  Transform& transform = button->GetGameObject().GetTransform();
+  if (transform.ChildCount() > 2) transform.GetChild(2)->GetGameObject().SetActive(interactable);
+}
+
+void NitroFill::OnNitroButtonClick() {
+  SetPauseButton(false);
+  SetActive(HornButton, false);
+  if (ButtonUIClick* buttons = forwarder.Get()) buttons->HornReleased();
+  if (fill_ > 0.f) {
+    if (NitroManager* manager = nitroManager.Get()) manager->SpendCharge();
+    StartRoutine(Boost());
+    return;
+  }
+  // No ad service runs in this build: an empty gauge restores the buttons and spends nothing.
+  SetActive(HornButton, true);
+  SetPauseButton(true);
+}
+
+Routine NitroFill::Boost() {
+  boosting_ = true;
+  if (Button* button = nitroButton.Get()) button->SetEnabled(false);
+  while (fill_ > 0.f) {
+    if (ButtonUIClick* buttons = forwarder.Get()) buttons->NitroPressed();
+    co_await EndOfFrame{};
+  }
+  NitroStock::Instance().SetSavedFill(fill_);
+  if (ButtonUIClick* buttons = forwarder.Get()) buttons->NitroReleased();
+  if (Button* button = nitroButton.Get()) button->SetEnabled(true);
+  SetActive(HornButton, true);
+  SetPauseButton(true);
+  if (emptyLatched_) ready_ = true;
+  boosting_ = false;
+}
+
+void NitroFill::OnAdRewarded() {
+  if (NitroManager* manager = nitroManager.Get()) manager->AddCharge();
+  ready_ = false;
+  if (Button* button = nitroButton.Get()) button->SetEnabled(true);
+}
+
+void NitroFill::OnAdClosed() {
+  if (Button* button = nitroButton.Get()) button->SetEnabled(true);
+}
+
+void NitroFill::OnPointerUp(PointerEventData& /*data*/) {
+  StartRoutine(MarkReadyLater());
+}
+
+Routine NitroFill::MarkReadyLater() {
+  co_await WaitSeconds{kReadyDelay};
+  if (emptyLatched_) ready_ = true;
+}
+
+}  // namespace vex

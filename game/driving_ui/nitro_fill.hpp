@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/pointer_handlers.hpp"
+#include "game/driving_ui/nitro_manager.hpp"
+#include "game/menus/button_ui_click.hpp"
+
+namespace vex {
+
+class Button;
+class ButtonUIClick;
+class GameObject;
+class Image;
+class NitroManager;
+
+// The nitro button with the car's nitro gauge. A press while the gauge holds nitro spends one
+// charge and boosts until the gauge is empty; an empty gauge with charges left is refilled.
+// With no charge left the button offers a rewarded ad, which needs the ad service: without it
+// (or offline) the press spends nothing and the buttons are restored.
+class NitroFill : public Behaviour, public PointerUpHandler {
+ public:
+  static constexpr float kReadyDelay = 0.5f;
+
+  Ref<ButtonUIClick> forwarder;
+  Ref<NitroManager> nitroManager;
+  Ref<GameObject> nitroOnIcon;
+  Ref<GameObject> nitroOffIcon;
+  Ref<Image> fillImage;
+  Ref<Button> nitroButton;
+  Ref<Button> PausenitroButton;
+  Ref<GameObject> HornButton;
+
+  void ShowLevel(float level);
+  void OnNitroButtonClick();
+  void OnAdRewarded();
+  void OnAdClosed();
+  void OnPointerUp(PointerEventData& data) override;
+
+  float Fill() const { return fill_; }
+  bool IsBoosting() const { return boosting_; }
+  // Whether an empty gauge may offer the rewarded ad again.
+  bool IsReady() const { return ready_; }
+
+ private:
+  Routine Boost();
+  Routine MarkReadyLater();
+  void SetPauseButton(bool interactable);
+
+  float fill_ = 0.f;
+  bool emptyLatched_ = false;
+  bool ready_ = true;
+  bool boosting_ = false;
+};
+
+}  // namespace vex

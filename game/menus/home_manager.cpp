@@ -1,0 +1,485 @@
+#include "game/menus/home_manager.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/audio/audio_listener.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/static_state.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/storage/key_value_store.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/data/catalog/career_table.hpp"
+#include "game/data/catalog/level_definition.hpp"
+#include "game/data/menu/menu_manager_connector.hpp"
+#include "game/data/menu/menu_sound.hpp"
+#include "game/data/menu/settings_view.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/garage/sound_effects_player.hpp"
+#include "game/menus/loading_screen_manager.hpp"
+#include "game/menus/menu_ads.hpp"
+#include "game/menus/menu_texts.hpp"
+#include "game/menus/panel_fade.hpp"
+#include "game/menus/sound_manager.hpp"
+#include "game/menus/ui_level_datainfo.hpp"
+
+namespace vex {
+namespace {
+
+// The chosen state of a free mode: never chosen, chosen, confirmed by a time of day.
+constexpr int kChosen = 1;
+constexpr int kConfirmed = 2;
+
+struct ClassState {
+  Ref<HomeManager> instance;
+  int currentLevelIndex = 0;
+  bool timeOfDayChosen = false;
+  std::string selectedLevelLabel;
+};
+
+ClassState& State() {
+  static ClassState* state = [] {
+    auto* created = new ClassState();
+    StaticState::RegisterReset([created] { *created = ClassState(); });
+    return created;
+  }();
+  return *state;
+}
+
+KeyValueStore& Store() {
+  return KeyValueStore::Instance();
+}
+const std::string& T(std::string_view key) {
+  return Texts::Get(key);
+}
+
+// A stored menu value kept to its range: anything else reads as the default, with a log line.
+int StoredInt(std::string_view key, int lowest, int highest, int fallback = 0) {
+  const int value = Store().GetInt(T(key), fallback);
+  if (value >= lowest && value <= highest) return value;
+  Log::Warning(fmt::runtime(T(MenuTexts::kOutOfRange)), T(key), value, fallback);
+  return fallback;
+}
+
+void Show(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+template <class T>
+T* At(const std::vector<Ref<T>>& list, std::size_t index) {
+  return index < list.size() ? list[index].Get() : nullptr;
+}
+
+void ShowAt(const std::vector<Ref<GameObject>>& list, std::size_t index, bool shown) {
+  if (GameObject* o = At(list, index)) o->SetActive(shown);
+}
+
+}  // namespace
+
+HomeManager* HomeManager::Instance() {
+  return State().instance.Get();
+}
+int HomeManager::CurrentLevelIndex() {
+  return State().currentLevelIndex;
+}
+void HomeManager::SetCurrentLevelIndex(int index) {
+  State().currentLevelIndex = index;
+}
+bool HomeManager::TimeOfDayChosen() {
+  return State().timeOfDayChosen;
+}
+const std::string& HomeManager::SelectedLevelLabel() {
+  return State().selectedLevelLabel;
+}
+
+void HomeManager::Awake() {
+  SceneSingleton<HomeManager>::Awake();
+  State().instance = Ref<HomeManager>(*this);
+}
+
+void HomeManager::OnDestroy() {
+  if (State().instance.Get() == this) State().instance = nullptr;
+}
+
+void HomeManager::Start() {
+  State().timeOfDayChosen = false;
+  screen_ = MenuScreen::Home;
+  MenuAds& ads = MenuAds::Hub();
+  ads.SetFreeRevivesUsed(1);
+  ads.HideBanner("MediumRectangle");
+  const int completed = CompletedCareerLevels();
+  Show(allClearedObject, completed >= kAllClearedFrom);
+  Show(progressObject, completed < kAllClearedFrom);
+  if (Text* percent = levelPercent.Get()) {
+    percent->SetText(std::to_string(completed) + T(MenuTexts::kLevelPercentSuffix));
+  }
+  AudioListener::SetVolume(1);
+  StartRoutine(BuildMenu());
+  if (StoredInt(MenuTexts::kRatedKey, 0, 1) == 1) {
+    Show(rateUsPopup, false);
+    Show(rateUsEntry, false);
+  }
+}
+
+Routine HomeManager::BuildMenu() {
+  Show(loadingPanel, true);
+  if (Image* fill = loadingFillImage.Get()) fill->SetFillAmount(1);
+  if (Text* text = loadingText.Get()) text->SetText(T(MenuTexts::kLoadingText));
+  co_await WaitSeconds{kBuildDelaySeconds};
+  if (UILevelDatainfo* info = levelDataInfo.Get()) info->RefreshLevelPanel();
+  RefreshModeButtons();
+  RefreshTimeOfDayButtons();
+  Show(levelSelectPanel, false);
+  ShowBanner();
+  if (StoredInt(MenuTexts::kReturnTargetKey, 0, kReturnToModeSelect) == kReturnToModeSelect) {
+    MenuAds::Hub().ShowBanner("BannerModeSelect");
+    Log::Info("{}", T(MenuTexts::kOpensAtModeSelect));
+    Show(modeSelectPanel, true);
+    Store().SetInt(T(MenuTexts::kReturnTargetKey), 0);
+  }
+  Show(loadingPanel, false);
+  if (Image* fill = loadingFillImage.Get()) fill->SetFillAmount(0);
+  if (Text* text = loadingText.Get()) text->SetText(T(MenuTexts::kReadyText));
+  ShowBanner();
+  built_ = true;
+}
+
+bool HomeManager::IsInteractive() const {
+  const GameObject* cover = loadingPanel.Get();
+  return built_ && !loadRequestedOnce_ && !(cover && cover->IsActiveInHierarchy());
+}
+
+int HomeManager::CompletedCareerLevels() const {
+  int completed = 0;
+  for (const LevelDefinition* level : LevelDefinition::AllLevels()) {
+    if (level->IsCompleted()) ++completed;
+  }
+  return completed;
+}
+
+SoundEffectsPlayer* HomeManager::Sounds() const {
+  return soundHost.Get();
+}
+
+void HomeManager::RefreshModeButtons() {
+  const int completed = CompletedCareerLevels();
+  const std::string_view shownKeys[] = {MenuTexts::kEndlessUnlockShownKey,
+                                        MenuTexts::kTimedUnlockShownKey};
+  const int unlockCounts[] = {kEndlessUnlockAt, kTimedUnlockAt};
+  for (std::size_t i = 0; i < modeUnlockedLevel.size(); ++i) {
+    const bool locked = CurrentLevelIndex() < modeUnlockedLevel[i];
+    if (Button* button = At(modeButtons, i)) button->SetInteractable(!locked);
+    if (locked) {
+      ShowAt(lockImages, i, true);
+      ShowAt(newTexts, i, false);
+      continue;
+    }
+    if (i < 2 && completed == unlockCounts[i] && StoredInt(shownKeys[i], 0, 1) == 0) {
+      Store().SetInt(T(shownKeys[i]), 1);
+      StartRoutine(PlayModeUnlockAnimation(static_cast<int>(i)));
+    } else {
+      ShowAt(lockImages, i, false);
+      ShowAt(newTexts, i, true);
+    }
+  }
+  if (StoredInt(MenuTexts::kEndlessChosenKey, 0, kConfirmed) == kConfirmed) {
+    ShowAt(newTexts, 0, false);
+    ShowBestResult(0, infiniteHighScore, infiniteDistanceText, infinitePointsText);
+  }
+  if (StoredInt(MenuTexts::kTimedChosenKey, 0, kConfirmed) == kConfirmed) {
+    ShowAt(newTexts, 1, false);
+    ShowBestResult(1, timeTrialHighScore, timeTrialDistanceText, timeTrialPointsText);
+  }
+}
+
+void HomeManager::ShowBestResult(int mode, const Ref<GameObject>& panel, const Ref<Text>& distance,
+                                 const Ref<Text>& points) {
+  const PlayerProgress& progress = PlayerProgress::Instance();
+  // The best points of a mode are its best of either lane layout, its distance that of the run.
+  const int best =
+      mode == 0 ? std::max(progress.GetBestEndlessSingleLine(), progress.GetBestEndlessDualLine())
+                : std::max(progress.GetBestTimedSingleLine(), progress.GetBestTimedDualLine());
+  if (best <= 0) {
+    Show(panel, false);
+    return;
+  }
+  if (Text* text = distance.Get()) {
+    text->SetText(T(MenuTexts::kDistancePrefix) + fmt::format("{:.2f}", best / 1000.0) +
+                  T(MenuTexts::kDistanceSuffix));
+  }
+  if (Text* text = points.Get()) text->SetText(T(MenuTexts::kPointsPrefix) + std::to_string(best));
+  Show(panel, true);
+}
+
+Routine HomeManager::PlayModeUnlockAnimation(int button) {
+  const auto index = static_cast<std::size_t>(button);
+  co_await WaitSeconds{1.f};
+  if (SoundEffectsPlayer* sounds = Sounds()) sounds->PlayMenuSound();
+  co_await WaitSeconds{1.5f};
+  ShowAt(lockImages, index, false);
+  co_await WaitSeconds{5.f};
+  ShowAt(newTexts, index, true);
+}
+
+void HomeManager::RefreshTimeOfDayButtons() {
+  for (std::size_t i = 0; i < dayNightModeUnlockedLevel.size(); ++i) {
+    const bool locked = CurrentLevelIndex() < dayNightModeUnlockedLevel[i];
+    if (Button* button = At(dayNightModeButtons, i)) button->SetInteractable(!locked);
+    ShowAt(dayNightLockImages, i, locked);
+    ShowAt(dayNightNewTexts, i, !locked);
+  }
+  if (StoredInt(MenuTexts::kEveningSeenKey, 0, 1) == 1) ShowAt(dayNightNewTexts, 0, false);
+  if (StoredInt(MenuTexts::kMidnightSeenKey, 0, 1) == 1) ShowAt(dayNightNewTexts, 1, false);
+}
+
+void HomeManager::SelectMode(int index) {
+  State().timeOfDayChosen = false;
+  for (const Ref<GameObject>& tick : selectTickImage) Show(tick, false);
+  MenuManagerConnector* connector = menuManagerConnector.Get();
+  const auto markChosen = [](std::string_view key) {
+    if (StoredInt(key, 0, kConfirmed) != kConfirmed) Store().SetInt(T(key), kChosen);
+  };
+  switch (index) {
+    case 0:
+      if (connector) connector->SetCarrierMode();
+      if (UILevelDatainfo* info = levelDataInfo.Get()) info->RefreshLevelPanel();
+      break;
+    case 1:
+      if (connector) connector->SetEndlessMode();
+      markChosen(MenuTexts::kEndlessChosenKey);
+      break;
+    case 2:
+      if (connector) connector->SetTimedMode();
+      markChosen(MenuTexts::kTimedChosenKey);
+      break;
+    default:
+      break;
+  }
+}
+
+void HomeManager::SelectDayNight(int index) {
+  State().timeOfDayChosen = true;
+  SoundManager::PlayButtonSound();
+  for (std::string_view key : {MenuTexts::kEndlessChosenKey, MenuTexts::kTimedChosenKey}) {
+    if (StoredInt(key, 0, kConfirmed) == kChosen) Store().SetInt(T(key), kConfirmed);
+  }
+  PickRandomRoad();
+  MenuManagerConnector* connector = menuManagerConnector.Get();
+  if (index < 0 || index > 2) return;
+  if (connector) {
+    if (index == 0) connector->SetMorning();
+    if (index == 1) connector->SetEvening();
+    if (index == 2) connector->SetMidnight();
+  }
+  for (std::size_t i = 0; i < selectTickImage.size(); ++i) {
+    Show(selectTickImage[i], static_cast<int>(i) == index);
+  }
+  if (index == 1) Store().SetInt(T(MenuTexts::kEveningSeenKey), 1);
+  if (index == 2) Store().SetInt(T(MenuTexts::kMidnightSeenKey), 1);
+}
+
+void HomeManager::PickRandomRoad() {
+  MenuManagerConnector* connector = menuManagerConnector.Get();
+  const int road = Random::Range(0, 4);
+  if (!connector) return;
+  if (road == 1) {
+    connector->UseRoadSceneB();
+  } else if (road == 2) {
+    connector->UseMainRoadScene();
+  } else {
+    connector->UseRoadSceneA();
+  }
+}
+
+void HomeManager::DirectionType(int index) {
+  if (!TimeOfDayChosen()) {
+    MenuAds::Hub().ShowMessage(T(MenuTexts::kTimeOfDayPrompt));
+    return;
+  }
+  MenuAds::Hub().ShowInterstitial("CarSelect2Game");
+  if (MenuManagerConnector* connector = menuManagerConnector.Get()) {
+    if (index == 1) {
+      connector->SetSingleLineRoad();
+    } else {
+      connector->SetDualLineRoad();
+    }
+  }
+  if (LevelCatalog::Instance().CurrentMode() == GameMode::CarrierMode) {
+    SelectLevel(CompletedCareerLevels());
+  } else {
+    RequestRaceLoad();
+  }
+}
+
+void HomeManager::SelectLevel(int index) {
+  if (index >= kCareerLevels) index = Random::Range(50, 80);
+  if (index < 0) return;
+  const int number = index + 1;
+  if (UILevelDatainfo* info = levelDataInfo.Get()) {
+    info->SelectLevelWithSound(CareerTable::IdentifierOf(number));
+  }
+  State().selectedLevelLabel = T(MenuTexts::kLevelLabelPrefix) + std::to_string(number);
+  Store().SetInt(T(MenuTexts::kChosenLevelRatingKey), 0);
+  Store().SetInt(T(MenuTexts::kSelectedLevelNumberKey), number);
+  MenuAds::Hub().LogButtonEvent(T(MenuTexts::kLevelEventPrefix) + SelectedLevelLabel());
+  RequestRaceLoad();
+}
+
+void HomeManager::SelectUnlockedLevel() {
+  if (UILevelDatainfo* info = levelDataInfo.Get()) {
+    info->SelectLevelWithSound(CareerTable::IdentifierOf(CurrentLevelIndex() + 1));
+  }
+  RequestRaceLoad();
+}
+
+void HomeManager::CloseLevelSelect() {
+  SoundManager::PlayButtonSound();
+  Show(modeSelectPanel, true);
+  Show(levelSelectPanel, false);
+}
+
+void HomeManager::RateusPopupOpen() {
+  SoundManager::PlayMenuSound();
+  Show(rateUsPopup, true);
+}
+
+void HomeManager::RateusPopupclose() {
+  SoundManager::PlayMenuSound();
+  Show(rateUsPopup, false);
+}
+
+void HomeManager::ShowBanner() {
+  if (!MenuAds::HasHub() || bannerRequested_) return;
+  MenuAds::Hub().ShowBanner("BannerMenu");
+  bannerRequested_ = true;
+}
+
+void HomeManager::HideBanner() {
+  if (MenuAds::HasHub()) bannerRequested_ = false;
+}
+
+void HomeManager::ReportTransition(const std::string& transition) {
+  if (MenuAds::HasHub()) MenuAds::Hub().ShowInterstitial(transition);
+}
+
+void HomeManager::AD_Mode2() {
+  if (!MenuAds::HasHub()) return;
+  if (cameFromGarage_) {
+    cameFromGarage_ = false;
+    MenuAds::Hub().ShowInterstitial("Mode2Garage");
+  } else {
+    MenuAds::Hub().ShowInterstitial("Mode2Home");
+  }
+}
+
+void HomeManager::RequestRaceLoad() {
+  LoadingScreenManager* cover = loadingScreen.Get();
+  loadRequestedOnce_ = true;
+  loadRequested_.Raise(cover ? cover->ProgressCallback() : ProgressCallback());
+}
+
+// Currency counters.
+
+void HomeManager::ShowCash(int amount, bool log, bool count, float duration) {
+  if (log) Log::Info(fmt::runtime(T(MenuTexts::kCashLog)), log);
+  if (Text* text = cashText.Get()) text->SetText(std::to_string(amount));
+  if (count) StartRoutine(CountCoins(duration));
+}
+
+Routine HomeManager::CountCoins(float amount) {
+  for (int tick = 0; tick < kCoinTicks; ++tick) {
+    if (tick > 0) co_await WaitSeconds{0.1f};
+    if (SoundEffectsPlayer* sounds = Sounds()) sounds->PlayCoinTick(amount);
+  }
+}
+
+void HomeManager::ShowGold(int amount, bool /*flag*/, bool count, float duration) {
+  if (Text* text = gemText.Get()) text->SetText(std::to_string(amount));
+  if (count) {
+    if (SoundEffectsPlayer* sounds = Sounds()) sounds->PlayCountSound(duration);
+  }
+}
+
+// Notices and screens.
+
+void HomeManager::OpenNotice(const std::string& /*text*/, int /*first*/, int /*second*/) {
+  if (screen_ == MenuScreen::Busy) return;
+  SoundManager::PlayButtonSound();
+  // A notice opened again (also while it closes) keeps the screen from before the first one.
+  if (screen_ != MenuScreen::Notice) savedScreen_ = screen_;
+  screen_ = MenuScreen::Busy;
+  if (PanelFade* backdrop = noticeBackdrop.Get()) backdrop->Show(kAnimationSeconds, 0, nullptr);
+  if (PanelFade* panel = noticePanel.Get()) {
+    panel->Show(kAnimationSeconds, 0, [this] { screen_ = MenuScreen::Notice; });
+  } else {
+    screen_ = MenuScreen::Notice;
+  }
+}
+
+void HomeManager::CloseNotice() {
+  if (PanelFade* backdrop = noticeBackdrop.Get()) backdrop->Hide(kAnimationSeconds, 0, nullptr);
+  const auto closed = [this] {
+    screen_ = savedScreen_;
+    CloseCurrentScreen();
+  };
+  if (PanelFade* panel = noticePanel.Get()) {
+    panel->Hide(kAnimationSeconds, 0, closed);
+  } else {
+    closed();
+  }
+}
+
+void HomeManager::CloseCurrentScreen() {
+  if (screen_ == MenuScreen::Home) return;
+  pendingAction_ = nullptr;
+  screenClosed_.Raise();
+  screen_ = MenuScreen::Busy;
+}
+
+void HomeManager::EnterGarage() {
+  MenuAds::Hub().ShowBanner("BannerGarage");
+  pendingAction_ = nullptr;
+  if (screen_ != MenuScreen::Home) return;
+  screen_ = MenuScreen::Busy;
+  garageEntered_.Raise();
+  SoundManager::PlayButtonSound();
+}
+
+void HomeManager::SetCarOwned(const std::string& /*car*/, bool owned, Action then) {
+  carOwned_ = owned;
+  if (then) then();
+}
+
+void HomeManager::SetPendingAction(bool /*flag*/, Action action) {
+  pendingAction_ = std::move(action);
+}
+
+// Events.
+
+#define VEX_HOME_EVENT(Name, field, Handler)           \
+  ListenerId HomeManager::Add##Name(Handler handler) { \
+    return field.Add(std::move(handler));              \
+  }                                                    \
+  void HomeManager::Remove##Name(ListenerId id) {      \
+    field.Remove(id);                                  \
+  }
+
+VEX_HOME_EVENT(LoadRequested, loadRequested_, std::function<void(ProgressCallback)>)
+VEX_HOME_EVENT(GarageEntered, garageEntered_, Action)
+VEX_HOME_EVENT(ConfirmRequested, confirmRequested_, std::function<void(Action)>)
+VEX_HOME_EVENT(PanelOpened, panelOpened_, Action)
+VEX_HOME_EVENT(ScreenClosed, screenClosed_, Action)
+VEX_HOME_EVENT(TimeOfDayPicked, timeOfDayPicked_, std::function<void(int)>)
+VEX_HOME_EVENT(LevelInfoRequested, levelInfoRequested_, Action)
+VEX_HOME_EVENT(SelectionRefreshRequested, selectionRefreshRequested_, Action)
+VEX_HOME_EVENT(HighScoresRequested, highScoresRequested_, Action)
+VEX_HOME_EVENT(ExtrasRequested, extrasRequested_, Action)
+VEX_HOME_EVENT(OptionAChanged, optionAChanged_, std::function<void(bool)>)
+VEX_HOME_EVENT(OptionBChanged, optionBChanged_, std::function<void(bool)>)
+
+#undef VEX_HOME_EVENT
+
+}  // namespace vex

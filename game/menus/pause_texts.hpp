@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace vex {
+
+// Keys of the pause panel's and the in-race buttons' entries in the text table (storage keys
+// and texts), set in RegisterPauseTexts at start-up.
+namespace PauseTexts {
+
+inline constexpr std::string_view kFailureResultShownKey = "key.failureResultShown";
+inline constexpr std::string_view kWinResultShownKey = "key.winResultShown";
+inline constexpr std::string_view kHomeReturnPanelKey = "key.homeReturnPanel";
+inline constexpr std::string_view kAutomaticThrottleKey = "key.automaticThrottleSwitch";
+inline constexpr std::string_view kBloodKey = "key.bloodSwitch";
+inline constexpr std::string_view kMirrorsKey = "key.mirrorsSwitch";
+inline constexpr std::string_view kPercentSuffix = "pause.percentSuffix";
+
+}  // namespace PauseTexts
+
+void RegisterPauseTexts();
+
+}  // namespace vex

@@ -1,0 +1,287 @@
+#include "app/scenes/home_menu_scene.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/scenes/scene_catalog.hpp"
+#include "engine/core/application.hpp"
+#include "engine/core/object_queries.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/quality_settings.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/services/device.hpp"
+#include "engine/storage/key_value_store.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/data/catalog/level_definition.hpp"
+#include "game/data/data_texts.hpp"
+#include "game/data/menu/scene_loader.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/menus/home_manager.hpp"
+#include "game/menus/loading_screen_manager.hpp"
+#include "game/menus/menu_texts.hpp"
+#include "game/menus/pause_manager.hpp"
+#include "game/menus/quality_manager.hpp"
+#include "game/menus/settings_control.hpp"
+#include "game/race/car/car_prefabs.hpp"
+#include "game/race/car/car_texts.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/common/race_texts.hpp"
+#include "game/race/run/core_manager.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace vex {
+namespace {
+
+// The real menu scene on a landscape phone screen, played by touches on its buttons.
+class HomeMenuScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application::SetPersistentDataPath(data_.Path());
+    Application::SetHeadless(true);
+    RegisterDataTexts();
+    RegisterRaceTexts();
+    PhysicsLayers::Register();
+    RegisterCarTexts();
+    CarPrefabs::RegisterAll();
+    RegisterScenes();
+    Screen::SetResolution(2400, 1080);
+  }
+
+  void OpenMenu() {
+    ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kMenu));
+    for (int frame = 0; frame < 60 && !Home().IsInteractive(); ++frame) runtime_.Step();
+    ASSERT_TRUE(Home().IsInteractive());
+  }
+  static HomeManager& Home() { return *HomeManager::Instance(); }
+
+  // Presses and lifts a finger on the shown button of that name; false when none is shown.
+  bool Tap(std::string_view name) {
+    for (Button* button : FindObjectsOfType<Button>()) {
+      if (button->GetGameObject().GetName() != name) continue;
+      const Vector2 at = RectTransform::Of(button->GetGameObject())->ScreenPosition();
+      InputFeed::TouchDown(0, at);
+      runtime_.Step();
+      InputFeed::TouchUp(0, at);
+      runtime_.Step();
+      runtime_.Step();
+      return true;
+    }
+    return false;
+  }
+
+  // Steps until a driving scene is active; answers whether the loading cover showed first.
+  bool WaitForRun() {
+    bool covered = false;
+    for (int frame = 0; frame < 300 && !IsRaceScene(Scene::Active().GetBuildIndex()); ++frame) {
+      if (const auto* cover = FindObjectOfType<LoadingScreenManager>()) {
+        covered = covered || cover->IsShown();
+      }
+      runtime_.Step();
+    }
+    return covered;
+  }
+
+  static void CompleteLevels(int count) {
+    for (int n = 1; n <= count; ++n) LevelDefinition::ByNumber(n)->SetCompleted(1);
+  }
+
+  testing::TempDir data_;
+  Runtime runtime_{Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f}};
+};
+
+TEST_F(HomeMenuScene, TouchesChooseTheCareerLevelPlayItAndComeBackHome) {
+  OpenMenu();
+  for (const char* button : {"PlayButton", "CareerMode", "Morning", "OneWay"}) {
+    ASSERT_TRUE(Tap(button)) << button;
+  }
+  EXPECT_TRUE(WaitForRun()) << "the loading cover covers the load";
+  ASSERT_TRUE(IsRaceScene(Scene::Active().GetBuildIndex()));
+  EXPECT_EQ(LevelCatalog::Instance().CurrentMode(), GameMode::CarrierMode);
+  EXPECT_EQ(LevelCatalog::Instance().CurrentLaneLayout(), LaneLayout::SingleLine);
+  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(MenuTexts::kSelectedLevelNumberKey)), 1);
+
+  // The run pays out and goes home: the menu shows the new balance.
+  PlayerProgress::Instance().SetCoins(4321);
+  CoreManager::Find()->GoHome();
+  for (int frame = 0; frame < 120 && Scene::Active().GetBuildIndex() != scene_index::kMenu;
+       ++frame) {
+    runtime_.Step();
+  }
+  ASSERT_EQ(Scene::Active().GetBuildIndex(), scene_index::kMenu);
+  for (int frame = 0; frame < 60 && !Home().IsInteractive(); ++frame) runtime_.Step();
+  EXPECT_EQ(Home().cashText->GetText(), "4321");
+}
+
+TEST_F(HomeMenuScene, ModesAndTimesOfDayOpenWithTheCareerAndReachTheRun) {
+  struct Case {
+    int completed;
+    const char* mode;
+    const char* timeOfDay;
+    bool opens;  // both buttons are open at that career progress
+    GameMode expectedMode;
+    TimeOfDay expectedTime;
+  };
+  const Case cases[] = {
+      {0, "EndlessMode", "Morning", false, GameMode::EndlessMode, TimeOfDay::Morning},
+      {5, "EndlessMode", "Evening", true, GameMode::EndlessMode, TimeOfDay::Evening},
+      {9, "TimedMode", "Morning", false, GameMode::TimedMode, TimeOfDay::Morning},
+      {10, "TimedMode", "Midnight", true, GameMode::TimedMode, TimeOfDay::Midnight},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode + std::to_string(c.completed));
+    OpenMenu();
+    CompleteLevels(c.completed);
+    ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kMenu));  // the menu reads the career
+    OpenMenu();
+    LevelCatalog::Instance().SetCurrentMode(GameMode::CarrierMode);
+    Tap("PlayButton");
+    Tap(c.mode);
+    if (!c.opens) {
+      EXPECT_EQ(LevelCatalog::Instance().CurrentMode(), GameMode::CarrierMode) << "locked";
+      continue;
+    }
+    Tap(c.timeOfDay);
+    Tap("TwoWay");
+    WaitForRun();
+    ASSERT_TRUE(IsRaceScene(Scene::Active().GetBuildIndex()));
+    EXPECT_EQ(LevelCatalog::Instance().CurrentMode(), c.expectedMode);
+    EXPECT_EQ(LevelCatalog::Instance().CurrentTimeOfDay(), c.expectedTime);
+    EXPECT_EQ(LevelCatalog::Instance().CurrentLaneLayout(), LaneLayout::DualLine);
+  }
+}
+
+TEST_F(HomeMenuScene, TheRoadWaitsForATimeOfDayAndFarLevelsPickARandomOne) {
+  OpenMenu();
+  Home().SelectMode(1);
+  Home().DirectionType(1);
+  runtime_.Step();
+  EXPECT_FALSE(SceneLoader::IsLoadPending()) << "no time of day picked since the mode";
+
+  Home().SelectMode(0);
+  Home().SelectLevel(150);
+  const int number =
+      KeyValueStore::Instance().GetInt(Texts::Get(MenuTexts::kSelectedLevelNumberKey));
+  EXPECT_GE(number, 51);
+  EXPECT_LE(number, 80);
+  EXPECT_EQ(HomeManager::SelectedLevelLabel(), "Level_" + std::to_string(number));
+}
+
+TEST_F(HomeMenuScene, BadStoredMenuStateReadsAsItsDefault) {
+  KeyValueStore::Instance().SetInt(Texts::Get(MenuTexts::kReturnTargetKey), 77);
+  KeyValueStore::Instance().SetInt(Texts::Get(MenuTexts::kEndlessChosenKey), -3);
+  OpenMenu();
+  EXPECT_FALSE(Home().modeSelectPanel->IsActiveSelf()) << "77 is no return target";
+  Home().SelectMode(1);
+  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(MenuTexts::kEndlessChosenKey)), 1);
+
+  // A run that asks for the next choice opens the menu at the mode selection, once.
+  KeyValueStore::Instance().SetInt(Texts::Get(MenuTexts::kReturnTargetKey), 2);
+  OpenMenu();
+  EXPECT_TRUE(Home().modeSelectPanel->IsActiveSelf());
+  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(MenuTexts::kReturnTargetKey)), 0);
+}
+
+TEST_F(HomeMenuScene, SettingsTouchedAreStoredAndAnnouncedToTheRun) {
+  OpenMenu();
+  int controllerEvents = 0;
+  int mirrorEvents = 0;
+  int throttleEvents = 0;
+  PauseManager::controllerModeChanged.Add([&] { ++controllerEvents; });
+  PauseManager::mirrorsChanged.Add([&] { ++mirrorEvents; });
+  PauseManager::automaticThrottleChanged.Add([&] { ++throttleEvents; });
+  PlayerProgress& progress = PlayerProgress::Instance();
+
+  ASSERT_TRUE(Tap("SettingsButton"));
+  ASSERT_TRUE(Tap("TabCONTROLS"));
+  Tap("ControllerButtons");
+  EXPECT_EQ(progress.GetControllerMode(), 2 * 1);
+  Tap("AutoThrottle");
+  EXPECT_TRUE(progress.GetAutomaticThrottle());
+  EXPECT_EQ(progress.GetControllerMode(), 2 * 1 + 1) << "the control value packs the throttle";
+  Tap("AutoGear");
+  EXPECT_TRUE(progress.GetAutomaticGear());
+  Tap("InvertControls");
+  EXPECT_TRUE(SettingsControl::InvertedControls());
+
+  ASSERT_TRUE(Tap("TabADVANCED"));
+  Tap("Mirrors");
+  EXPECT_TRUE(progress.GetMirrorsEnabled());
+  Tap("Mirrors");
+  EXPECT_FALSE(progress.GetMirrorsEnabled());
+
+  ASSERT_TRUE(Tap("TabGENERAL"));
+  Tap("Imperial");
+  EXPECT_EQ(progress.GetUnits(), 1);
+  Tap("Language");
+  EXPECT_EQ(progress.GetLanguage(), 1);
+  EXPECT_EQ(controllerEvents, 1);
+  EXPECT_EQ(throttleEvents, 1);
+  EXPECT_EQ(mirrorEvents, 2);
+}
+
+TEST_F(HomeMenuScene, TheSettingsScreenUnpacksTheStoredControllerMode) {
+  OpenMenu();
+  SettingsControl& settings = *FindObjectOfType<SettingsControl>();
+  struct Case {
+    int stored;
+    bool throttle;
+    int mode;
+  };
+  for (const Case c : {Case{5, true, 2}, Case{4, false, 2}, Case{3, true, 1}, Case{2, true, 0}}) {
+    SCOPED_TRACE(c.stored);
+    settings.Initialize(
+        {.sensitivity = 0.25f, .automaticThrottle = c.throttle, .controllerMode = c.stored});
+    EXPECT_EQ(settings.ControllerMode(), c.mode);
+    EXPECT_EQ(settings.sensitivityText->GetText(), "25%");
+    for (int card = 0; card < SettingsControl::kControllerModes; ++card) {
+      EXPECT_EQ(settings.controllerCards[static_cast<std::size_t>(card)]->IsActiveSelf(),
+                card == c.mode);
+    }
+  }
+}
+
+TEST(QualityDetection, MemoryPicksTheFirstQuality) {
+  struct Case {
+    int memory;
+    int quality;
+  };
+  for (const Case c : {Case{4000, -1}, Case{4001, 0}, Case{6100, 0}, Case{6101, 1}, Case{0, -1}}) {
+    EXPECT_EQ(QualityManager::DetectQuality(c.memory, 4000, 6101), c.quality) << c.memory;
+  }
+}
+
+TEST_F(HomeMenuScene, QualityIsDetectedOnceThenStoredAndAppliedAsThePlayerPicksIt) {
+  OpenMenu();
+  const int detected = QualityManager::DetectQuality(Device::SystemMemorySize(), 4000, 6101);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), detected + 2);
+  EXPECT_EQ(QualityManager::StoredQuality(), detected);
+
+  ASSERT_TRUE(Tap("SettingsButton"));
+  ASSERT_TRUE(Tap("TabADVANCED"));
+  Tap("QualityLow");
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
+  const auto& quality = *FindObjectOfType<QualityManager>();
+  EXPECT_TRUE(quality.loadingPanel->IsActiveSelf()) << "the bar runs";
+  for (int frame = 0; frame < 150; ++frame) runtime_.Step();
+  EXPECT_FALSE(quality.loadingPanel->IsActiveSelf());
+  EXPECT_EQ(quality.loadingText->GetText().back(), '%');
+  Tap("QualityNext");
+  EXPECT_EQ(QualityManager::StoredQuality(), 0);
+
+  // The next start keeps the player's choice; a stored value that is no quality reads medium.
+  OpenMenu();
+  EXPECT_EQ(QualityManager::StoredQuality(), 0);
+  KeyValueStore::Instance().SetInt(Texts::Get(MenuTexts::kQualityKey), 7);
+  OpenMenu();
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+}
+
+}  // namespace
+}  // namespace vex

@@ -1,0 +1,129 @@
+#include "game/menus/panel_fade.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/application.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "game/data/data_texts.hpp"
+#include "game/menus/home_manager.hpp"
+#include "game/menus/loading_screen_manager.hpp"
+#include "game/menus/menu_texts.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace vex {
+namespace {
+
+class PanelFadeTest : public ::testing::Test {
+ protected:
+  PanelFadeTest() {
+    panel = GameObject::Create("Panel");
+    panel->SetActive(false);
+    fade = GameObject::Create("Animator")->AddComponent<PanelFade>();
+    fade->panel = panel;
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) runtime.Step();
+  }
+  float Alpha() const { return panel->GetComponent<CanvasGroup>()->Alpha(); }
+
+  Runtime runtime{Runtime::Settings{.simulatedClock = true, .frameTime = 0.02f}};
+  GameObject* panel = nullptr;
+  PanelFade* fade = nullptr;
+};
+
+TEST_F(PanelFadeTest, ShowDuringAHideTurnsItRoundAndEndsShown) {
+  fade->SetVisible(true);
+  int hidden = 0;
+  int shown = 0;
+  fade->Hide(0.2f, 0, [&] { ++hidden; });
+  Frames(4);
+  EXPECT_FALSE(fade->IsShown());
+  fade->Show(0.2f, 0, [&] { ++shown; });
+  Frames(15);
+  EXPECT_TRUE(panel->IsActiveSelf());
+  EXPECT_FLOAT_EQ(Alpha(), 1);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(hidden, 0);  // the hide was called off, not finished
+}
+
+TEST_F(PanelFadeTest, CallsBackAtOnceWhenThereIsNothingToDo) {
+  int done = 0;
+  fade->Hide(0.2f, 0, [&] { ++done; });  // already hidden
+  EXPECT_EQ(done, 1);
+  fade->Show(0, 0, [&] { ++done; });  // no length: shown at once
+  EXPECT_EQ(done, 2);
+  EXPECT_TRUE(panel->IsActiveSelf());
+  fade->Show(0.2f, 0, [&] { ++done; });  // already shown
+  EXPECT_EQ(done, 3);
+  fade->panel = nullptr;
+  fade->Show(0.2f, 0, [&] { ++done; });  // no panel: nothing, not even the call back
+  EXPECT_EQ(done, 3);
+}
+
+TEST_F(PanelFadeTest, WaitsOutItsDelayInRealTime) {
+  int done = 0;
+  fade->Show(0.1f, 0.1f, [&] { ++done; });
+  Frames(3);
+  EXPECT_FLOAT_EQ(Alpha(), 0);
+  Frames(10);
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(Alpha(), 1);
+}
+
+// The notice of the home menu: opening it is busy until it has faded in, a second open while
+// busy does nothing, and a close during the opening ends with the menu back home.
+TEST_F(PanelFadeTest, NoticeStatesFollowTheFades) {
+  testing::TempDir dir;
+  Application::SetPersistentDataPath(dir.Path());
+  RegisterDataTexts();
+  RegisterMenuTexts();
+  HomeManager* home = GameObject::Create("Home")->AddComponent<HomeManager>();
+  home->noticePanel = fade;
+  runtime.Step();
+  home->OpenNotice("", 0, 1);
+  EXPECT_EQ(home->GetScreen(), MenuScreen::Busy);
+  home->OpenNotice("", 0, 1);
+  EXPECT_EQ(home->GetScreen(), MenuScreen::Busy);
+  Frames(12);
+  EXPECT_EQ(home->GetScreen(), MenuScreen::Notice);
+  int closed = 0;
+  home->AddScreenClosed([&] { ++closed; });
+  home->CloseNotice();
+  Frames(2);
+  home->OpenNotice("", 0, 1);  // during the close: the notice comes back
+  Frames(12);
+  EXPECT_TRUE(fade->IsShown());
+  EXPECT_EQ(home->GetScreen(), MenuScreen::Notice);
+  home->CloseNotice();
+  Frames(12);
+  EXPECT_FALSE(panel->IsActiveSelf());
+  EXPECT_EQ(home->GetScreen(), MenuScreen::Home);
+  EXPECT_EQ(closed, 0);  // closing onto the home screen closes nothing more
+}
+
+TEST(LoadingScreen, OneCallbackShowsTheCoverAndFollowsTheProgress) {
+  Runtime runtime;
+  GameObject* cover = GameObject::Create("Cover");
+  cover->SetActive(false);
+  Image* fill = GameObject::Create("Fill")->AddComponent<Image>();
+  auto* screen = GameObject::Create("Screen")->AddComponent<LoadingScreenManager>();
+  screen->loadingPanel = cover;
+  screen->fillImage = fill;
+  const auto* first = &screen->ProgressCallback();
+  EXPECT_EQ(first, &screen->ProgressCallback());
+  EXPECT_FALSE(cover->IsActiveSelf());
+  screen->ProgressCallback()(0.4f);
+  EXPECT_TRUE(cover->IsActiveSelf());
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 0.4f);
+  // A report after the cover is gone (the new scene replaced it) is dropped.
+  const auto callback = screen->ProgressCallback();
+  Object::DestroyImmediate(&screen->GetGameObject());
+  callback(0.9f);
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 0.4f);
+}
+
+}  // namespace
+}  // namespace vex

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/race/common/race_texts.hpp"
+#include "game/race/results/completion_marks.hpp"
+#include "game/race/results/game_end.hpp"
+#include "game/race/results/game_end_manager.hpp"
+#include "game/race/results/run_result.hpp"
+#include "tests/game/data/data_test.hpp"
+
+namespace vex {
+namespace {
+
+class EndScreensTest : public testing::DataTest {
+ protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    RegisterRaceTexts();
+    GameObject* hud = GameObject::Create("HUD");
+    end = hud->AddComponent<GameEnd>();
+    results = hud->AddComponent<GameEndManager>();
+    runtime.Step();
+  }
+
+  Runtime runtime;
+  GameEnd* end = nullptr;
+  GameEndManager* results = nullptr;
+};
+
+TEST_F(EndScreensTest, ARefusedOfferDeclinesOnceAndItsCountdownStops) {
+  int declines = 0;
+  int revives = 0;
+  end->OfferContinue(
+      false, 1, false, nullptr, [&] { ++declines; }, [&] { ++revives; });
+  runtime.RunUntil([&] { return end->IsOfferOpen(); }, 10);
+  end->OnRejectButtonClicked();
+  runtime.RunUntil([] { return false; }, 60 * 6);  // past the end of the countdown
+  EXPECT_EQ(declines, 1);
+  EXPECT_EQ(revives, 0);
+  end->OnRejectButtonClicked();  // the actions are gone: nothing runs
+  EXPECT_EQ(declines, 1);
+}
+
+TEST_F(EndScreensTest, TheCountdownRunsOutIntoTheDeclineAfterFiveRealSeconds) {
+  int declines = 0;
+  end->OfferContinue(
+      false, 1, false, nullptr, [&] { ++declines; }, nullptr);
+  const bool declined = runtime.RunUntil([&] { return declines > 0; }, 60 * 10);
+  EXPECT_TRUE(declined);
+  EXPECT_NEAR(end->CountdownLeft(), 0.f, 1.f / 30.f);
+}
+
+TEST_F(EndScreensTest, ACoinReviveNeedsAPositivePriceAndEnoughCoins) {
+  PlayerProgress& progress = PlayerProgress::Instance();
+  struct Case {
+    int price, coins;
+    bool revives;
+  };
+  for (const Case& c : {Case{500, 1000, true}, Case{500, 499, false}, Case{0, 1000, false},
+                        Case{-5, 1000, false}}) {
+    GameEnd::ReviveCoinPrice() = c.price;
+    progress.SetCoins(c.coins);
+    int revives = 0;
+    end->OfferContinue(false, 1, false, nullptr, nullptr, [&] { ++revives; });
+    runtime.RunUntil([&] { return end->IsOfferOpen(); }, 10);
+    EXPECT_EQ(end->ReviveCash(), c.revives) << c.price << "/" << c.coins;
+    EXPECT_EQ(revives, c.revives ? 1 : 0);
+    EXPECT_EQ(progress.GetCoins(), c.revives ? c.coins - c.price : c.coins) << "never negative";
+    end->OnRejectButtonClicked();
+  }
+}
+
+TEST_F(EndScreensTest, RewardsDoubleOncePerResultsAndTheTimeBonusFollowsTheSceneTime) {
+  EXPECT_FALSE(results->DoubleRewards()) << "nothing to double before the results";
+  RunResult::Current().totalCoins = 380;
+  const int coins = PlayerProgress::Instance().GetCoins();
+  results->ShowResults(1, 0.7f, 0.7f, 1, 0, nullptr);  // a career run: no time bonus
+  EXPECT_TRUE(results->DoubleRewards());
+  EXPECT_FALSE(results->DoubleRewards());
+  EXPECT_EQ(RunResult::Current().totalCoins, 760);
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), coins + 380);
+
+  struct Case {
+    float seconds;
+    int bonus;
+  };
+  for (const Case& c : {Case{0.f, 0}, Case{45.f, 100}, Case{60.f, 0}, Case{200.f, 250},
+                        Case{300.f, 0}, Case{900.f, 500}, Case{1300.f, 700}}) {
+    EXPECT_EQ(GameEndManager::TimeBonus(c.seconds), c.bonus) << c.seconds;
+  }
+}
+
+TEST_F(EndScreensTest, ALevelIsCountedOnceHoweverOftenItIsMarkedThroughTheResults) {
+  EXPECT_EQ(CompletionMarks::HasRated(), 0);
+  for (int i = 0; i < 2; ++i) {
+    if (!CompletionMarks::IsMarked("L4")) CompletionMarks::MarkCompleted("L4");
+  }
+  EXPECT_EQ(CompletionMarks::CompletedCount(), 1);
+  CompletionMarks::MarkCompleted("L4");
+  EXPECT_EQ(CompletionMarks::CompletedCount(), 2) << "a direct second mark counts again";
+}
+
+}  // namespace
+}  // namespace vex

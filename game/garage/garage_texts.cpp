@@ -24,6 +24,8 @@ void RegisterGarageTexts() {
       {kNotEnoughGoldMessage, "Not enough gold"},
       {kOneChargeLeftMessage, "Only one charge left to fill: buy it for 1 gold"},
       {kNitroCountSuffix, "/10"},
+      {kNitroRefillFormat, "Fill up: +{} nitro"},
+      {kNitroPriceFormat, "{} gold"},
       {kBarSeparator, "/"},
       {kHandlingScaleFormat, "{:.2f}"},
       {kBadDayIndex, "stored daily reward day {} is outside 0..{}; starting again at day 1"},

@@ -26,6 +26,8 @@ inline constexpr std::string_view kNitroFullMessage = "nitro.fullMessage";
 inline constexpr std::string_view kNotEnoughGoldMessage = "nitro.notEnoughGold";
 inline constexpr std::string_view kOneChargeLeftMessage = "nitro.oneChargeLeft";
 inline constexpr std::string_view kNitroCountSuffix = "nitro.countSuffix";
+inline constexpr std::string_view kNitroRefillFormat = "nitro.refillFormat";
+inline constexpr std::string_view kNitroPriceFormat = "nitro.priceFormat";
 
 inline constexpr std::string_view kBarSeparator = "bar.separator";
 inline constexpr std::string_view kHandlingScaleFormat = "bar.handlingScaleFormat";

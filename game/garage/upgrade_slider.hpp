@@ -4,11 +4,10 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 
 namespace vex {
-
-class Image;
-class Text;
 
 // One of the workshop's stat bars: a fill image and a "value / scale" label. The workshop sets
 // the stat's maximum when it shows a car and the value after every change, both on the 1.2-fold

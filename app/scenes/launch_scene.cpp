@@ -11,6 +11,7 @@
 #include "game/ads/debug_console.hpp"
 #include "game/ads/init_ads.hpp"
 #include "game/ads/request_permissions.hpp"
+#include "game/menus/game_open.hpp"
 
 namespace vex {
 
@@ -39,6 +40,7 @@ void BuildLaunchScene(Scene& /*scene*/) {
 
   GameObject::Create("NotificationPermission")->AddComponent<RequestPermissions>();
   GameObject::Create("DebugConsole")->AddComponent<DebugConsole>();
+  GameObject::Create("GameOpen")->AddComponent<GameOpen>();
 }
 
 }  // namespace vex

@@ -26,6 +26,7 @@ void RegisterGarageTexts() {
       {kNitroCountSuffix, "/10"},
       {kNitroRefillFormat, "Fill up: +{} nitro"},
       {kNitroPriceFormat, "{} gold"},
+      {kCashSuffix, " $"},
       {kBarSeparator, "/"},
       {kHandlingScaleFormat, "{:.2f}"},
       {kBadDayIndex, "stored daily reward day {} is outside 0..{}; starting again at day 1"},

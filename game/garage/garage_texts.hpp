@@ -29,6 +29,8 @@ inline constexpr std::string_view kNitroCountSuffix = "nitro.countSuffix";
 inline constexpr std::string_view kNitroRefillFormat = "nitro.refillFormat";
 inline constexpr std::string_view kNitroPriceFormat = "nitro.priceFormat";
 
+inline constexpr std::string_view kCashSuffix = "cash.suffix";
+
 inline constexpr std::string_view kBarSeparator = "bar.separator";
 inline constexpr std::string_view kHandlingScaleFormat = "bar.handlingScaleFormat";
 

@@ -12,6 +12,8 @@ void RegisterGarageTexts() {
       {kDailyDayIndexKey, "vr_dailyDayIndex"},
       {kDailyLastClaimKey, "vr_dailyLastClaim"},
       {kCarUnlockedKeyPrefix, "vr_carUnlocked"},
+      {kDailyDayLabel, "Day "},
+      {kDailyDaysLeft, " days to the car"},
       {kCashCurrency, "Cash"},
       {kGoldCurrency, "Gold"},
       {kDailyItemType, "DailyReward"},

@@ -13,6 +13,9 @@ inline constexpr std::string_view kDailyLastClaimKey = "key.dailyLastClaim";
 // Followed by the car's roster index in decimal.
 inline constexpr std::string_view kCarUnlockedKeyPrefix = "key.carUnlocked";
 
+inline constexpr std::string_view kDailyDayLabel = "daily.dayLabel";
+inline constexpr std::string_view kDailyDaysLeft = "daily.daysLeft";
+
 inline constexpr std::string_view kCashCurrency = "currency.cash";
 inline constexpr std::string_view kGoldCurrency = "currency.gold";
 inline constexpr std::string_view kDailyItemType = "analytics.dailyItemType";

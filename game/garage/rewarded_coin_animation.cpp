@@ -6,9 +6,7 @@
 #include <string>
 
 #include "engine/anim/tweens.hpp"
-#include "engine/core/instantiate.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -21,13 +19,6 @@
 #include "game/menus/menu_view.hpp"
 
 namespace vex {
-namespace {
-
-constexpr float kPopSeconds = 0.4f;
-constexpr float kCoinGapSeconds = 0.05f;
-
-}  // namespace
-
 void RewardedCoinAnimation::Awake() {
   instance = this;
 }
@@ -46,7 +37,7 @@ void RewardedCoinAnimation::Start() {
 }
 
 void RewardedCoinAnimation::OnDisable() {
-  RemoveCoins();
+  flight_.Clear();
 }
 
 bool RewardedCoinAnimation::InMenuScene() const {
@@ -83,48 +74,30 @@ int RewardedCoinAnimation::PlayCashReward(int amount) {
 }
 
 Routine RewardedCoinAnimation::FlyCoins() {
-  RemoveCoins();
+  flight_.Clear();
   GameObject* original = coinTemplate.Get();
   RectTransform* origin =
       lastPressed_ < static_cast<int>(buttonList.size()) ? buttonList[lastPressed_].Get() : nullptr;
   if (!original || !origin) co_return;
   const int spread = InMenuScene() ? 100 : 10;
-  for (int i = 0; i < kCoins; ++i) {
-    GameObject* coin = Instantiate(*original, &origin->GetTransform());
-    coin->SetActive(true);
-    Transform& t = coin->GetTransform();
-    t.SetPosition(origin->GetTransform().GetPosition() +
-                  Vector3(static_cast<float>(Random::Range(-spread, spread)),
-                          static_cast<float>(Random::Range(-spread, spread)), 0.f));
-    t.SetLocalScale(Vector3::Zero());
-    Tweens::Scale(t, 1.f, kPopSeconds).SetEase(Ease::OutBack).SetRealtime();
-    coins_.emplace_back(coin);
-    co_await WaitRealSeconds{kCoinGapSeconds};
+  for (int i = 0; i < CoinFlight::kCoins; ++i) {
+    flight_.Pop(*original, origin->GetTransform(), spread, true);
+    co_await WaitRealSeconds{CoinFlight::kGapSeconds};
   }
-  co_await WaitRealSeconds{kPopSeconds};
+  co_await WaitRealSeconds{CoinFlight::kPopSeconds};
   RectTransform* target = endPosition.Get();
-  for (const Ref<GameObject>& ref : coins_) {
+  for (const Ref<GameObject>& ref : flight_.Coins()) {
     GameObject* coin = ref.Get();
     if (!coin) continue;
     Transform& t = coin->GetTransform();
     t.SetParent(&t.Root(), true);
     if (target) {
-      Tweens::Move(t, target->GetTransform().GetPosition(), kPopSeconds).SetRealtime();
+      Tweens::Move(t, target->GetTransform().GetPosition(), CoinFlight::kPopSeconds).SetRealtime();
     }
-    co_await WaitRealSeconds{kCoinGapSeconds};
+    co_await WaitRealSeconds{CoinFlight::kGapSeconds};
   }
-  co_await WaitRealSeconds{kCoinGapSeconds};
-  RemoveCoins();
-}
-
-void RewardedCoinAnimation::RemoveCoins() {
-  for (const Ref<GameObject>& ref : coins_) {
-    if (GameObject* coin = ref.Get()) {
-      coin->SetActive(false);
-      Object::Destroy(coin);
-    }
-  }
-  coins_.clear();
+  co_await WaitRealSeconds{CoinFlight::kGapSeconds};
+  flight_.Clear();
 }
 
 }  // namespace vex

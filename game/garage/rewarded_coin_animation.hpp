@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
+#include "game/garage/coin_flight.hpp"
 
 namespace vex {
 
@@ -28,8 +29,6 @@ class RewardedCoinAnimation : public Behaviour {
  public:
   static constexpr int kMaxReward = RewardedAdsManager::kCashRewardCap;
   static inline RewardedCoinAnimation* instance = nullptr;
-
-  static constexpr int kCoins = 10;
 
   std::vector<Ref<RectTransform>> buttonList;
   std::vector<Ref<Text>> coinText;
@@ -55,10 +54,9 @@ class RewardedCoinAnimation : public Behaviour {
  private:
   bool InMenuScene() const;
   Routine FlyCoins();
-  void RemoveCoins();
 
   int lastPressed_ = 0;
-  std::vector<Ref<GameObject>> coins_;
+  CoinFlight flight_;
 };
 
 }  // namespace vex

@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
@@ -24,6 +25,7 @@
 #include "game/driving_ui/pop_up_ui.hpp"
 #include "game/driving_ui/rmp_control.hpp"
 #include "game/driving_ui/speed_display.hpp"
+#include "game/driving_ui/steering_wheels.hpp"
 #include "game/driving_ui/ui_handler.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/button_ui_click.hpp"
@@ -106,6 +108,20 @@ void BuildLayouts(GameObject& canvas, ButtonUIClick& forwarder, ControlLayouts& 
     if (arrows) {
       HoldButton("Left", *layout, {0.f, 0.f}, {170.f, 170.f}, pedal, Kind::TurnLeft, forwarder);
       HoldButton("Right", *layout, {0.f, 0.f}, {420.f, 170.f}, pedal, Kind::TurnRight, forwarder);
+    }
+    if (value == 4) {
+      Image* rim =
+          Panel("SteeringWheel", *layout, {0.f, 0.f}, {300.f, 280.f}, {420.f, 420.f}, kPedal);
+      auto* wheel = rim->GetGameObject().AddComponent<VEXSteeringWheel>();
+      wheel->Wheel = &rim->GetGameObject().GetTransform();
+      wheel->steering = rim;
+    }
+    if (value == 5) {
+      Image* rim =
+          Panel("SteeringController", *layout, {0.f, 0.f}, {300.f, 280.f}, {420.f, 420.f}, kPedal);
+      auto* wheel = rim->GetGameObject().AddComponent<VEXSteeringController>();
+      wheel->steeringWheel = &rim->GetGameObject().GetTransform();
+      wheel->steeringParent = &layout->GetTransform();
     }
     layout->SetActive(false);
     layouts.layouts.emplace_back(layout);
@@ -190,6 +206,7 @@ void BuildDrivingHud() {
   RegisterPauseTexts();
   RegisterDrivingUiHandlers();
   HudChannels::GetOrCreate();
+  if (!EventSystem::Current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   GameObject* canvasObject = GameObject::Create("DrivingHudCanvas");
   canvasObject->AddComponent<Canvas>()->SetSortingOrder(10);
   auto* scaler = canvasObject->AddComponent<CanvasScaler>();
@@ -243,8 +260,10 @@ void BuildDrivingHud() {
   speedFill->SetFillMethod(Image::FillMethod::Horizontal);
   speedometer->fillImage = speedFill;
   hub->speedoMeter = speedometer;
-  hub->insideSpeedText = speedometer->speedText;
-  hub->insideGearText = speedometer->gearText;
+  // The dashboard readouts of the cockpit views.
+  hub->insideSpeedText =
+      Label("InsideSpeed", canvas, {0.5f, 0.f}, {-330.f, 60.f}, {180.f, 60.f}, 40);
+  hub->insideGearText = Label("InsideGear", canvas, {0.5f, 0.f}, {330.f, 60.f}, {120.f, 60.f}, 40);
   Image* revBar = Panel("RevBar", canvas, {0.5f, 0.f}, {0.f, 300.f}, {520.f, 24.f}, kAccent);
   revBar->SetFillMethod(Image::FillMethod::Horizontal);
   auto* revs = revBar->GetGameObject().AddComponent<VEX_RmpControl>();

@@ -1,28 +1,12 @@
 #include "app/scenes/scripted_driver.hpp"
 
-#include "game/race/car/player_car_interface.hpp"
+#include "game/driving_ui/input_manager.hpp"
 
 namespace vex {
 
-void ScriptedDriver::Bind(RunStatus& /*run*/, IPlayerCar& car, float /*sensitivity*/,
-                          int /*controllerMode*/) {
-  car_ = &car;
-  // Full throttle from neutral puts the automatic box into first gear.
-  car.SetAutoReverse(true);
-}
-
-void ScriptedDriver::SetInputEnabled(bool enabled) {
-  enabled_ = enabled;
-  if (!enabled && car_) {
-    car_->SetThrottle(0.f);
-    car_->SetSteering(0.f);
-  }
-}
-
 void ScriptedDriver::Update() {
-  if (!enabled_ || !car_) return;
-  car_->SetBrake(0.f);
-  car_->SetThrottle(1.f);
+  // Pressed again each frame: locking the controls lets go of every latch.
+  if (InputManager* hub = InputManager::Find()) hub->PressThrottle();
 }
 
 }  // namespace vex

@@ -24,6 +24,7 @@ void RegisterDrivingUiTexts() {
       {kImperialSpeedUnit, "MPH"},
       {kMetricDistanceUnit, "KM"},
       {kImperialDistanceUnit, "MI"},
+      {kEmissionProperty, "_EmissionStrength"},
       {kSettingOutOfRange, "stored setting {} = {} is out of range; using {}"},
       {kNitroStockFull, "the nitro stock is full ({}); the charge is not added"},
       {kMissingCallout, "callout slot {} has no label"},

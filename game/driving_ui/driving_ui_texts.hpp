@@ -25,6 +25,8 @@ inline constexpr std::string_view kImperialSpeedUnit = "unit.speed.imperial";
 inline constexpr std::string_view kMetricDistanceUnit = "unit.distance.metric";
 inline constexpr std::string_view kImperialDistanceUnit = "unit.distance.imperial";
 
+inline constexpr std::string_view kEmissionProperty = "shader.emissionStrength";
+
 inline constexpr std::string_view kSettingOutOfRange = "settings.outOfRange";
 inline constexpr std::string_view kNitroStockFull = "nitro.stockFull";
 inline constexpr std::string_view kMissingCallout = "hud.missingCallout";

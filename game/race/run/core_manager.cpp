@@ -15,11 +15,15 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/catalog/environment_names.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/menu/scene_loader.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/driving_ui/camera_controller.hpp"
+#include "game/driving_ui/input_manager.hpp"
+#include "game/driving_ui/ui_handler.hpp"
 #include "game/data/scene/scene_utility.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/menus/pause_manager.hpp"
@@ -45,12 +49,6 @@ KeyValueStore& Store() {
 }
 const std::string& Key(std::string_view key) {
   return Texts::Get(key);
-}
-
-// The HUD of a scene without one: shows nothing, forwards the end screens.
-RunHud& QuietHud() {
-  static RunHud hud;
-  return hud;
 }
 
 template <class Interface>
@@ -127,7 +125,9 @@ void CoreManager::Start() {
   BeginCountdownPhase();
   if (!storedNitroApplied_) ApplyStoredNitro();
   CheckNitroTutorial();
-  if (RunAds* ads = RunAds::Hub()) ads->ShowBanner("BannerGamePlay");
+  if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance) {
+    ads->ShowBanner(BannerPlacement::BannerGamePlay);
+  }
 }
 
 void CoreManager::FindSceneParts() {
@@ -145,26 +145,29 @@ void CoreManager::FindSceneParts() {
     if (carObject_) car_ = carObject_->GetComponent<IPlayerCar>();
   }
   if (!camera_) {
-    camera_ = FindInScene<RunCameraRig>();
+    camera_ = FindInScene<VEXCameraController>();
     if (!camera_) {
       if (GameObject* rig = scene.SpawnResource(Key(RaceTexts::kCameraRigObject), Vector3::Zero(),
                                                 Vector3::Zero())) {
-        camera_ = rig->GetComponent<RunCameraRig>();
+        camera_ = rig->GetComponent<VEXCameraController>();
       }
     }
   }
-  if (!hud_) hud_ = FindInScene<RunHud>();
+  if (!hud_) hud_ = UIHandler::Find();
   if (!countdown_) {
     countdown_ = FindObjectOfType<BeginCountdown>();
     if (!countdown_) countdown_ = GetGameObject().AddComponent<BeginCountdown>();
   }
-  if (!controls_) controls_ = FindInScene<RunControls>();
+  if (!controls_) controls_ = InputManager::Find();
   if (!tracker_) tracker_ = GetGameObject().GetComponent<ObjectiveTracker>();
   if (!tracker_) tracker_ = GetGameObject().AddComponent<ObjectiveTracker>();
 }
 
-RunHud& CoreManager::Hud() const {
-  return hud_ ? *hud_ : QuietHud();
+// A scene without a driving screen gets a bare one, which shows nothing and forwards the end
+// screens.
+UIHandler& CoreManager::Hud() {
+  if (!hud_) hud_ = &UIHandler::GetOrCreate();
+  return *hud_;
 }
 
 void CoreManager::ResolveLevel() {
@@ -214,15 +217,16 @@ void CoreManager::SetUpRun() {
   ApplyGearboxSetting();
   PauseManager::gearboxModeChanged.Add(this, &CoreManager::ApplyGearboxSetting);
   ResolveLevel();
-  Hud().ShowModePanels();
+  Hud().ShowModeCounters();
   SetController();
   PauseManager::controllerModeChanged.Add(this, &CoreManager::SetController);
   PauseManager::controllerModeChanged.Add(this, &CoreManager::BindControls);
-  Hud().SetRevGauges(car->GetMaxRpm(), car->GetRevGaugeA(), car->GetRevGaugeB());
+  Hud().SetRevRange(car->GetMaxRpm(), car->GetRevGaugeA(), car->GetRevGaugeB());
   if (traffic_) traffic_->Initialize(carObject_->GetTransform(), car);
   if (camera_) {
-    camera_->SetAnchors(car->GetRacingAnchor(), car->GetCockpitAnchor(), car->GetHoodAnchor(),
-                        car->GetChaseTarget(), car);
+    camera_->Bind(car->GetRacingAnchor(), car->GetCockpitAnchor(), car->GetHoodAnchor(),
+                  car->GetChaseTarget(), car);
+    camera_->offsets = &car->GetCameraOffsets();
   }
   if (road_) {
     if (traffic_) {
@@ -249,15 +253,14 @@ void CoreManager::SetUpRun() {
 }
 
 void CoreManager::SendAnalyticsLevelStart() const {
-  RunAds* ads = RunAds::Hub();
-  if (!ads) return;
   const LevelCatalog& catalog = LevelCatalog::Instance();
   const GameMode mode = catalog.CurrentMode();
   const std::string modeName = fmt::format("{}", static_cast<int>(mode));
   const std::string level = mode == GameMode::CarrierMode && level_
                                 ? fmt::format("L{}", level_->number)
                                 : fmt::format("M{}", static_cast<int>(mode));
-  ads->LevelStart(modeName, level, fmt::format("C{}", catalog.CarIndex(catalog.selectedCar) + 1));
+  AdAndAnalyticsManager::LevelStart(modeName, level,
+                                    fmt::format("C{}", catalog.CarIndex(catalog.selectedCar) + 1));
 }
 
 void CoreManager::ApplyViewAndClocks() {
@@ -271,7 +274,7 @@ void CoreManager::ApplyGearboxSetting() {
   IPlayerCar* car = car_.Get();
   if (!car) return;
   car->SetAutomaticGearbox(PlayerProgress::Instance().GetAutomaticGear());
-  Hud().ShowGearButtons(car->IsAutomaticGearbox());
+  Hud().SetAutomaticGear(car->IsAutomaticGearbox());
 }
 
 void CoreManager::SetController() {
@@ -281,12 +284,17 @@ void CoreManager::SetController() {
 void CoreManager::BindControls() {
   if (controls_ && car_) {
     const PlayerProgress& progress = PlayerProgress::Instance();
-    controls_->Bind(*this, *car_, progress.GetSensitivity(), progress.GetControllerMode());
+    controls_->Initialize(*this, *car_, progress.GetSensitivity(), progress.GetControllerMode());
   }
 }
 
 void CoreManager::ApplyAutoThrottle() {
-  if (controls_) controls_->SetThrottleHeld(PlayerProgress::Instance().GetAutomaticThrottle());
+  if (!controls_) return;
+  if (PlayerProgress::Instance().GetAutomaticThrottle()) {
+    controls_->PressThrottle();
+  } else {
+    controls_->ReleaseThrottle();
+  }
 }
 
 void CoreManager::BeginCountdownPhase() {
@@ -299,7 +307,7 @@ void CoreManager::BeginCountdownPhase() {
   const int canisters = Store().GetInt(Key(RaceTexts::kNitroCanistersKey), 4);
   if (canisters <= 9 && !storedNitroApplied_ && !LevelCatalog::Instance().fullNitroNextRun &&
       PlayerProgress::Instance().GetGold() > 0) {
-    Hud().OfferNitro(
+    Hud().OnCountdownStarted(
         3.5f, [] { PlayerProgress::Instance().SetGold(PlayerProgress::Instance().GetGold() - 1); },
         nullptr);
   }
@@ -323,21 +331,21 @@ void CoreManager::StartRacing() {
   Time::SetTimeScale(RunTuning::raceTimeScale);
   car_->BeginRun(true);
   if (traffic_) traffic_->frozen = false;
-  if (controls_) controls_->SetInputEnabled(true);
+  if (controls_) controls_->SetControlsEnabled(true);
   ApplyAutoThrottle();
   if (!throttleSubscribed_) {
     PauseManager::automaticThrottleChanged.Add(this, &CoreManager::ApplyAutoThrottle);
     throttleSubscribed_ = true;
   }
   const GameMode mode = LevelCatalog::Instance().CurrentMode();
-  if (mode == GameMode::CarrierMode) Hud().ShowObjectiveAgain(true, nullptr);
+  if (mode == GameMode::CarrierMode) Hud().ShowMainObjective(1, nullptr);
   if (mode == GameMode::TimedMode || mode == GameMode::CarrierMode) {
     objectiveTimer_.completion = [this] { OnObjectiveTimeUp(); };
     if (!objectiveTimer_.IsRunning()) objectiveTimer_.Begin(*this);
   }
   if (!runClock_.IsRunning()) runClock_.Begin(*this);
   if (tracker_) tracker_->paused = false;
-  Hud().ResetComboDisplay();
+  Hud().Reset();
   if (mode == GameMode::CarrierMode && level_ && road_) {
     const float from = carObject_->GetTransform().GetPosition().z - 1.5f;
     if (level_->objective == ObjectiveType::Checkpoint) {
@@ -359,8 +367,8 @@ void CoreManager::FreezeRun() {
   if (tracker_) tracker_->paused = true;
   StopClocks();
   if (controls_) {
-    controls_->SetInputEnabled(false);
-    if (PlayerProgress::Instance().GetAutomaticThrottle()) controls_->SetThrottleHeld(false);
+    controls_->SetControlsEnabled(false);
+    if (PlayerProgress::Instance().GetAutomaticThrottle()) controls_->ReleaseThrottle();
   }
 }
 
@@ -392,7 +400,7 @@ void CoreManager::RemoveMultiplierListener(ListenerId listener) {
 
 void CoreManager::Update() {
   if (WorldBendAnimator::RunHalted() || !car_) return;
-  Hud().UpdateTimeWarning(10.f, objectiveTimer_.Remaining());
+  Hud().UpdateLowTimeWarning(10.f, objectiveTimer_.Remaining());
   AccumulatePoints();
   const GameMode mode = LevelCatalog::Instance().CurrentMode();
   if (mode == GameMode::CarrierMode && tracker_) tracker_->UpdateObjective();
@@ -444,15 +452,15 @@ void CoreManager::OnOvertake(bool rightSide) {
   const std::string seconds =
       fmt::format("{}{}{}", prefix, comboCount_, Key(RaceTexts::kBonusSecondsSuffix));
   if (mode == GameMode::EndlessMode) {
-    Hud().ShowOvertakeNotice(side, fmt::format("{}{}", prefix, added), comboCount_);
+    Hud().ShowCallout(side, fmt::format("{}{}", prefix, added), comboCount_, &comboTimer_);
     return;
   }
   if (mode == GameMode::CarrierMode) {
     const bool pointZone = level_ && level_->objective == ObjectiveType::PointZone;
-    Hud().ShowOvertakeNotice(side, pointZone ? fmt::format("{}{}", prefix, added) : seconds,
-                             comboCount_);
+    Hud().ShowCallout(side, pointZone ? fmt::format("{}{}", prefix, added) : seconds,
+                      comboCount_, &comboTimer_);
   } else if (mode == GameMode::TimedMode) {
-    Hud().ShowOvertakeNotice(side, seconds, comboCount_);
+    Hud().ShowCallout(side, seconds, comboCount_, &comboTimer_);
   } else {
     return;
   }
@@ -476,18 +484,18 @@ void CoreManager::UpdateEndlessDensity() {
 
 void CoreManager::SetCameraView(int view) {
   if (!camera_) return;
-  camera_->SetViewMode(view);
+  camera_->SetView(view);
   IPlayerCar* car = car_.Get();
   if (car) car->ApplyViewParts(view == 4 ? 2 : view == 3 ? 0 : 1);
-  Hud().ShowDrivingPanels(view);
+  Hud().SetViewIndicator(view == 3 ? 0 : 1);
   Hud().SetOutsideView(view == 1 || view == 2);
   if (car) car->SetCameraView(view);
   if (traffic_) traffic_->cameraView = view;
   if (view != 2) {
-    camera_->SetFollowCameras(false, false);
+    camera_->SetTopView(false);
   } else {
     const bool top = Store().GetInt(Key(RaceTexts::kTopCameraKey)) != 0;
-    camera_->SetFollowCameras(!top, top);
+    camera_->SetTopView(top);
   }
 }
 
@@ -500,7 +508,7 @@ void CoreManager::CycleCameraView() {
 }
 
 void CoreManager::SuspendFollowCameras() {
-  if (camera_) camera_->SuspendFollowCameras();
+  if (camera_) camera_->SetTopView(false);
 }
 
 void CoreManager::ApplyStoredNitro() {
@@ -535,7 +543,9 @@ void CoreManager::GoHome() {
 }
 
 void CoreManager::ExitToMenu(bool returnFlag) {
-  if (RunAds* ads = RunAds::Hub()) ads->HideMediumRectangle();
+  if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance) {
+    ads->HideBanner(BannerSize::MediumRectangle);
+  }
   SceneLoader::GetOrCreate().LoadMenu(nullptr, returnFlag);
 }
 

@@ -6,9 +6,9 @@
 #include "engine/core/event.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/math/vector3.hpp"
-#include "engine/core/routine.hpp"
 #include "game/race/car/player_car_interface.hpp"
 #include "game/race/common/probe_hit.hpp"
 #include "game/race/common/run_state.hpp"
@@ -20,6 +20,9 @@
 namespace vex {
 
 class BeginCountdown;
+class InputManager;
+class UIHandler;
+class VEXCameraController;
 class LevelDefinition;
 class ObjectiveTracker;
 class RoadManager;
@@ -63,6 +66,8 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus {
   void StartRacing();
   void ResumeCountdown();
   void ApplyStoredNitro();
+  // A nitro charge given by the nitro offer: added after the button's short reward animation.
+  void GrantNitroCharge();
   void SuspendFollowCameras();
   void StopClocks();
   void RestartRun();
@@ -123,7 +128,7 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus {
   void BindControls();
   void ApplyAutoThrottle();
   void CheckNitroTutorial();
-  RunHud& Hud() const;
+  UIHandler& Hud();
   void SendAnalyticsLevelStart() const;
 
   Routine EndSequence();
@@ -143,9 +148,9 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus {
   TrafficManager* traffic_ = nullptr;
   ObjectiveTracker* tracker_ = nullptr;
   Ref<BeginCountdown> countdown_;
-  RunHud* hud_ = nullptr;
-  RunCameraRig* camera_ = nullptr;
-  RunControls* controls_ = nullptr;
+  UIHandler* hud_ = nullptr;
+  VEXCameraController* camera_ = nullptr;
+  InputManager* controls_ = nullptr;
   LevelDefinition* level_ = nullptr;
   int levelDistance_ = 0;
 

@@ -9,16 +9,21 @@
 #include "engine/physics/collider.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/selection/level_catalog.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/progress/lifetime_stats.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/data/texts/english_texts.hpp"
 #include "game/race/car/pusher.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/results/run_result.hpp"
 #include "game/race/run/core_manager.hpp"
+
+#include "game/driving_ui/camera_controller.hpp"
+#include "game/driving_ui/input_manager.hpp"
+#include "game/driving_ui/ui_handler.hpp"
 #include "game/race/run/objective_tracker.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 #include "game/race/traffic/traffic_car.hpp"
@@ -52,16 +57,16 @@ void CoreManager::FlyAway(float duration, std::function<void()> then) {
 void CoreManager::OnCarCollision(Vector3 /*impact*/, const std::vector<ProbeHit>& /*contacts*/,
                                  bool crashed) {
   if (!crashed) return;
-  if (RunAds* ads = RunAds::Hub()) ads->SetAppOpenAdsAllowed(false);
+  AdAndAnalyticsManager::AppOpenAllowed = false;
   WorldBendAnimator::RunHalted() = true;
   state_ = RunState::None;
   ++crashCount_;
-  Hud().ShowCrashOverlays(nullptr);
+  Hud().PlayCrashEffect(nullptr);
   crashSequence_ = true;
   FlyAway(4.f, nullptr);
   crashDelay_.Run(*this, 0.8f, [this] {
     crashDelay_.Run(*this, 0.2f, [this] {
-      Hud().HideCrashOverlays(0.f, 0.f, nullptr);
+      Hud().ClearCrashEffect(0.f, 0.f, nullptr);
       OfferRevive(true);
       crashSequence_ = false;
     });
@@ -79,14 +84,14 @@ void CoreManager::OfferRevive(bool crashed) {
   StopClocks();
   IPlayerCar* car = car_.Get();
   if (car && car->GetBodyCollider()) car->GetBodyCollider()->SetEnabled(true);
-  Hud().HideObjective();
-  if (controls_) controls_->SetInputEnabled(false);
+  Hud().HideObjectiveNotices(0, nullptr);
+  if (controls_) controls_->SetControlsEnabled(false);
   const int price = 2 * reviveCounter_ - 1;
   const int gold = PlayerProgress::Instance().GetGold();
   const bool timedPlay = Mode() == GameMode::TimedMode || Mode() == GameMode::CarrierMode;
   if (reviveCounter_ < 4 && (gold >= price || reviveCounter_ < 2)) {
     const bool notEnoughGold = gold < price;
-    auto decline = [this] { Hud().CloseRevivePanel([this] { EndRun(); }, 0, 0); };
+    auto decline = [this] { Hud().CloseContinueOffer([this] { EndRun(); }, 0, 0); };
     if (timedPlay) {
       FreezeRun();
       auto free = [this, crashed] {
@@ -96,15 +101,15 @@ void CoreManager::OfferRevive(bool crashed) {
         }
         if (!runClock_.IsRunning()) runClock_.Begin(*this);
         Respawn(crashed);
-        Hud().ShowObjectiveAgain(true, nullptr);
+        Hud().ShowMainObjective(1, nullptr);
       };
-      Hud().OpenRevivePanel(objectiveTimer_.Remaining() <= 0.f, price, notEnoughGold, nullptr,
+      Hud().ShowContinueOffer(objectiveTimer_.Remaining() <= 0.f, price, notEnoughGold, nullptr,
                             decline, free);
     } else {
       FlyAway(0.f, [this, price, notEnoughGold, decline] {
         FreezeRun();
-        Hud().HideCrashOverlays(0.f, 0.f, nullptr);
-        Hud().OpenRevivePanel(objectiveTimer_.Remaining() <= 0.f, price, notEnoughGold, nullptr,
+        Hud().ClearCrashEffect(0.f, 0.f, nullptr);
+        Hud().ShowContinueOffer(objectiveTimer_.Remaining() <= 0.f, price, notEnoughGold, nullptr,
                               decline, [this] { Respawn(true); });
       });
     }
@@ -115,7 +120,7 @@ void CoreManager::OfferRevive(bool crashed) {
   } else {
     FlyAway(1.2f, [this] {
       FreezeRun();
-      Hud().HideCrashOverlays(0.f, 0.f, nullptr);
+      Hud().ClearCrashEffect(0.f, 0.f, nullptr);
       EndRun();
     });
   }
@@ -160,7 +165,7 @@ void CoreManager::Respawn(bool crashed) {
   }
   comboTimer_.Restore();
   comboCount_ = 0;
-  Hud().HideCrashOverlays(0.f, 0.f, nullptr);
+  Hud().ClearCrashEffect(0.f, 0.f, nullptr);
   SetCameraView(PlayerProgress::Instance().GetCameraView());
   if (crashed) {
     StartRacing();
@@ -170,8 +175,8 @@ void CoreManager::Respawn(bool crashed) {
 }
 
 void CoreManager::OnObjectiveFinished(bool /*bonus*/) {
-  Hud().HideObjective();
-  if (controls_) controls_->SetInputEnabled(false);
+  Hud().HideObjectiveNotices(0, nullptr);
+  if (controls_) controls_->SetControlsEnabled(false);
   EndRun();
 }
 
@@ -258,16 +263,15 @@ void CoreManager::GoldAward() {
   const int gold = level_ ? level_->goldReward : 0;
   PlayerProgress& progress = PlayerProgress::Instance();
   progress.SetGold(progress.GetGold() + gold);
-  if (RunAds* ads = RunAds::Hub()) {
-    ads->LogEarnCurrency(Key(DataTexts::kCurrencyGold), gold, Key(RaceTexts::kGoldItemType),
-                         Key(RaceTexts::kLevelItem));
-  }
+  AdAndAnalyticsManager::EarnVirtualCurrency(Key(DataTexts::kCurrencyGold), gold,
+                                             Key(RaceTexts::kGoldItemType),
+                                             Key(RaceTexts::kLevelItem));
   RunResult::Current().goldCredited = gold;
-  Hud().ShowGoldPopup(fmt::format("{}", gold));
+  Hud().ShowEndBonus(fmt::format("{}", gold), 0.05f, 2.8f);
 }
 
 void CoreManager::ShowResults(int first, int won) {
-  Hud().ShowResults(first, 0, won, [this] { state_ = RunState::Finished; });
+  Hud().ShowEndScreen(first, first, 0, [this] { state_ = RunState::Finished; });
   runFinished.Raise(won != 0);
 }
 
@@ -311,7 +315,7 @@ void CoreManager::GameOver() {
 }
 
 void CoreManager::ComputeResults() {
-  Hud().ClosePausePanel(nullptr, 0);
+  Hud().ClosePauseThen(nullptr);
   StopClocks();
   IPlayerCar* car = car_.Get();
   if (!car) return;
@@ -326,11 +330,10 @@ void CoreManager::ComputeResults() {
                                  .elapsedSeconds = ElapsedTime()},
                      catalog.CurrentMode(), catalog.CurrentLaneLayout(), catalog.CurrentTimeOfDay(),
                      mission);
-  if (RunAds* ads = RunAds::Hub()) {
-    ads->LogEarnCurrency(Key(DataTexts::kCurrencyCoin), RunResult::Current().coinsCredited,
-                         Key(RaceTexts::kCoinItemType),
-                         Key(completed ? RaceTexts::kLevelCompletedItem : RaceTexts::kRunItem));
-  }
+  AdAndAnalyticsManager::EarnVirtualCurrency(
+      Key(DataTexts::kCurrencyCoin), RunResult::Current().coinsCredited,
+      Key(RaceTexts::kCoinItemType),
+      Key(completed ? RaceTexts::kLevelCompletedItem : RaceTexts::kRunItem));
 }
 
 void CoreManager::RecordStats() {

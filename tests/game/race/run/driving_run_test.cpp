@@ -74,20 +74,6 @@ class DrivingRunTest : public testing::DataTest {
   std::optional<bool> result;
 };
 
-// A camera rig that flies away at once and remembers the views it was given.
-class RecordingRig : public Behaviour, public RunCameraRig {
- public:
-  void SetViewMode(int view) override { views.push_back(view); }
-  void SetAnchors(Transform*, Transform*, Transform*, Transform*, IPlayerCar*) override {}
-  void GameOver(float, float, std::function<void()> onComplete) override {
-    if (onComplete) onComplete();
-  }
-  void SetFollowCameras(bool, bool top) override { topShown = top; }
-  void SuspendFollowCameras() override {}
-  std::vector<int> views;
-  bool topShown = false;
-};
-
 struct CareerCase {
   const char* level;
   int distance, target, seconds;
@@ -132,11 +118,10 @@ TEST_F(DrivingRunTest, TheTopCameraChoiceSurvivesTheCelebrationOfAWonLevel) {
     level->target = 1;
     PlayerProgress::Instance().SetCameraView(view);
     KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kTopCameraKey), 1);
-    Load(GameMode::CarrierMode, "CL1");
-    auto* rig = GameObject::Create("Rig")->AddComponent<RecordingRig>();
+    CoreManager& run = Load(GameMode::CarrierMode, "CL1");
     ASSERT_TRUE(RunToResults());
     ASSERT_TRUE(*result);
-    EXPECT_EQ(rig->views.back(), 2) << "the celebration shows the exterior view";
+    EXPECT_EQ(run.Car()->GetCameraView(), 2) << "the celebration shows the exterior view";
     EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(RaceTexts::kTopCameraKey)), 1) << view;
   }
 }
@@ -145,6 +130,8 @@ TEST_F(DrivingRunTest, TheCountdownStartsTheRaceAfterAboutTwoPointSevenRealSecon
   CoreManager& run = Load(GameMode::TimedMode);
   runtime.Step();
   EXPECT_EQ(run.State(), RunState::Countdown);
+  EXPECT_LT(run.Car()->GetTopSpeedKmh(), 60.f)
+      << "the drag test (beyond 150 km/h) leaves no top speed behind";
   const float start = Time::RealtimeSinceStartup();
   ASSERT_TRUE(RunUntilRacing(run));
   EXPECT_NEAR(Time::RealtimeSinceStartup() - start, 3.8f / 1.4f, 2.f / 60.f);
@@ -196,6 +183,19 @@ TEST_F(DrivingRunTest, ACrashRevivedForCoinsThenDeclinedEndsTheRunOnceWithItsRew
   EXPECT_EQ(stats.GetTotalCrashes(), 2);
   EXPECT_GT(stats.GetTotalDistanceKm(), 0.f);
   EXPECT_EQ(PlayerProgress::Instance().GetBestEndlessSingleLine(), run.Points());
+}
+
+TEST_F(DrivingRunTest, ATimeUpRevivedWithNoTimeLeftRacesOnWithThirtySeconds) {
+  CoreManager& run = Load(GameMode::TimedMode);
+  ASSERT_TRUE(RunUntilRacing(run));
+  run.ObjectiveTimer().SetRemaining(0.5);
+  GameEnd* end = FindObjectOfType<GameEnd>();
+  ASSERT_TRUE(runtime.RunUntil([&] { return end->IsOfferOpen(); }, 60 * 5));
+  EXPECT_EQ(run.State(), RunState::None);
+  ASSERT_TRUE(end->ReviveCash());
+  EXPECT_TRUE(run.IsRacing()) << "the countdown played once already: it completes at once";
+  runtime.Step();
+  EXPECT_NEAR(run.ObjectiveTimer().Remaining(), 30.f, 0.1f);
 }
 
 TEST_F(DrivingRunTest, ARunWithoutLevelsEndsAtItsCrashAndAFreeRunRecordsNothing) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/event.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/ref.hpp"
+#include "game/race/car/car_companions.hpp"
+#include "game/race/run/delayed_action.hpp"
+
+namespace vex {
+
+// The fire at a car's exhaust: light trails and a flame while the car boosts (not seen from the
+// interior or hood view), and a short backfire flash on each gear change.
+class VEXExhaustFire : public Behaviour, public ICarExhaust {
+ public:
+  static constexpr float kFlashTime = 0.3f;  // real seconds
+
+  Ref<GameObject> trails;
+  Ref<GameObject> boost;
+  Ref<GameObject> flash;
+
+  void Bind(IPlayerCar& car) override;
+  void OnBoostChanged(bool on);
+  void Backfire();
+  void SetBoostEffects(bool on);
+
+  void FlameBurst() override { Backfire(); }
+  bool IsFlameShown() const override;
+
+ protected:
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  Ref<IPlayerCar> car_;
+  ListenerId boostListener_;
+  DelayedAction hideFlash_;
+};
+
+}  // namespace vex

@@ -1,9 +1,11 @@
 #include "app/scenes/home_menu_scene.hpp"
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
+#include "app/scenes/menu_ads_hub.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
@@ -13,16 +15,21 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/menu/menu_manager_connector.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/menu/settings_view.hpp"
+#include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/loading_screen_manager.hpp"
 #include "game/menus/menu_handlers.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/panel_fade.hpp"
+#include "game/menus/quality_manager.hpp"
+#include "game/menus/settings_control.hpp"
 #include "game/menus/sound_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"
 #include "game/menus/ui_level_datainfo.hpp"
@@ -105,6 +112,7 @@ struct MenuParts {
   HomeManager* home = nullptr;
   UIAnimationManager* nav = nullptr;
   UILevelDatainfo* levels = nullptr;
+  SettingsControl* settings = nullptr;
   GameObject* canvas = nullptr;
 };
 
@@ -216,19 +224,97 @@ void BuildLevelPanel(MenuParts& m) {
   AddButton("Close", *panel, {-800, 440}, kSmallButton, "BACK", {{m.home, "CloseLevelSelect"}});
 }
 
+Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position, Component& target,
+                  const char* member) {
+  GameObject* object = GameObject::Create(name, &parent.GetTransform());
+  Place(*object, position, {700, 60});
+  object->AddComponent<Image>()->SetColor(kLockColor);
+  Slider* slider = object->AddComponent<Slider>();
+  slider->SetRange(0, 1);
+  slider->OnValueChanged().Bind(target, member);
+  return slider;
+}
+
 void BuildSettingsPanel(MenuParts& m) {
   GameObject* panel = AddPanel("SettingPanel", *m.canvas, false);
   m.nav->settingPanel = panel;
+  SettingsControl& s = *m.settings;
   const char* tabs[] = {"GENERAL", "CONTROLS", "ADVANCED"};
   const char* arguments[] = {"0", "1", "2"};
+  std::array<GameObject*, UIAnimationManager::kSettingsTabs> slots{};
   for (int i = 0; i < UIAnimationManager::kSettingsTabs; ++i) {
     const float x = static_cast<float>(i - 1) * 460;
     AddButton(std::string("Tab") + tabs[i], *panel, {x, 400}, kWideButton, tabs[i],
               {{m.nav, "OnTabButtonClick", arguments[i]}});
-    GameObject* slots =
+    slots[static_cast<std::size_t>(i)] =
         AddMark(std::string("Slots") + tabs[i], *panel, {0, -80}, {1400, 640}, kPanelColor);
-    slots->SetActive(i == 0);
-    m.nav->settingTabs[i] = slots;
+    m.nav->settingTabs[i] = slots[static_cast<std::size_t>(i)];
+  }
+  GameObject& general = *slots[0];
+  AddButton("MusicOn", general, {-450, 200}, kWideButton, "MUSIC ON",
+            {{&s, "OnMusicLevelChanged"}});
+  AddButton("MusicOff", general, {0, 200}, kWideButton, "MUSIC OFF", {{&s, "MusicOff"}});
+  s.musicLevelText = AddText("MusicLevel", general, {450, 200}, "", 40);
+  AddButton("EffectsOn", general, {-450, 30}, kWideButton, "SOUND ON",
+            {{&s, "OnSoundFXLevelChanged"}});
+  AddButton("EffectsOff", general, {0, 30}, kWideButton, "SOUND OFF", {{&s, "EffectsOff"}});
+  s.soundFxLevelText = AddText("EffectsLevel", general, {450, 30}, "", 40);
+  AddButton("Metric", general, {-450, -140}, kWideButton, "KM/H", {{&s, "OnUnitTypeChangedOn"}});
+  AddButton("Imperial", general, {0, -140}, kWideButton, "MPH", {{&s, "OnUnitTypeChangedOFF"}});
+  s.unitToggle.onImages.emplace_back(
+      AddMark("MetricShown", general, {-250, -140}, {50, 50}, kButtonColor));
+  s.unitToggle.offImages.emplace_back(
+      AddMark("ImperialShown", general, {200, -140}, {50, 50}, kButtonColor));
+  AddButton("Language", general, {450, -140}, kWideButton, "LANGUAGE", {{&s, "NextLanguage"}});
+
+  GameObject& controls = *slots[1];
+  const char* cards[] = {"Tilt", "Buttons", "Wheel"};
+  for (int i = 0; i < SettingsControl::kControllerModes; ++i) {
+    Button* card = AddButton(std::string("Controller") + cards[i], controls,
+                             {static_cast<float>(i - 1) * 450, 180}, kWideButton, cards[i],
+                             {{&s, "OnControllerTypeChanged", arguments[i]}});
+    s.controllerCards[static_cast<std::size_t>(i)] =
+        AddMark("Chosen", card->GetGameObject(), {0, -100}, {300, 16}, kButtonColor);
+  }
+  s.sensitivitySlider = AddSlider("Sensitivity", controls, {-150, 0}, s, "OnSensitivityChanged");
+  s.sensitivityText = AddText("SensitivityText", controls, {450, 0}, "", 40);
+  // The switches report their presses; of their values only the units are shown.
+  AddButton("AutoThrottle", controls, {-450, -180}, kWideButton, "AUTO THROTTLE",
+            {{&s, "OnAutomaticThrottleClicked"}});
+  AddButton("AutoGear", controls, {0, -180}, kWideButton, "AUTO GEAR",
+            {{&s, "OnAutomaticGearClicked"}});
+  Button* invert = AddButton("InvertControls", controls, {450, -180}, kWideButton, "INVERT",
+                             {{&s, "InvertControlsOnClick"}});
+  s.onInvertControls = AddMark("On", invert->GetGameObject(), {160, 0}, {50, 50}, kButtonColor);
+  s.offInvertControls = AddMark("Off", invert->GetGameObject(), {160, 0}, {50, 50}, kLockColor);
+
+  GameObject& advanced = *slots[2];
+  AddButton("Blood", advanced, {-450, 100}, kWideButton, "EFFECTS", {{&s, "OnShowBloodClicked"}});
+  AddButton("Mirrors", advanced, {0, 100}, kWideButton, "MIRRORS",
+            {{&s, "OnMirrorsEnabledClicked"}});
+  AddButton("Dashboard", advanced, {450, 100}, kWideButton, "DASHBOARD",
+            {{&s, "OnFloatingDahsboardClicked"}});
+  QualityManager& quality = *m.root->AddComponent<QualityManager>();
+  quality.soundController = s.soundPlayer;
+  const char* levels[] = {"QualityLow", "QualityMedium", "QualityHigh"};
+  const char* labels[] = {"LOW", "MEDIUM", "HIGH"};
+  const char* values[] = {"-1", "0", "1"};
+  for (int i = 0; i < 3; ++i) {
+    Button* button =
+        AddButton(levels[i], advanced, {static_cast<float>(i - 1) * 450, -120}, kWideButton,
+                  labels[i], {{&quality, "QualityButtonClick", values[i]}});
+    quality.highlights[static_cast<std::size_t>(i)] =
+        AddMark("Chosen", button->GetGameObject(), {0, -100}, {300, 16}, kButtonColor);
+  }
+  AddButton("QualityNext", advanced, {0, -280}, kWideButton, "QUALITY >",
+            {{&quality, "ChangeQuality"}});
+  GameObject* bar = AddPanel("QualityLoading", *panel, false);
+  quality.loadingPanel = bar;
+  quality.loadingText = AddText("Percent", *bar, {0, 60}, "");
+  quality.fillImage =
+      AddMark("Fill", *bar, {0, -60}, {1200, 40}, kButtonColor)->GetComponent<Image>();
+  for (int i = 1; i < UIAnimationManager::kSettingsTabs; ++i) {
+    slots[static_cast<std::size_t>(i)]->SetActive(false);
   }
   AddButton("Close", *panel, {860, 440}, kSmallButton, "CLOSE",
             {{m.nav, "OnSettingPanelClose"}, {m.home, "AD_Settings2Home"}});
@@ -293,6 +379,8 @@ void BuildLoadingCovers(MenuParts& m) {
 void BuildHomeMenuScene(Scene& /*scene*/) {
   // Both only (re)fill tables, so building the menu again costs little.
   RegisterMenuTexts();
+  RegisterDrivingUiTexts();  // the switches shared with the pause panel
+  InstallMenuAdsHub();
   RegisterMenuHandlers();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag(Camera::kMainCameraTag);
@@ -317,8 +405,14 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   m.home = m.root->AddComponent<HomeManager>();
   m.levels = m.root->AddComponent<UILevelDatainfo>();
   m.nav = m.root->AddComponent<UIAnimationManager>();
+  m.settings = m.root->AddComponent<SettingsControl>();
+  m.settings->soundPlayer = player;
   auto* connector = m.root->AddComponent<MenuManagerConnector>();
   connector->levelPanel = m.levels;
+  connector->currencySpent = [](const std::string& currency, int amount, const std::string& type,
+                                const std::string& item) {
+    AdAndAnalyticsManager::SpendVirtualCurrency(currency, amount, type, item);
+  };
   m.home->menuManagerConnector = connector;
   m.home->levelDataInfo = m.levels;
   m.home->soundHost = player;

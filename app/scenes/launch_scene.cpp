@@ -10,6 +10,7 @@
 #include "game/ads/consent_requester.hpp"
 #include "game/ads/init_ads.hpp"
 #include "game/ads/request_permissions.hpp"
+#include "game/menus/game_open.hpp"
 
 namespace vex {
 
@@ -37,6 +38,7 @@ void BuildLaunchScene(Scene& /*scene*/) {
   loading->loadingText = text;
 
   GameObject::Create("NotificationPermission")->AddComponent<RequestPermissions>();
+  GameObject::Create("GameOpen")->AddComponent<GameOpen>();
 }
 
 }  // namespace vex

@@ -20,6 +20,7 @@ void RegisterMarker(std::string_view nameKey) {
   Prefabs::Register(Texts::Get(nameKey), [](GameObject& root) {
     auto* gate = root.AddComponent<BoxCollider>();
     gate->SetTrigger(true);
+    gate->SetExcludeLayers(LayerMask::kEverything);  // a marker is for show: it touches nothing
     gate->SetSize(Vector3{kRoadWidth, 4.f, 0.5f});
     gate->SetCenter(Vector3{0.f, 2.f, 0.f});
     root.SetLayer(LayerMask::kIgnoreRaycastLayer);
@@ -35,6 +36,9 @@ void AddLightSwitch(GameObject& segment, float z, bool entry) {
   auto* volume = zone->AddComponent<BoxCollider>();
   volume->SetSize(Vector3{kRoadWidth, 6.f, 1.f});
   volume->SetTrigger(true);
+  // The zone only listens for cars: it skips the contact tests with the road it lies on.
+  volume->SetExcludeLayers(
+      ~(LayerMask::Of(PhysicsLayers::kTrafficIndex) | LayerMask::Of(PhysicsLayers::kPlayerIndex)));
   auto* lights = zone->AddComponent<LightSwitchZone>();
   lights->lightsOnInside = entry;
   lights->darkenSky = entry;

@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "app/scenes/driving_scene.hpp"
-#include "app/scenes/launch_scene.hpp"
 #include "app/scenes/home_menu_scene.hpp"
+#include "app/scenes/launch_scene.hpp"
+#include "app/scenes/physics_car_scene.hpp"
 #include "app/scenes/vehicle_test_scene.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -59,10 +60,11 @@ void RegisterScenes() {
   }
   SceneManager::Register(scene_index::kLaunch, Texts::Get(kLaunchScene), BuildLaunchScene);
   RegisterVehicleTestScene();
+  RegisterPhysicsCarScene();
 }
 
 bool IsRaceScene(int buildIndex) {
-  return buildIndex >= scene_index::kFirstDriving && buildIndex != scene_index::kDisplay;
+  return buildIndex >= scene_index::kFirstDriving && buildIndex <= scene_index::kLastDriving;
 }
 
 }  // namespace vex

@@ -4,6 +4,7 @@
 #include "engine/core/object_queries.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
+#include "engine/services/ad_overlay_screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/data_texts.hpp"
@@ -13,6 +14,7 @@ namespace vex {
 namespace {
 
 constexpr int kFinger = 0;
+constexpr std::string_view kAdCloseButton = "Close";
 
 // The shown, interactable button of that name, or nullptr.
 Button* ShownButton(std::string_view name) {
@@ -22,23 +24,32 @@ Button* ShownButton(std::string_view name) {
   return nullptr;
 }
 
+// What to tap next: the close button of an ad over the menu once it shows one (the ad covers
+// everything else), else the menu's next button.
+Button* NextButton(std::string_view menuButton) {
+  if (AdOverlayScreen::Root()) return ShownButton(kAdCloseButton);
+  return ShownButton(menuButton);
+}
+
 }  // namespace
 
 void MenuAutopilot::Drive() {
   const HomeManager* home = HomeManager::Instance();
   if (!home || next_ >= kTaps.size()) return;
-  if (next_ == 0 && !pressed_ && !home->IsInteractive()) return;
-  Button* button = ShownButton(kTaps[next_]);
+  const bool adShown = AdOverlayScreen::Root() != nullptr;
+  if (next_ == 0 && !pressed_ && !adShown && !home->IsInteractive()) return;
+  Button* button = NextButton(kTaps[next_]);
   const RectTransform* rect = button ? RectTransform::Of(button->GetGameObject()) : nullptr;
   if (!rect) return;  // the panel that holds it is still opening
   const Vector2 at = rect->ScreenPosition();
   if (!pressed_) {
     InputFeed::TouchDown(kFinger, at);
     pressed_ = true;
+    pressingAd_ = adShown;
   } else {
     InputFeed::TouchUp(kFinger, at);
     pressed_ = false;
-    ++next_;
+    if (!pressingAd_) ++next_;
   }
 }
 

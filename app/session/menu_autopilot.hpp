@@ -8,7 +8,8 @@
 namespace vex {
 
 // Plays the home menu as a player would: once the menu takes input it taps play, the career
-// mode, the morning and the one-way road, which starts the current career level. Each tap is a
+// mode, the morning and the one-way road, which starts the current career level; an ad shown
+// over the menu is closed first with its close button. Each tap is a
 // touch pressed on the button's place on the screen in one frame and lifted in the next.
 class MenuAutopilot final : public AutopilotDriver {
  public:
@@ -20,6 +21,7 @@ class MenuAutopilot final : public AutopilotDriver {
  private:
   std::size_t next_ = 0;
   bool pressed_ = false;
+  bool pressingAd_ = false;
 };
 
 // Registers the driver for the home menu scene.

@@ -15,6 +15,9 @@ namespace vex {
 
 class GameObject;
 class RewardTag;
+namespace CrossPromo {
+class FileLoader;
+}
 enum class DependencyStatus;
 
 // The one place that decides whether an ad is due. Screens ask it at named placements; it
@@ -127,6 +130,8 @@ class AdAndAnalyticsManager : public Behaviour {
   // dialog), so the resume that follows it is no return to the app.
   bool pausedByOwnScreen_ = false;
   Ref<GameObject> messagePanel_;
+  // Loads the promotion once the remote values hold its description.
+  CrossPromo::FileLoader* crossPromoDataLoader_ = nullptr;
   std::string lastMessage_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/ui/text.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_texts.hpp"
+#include "game/ads/cross_promo_popup.hpp"
 
 namespace vex {
 namespace {
@@ -77,6 +78,10 @@ Routine NoInternet::Watch() {
         PauseReasons::Hold(kPauseReason);
       }
       if (AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance) hub->HideBanners();
+      using CrossPromo::CrossPromoPopupView;
+      if (CrossPromoPopupView* popup = CrossPromoPopupView::instance) {
+        if (!popup->IsClosing()) popup->ClosePopup();
+      }
       SetActive(noInternetPanel, true);
       panelShown_ = true;
     }

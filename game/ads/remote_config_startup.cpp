@@ -13,6 +13,7 @@
 #include "engine/time/time.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_network_manager.hpp"
+#include "game/ads/cross_promo_data.hpp"
 #include "game/ads/remote_keys.hpp"
 #include "game/ads/remote_values.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
@@ -253,6 +254,7 @@ void AdAndAnalyticsManager::ApplyRemoteValues() {
   if (auto parameters = remote.Text(RemoteKeys::kCrossPromoUrlParameters)) {
     s.CrossPromoUrlParameters = *parameters;
   }
+  if (crossPromoDataLoader_) crossPromoDataLoader_->LoadCrossPromoData(nullptr);
   remote.SwitchAndInterval(RemoteKeys::kCrossPromo, s.CrossPromoEnabled, s.CrossPromoEvery, true);
   if (auto text = remote.Text(RemoteKeys::kAdsEnabled); text && *text != AdSettings::kPlaceholder) {
     if (auto whole = RemoteForms::WholeInteger(*text)) s.AdsEnabled = *whole == 1;

@@ -6,6 +6,8 @@
 #include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "game/menus/home_manager.hpp"
+#include "game/menus/quality_manager.hpp"
+#include "game/menus/settings_control.hpp"
 #include "game/menus/ui_animation_manager.hpp"
 
 namespace vex {
@@ -84,6 +86,30 @@ void RegisterMenuHandlers() {
   HandlerRegistry::Register<A>(kNav, "Menu", &A::Menu);
   HandlerRegistry::Register<A>(kNav, "OpenDailyRewards", &A::OpenDailyRewards);
   HandlerRegistry::Register<A>(kNav, "CloseDailyRewards", &A::CloseDailyRewards);
+
+  using Q = QualityManager;
+  HandlerRegistry::Register<Q>("QualityManager", "ChangeQuality", &Q::ChangeQuality);
+  RegisterInt<Q>("QualityManager", "QualityButtonClick", &Q::QualityButtonClick);
+
+  using S = SettingsControl;
+  const char* kSettings = "SettingsControl";
+  HandlerRegistry::Register<S>(kSettings, "OnMusicLevelChanged", &S::OnMusicLevelChanged);
+  HandlerRegistry::Register<S>(kSettings, "MusicOff", &S::MusicOff);
+  HandlerRegistry::Register<S>(kSettings, "OnSoundFXLevelChanged", &S::OnSoundFXLevelChanged);
+  HandlerRegistry::Register<S>(kSettings, "EffectsOff", &S::EffectsOff);
+  HandlerRegistry::Register<S>(kSettings, "OnSensitivityChanged", &S::OnSensitivityChanged);
+  RegisterInt<S>(kSettings, "OnControllerTypeChanged", &S::OnControllerTypeChanged);
+  HandlerRegistry::Register<S>(kSettings, "OnAutomaticGearClicked", &S::OnAutomaticGearClicked);
+  HandlerRegistry::Register<S>(kSettings, "OnAutomaticThrottleClicked",
+                               &S::OnAutomaticThrottleClicked);
+  HandlerRegistry::Register<S>(kSettings, "InvertControlsOnClick", &S::InvertControlsOnClick);
+  HandlerRegistry::Register<S>(kSettings, "OnShowBloodClicked", &S::OnShowBloodClicked);
+  HandlerRegistry::Register<S>(kSettings, "OnMirrorsEnabledClicked", &S::OnMirrorsEnabledClicked);
+  HandlerRegistry::Register<S>(kSettings, "OnFloatingDahsboardClicked",
+                               &S::OnFloatingDahsboardClicked);
+  HandlerRegistry::Register<S>(kSettings, "OnUnitTypeChangedOn", &S::OnUnitTypeChangedOn);
+  HandlerRegistry::Register<S>(kSettings, "OnUnitTypeChangedOFF", &S::OnUnitTypeChangedOFF);
+  HandlerRegistry::Register<S>(kSettings, "NextLanguage", &S::NextLanguage);
 }
 
 }  // namespace vex

@@ -21,6 +21,9 @@ inline constexpr std::string_view kSelectedLevelNumberKey = "menu.key.selectedLe
 inline constexpr std::string_view kShownCashKey = "menu.key.shownCash";
 inline constexpr std::string_view kShownGoldKey = "menu.key.shownGold";
 inline constexpr std::string_view kShownObjectiveKey = "menu.key.shownObjective";
+inline constexpr std::string_view kQualityKey = "menu.key.quality";
+inline constexpr std::string_view kQualityDetectedKey = "menu.key.qualityDetected";
+inline constexpr std::string_view kPercentSuffix = "menu.percentSuffix";
 
 inline constexpr std::string_view kLevelLabelPrefix = "menu.levelLabelPrefix";
 inline constexpr std::string_view kLevelEventPrefix = "menu.levelEventPrefix";

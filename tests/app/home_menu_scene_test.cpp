@@ -10,9 +10,11 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/quality_settings.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/services/device.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -24,6 +26,9 @@
 #include "game/menus/home_manager.hpp"
 #include "game/menus/loading_screen_manager.hpp"
 #include "game/menus/menu_texts.hpp"
+#include "game/menus/pause_manager.hpp"
+#include "game/menus/quality_manager.hpp"
+#include "game/menus/settings_control.hpp"
 #include "game/race/car/car_prefabs.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
@@ -181,6 +186,101 @@ TEST_F(HomeMenuScene, BadStoredMenuStateReadsAsItsDefault) {
   OpenMenu();
   EXPECT_TRUE(Home().modeSelectPanel->IsActiveSelf());
   EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(MenuTexts::kReturnTargetKey)), 0);
+}
+
+TEST_F(HomeMenuScene, SettingsTouchedAreStoredAndAnnouncedToTheRun) {
+  OpenMenu();
+  int controllerEvents = 0;
+  int mirrorEvents = 0;
+  int throttleEvents = 0;
+  PauseManager::controllerModeChanged.Add([&] { ++controllerEvents; });
+  PauseManager::mirrorsChanged.Add([&] { ++mirrorEvents; });
+  PauseManager::automaticThrottleChanged.Add([&] { ++throttleEvents; });
+  PlayerProgress& progress = PlayerProgress::Instance();
+
+  ASSERT_TRUE(Tap("SettingsButton"));
+  ASSERT_TRUE(Tap("TabCONTROLS"));
+  Tap("ControllerButtons");
+  EXPECT_EQ(progress.GetControllerMode(), 2 * 1);
+  Tap("AutoThrottle");
+  EXPECT_TRUE(progress.GetAutomaticThrottle());
+  EXPECT_EQ(progress.GetControllerMode(), 2 * 1 + 1) << "the control value packs the throttle";
+  Tap("AutoGear");
+  EXPECT_TRUE(progress.GetAutomaticGear());
+  Tap("InvertControls");
+  EXPECT_TRUE(SettingsControl::InvertedControls());
+
+  ASSERT_TRUE(Tap("TabADVANCED"));
+  Tap("Mirrors");
+  EXPECT_TRUE(progress.GetMirrorsEnabled());
+  Tap("Mirrors");
+  EXPECT_FALSE(progress.GetMirrorsEnabled());
+
+  ASSERT_TRUE(Tap("TabGENERAL"));
+  Tap("Imperial");
+  EXPECT_EQ(progress.GetUnits(), 1);
+  Tap("Language");
+  EXPECT_EQ(progress.GetLanguage(), 1);
+  EXPECT_EQ(controllerEvents, 1);
+  EXPECT_EQ(throttleEvents, 1);
+  EXPECT_EQ(mirrorEvents, 2);
+}
+
+TEST_F(HomeMenuScene, TheSettingsScreenUnpacksTheStoredControllerMode) {
+  OpenMenu();
+  SettingsControl& settings = *FindObjectOfType<SettingsControl>();
+  struct Case {
+    int stored;
+    bool throttle;
+    int mode;
+  };
+  for (const Case c : {Case{5, true, 2}, Case{4, false, 2}, Case{3, true, 1}, Case{2, true, 0}}) {
+    SCOPED_TRACE(c.stored);
+    settings.Initialize(
+        {.sensitivity = 0.25f, .automaticThrottle = c.throttle, .controllerMode = c.stored});
+    EXPECT_EQ(settings.ControllerMode(), c.mode);
+    EXPECT_EQ(settings.sensitivityText->GetText(), "25%");
+    for (int card = 0; card < SettingsControl::kControllerModes; ++card) {
+      EXPECT_EQ(settings.controllerCards[static_cast<std::size_t>(card)]->IsActiveSelf(),
+                card == c.mode);
+    }
+  }
+}
+
+TEST(QualityDetection, MemoryPicksTheFirstQuality) {
+  struct Case {
+    int memory;
+    int quality;
+  };
+  for (const Case c : {Case{4000, -1}, Case{4001, 0}, Case{6100, 0}, Case{6101, 1}, Case{0, -1}}) {
+    EXPECT_EQ(QualityManager::DetectQuality(c.memory, 4000, 6101), c.quality) << c.memory;
+  }
+}
+
+TEST_F(HomeMenuScene, QualityIsDetectedOnceThenStoredAndAppliedAsThePlayerPicksIt) {
+  OpenMenu();
+  const int detected = QualityManager::DetectQuality(Device::SystemMemorySize(), 4000, 6101);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), detected + 2);
+  EXPECT_EQ(QualityManager::StoredQuality(), detected);
+
+  ASSERT_TRUE(Tap("SettingsButton"));
+  ASSERT_TRUE(Tap("TabADVANCED"));
+  Tap("QualityLow");
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
+  const auto& quality = *FindObjectOfType<QualityManager>();
+  EXPECT_TRUE(quality.loadingPanel->IsActiveSelf()) << "the bar runs";
+  for (int frame = 0; frame < 150; ++frame) runtime_.Step();
+  EXPECT_FALSE(quality.loadingPanel->IsActiveSelf());
+  EXPECT_EQ(quality.loadingText->GetText().back(), '%');
+  Tap("QualityNext");
+  EXPECT_EQ(QualityManager::StoredQuality(), 0);
+
+  // The next start keeps the player's choice; a stored value that is no quality reads medium.
+  OpenMenu();
+  EXPECT_EQ(QualityManager::StoredQuality(), 0);
+  KeyValueStore::Instance().SetInt(Texts::Get(MenuTexts::kQualityKey), 7);
+  OpenMenu();
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/time/time.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/results/completion_marks.hpp"
 #include "game/race/results/run_result.hpp"
 #include "game/race/run/world_bend_animator.hpp"

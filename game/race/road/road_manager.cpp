@@ -9,9 +9,9 @@
 #include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/scene/scene_utility.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/road/road_segment.hpp"
 

@@ -33,7 +33,7 @@ struct SegmentJoint {
   Quaternion rotation = Quaternion::Identity();
 };
 
-// One straight piece of road along +z, laid end to end with the others by the road builder. It
+// One straight stretch of road along +z, laid end to end with the others by the road builder. It
 // offers the traffic a grid of spawn cells (4 lanes by slots along the segment) in shuffled
 // order and keeps the ids of the traffic cars driving on it.
 class RoadSegment : public Behaviour {

@@ -1,8 +1,8 @@
 #include "game/race/run/begin_countdown.hpp"
 
+#include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "engine/core/routine.hpp"
 #include "game/race/common/race_texts.hpp"
 
 namespace vex {

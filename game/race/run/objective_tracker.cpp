@@ -1,7 +1,7 @@
 #include "game/race/run/objective_tracker.hpp"
 
-#include "game/data/selection/level_catalog.hpp"
 #include "game/data/catalog/level_definition.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/data/texts/level_description.hpp"
 #include "game/race/car/player_car_interface.hpp"
 #include "game/race/common/run_status.hpp"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/behaviour.hpp"
-#include "engine/math/mathf.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/math/mathf.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {

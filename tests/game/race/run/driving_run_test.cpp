@@ -130,6 +130,8 @@ TEST_F(DrivingRunTest, TheCountdownStartsTheRaceAfterAboutTwoPointSevenRealSecon
   CoreManager& run = Load(GameMode::TimedMode);
   runtime.Step();
   EXPECT_EQ(run.State(), RunState::Countdown);
+  EXPECT_LT(run.Car()->GetTopSpeedKmh(), 60.f)
+      << "the drag test (beyond 150 km/h) leaves no top speed behind";
   const float start = Time::RealtimeSinceStartup();
   ASSERT_TRUE(RunUntilRacing(run));
   EXPECT_NEAR(Time::RealtimeSinceStartup() - start, 3.8f / 1.4f, 2.f / 60.f);
@@ -181,6 +183,19 @@ TEST_F(DrivingRunTest, ACrashRevivedForCoinsThenDeclinedEndsTheRunOnceWithItsRew
   EXPECT_EQ(stats.GetTotalCrashes(), 2);
   EXPECT_GT(stats.GetTotalDistanceKm(), 0.f);
   EXPECT_EQ(PlayerProgress::Instance().GetBestEndlessSingleLine(), run.Points());
+}
+
+TEST_F(DrivingRunTest, ATimeUpRevivedWithNoTimeLeftRacesOnWithThirtySeconds) {
+  CoreManager& run = Load(GameMode::TimedMode);
+  ASSERT_TRUE(RunUntilRacing(run));
+  run.ObjectiveTimer().SetRemaining(0.5);
+  GameEnd* end = FindObjectOfType<GameEnd>();
+  ASSERT_TRUE(runtime.RunUntil([&] { return end->IsOfferOpen(); }, 60 * 5));
+  EXPECT_EQ(run.State(), RunState::None);
+  ASSERT_TRUE(end->ReviveCash());
+  EXPECT_TRUE(run.IsRacing()) << "the countdown played once already: it completes at once";
+  runtime.Step();
+  EXPECT_NEAR(run.ObjectiveTimer().Remaining(), 30.f, 0.1f);
 }
 
 TEST_F(DrivingRunTest, ARunWithoutLevelsEndsAtItsCrashAndAFreeRunRecordsNothing) {

@@ -1,0 +1,142 @@
+#include "app/scenes/physics_car_scene.hpp"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/time.hpp"
+#include "game/data/replay/builder/replay_car_builder.hpp"
+#include "game/data/replay/ghost_car.hpp"
+#include "game/data/replay/replay_recording.hpp"
+#include "game/data/replay/replay_texts.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/race/car/car_texts.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_tuning.hpp"
+#include "game/race/physics_car/car_physics.hpp"
+#include "game/race/physics_car/physics_car_prefab.hpp"
+#include "game/race/physics_car/physics_car_texts.hpp"
+#include "game/race/presentation/tyre_mark_mesh.hpp"
+#include "game/race/presentation/wheel_effects.hpp"
+
+namespace vex {
+namespace {
+
+constexpr std::string_view kSceneName = "scene.physicsCarTest";
+constexpr float kRoadLength = 800.0f;
+constexpr float kRoadHalfWidth = 7.5f;
+constexpr int kRoadSurfaceLayer = 23;
+constexpr float kStartHeight = 0.6f;
+constexpr float kLapSeconds = 12.0f;
+
+void BuildPhysicsCarTest(Scene& /*scene*/) {
+  PhysicsLayers::Register();
+  GroundSurfaces::GetOrCreate();
+  TyreMarkMesh::GetOrCreate();
+  // A stretch of the run's road: one straight strip along +z, 15 m wide, on the road surface.
+  GameObject* road = GameObject::Create("Road", Vector3{0.0f, -0.5f, kRoadLength / 2.0f - 50.0f},
+                                        Quaternion::Identity());
+  road->SetLayer(kRoadSurfaceLayer);
+  road->AddComponent<BoxCollider>()->SetSize({2.0f * kRoadHalfWidth, 1.0f, kRoadLength});
+
+  LevelCatalog& catalog = LevelCatalog::Instance();
+  const std::string name = catalog.selectedCar.empty() && !catalog.Cars().empty()
+                               ? catalog.Cars().front()
+                               : catalog.selectedCar;
+  GameObject* carObject =
+      PhysicsCarPrefab::Build(name.empty() ? std::string("Car") : name,
+                              Vector3{RunTuning::lanePositions[3], kStartHeight, 0.0f});
+
+  GameObject* camera =
+      GameObject::Create("Main Camera", Vector3{0.0f, 4.0f, -10.0f}, Quaternion::Identity());
+  camera->SetTag(Camera::kMainCameraTag);
+  camera->AddComponent<Camera>();
+  camera->GetTransform().SetParent(&carObject->GetTransform(), true);
+
+  auto* course = GameObject::Create("Physics Car Course")->AddComponent<PhysicsCarCourse>();
+  course->car = Ref<CarPhysics>(carObject->GetComponent<CarPhysics>());
+}
+
+}  // namespace
+
+void PhysicsCarCourse::Start() {
+  Begin();
+}
+
+void PhysicsCarCourse::Update() {
+  CarPhysics* c = car.Get();
+  if (!c || leg == Leg::Done) return;
+  const float t = Time::TimeSinceSceneLoad() - legStart_;
+  Drive(*c, t);
+  if (t < kLapSeconds) return;
+  if (leg == Leg::Recording) {
+    lapDistance = c->DistanceDriven();
+    recorded = c->StopRecording(true, true, &saved);
+    loaded = ReplayFiles::LoadRecording(ReplayFiles::ReplayPath(ReplayFiles::ReplayFileName()));
+    Log::Info("Physical car lap: {} m, {} samples, replay {}", static_cast<int>(lapDistance),
+              recorded ? recorded->samples.size() : 0, saved ? "saved" : "not saved");
+    SecondLap(*c);
+  } else {
+    leg = Leg::Done;
+    Log::Info("Physical car second lap done beside its replay");
+  }
+}
+
+void PhysicsCarCourse::Begin() {
+  legStart_ = Time::TimeSinceSceneLoad();
+  if (CarPhysics* c = car.Get()) {
+    if (auto* recorder = c->GetGameObject().GetComponent<ReplayRecorder>()) {
+      recorder->StartRecording();
+    }
+  }
+}
+
+void PhysicsCarCourse::Drive(CarPhysics& c, float t) {
+  const bool launch = t < 7.0f;
+  c.Throttle(launch ? 1.0f : 0.0f);
+  c.Brake(launch ? 0.0f : 1.0f);
+  float steer = 0.0f;
+  if (t > 3.0f && t < 3.8f) steer = -0.25f;
+  if (t > 3.8f && t < 4.6f) steer = 0.25f;
+  c.Steer(steer);
+}
+
+void PhysicsCarCourse::SecondLap(CarPhysics& c) {
+  GameObject* copy =
+      ReplayCarBuilder::GetOrCreate().MakeReplayCar(c.GetGameObject(), "Ignore Raycast");
+  replayCar = Ref<GameObject>(copy);
+  // The live car starts over two lanes to the left of its recorded lap.
+  Rigidbody* body = c.GetGameObject().GetComponent<Rigidbody>();
+  const Vector3 start{RunTuning::lanePositions[1], kStartHeight, 0.0f};
+  body->SetVelocity(Vector3());
+  body->SetAngularVelocity(Vector3());
+  body->SetPosition(start);
+  body->SetRotation(Quaternion::Identity());
+  c.GetTransform().SetPositionAndRotation(start, Quaternion::Identity());
+  if (auto* ghost = copy->GetComponent<GhostCar>()) {
+    ghost->SetRecording(loaded ? loaded : recorded);
+    ghost->JumpToSample(0);
+    ghost->PlayGhost(true, loaded ? loaded : recorded);
+  }
+  leg = Leg::Replaying;
+  legStart_ = Time::TimeSinceSceneLoad();
+}
+
+void RegisterPhysicsCarScene() {
+  RegisterCarTexts();
+  RegisterRaceTexts();
+  RegisterPhysicsCarTexts();
+  RegisterReplayTexts();
+  Texts::Set(kSceneName, "PhysicsCarTest");
+  SceneManager::Register(scene_index::kPhysicsCarTest, Texts::Get(kSceneName), BuildPhysicsCarTest);
+}
+
+}  // namespace vex

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/behaviour.hpp"
+#include "game/ads/cross_promo_data.hpp"
+
+namespace vex::CrossPromo {
+
+class CrossPromoPopupView;
+
+// Decides whether the promotion pop-up may appear now and opens it, counting how often it was
+// offered and shown.
+class CrossPromoManager : public Behaviour {
+ public:
+  static inline CrossPromoManager* instance = nullptr;
+  // Promotion data is ready; also set by the pop-up picture's write on another thread.
+  static inline std::atomic<bool> loaded{false};
+  static constexpr const char* kCounterKey = "promo.chances";
+
+  using Completion = std::function<void(bool success, std::optional<std::string> error)>;
+
+  int nrOfTimesToShow = 0;
+  bool doNotShowAfterImageClick = false;
+  bool allowMultipleDisplaysPerSession = false;
+  PromoFile promoFile;
+
+  void Initialize(Completion callback = nullptr);
+  bool ConditionsAreMet();
+  void ShowCrossPromoPopup();
+  void DisplayCrossPromo();
+  void ShowCrossPromoOnClick();
+  void LoadingDone(std::optional<std::string> error);
+
+  static int CrossPromoCounter();
+  static void SetCrossPromoCounter(int value);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  bool ReadyToShow() const;
+  bool ShowCrossPromo();
+  CrossPromoPopupView* Open();
+
+  Completion CompleteMethod;
+  bool initialized_ = false;
+  bool alreadyShown_ = false;
+  FileLoader* loader_ = nullptr;
+};
+
+// The pop-up: the game stands still while it is open, the banners are hidden, the cached
+// picture shows, and a press on it opens the promoted game's store page.
+class CrossPromoPopupView : public Behaviour {
+ public:
+  static inline CrossPromoPopupView* instance = nullptr;
+  // The reason this pop-up holds the game still.
+  static constexpr const char* kPauseReason = "cross-promotion";
+  // The closing animation's length (it plays in real time: the game stands still meanwhile).
+  static constexpr float kCloseSeconds = 0.5f;
+
+  void OpenURL();
+  void ClosePopup();
+  const std::shared_ptr<Sprite>& Picture() const { return picture_; }
+  float AspectRatio() const { return aspect_; }
+  bool IsClosing() const { return closing_; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  Routine DestroyAfterClose();
+  Routine SetAppOpenBoolFalse();
+
+  std::shared_ptr<Sprite> picture_;
+  float aspect_ = 0.f;
+  bool closing_ = false;
+};
+
+}  // namespace vex::CrossPromo

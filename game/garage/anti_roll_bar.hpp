@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/wheel/physics_wheel.hpp"
+
+namespace vex {
+
+
+// Keeps a drivable car flat in corners: every physics step it compares the suspension travel of
+// the two wheels of each axle and pushes the two sides of the body apart by the difference.
+class AntiRollBar : public Behaviour {
+ public:
+  // How far a wheel hangs below its rest against its suspension travel, from its ground contact;
+  // a wheel in the air counts as fully hanging (1). `grounded` says whether it touches.
+  static float WheelTravel(const PhysicsWheel& wheel, bool& grounded);
+
+  Ref<PhysicsWheel> frontLeftWheel;
+  Ref<PhysicsWheel> frontRightWheel;
+  Ref<PhysicsWheel> rearLeftWheel;
+  Ref<PhysicsWheel> rearRightWheel;
+  float stiffness = 1000.0f;  // force per unit of travel difference
+  float multiplier = 1.0f;
+
+ protected:
+  void FixedUpdate() override;
+
+ private:
+  void ApplyAxle(Rigidbody& body, PhysicsWheel* left, PhysicsWheel* right) const;
+
+  Ref<Rigidbody> body_;
+};
+
+}  // namespace vex

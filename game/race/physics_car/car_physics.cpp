@@ -1,0 +1,565 @@
+#include "game/race/physics_car/car_physics.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/collision.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/wheel/physics_wheel.hpp"
+#include "engine/render/material.hpp"
+#include "engine/time/time.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/data/replay/ghost_car.hpp"
+#include "game/data/replay/replay_player.hpp"
+#include "game/garage/anti_roll_bar.hpp"
+#include "game/race/car/car_texts.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/physics_car/car_audio.hpp"
+#include "game/race/physics_car/physics_car_texts.hpp"
+#include "game/race/physics_car/replay_recorder.hpp"
+#include "game/race/physics_car/wheel_set.hpp"
+#include "game/race/presentation/cockpit_animator.hpp"
+#include "game/race/presentation/follow_camera.hpp"
+
+namespace vex {
+namespace {
+
+constexpr float kFinalDriveByLevel[] = {1.25f, 1.12f, 1.0f, 0.9f, 0.83f};
+constexpr float kSpringTargetByLevel[] = {0.43f, 0.22f, 0.14f, 0.09f, 0.06f};
+constexpr float kAntiRollByLevel[] = {300.0f, 600.0f, 900.0f, 1300.0f, 2000.0f};
+constexpr float kTorqueStep = 0.0052f;
+constexpr float kBrakeStep = 0.04f;
+constexpr float kStiffnessStep = 0.006f;
+constexpr float kCollisionDamping = 2.5f;
+constexpr float kCollisionDampingTime = 0.2f;
+constexpr float kSideStiffnessSpeed = 8.5f;  // km/h
+constexpr float kDampingSpeed = 50.0f;       // km/h
+constexpr float kThrottleLiftRate = 10.0f;
+
+bool InLevelTable(int level) {
+  return level >= 0 && level <= 4;
+}
+
+}  // namespace
+
+Rigidbody* CarPhysics::Body() {
+  if (!body_) body_ = Ref<Rigidbody>(GetGameObject().GetComponent<Rigidbody>());
+  return body_.Get();
+}
+
+void CarPhysics::LinkCompanions() {
+  GameObject& object = GetGameObject();
+  if (!player_) player_ = Ref<ReplayPlayer>(object.GetComponent<ReplayPlayer>());
+  if (!wheelSet_) {
+    wheelSet_ = Ref<WheelSet>(object.GetComponent<WheelSet>());
+    if (WheelSet* wheels = wheelSet_.Get()) wheels->SetOwner(this);
+  }
+  replayMode_ = static_cast<bool>(player_);
+  if (replayMode_ && !ghost_) ghost_ = Ref<GhostCar>(object.GetComponent<GhostCar>());
+}
+
+void CarPhysics::Awake() {
+  LinkCompanions();
+  if (replayMode_) return;
+  GameObject& object = GetGameObject();
+  audio_ = Ref<CarAudio>(object.GetComponent<CarAudio>());
+  cockpit_ = Ref<CockpitAnimator>(object.GetComponentInChildren<CockpitAnimator>(true));
+  if (CarAudio* audio = audio_.Get(); audio && wheelSet_) {
+    for (int i = 0; i < 4; ++i) {
+      if (CarWheel* wheel = wheelSet_->WheelAt(i)) {
+        wheel->slipEvent.Add(audio, [audio](int layer, float slip, float rpm) {
+          audio->OnWheelSlip(layer, slip, rpm);
+        });
+      }
+    }
+  }
+  antiRoll_ = Ref<AntiRollBar>(object.GetComponent<AntiRollBar>());
+  recorder_ = Ref<ReplayRecorder>(object.GetComponent<ReplayRecorder>());
+  liftDetector_.lift.Add(this, [this](float amount) { throttleLift.Raise(amount); });
+  baseTorque = maxTorque;
+  baseBrakeTorque = brakeTorque;
+  baseSideStiffness = sideStiffness;
+  if (Rigidbody* body = Body()) {
+    baseDamping_ = body->GetAngularDrag();
+    mass_ = body->GetMass();
+  }
+  extraDamping_ = 0.0f;
+  extraDampingTimer_ = kCollisionDampingTime;
+  gravity_ = Physics::GetGravity().Magnitude();
+}
+
+void CarPhysics::Start() {
+  LinkCompanions();
+  if (replayMode_) return;
+  SetGear(kNeutral);
+  steerSensitivity_ = PlayerProgress::Instance().GetSensitivity();
+  Rigidbody* body = Body();
+  if (body && centreOfMass) {
+    body->SetCenterOfMass(
+        Vector3::Scale(centreOfMass->GetLocalPosition(), GetTransform().GetLocalScale()));
+  }
+  distance_ = 0.0f;
+  driveTime_ = 0.0f;
+  crashCount_ = 0;
+  if (body) {
+    Vector3 inertia = body->GetInertiaTensor();
+    inertia.y *= 0.7f;
+    body->SetInertiaTensor(inertia);
+  }
+  if (brakeLightMaterial) {
+    brakeLightMaterial->SetFloat(Texts::Get(PhysicsCarTexts::kEmissionProperty), baseEmission);
+    brakeLight_ = 0.0f;
+  }
+  if (CarAudio* audio = audio_.Get()) audio->HookUp();
+}
+
+// --- inputs ---
+
+void CarPhysics::Throttle(float value) {
+  const float v = std::clamp(value, 0.0f, 1.0f);
+  if (!automatic) {
+    throttle_ = v;
+  } else if (gear_ <= 0) {
+    brake_ = v;
+    if (autoEngage && v > 0.5f && speed_ < 5.0f) TryShift(kNeutral);
+  } else {
+    throttle_ = v;
+    if (gear_ == kNeutral && autoEngage && v > 0.5f) TryShift(2);
+  }
+}
+
+void CarPhysics::Brake(float value) {
+  const float v = std::clamp(value, 0.0f, 1.0f);
+  if (!automatic) {
+    brake_ = v;
+  } else if (gear_ > kNeutral) {
+    brake_ = v;
+    if (autoEngage && v > 0.5f && speed_ < 5.0f) TryShift(kNeutral);
+  } else if (gear_ == kNeutral) {
+    brake_ = v;
+    if (autoEngage && v > 0.5f && speed_ < 5.0f) TryShift(0);
+  } else {
+    throttle_ = v;
+  }
+}
+
+void CarPhysics::ExtraBrake(float value) {
+  extraBrake_ = std::clamp(value, 0.0f, 1.0f);
+}
+
+void CarPhysics::Handbrake(float value) {
+  handbrake_ = value;
+}
+
+void CarPhysics::Steer(float value) {
+  steer_ = value;
+  if (CockpitAnimator* cockpit = cockpit_.Get()) cockpit->SteerWheel(value);
+}
+
+void CarPhysics::SetSuspensionLevel(int level) {
+  suspensionLevel = level;
+  ApplySuspensionLevels();
+}
+
+void CarPhysics::SetAntiRollLevel(int level) {
+  antiRollLevel = level;
+  ApplyAntiRollLevel();
+}
+
+void CarPhysics::SetRideHeightLevel(int level) {
+  rideHeightLevel = level;
+  ApplySuspensionLevels();
+}
+
+// --- queries ---
+
+float CarPhysics::ReplaySpeed() const {
+  if (const ReplayPlayer* player = player_.Get()) return player->Speed();
+  if (const SpeedSource* source = GetGameObject().GetComponent<SpeedSource>()) {
+    return source->speed;
+  }
+  return 1.0f;
+}
+
+float CarPhysics::ReplaySignedSpeed() const {
+  if (const ReplayPlayer* player = player_.Get()) return player->SignedSpeed();
+  if (const SpeedSource* source = GetGameObject().GetComponent<SpeedSource>()) {
+    return source->signedSpeed;
+  }
+  return 1.0f;
+}
+
+Vector3 CarPhysics::ReplayLocalVelocity() const {
+  if (const ReplayPlayer* player = player_.Get()) return player->LocalVelocity();
+  if (const SpeedSource* source = GetGameObject().GetComponent<SpeedSource>()) {
+    return source->localVelocity;
+  }
+  return Vector3();
+}
+
+float CarPhysics::CurrentSpeed() const {
+  return replayMode_ ? ReplaySpeed() : speed_;
+}
+
+Vector3 CarPhysics::CurrentLocalVelocity() const {
+  return replayMode_ ? ReplayLocalVelocity() : localVelocity_;
+}
+
+float CarPhysics::GearRatio() const {
+  if (gear_ < 0 || gear_ >= static_cast<int>(gearRatios.size())) return 0.0f;
+  return gearRatios[gear_];
+}
+
+float CarPhysics::FinalDriveFactor() const {
+  return InLevelTable(finalDriveLevel) ? kFinalDriveByLevel[finalDriveLevel] : 1.0f;
+}
+
+// --- gears ---
+
+void CarPhysics::SetGear(int gear) {
+  gear_ = gear;
+  if (gear == 0) {
+    gearLabel_ = Texts::Get(CarTexts::kGearReverse);
+  } else if (gear == kNeutral) {
+    gearLabel_ = Texts::Get(CarTexts::kGearNeutral);
+  } else {
+    gearLabel_ = std::to_string(gear - 1);
+  }
+}
+
+void CarPhysics::TryShift(int gear) {
+  if (gear >= 0 && gear < static_cast<int>(gearRatios.size()) && handbrake_ < 0.1f &&
+      gear != gear_) {
+    ShiftTo(gear);
+  }
+}
+
+void CarPhysics::ShiftTo(int gear) {
+  justShifted_ = true;
+  if (gear == 0 || (gear > 1 && (gear_ == 0 || gear_ == 1))) driveEngaged.Raise(gear != 0);
+  if (CockpitAnimator* cockpit = cockpit_.Get()) {
+    if (gear > gear_) cockpit->LeverUp();
+    if (gear < gear_) cockpit->LeverDown();
+  }
+  SetGear(gear);
+  throttle_ = 0.0f;
+  gearChanged.Raise(gear);
+}
+
+void CarPhysics::AutoShift() {
+  if (gear_ < 2 || !wheelSet_) return;
+  const float x = wheelSet_->DrivenWheelRpm() * FinalDriveFactor() * finalDrive;
+  if (x <= 10.0f) return;
+  const float limit = (maxRpm - 100.0f) / x;
+  for (int i = static_cast<int>(gearRatios.size()) - 2; i >= 2; --i) {
+    if (gearRatios[i] > limit) {
+      TryShift(i + 1);
+      return;
+    }
+  }
+  TryShift(2);
+}
+
+// --- recording and replay copies ---
+
+std::shared_ptr<ReplayRecording> CarPhysics::Recording() const {
+  const ReplayRecorder* recorder = recorder_.Get();
+  return recorder ? recorder->CurrentRecording() : nullptr;
+}
+
+std::shared_ptr<ReplayRecording> CarPhysics::StopRecording(bool overwrite, bool save, bool* saved) {
+  if (saved) *saved = false;
+  // A recorder added after the car was created is found here.
+  if (!recorder_) recorder_ = Ref<ReplayRecorder>(GetGameObject().GetComponent<ReplayRecorder>());
+  ReplayRecorder* recorder = recorder_.Get();
+  if (!recorder) return nullptr;
+  const bool write = save && (overwrite || !recorder->RecordingFileExists());
+  return recorder->FinishRecording(write, std::trunc(distance_), saved);
+}
+
+void CarPhysics::HideForReplay(bool on) {
+  for (const Ref<GameObject>& object : replayHiddenObjects) {
+    if (object) object->SetActive(on);
+  }
+  if (CockpitAnimator* cockpit = cockpit_.Get()) cockpit->SetEnabled(on);
+}
+
+void CarPhysics::ShowForReplay(bool on) {
+  for (const Ref<GameObject>& object : replayShownObjects) {
+    if (object) object->SetActive(on);
+  }
+}
+
+// --- levels ---
+
+void CarPhysics::ApplySuspensionLevels() {
+  if (!wheelSet_) return;
+  const float spring = gravity_ * mass_ / 8.0f * (1.0f + static_cast<float>(suspensionLevel));
+  for (int i = 0; i < 4; ++i) {
+    CarWheel* wheel = wheelSet_->WheelAt(i);
+    if (!wheel) continue;
+    if (InLevelTable(suspensionLevel)) {
+      wheel->SetTargetPosition(kSpringTargetByLevel[suspensionLevel] *
+                               (1.0f - static_cast<float>(rideHeightLevel) / 12.0f));
+    }
+    wheel->SetSuspensionTravel(0.05f + 0.07f * static_cast<float>(rideHeightLevel));
+    wheel->SetSpring(spring);
+    wheel->SetDamper(spring / 8.0f);
+  }
+}
+
+void CarPhysics::ApplyAntiRollLevel() {
+  if (AntiRollBar* bar = antiRoll_.Get()) {
+    bar->stiffness = InLevelTable(antiRollLevel) ? kAntiRollByLevel[antiRollLevel] : 1000.0f;
+  }
+}
+
+void CarPhysics::ApplyUpgradeLevels() {
+  maxTorque = baseTorque * (1.0f + kTorqueStep * static_cast<float>(engineLevelA) +
+                            kTorqueStep * static_cast<float>(engineLevelB));
+  brakeTorque = baseBrakeTorque * (1.0f + kBrakeStep * static_cast<float>(brakeLevel));
+  sideStiffness = baseSideStiffness + kStiffnessStep * static_cast<float>(handlingLevel);
+}
+
+// --- the physics step ---
+
+void CarPhysics::FixedUpdate() {
+  const float dt = Time::FixedDeltaTime();
+  if (replayMode_) {
+    UpdateWheelVisuals(true, dt);
+    if (const GhostCar* ghost = ghost_.Get(); ghost && ghost->mode == GhostMode::REPLAY) {
+      if (WheelSet* wheels = wheelSet_.Get()) wheels->UpdateReplayWheels(dt);
+    }
+    return;
+  }
+  Rigidbody* body = Body();
+  WheelSet* wheels = wheelSet_.Get();
+  if (!body || body->IsKinematic() || !wheels) return;
+
+  if (rearWheelsDriven && frontWheelsDriven) {
+    wheels->driveType = WheelSet::kAllWheel;
+  } else if (rearWheelsDriven) {
+    wheels->driveType = WheelSet::kRearWheel;
+  } else if (frontWheelsDriven) {
+    wheels->driveType = WheelSet::kFrontWheel;
+  }
+
+  const Vector3 v = GetTransform().InverseTransformDirection(body->GetVelocity()) * kVelocityScale;
+  localVelocity_ = v;
+  speed_ = v.Magnitude() * 3.6f;
+  signedSpeed_ = v.z < 0.0f ? -speed_ : speed_;
+  distance_ += dt * speed_ / 3.6f;
+  driveTime_ += dt;
+
+  // A car sliding sideways is pushed on along its nose, so that a slide carries speed.
+  if (std::abs(v.z) > 2.0f) {
+    body->AddForce(GetTransform().Forward() * (std::abs(2.0f * v.x * mass_ / v.z) * 0.01f));
+  }
+  if (automatic) AutoShift();
+  UpdateWheelVisuals(false, dt);
+  ApplyBrakes();
+  ApplySteering();
+  UpdateEngine(dt);
+  UpdateBrakeLights(dt);
+
+  if (extraDamping_ != 0.0f) {
+    extraDampingTimer_ -= dt;
+    if (extraDampingTimer_ < 0.0f) {
+      extraDamping_ = 0.0f;
+      extraDampingTimer_ = kCollisionDampingTime;
+    }
+  }
+  body->SetAngularDrag(speed_ < kDampingSpeed
+                           ? extraDamping_ + baseDamping_
+                           : extraDamping_ +
+                                 baseDamping_ * (1.0f + (speed_ - kDampingSpeed) * 0.2f));
+  const float stiffness = speed_ < kSideStiffnessSpeed ? baseSideStiffness : sideStiffness;
+  for (int i = 0; i < 4; ++i) {
+    if (CarWheel* wheel = wheels->WheelAt(i)) wheel->sidewaysStiffnessFactor = stiffness;
+  }
+  if (liveTuning) {
+    ApplySuspensionLevels();
+    ApplyAntiRollLevel();
+    ApplyUpgradeLevels();
+  }
+  liftDetector_.Update(dt, throttle_, kThrottleLiftRate);
+  wheels->DriveTorque(torqueMultiplier * engineTorque_ * GearRatio() * FinalDriveFactor() *
+                      finalDrive);
+  wheels->UpdateWheels(dt);
+  if (CarAudio* audio = audio_.Get()) audio->Step(dt);
+}
+
+void CarPhysics::ApplyBrakes() {
+  WheelSet& wheels = *wheelSet_;
+  wheels.SetHandbrake(handbrake_ * brakeTorque);
+  const float hold = speed_ < 5.0f && (gear_ == kNeutral || throttle_ <= 0.4f) ? 1.0f : 0.0f;
+  wheels.SetBrake(brakeTorque * (extraBrake_ + brake_ + hold));
+}
+
+void CarPhysics::ApplySteering() {
+  if (speed_ > 50.0f) steerScale_ = 1.0f - (speed_ - 50.0f) * steerReduction * 0.01f;
+  wheelSet_->SetSteer(steerScale_ * steer_ * maxSteerAngle);
+}
+
+void CarPhysics::UpdateEngine(float dt) {
+  engineRpm_ = std::max(WheelEngineRpm(dt), idleRpm);
+  rpmRate_ = gear_ == kNeutral
+                 ? 0.0f
+                 : std::clamp((engineRpm_ - previousRpm_) / kRpmPerRadPerSecond, -10.0f, 10.0f);
+  engineTorque_ = WorkOutEngineTorque();
+  previousRpm_ = engineRpm_;
+}
+
+float CarPhysics::WheelEngineRpm(float dt) {
+  if (gear_ == kNeutral) {
+    const float r = previousRpm_ + engineTorque_ / engineInertia * dt * kRpmPerRadPerSecond;
+    wheelRpm_ = r;
+    return r;
+  }
+  const float target = wheelSet_->DrivenWheelRpm() * GearRatio() * FinalDriveFactor() * finalDrive;
+  if (std::abs(target - wheelRpm_) >= 1000.0f || catchingUp_ || justShifted_) {
+    catchingUp_ = true;
+    wheelRpm_ += (target - wheelRpm_) * std::clamp(3.0f * dt, 0.0f, 1.0f);
+    if (std::abs(target - wheelRpm_) < 50.0f) {
+      catchingUp_ = false;
+      justShifted_ = false;
+    }
+    return wheelRpm_;
+  }
+  wheelRpm_ = target;
+  return target;
+}
+
+float CarPhysics::WorkOutEngineTorque() {
+  const float rpm = engineRpm_;
+  engineBraking_ = (rpm > -idleRpm && rpm < idleRpm + 20.0f)
+                       ? 0.0f
+                       : engineBrakeCoefficient * (1.0f + rpm / kRpmPerRadPerSecond);
+  inertiaTorque_ = gear_ == kNeutral ? 0.0f : rpmRate_ * 30.0f;
+  const float pedal = rpm > maxRpm ? 0.0f : throttle_;
+  return pedal * (maxTorque + engineBraking_) - engineBraking_ - inertiaTorque_;
+}
+
+void CarPhysics::UpdateBrakeLights(float dt) {
+  Material* material = brakeLightMaterial.get();
+  if (!material) return;
+  const bool braking = brake_ > 0.01f || extraBrake_ > 0.01f;
+  const std::string& property = Texts::Get(PhysicsCarTexts::kEmissionProperty);
+  if (braking && brakeLight_ < baseEmission + 2.0f) {
+    brakeLight_ += dt / 0.03f;
+    material->SetFloat(property, brakeLight_);
+  } else if (!braking && brakeLight_ > baseEmission) {
+    brakeLight_ -= dt / 0.03f;
+    material->SetFloat(property, brakeLight_);
+  }
+}
+
+void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
+  WheelSet* wheels = wheelSet_.Get();
+  float spinRate = 0.0f;
+  if (replay) {
+    const float s = ReplaySpeed();
+    const float sv = ReplaySignedSpeed();
+    spinRate = s < 0.025f  ? 0.0f
+               : s < 0.06f ? sv / s * 30.0f
+               : s < 40.0f ? sv / s * 900.0f
+                           : sv * 22.5f;
+  }
+  const Ref<PhysicsWheel>* colliders[4] = {&frontLeftWheel, &frontRightWheel, &rearLeftWheel,
+                                           &rearRightWheel};
+  const Ref<Transform>* meshes[4] = {&frontLeftMesh, &frontRightMesh, &rearLeftMesh,
+                                     &rearRightMesh};
+  for (int i = 0; i < 4; ++i) {
+    PhysicsWheel* collider = colliders[i]->Get();
+    if (!collider) continue;
+    const Transform& frame = collider->GetTransform();
+    const Vector3 centre = frame.TransformPoint(collider->GetCenter());
+    const Vector3 up = frame.Up();
+    const float travel = collider->GetSuspensionDistance();
+    const float radius = collider->GetRadius();
+    RaycastHit rayHit;
+    bool onGround = false;
+    if (replay) {
+      onGround = Physics::Raycast(centre, -up, rayHit, travel + radius);
+      if (wheels) {
+        if (CarWheel* wheel = wheels->WheelAt(i)) {
+          wheel->StoreRayHit(onGround ? rayHit : RaycastHit());
+        }
+      }
+    } else {
+      // A live wheel has just probed the same line down from its top: its contact places the
+      // mesh without a second ray.
+      WheelHit contact;
+      onGround = collider->GetGroundHit(contact);
+      rayHit.point = contact.point;
+    }
+    if (i == 0) {
+      if (replay) {
+        displaySteer_ = player_ ? player_->SteerAngle() : 0.0f;
+      } else {
+        displaySteer_ += (collider->GetSteerAngle() - displaySteer_) *
+                         std::clamp(dt * steerSensitivity_ * 1.5f, 0.0f, 1.0f);
+      }
+    }
+    float yaw = 0.0f;
+    if (i == 0) yaw = displaySteer_;
+    if (i == 1) yaw = rightDisplayAngle_ = displaySteer_ + 180.0f;
+    if (i == 3) {
+      const PhysicsWheel* rearRight = rearRightWheel.Get();
+      yaw = (rearRight ? rearRight->GetSteerAngle() : 0.0f) + 180.0f;
+    }
+    if (Transform* mesh = meshes[i]->Get()) {
+      mesh->SetPosition(onGround ? rayHit.point + up * radius : centre - up * travel);
+      mesh->SetRotation(frame.GetRotation() * Quaternion::Euler(spinAngles_[i], yaw, 0.0f));
+    }
+    const bool left = i % 2 == 0;
+    const float turn = replay ? spinRate * dt : collider->GetRpm() * 6.0f * dt;
+    spinAngles_[i] += left ? turn : -turn;
+  }
+}
+
+// --- collisions ---
+
+void CarPhysics::OnCollisionEnter(const Collision& collision) {
+  // The road is touched all the time and counts for nothing; traffic is a hit.
+  const std::int32_t roadMask = PhysicsLayers::RoadMask();
+  const int layerA = roadMask ? std::countr_zero(static_cast<std::uint32_t>(roadMask)) : -1;
+  const int layerB = PhysicsLayers::TrafficLayer();
+  bool touchesA = false;
+  bool touchesB = false;
+  bool touchesOther = false;
+  for (const ContactPoint& contact : collision.Contacts()) {
+    const Collider* mine = contact.thisCollider.Get();
+    const Collider* other = contact.otherCollider.Get();
+    const int myLayer = mine ? mine->GetGameObject().GetLayer() : -1;
+    const int otherLayer = other ? other->GetGameObject().GetLayer() : -1;
+    touchesA |= myLayer == layerA || otherLayer == layerA;
+    touchesB |= otherLayer == layerB;
+    touchesOther |= otherLayer != layerA && otherLayer != layerB;
+  }
+  if (touchesB) {
+    hit.Raise();
+    if (!touchesOther) crash.Raise();
+    if (touchesOther && !touchesA) {
+      ++crashCount_;
+      crash.Raise();
+    }
+    return;
+  }
+  if (touchesA) return;
+  extraDamping_ = kCollisionDamping;
+  if (touchesOther) {
+    ++crashCount_;
+    crash.Raise();
+  }
+}
+
+}  // namespace vex

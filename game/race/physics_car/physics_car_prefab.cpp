@@ -1,0 +1,91 @@
+#include "game/race/physics_car/physics_car_prefab.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/wheel/wheel_collider.hpp"
+#include "game/garage/anti_roll_bar.hpp"
+#include "game/race/physics_car/car_audio.hpp"
+#include "game/race/physics_car/car_physics.hpp"
+#include "game/race/physics_car/replay_recorder.hpp"
+#include "game/race/physics_car/wheel_set.hpp"
+
+namespace vex {
+namespace {
+
+constexpr float kMass = 1500.0f;
+constexpr float kRadius = 0.35f;
+constexpr Vector3 kWheelPlaces[4] = {
+    {-0.8f, 0.0f, 1.3f}, {0.8f, 0.0f, 1.3f}, {-0.8f, 0.0f, -1.3f}, {0.8f, 0.0f, -1.3f}};
+constexpr const char* kWheelNames[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+
+}  // namespace
+
+GameObject* PhysicsCarPrefab::Build(const std::string& name, const Vector3& position) {
+  GameObject* root = GameObject::Create(name, position, Quaternion::Identity());
+  root->SetActive(false);
+  root->AddComponent<BoxCollider>()->SetSize({1.8f, 0.5f, 4.0f});
+  auto* body = root->AddComponent<Rigidbody>();
+  body->SetMass(kMass);
+  body->SetAngularDrag(0.05f);
+  GameObject* centre = GameObject::Create("CentreOfMass", &root->GetTransform());
+  centre->GetTransform().SetLocalPosition({0.0f, -0.2f, 0.0f});
+
+  auto* wheels = root->AddComponent<WheelSet>();
+  PhysicsWheel* colliders[4] = {};
+  Transform* meshes[4] = {};
+  Ref<CarWheel>* slots[4] = {&wheels->frontLeft, &wheels->frontRight, &wheels->rearLeft,
+                             &wheels->rearRight};
+  for (int i = 0; i < 4; ++i) {
+    GameObject* object = GameObject::Create(kWheelNames[i], &root->GetTransform());
+    object->GetTransform().SetLocalPosition(kWheelPlaces[i]);
+    auto* collider = object->AddComponent<WheelCollider>();
+    collider->SetRadius(kRadius);
+    collider->SetSuspensionDistance(0.3f);
+    collider->SetSuspensionSpring({35000.0f, 4500.0f, 0.5f});
+    auto* wheel = object->AddComponent<CarWheel>();
+    wheel->forwardGrip = 1.0f;
+    wheel->forwardSlide = 0.6f;
+    wheel->sideGrip = 1.0f;
+    wheel->sideSlide = 0.75f;
+    *slots[i] = Ref<CarWheel>(wheel);
+    colliders[i] = collider;
+    GameObject* mesh =
+        GameObject::Create(std::string(kWheelNames[i]) + "Mesh", &root->GetTransform());
+    meshes[i] = &mesh->GetTransform();
+  }
+  root->AddComponent<AntiRollBar>();
+  auto* bar = root->GetComponent<AntiRollBar>();
+  bar->frontLeftWheel = Ref<PhysicsWheel>(colliders[0]);
+  bar->frontRightWheel = Ref<PhysicsWheel>(colliders[1]);
+  bar->rearLeftWheel = Ref<PhysicsWheel>(colliders[2]);
+  bar->rearRightWheel = Ref<PhysicsWheel>(colliders[3]);
+  root->AddComponent<CarAudio>();
+  root->AddComponent<ReplayRecorder>();
+
+  auto* car = root->AddComponent<CarPhysics>();
+  car->frontLeftWheel = Ref<PhysicsWheel>(colliders[0]);
+  car->frontRightWheel = Ref<PhysicsWheel>(colliders[1]);
+  car->rearLeftWheel = Ref<PhysicsWheel>(colliders[2]);
+  car->rearRightWheel = Ref<PhysicsWheel>(colliders[3]);
+  car->frontLeftMesh = Ref<Transform>(meshes[0]);
+  car->frontRightMesh = Ref<Transform>(meshes[1]);
+  car->rearLeftMesh = Ref<Transform>(meshes[2]);
+  car->rearRightMesh = Ref<Transform>(meshes[3]);
+  car->centreOfMass = Ref<Transform>(&centre->GetTransform());
+  // Wheel torques of our colliders are real N·m: the engine's torque is scaled down to them.
+  car->maxRpm = 6500.0f;
+  car->idleRpm = 900.0f;
+  car->maxTorque = 400.0f;
+  car->torqueMultiplier = 0.4f;
+  car->brakeTorque = 3000.0f;
+  car->gearRatios = {-3.2f, 0.0f, 3.4f, 2.1f, 1.5f, 1.15f, 0.92f};
+  car->finalDrive = 3.6f;
+  car->rearWheelsDriven = true;
+  car->automatic = true;
+  root->SetActive(true);
+  return root;
+}
+
+}  // namespace vex

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+#include "game/race/physics_car/car_wheel.hpp"
+
+namespace vex {
+
+class CarPhysics;
+
+// The four wheels of a physical car: shares out the drive torque by drive type, the brakes
+// (45 % front, 55 % rear), the handbrake (rear) and the steering (front), and tells the engine
+// how fast the driven wheels turn.
+class WheelSet : public Behaviour {
+ public:
+  enum DriveType { kRearWheel = 0, kFrontWheel = 1, kAllWheel = 2 };
+
+  void SetOwner(CarPhysics* car);
+  void DriveTorque(float torque);
+  // The driven wheels' mean rpm, smoothed over about a second.
+  float DrivenWheelRpm();
+  void SetHandbrake(float torque);
+  void SetBrake(float torque);
+  void SetSteer(float angle);
+  // 0 front-left, 1 front-right, 2 rear-left, 3 rear-right; nullptr otherwise.
+  CarWheel* WheelAt(int index) const;
+  float WheelRpmAt(int index) const;
+  float SkidCount() const;
+  void UpdateWheels(float dt);
+  void UpdateReplayWheels(float dt);
+  bool AllWheelsSet();
+
+  int driveType = kRearWheel;
+  Ref<CarWheel> frontLeft;
+  Ref<CarWheel> frontRight;
+  Ref<CarWheel> rearLeft;
+  Ref<CarWheel> rearRight;
+  float smoothedDriveTorque = 0.0f;
+  Ref<CarPhysics> owner;
+  float smoothedDrivenRpm = 0.0f;
+  bool allWheelsSet = false;
+};
+
+}  // namespace vex

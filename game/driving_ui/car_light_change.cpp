@@ -24,17 +24,21 @@ float VEX_CarLightChange::FlareFactor(float distance, bool showroom) {
   return 8.f / std::pow(d + 1.7f, 0.78f) - 0.67f;
 }
 
-void VEX_CarLightChange::Awake() {
-  showroom_ = IsDisplayScene();
+// The car's builder sets the lights after creating the component: they are taken at the start.
+void VEX_CarLightChange::Start() {
   for (const Ref<LensFlare>& flare : flares) {
     const float brightness = flare ? flare->Brightness() : 0.f;
     baseBrightness_.push_back(showroom_ ? brightness : brightness * 1.5f);
   }
   mainCamera_ = Camera::Main();
   AudioFadeHub::GetOrCreate().Register(*this, &GetGameObject());
+  TakeMaterials();
+  SetTail(tailEmission_);
+  SetHead(headEmission_);
 }
 
 void VEX_CarLightChange::OnEnable() {
+  showroom_ = IsDisplayScene();
   SetUp();
   isLit_ = flaresOn_ = backLightsOn_ = true;
 }
@@ -44,13 +48,17 @@ void VEX_CarLightChange::OnDisable() {
 }
 
 // The showroom shares the car's materials; a run gives each car copies of its own.
-void VEX_CarLightChange::SetUp() {
+void VEX_CarLightChange::TakeMaterials() {
   if (Renderer* tail = tailRenderer.Get()) {
     tailMaterial_ = showroom_ ? tail->SharedMaterial() : tail->GetMaterial();
   }
   if (Renderer* head = headRenderer.Get()) {
     headMaterial_ = showroom_ ? head->SharedMaterial() : head->GetMaterial();
   }
+}
+
+void VEX_CarLightChange::SetUp() {
+  TakeMaterials();
   headlightsFlag_ = braking_ = headlightsOn_ = highBeamOn_ = positionLightsOn_ = false;
   SpotOff();
   SetHead(0.f);

@@ -67,12 +67,13 @@ class VEX_CarLightChange : public Behaviour, public ICarLamps, public LateRefres
   void SetListenerActive(bool active) override { SetEnabled(active); }
 
  protected:
-  void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   void SetUp();
+  void TakeMaterials();
   void SetTail(float emission);
   void SetHead(float emission);
   void SpotOff();

@@ -62,13 +62,17 @@ InputManager::InputManager() : lowTimeColour_(RunColours::timerWarning) {}
 void InputManager::Awake() {
   SceneSingleton<InputManager>::Awake();
   phoneControls = Input::TouchSupported();
+  controlValue_ = 1;
+  initialized_ = false;
+}
+
+// The scene sets the time-attack panel after creating the hub.
+void InputManager::Start() {
   const GameMode mode = LevelCatalog::Instance().CurrentMode();
   if (GameObject* panel = timeTrialAndTimeAttack.Get()) {
     if (mode == GameMode::TimedMode) panel->SetActive(true);
     if (mode == GameMode::CarrierMode && TimeLimitLevel()) panel->SetActive(false);
   }
-  controlValue_ = 1;
-  initialized_ = false;
 }
 
 void InputManager::OnDestroy() {

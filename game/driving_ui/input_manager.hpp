@@ -96,6 +96,7 @@ class InputManager : public SceneSingleton<InputManager> {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 

@@ -6,10 +6,10 @@
 #include "engine/core/log.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/ui/text.hpp"
-#include "game/driving_ui/driving_ui_texts.hpp"
-#include "game/driving_ui/nitro_stock.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/driving_ui/input_manager.hpp"
+#include "game/driving_ui/nitro_stock.hpp"
 #include "game/race/car/player_car_interface.hpp"
 
 namespace vex {

@@ -48,10 +48,14 @@ Event<>& UIHandler::ReleaseAllButtons() {
 void UIHandler::Awake() {
   SceneSingleton<UIHandler>::Awake();
   AudioListener::SetVolume(1.f);
-  if (GameObject* source = soundSource.Get()) soundPlayer_ = source->GetComponent<SoundEffects>();
   effectsVolume_ = EffectsVolume();
   effectsChanged_ =
       PauseManager::soundEffectsChanged.Add(this, [this] { effectsVolume_ = EffectsVolume(); });
+}
+
+// The scene sets the sound source after creating the screen.
+void UIHandler::Start() {
+  if (GameObject* source = soundSource.Get()) soundPlayer_ = source->GetComponent<SoundEffects>();
 }
 
 void UIHandler::OnDestroy() {

@@ -101,6 +101,7 @@ class UIHandler : public SceneSingleton<UIHandler> {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

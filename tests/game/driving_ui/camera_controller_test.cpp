@@ -34,8 +34,10 @@ TEST(AngleSmootherTest, TurnsTheShortWayRound) {
 
 TEST_F(CameraTest, EachViewSetsItsNearClipPlane) {
   const std::pair<VEXCameraController::View, float> cases[] = {
-      {VEXCameraController::View::RacingView, 0.3f}, {VEXCameraController::View::Exterior, 0.3f},
-      {VEXCameraController::View::Interior, 0.12f},  {VEXCameraController::View::Hood, 0.12f},
+      {VEXCameraController::View::RacingView, 0.3f},
+      {VEXCameraController::View::Exterior, 0.3f},
+      {VEXCameraController::View::Interior, 0.12f},
+      {VEXCameraController::View::Hood, 0.12f},
       {VEXCameraController::View::GameOver, 0.12f}};
   for (const auto& [view, nearClip] : cases) {
     controller->SetView(static_cast<int>(view));

@@ -25,8 +25,8 @@ class GaugesTest : public testing::DrivingUiTest {
 
 // Halves go to the even neighbour in double precision: 43.75 × 1.2 = 52.5 shows 52.
 TEST_F(GaugesTest, ShownFiguresRoundHalvesToEven) {
-  const std::pair<float, int> cases[] = {{43.75f, 52}, {41.25f, 50}, {0.f, 0}, {100.f, 120},
-                                         {-43.75f, -52}};
+  const std::pair<float, int> cases[] = {
+      {43.75f, 52}, {41.25f, 50}, {0.f, 0}, {100.f, 120}, {-43.75f, -52}};
   for (const auto& [value, shown] : cases) {
     EXPECT_EQ(HudTuning::DisplayFigure(value), shown) << value;
   }

@@ -151,12 +151,10 @@ class LoopSoundJournal : public Behaviour, public SoundEffects {
 TEST_F(TouchControlsTest, TheLowTimeWarningColoursTheTimerAndOwnsTheLoopSound) {
   GameObject* sounds = GameObject::Create("sounds");
   auto* journal = sounds->AddComponent<LoopSoundJournal>();
-  GameObject* screen = GameObject::Create("hud");
-  screen->SetActive(false);
-  auto* hud = screen->AddComponent<UIHandler>();
+  auto* hud = GameObject::Create("hud")->AddComponent<UIHandler>();
   hud->soundSource = sounds;
   hud->timeText = GameObject::Create("time")->AddComponent<Text>();
-  screen->SetActive(true);
+  runtime.Step();
   // The hub shows the same low time and plays nothing.
   run.remaining = 3.f;
   hub->RefreshHud();

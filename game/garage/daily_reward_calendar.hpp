@@ -13,6 +13,11 @@ class DailyRewardGarage {
   virtual bool IsCarOwned(int rosterIndex) const = 0;
   // Makes the car the player's at once: owned, stored and selected.
   virtual void GrantCar(int rosterIndex) = 0;
+  // The garage's pictures of it, once the reward has been shown: the car brought into view,
+  // the purchase hints and the browser's lock marks redrawn.
+  virtual void ShowGrantedCar(int /*rosterIndex*/) {}
+  virtual void RefreshHints() {}
+  virtual void RefreshOwnedSlots() {}
 };
 
 // One claimed day: its index and what it paid.

@@ -13,6 +13,9 @@ inline constexpr std::string_view kDailyLastClaimKey = "key.dailyLastClaim";
 // Followed by the car's roster index in decimal.
 inline constexpr std::string_view kCarUnlockedKeyPrefix = "key.carUnlocked";
 
+inline constexpr std::string_view kDailyDayLabel = "daily.dayLabel";
+inline constexpr std::string_view kDailyDaysLeft = "daily.daysLeft";
+
 inline constexpr std::string_view kCashCurrency = "currency.cash";
 inline constexpr std::string_view kGoldCurrency = "currency.gold";
 inline constexpr std::string_view kDailyItemType = "analytics.dailyItemType";
@@ -28,6 +31,8 @@ inline constexpr std::string_view kOneChargeLeftMessage = "nitro.oneChargeLeft";
 inline constexpr std::string_view kNitroCountSuffix = "nitro.countSuffix";
 inline constexpr std::string_view kNitroRefillFormat = "nitro.refillFormat";
 inline constexpr std::string_view kNitroPriceFormat = "nitro.priceFormat";
+
+inline constexpr std::string_view kCashSuffix = "cash.suffix";
 
 inline constexpr std::string_view kBarSeparator = "bar.separator";
 inline constexpr std::string_view kHandlingScaleFormat = "bar.handlingScaleFormat";

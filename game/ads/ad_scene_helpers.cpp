@@ -1,6 +1,7 @@
 #include "game/ads/ad_scene_helpers.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/net/reachability.hpp"
 #include "engine/ui/button.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"

@@ -13,6 +13,7 @@
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/garage/rewarded_coin_animation.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/game_end_manager.hpp"
 
@@ -104,6 +105,10 @@ void RewardedAdsManager::Grant(RewardType type, int cashAmount) {
 
 void RewardedAdsManager::GrantCash(int amount) {
   const int cash = std::clamp(amount, 0, kCashRewardCap);
+  if (RewardedCoinAnimation* coins = RewardedCoinAnimation::instance) {
+    coins->PlayCashReward(cash);
+    return;
+  }
   if (targets && targets->PlayCashReward(cash)) return;
   // No animation in this scene: the watched ad still pays, without the flight.
   PlayerProgress& progress = PlayerProgress::Instance();

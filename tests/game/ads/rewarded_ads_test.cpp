@@ -7,6 +7,7 @@
 #include "engine/services/ad_overlay.hpp"
 #include "game/ads/ad_timer.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/garage/rewarded_coin_animation.hpp"
 #include "game/race/results/game_end.hpp"
 #include "tests/game/ads/ads_fixture.hpp"
 
@@ -127,6 +128,13 @@ TEST_F(RewardedAdsTest, MenuNitroAnimatesFromTheMenuCardAndCashWithoutAnimationI
   PlayerProgress::Instance().SetCoins(5);
   rewards->GrantCash(-300);
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 5) << "a negative reward takes nothing";
+
+  // With the scene's coin animation the animation credits the cash, once.
+  GameObject::Create("Coins")->AddComponent<RewardedCoinAnimation>();
+  targets.calls.clear();
+  rewards->GrantCash(1000);
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 1005);
+  EXPECT_TRUE(targets.calls.empty());
 }
 
 TEST_F(RewardedAdsTest, TheReviveCountdownStandsStillWhileAnAdIsUnderWay) {

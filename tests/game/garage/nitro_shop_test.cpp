@@ -69,10 +69,10 @@ TEST_F(NitroShopTest, TheAdRewardIsOfferedOnlyWithRoomForItsTwoCharges) {
   RewardTag* tag = GameObject::Create("tag")->AddComponent<RewardTag>();
   Given(8, 0);
   EXPECT_EQ(shop->RequestAdNitro(*tag), NitroShopResult::AdRequested);
-  EXPECT_EQ(shop->AddNitro(NitroShop::kAdCharges), NitroShopResult::Added);
+  EXPECT_EQ(shop->AddNitro(NitroShop::kAdCharges, 13), NitroShopResult::Added);
   EXPECT_EQ(Stock(), 10);
   EXPECT_EQ(shop->RequestAdNitro(*tag), NitroShopResult::StockFull);
-  EXPECT_EQ(shop->AddNitro(NitroShop::kAdCharges), NitroShopResult::StockFull);
+  EXPECT_EQ(shop->AddNitro(NitroShop::kAdCharges, 13), NitroShopResult::StockFull);
   Given(9, 0);
   EXPECT_EQ(shop->RequestAdNitro(*tag), NitroShopResult::OneChargeLeft);
 }
@@ -92,7 +92,7 @@ TEST_F(NitroShopTest, TheLabelsFollowTheStoredStock) {
 TEST_F(NitroShopTest, AddingToAnEmptyGaugeRefillsIt) {
   Given(2, 0);
   NitroStock::Instance().SetSavedFill(0.f);
-  shop->AddNitro(1);
+  shop->AddNitro(1, 14);
   EXPECT_FLOAT_EQ(NitroStock::Instance().SavedFill(), 1.f);
 }
 
@@ -117,6 +117,33 @@ TEST_F(NitroShopTest, ThePanelSlidesWhileTheGameIsPaused) {
   EXPECT_FALSE(panelObject->IsActiveSelf());
   EXPECT_FLOAT_EQ(panel->AnchoredPosition().x, NitroShop::kClosedX);
   EXPECT_FALSE(blocker->IsActiveSelf());
+  Time::SetTimeScale(1.f);
+}
+
+// The icons only show charges already in the stock: they fly while the game is paused, and
+// closing the shop mid-flight clears them and keeps the charges.
+TEST_F(NitroShopTest, IconsFlyFromTheCardAndLeavingClearsThem) {
+  GameObject* strip = GameObject::Create("strip");
+  strip->AddComponent<RectTransform>();
+  shop->nitroSlots.resize(16);
+  RectTransform* card = GameObject::Create("card")->AddComponent<RectTransform>();
+  card->GetTransform().SetParent(&strip->GetTransform(), false);
+  shop->nitroSlots[NitroShop::kMenuOneCard] = Ref<RectTransform>(card);
+  GameObject* icon = GameObject::Create("icon");
+  icon->AddComponent<RectTransform>();
+  icon->SetActive(false);
+  shop->iconTemplate = Ref<GameObject>(icon);
+  Given(3, 5);
+  Time::SetTimeScale(0.f);
+  shop->BuyOneNitro();
+  EXPECT_EQ(Stock(), 4) << "in the stock before any icon flies";
+  runtime.RunFrames(2);
+  EXPECT_EQ(card->GetTransform().ChildCount(), 1u);
+  shop->GetGameObject().SetActive(false);
+  runtime.Step();
+  EXPECT_EQ(card->GetTransform().ChildCount(), 0u);
+  EXPECT_EQ(strip->GetTransform().ChildCount(), 1u) << "only the card is left";
+  EXPECT_EQ(Stock(), 4);
   Time::SetTimeScale(1.f);
 }
 

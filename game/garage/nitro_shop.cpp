@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -93,7 +94,11 @@ NitroShopResult NitroShop::Sell(int count, std::string_view item, int card) {
   AdAndAnalyticsManager::SpendVirtualCurrency(Texts::Get(GarageTexts::kGoldCurrency), price,
                                               Texts::Get(item),
                                               Texts::Get(GarageTexts::kNitroItemId));
-  return AddNitro(count, card);
+  const NitroShopResult result = AddNitro(count, card);
+  // The gold and the charges reach the file in one write: a game killed now keeps both or
+  // neither.
+  KeyValueStore::Instance().Save();
+  return result;
 }
 
 NitroShopResult NitroShop::BuyOneNitro() {

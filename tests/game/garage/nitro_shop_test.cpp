@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -87,6 +88,16 @@ TEST_F(NitroShopTest, TheLabelsFollowTheStoredStock) {
   shop->BuyRemainingNitro();
   EXPECT_EQ(count->GetText(), "10/10");
   EXPECT_EQ(refill->GetText(), Texts::Get(GarageTexts::kNitroFullMessage));
+}
+
+TEST_F(NitroShopTest, APurchaseIsInTheStoreWhenItReturns) {
+  Given(4, 6);
+  KeyValueStore::Instance().Save();
+  shop->BuyRemainingNitro();
+  EXPECT_FALSE(KeyValueStore::Instance().HasPendingChanges()) << "nothing waits for the frame end";
+  Relaunch();
+  EXPECT_EQ(Stock(), 10);
+  EXPECT_EQ(Gold(), 0);
 }
 
 TEST_F(NitroShopTest, AddingToAnEmptyGaugeRefillsIt) {

@@ -6,7 +6,9 @@
 
 #include "engine/anim/tweens.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -35,6 +37,7 @@ void NitroShop::Start() {
 void NitroShop::OnDisable() {
   // An animation cut short by leaving the screen must not leave the screen blocked.
   SetShown(emptyPanel, false);
+  icons_.Clear();
 }
 
 void NitroShop::OnDestroy() {
@@ -72,17 +75,18 @@ NitroShopResult NitroShop::Refuse(NitroShopResult why) {
   return why;
 }
 
-NitroShopResult NitroShop::AddNitro(int count) {
+NitroShopResult NitroShop::AddNitro(int count, int card) {
   SoundManager::PlayButtonSound();
   NitroStock& stock = NitroStock::Instance();
   if (stock.Count() >= NitroStock::kMax) return NitroShopResult::StockFull;
   if (!isMenu) SetShown(addNitro, false);
   stock.Change(count);
   if (stock.SavedFill() <= 0.f) stock.SetSavedFill(1.f);
+  if (GetGameObject().IsActiveInHierarchy()) StartRoutine(FlyIcons(count, card));
   return NitroShopResult::Added;
 }
 
-NitroShopResult NitroShop::Sell(int count, std::string_view item) {
+NitroShopResult NitroShop::Sell(int count, std::string_view item, int card) {
   PlayerProgress& progress = PlayerProgress::Instance();
   const int price = count * kPricePerCharge;
   if (progress.GetGold() < price) return Refuse(NitroShopResult::NotEnoughGold);
@@ -90,20 +94,24 @@ NitroShopResult NitroShop::Sell(int count, std::string_view item) {
   AdAndAnalyticsManager::SpendVirtualCurrency(Texts::Get(GarageTexts::kGoldCurrency), price,
                                               Texts::Get(item),
                                               Texts::Get(GarageTexts::kNitroItemId));
-  return AddNitro(count);
+  const NitroShopResult result = AddNitro(count, card);
+  // The gold and the charges reach the file in one write: a game killed now keeps both or
+  // neither.
+  KeyValueStore::Instance().Save();
+  return result;
 }
 
 NitroShopResult NitroShop::BuyOneNitro() {
   if (NitroStock::Instance().Count() >= NitroStock::kMax) {
     return Refuse(NitroShopResult::StockFull);
   }
-  return Sell(1, GarageTexts::kNitroOneItem);
+  return Sell(1, GarageTexts::kNitroOneItem, isMenu ? kMenuOneCard : kRaceOneCard);
 }
 
 NitroShopResult NitroShop::BuyRemainingNitro() {
   const int missing = NitroStock::kMax - NitroStock::Instance().Count();
   if (missing <= 0) return Refuse(NitroShopResult::StockFull);
-  return Sell(missing, GarageTexts::kNitroRefillItem);
+  return Sell(missing, GarageTexts::kNitroRefillItem, isMenu ? kMenuRefillCard : kRaceRefillCard);
 }
 
 NitroShopResult NitroShop::RequestAdNitro(const RewardTag& tag) {
@@ -112,6 +120,36 @@ NitroShopResult NitroShop::RequestAdNitro(const RewardTag& tag) {
   if (stock == NitroStock::kMax - 1) return Refuse(NitroShopResult::OneChargeLeft);
   if (AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance) hub->RequestRewardedAd(tag);
   return NitroShopResult::AdRequested;
+}
+
+// The charges are in the stock already; the icons only show where they went.
+Routine NitroShop::FlyIcons(int count, int card) {
+  icons_.Clear();
+  GameObject* original = iconTemplate.Get();
+  RectTransform* origin =
+      card >= 0 && card < static_cast<int>(nitroSlots.size()) ? nitroSlots[card].Get() : nullptr;
+  if (!original || !origin) co_return;
+  for (int i = 0; i < count; ++i) {
+    icons_.Pop(*original, origin->GetTransform(), 100, true);
+    co_await WaitRealSeconds{CoinFlight::kGapSeconds};
+  }
+  co_await WaitRealSeconds{CoinFlight::kPopSeconds};
+  Transform* grandparent = origin->GetTransform().GetParent();
+  if (grandparent && grandparent->GetParent()) grandparent = grandparent->GetParent();
+  RectTransform* target = endPosition.Get();
+  for (const Ref<GameObject>& ref : icons_.Coins()) {
+    GameObject* icon = ref.Get();
+    if (!icon) continue;
+    if (grandparent) icon->GetTransform().SetParent(grandparent, true);
+    RectTransform* rect = icon->GetComponent<RectTransform>();
+    if (rect && target) {
+      const Vector3 end = target->GetTransform().GetLocalPosition();
+      Tweens::AnchorPos(*rect, Vector2{end.x, end.y}, CoinFlight::kPopSeconds).SetRealtime();
+    }
+    co_await WaitRealSeconds{CoinFlight::kGapSeconds};
+  }
+  co_await WaitRealSeconds{CoinFlight::kPopSeconds};
+  icons_.Clear();
 }
 
 void NitroShop::OpenNitroShop() {

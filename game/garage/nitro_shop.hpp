@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/game_object.hpp"
@@ -8,6 +10,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/driving_ui/nitro_manager.hpp"
+#include "game/garage/coin_flight.hpp"
 
 namespace vex {
 
@@ -26,6 +29,9 @@ class NitroShop : public Behaviour {
   static constexpr int kAdCharges = 2;
   static constexpr float kSlideSeconds = 0.4f;
   static constexpr float kClosedX = -2000.f;
+  // The cards the icons fly from, in the menu and in the pause shop.
+  static constexpr int kMenuOneCard = 14, kMenuRefillCard = 15;
+  static constexpr int kRaceOneCard = 1, kRaceRefillCard = 2;
 
   bool isMenu = true;
   Ref<RectTransform> nitroPanel;
@@ -34,6 +40,9 @@ class NitroShop : public Behaviour {
   Ref<Text> remainingNitroPriceText;
   Ref<GameObject> emptyPanel;
   Ref<GameObject> plusIcon;
+  std::vector<Ref<RectTransform>> nitroSlots;  // the cards
+  Ref<GameObject> iconTemplate;
+  Ref<RectTransform> endPosition;
   // Driving scene only.
   Ref<GameObject> addNitro;
   Ref<Button> nitroButton;
@@ -42,8 +51,9 @@ class NitroShop : public Behaviour {
   NitroShopResult BuyOneNitro();
   NitroShopResult BuyRemainingNitro();
   NitroShopResult RequestAdNitro(const RewardTag& tag);
-  // Adds charges (the ad reward, a purchase); nothing once the stock is full.
-  NitroShopResult AddNitro(int count);
+  // Adds charges (the ad reward, a purchase) and flies their icons from `card`; nothing once
+  // the stock is full.
+  NitroShopResult AddNitro(int count, int card);
 
   void OpenNitroShop();
   void CloseNitroShop();
@@ -56,9 +66,11 @@ class NitroShop : public Behaviour {
  private:
   void Redraw(int stock);
   NitroShopResult Refuse(NitroShopResult why);
-  NitroShopResult Sell(int count, std::string_view item);
+  NitroShopResult Sell(int count, std::string_view item, int card);
+  Routine FlyIcons(int count, int card);
 
   ListenerId stockChanged_;
+  CoinFlight icons_;
 };
 
 }  // namespace vex

@@ -10,6 +10,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_settings.hpp"
 #include "game/data/data_texts.hpp"
@@ -69,6 +70,7 @@ int RewardedCoinAnimation::PlayCashReward(int amount) {
   AdAndAnalyticsManager::EarnVirtualCurrency(Texts::Get(GarageTexts::kCashCurrency), paid,
                                              Texts::Get(GarageTexts::kRewardedCashItemType),
                                              Texts::Get(DataTexts::kMenuScene));
+  KeyValueStore::Instance().Save();
   if (GetGameObject().IsActiveInHierarchy()) StartRoutine(FlyCoins());
   return paid;
 }

@@ -163,6 +163,7 @@ TEST_F(DailyRewardCalendarTest, AClaimIsInTheStoreWhenItReturns) {
   PlayerProgress::Instance().SetCoins(10);
   Store().Save();
   ASSERT_TRUE(calendar.Claim(garage));
+  EXPECT_FALSE(Store().HasPendingChanges()) << "nothing waits for the frame end";
   Relaunch();
   RegisterGarageTexts();
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 110);

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -69,10 +70,10 @@ TEST_F(NitroShopTest, TheAdRewardIsOfferedOnlyWithRoomForItsTwoCharges) {
   RewardTag* tag = GameObject::Create("tag")->AddComponent<RewardTag>();
   Given(8, 0);
   EXPECT_EQ(shop->RequestAdNitro(*tag), NitroShopResult::AdRequested);
-  EXPECT_EQ(shop->AddNitro(NitroShop::kAdCharges), NitroShopResult::Added);
+  EXPECT_EQ(shop->AddNitro(NitroShop::kAdCharges, 13), NitroShopResult::Added);
   EXPECT_EQ(Stock(), 10);
   EXPECT_EQ(shop->RequestAdNitro(*tag), NitroShopResult::StockFull);
-  EXPECT_EQ(shop->AddNitro(NitroShop::kAdCharges), NitroShopResult::StockFull);
+  EXPECT_EQ(shop->AddNitro(NitroShop::kAdCharges, 13), NitroShopResult::StockFull);
   Given(9, 0);
   EXPECT_EQ(shop->RequestAdNitro(*tag), NitroShopResult::OneChargeLeft);
 }
@@ -89,10 +90,20 @@ TEST_F(NitroShopTest, TheLabelsFollowTheStoredStock) {
   EXPECT_EQ(refill->GetText(), Texts::Get(GarageTexts::kNitroFullMessage));
 }
 
+TEST_F(NitroShopTest, APurchaseIsInTheStoreWhenItReturns) {
+  Given(4, 6);
+  KeyValueStore::Instance().Save();
+  shop->BuyRemainingNitro();
+  EXPECT_FALSE(KeyValueStore::Instance().HasPendingChanges()) << "nothing waits for the frame end";
+  Relaunch();
+  EXPECT_EQ(Stock(), 10);
+  EXPECT_EQ(Gold(), 0);
+}
+
 TEST_F(NitroShopTest, AddingToAnEmptyGaugeRefillsIt) {
   Given(2, 0);
   NitroStock::Instance().SetSavedFill(0.f);
-  shop->AddNitro(1);
+  shop->AddNitro(1, 14);
   EXPECT_FLOAT_EQ(NitroStock::Instance().SavedFill(), 1.f);
 }
 
@@ -117,6 +128,33 @@ TEST_F(NitroShopTest, ThePanelSlidesWhileTheGameIsPaused) {
   EXPECT_FALSE(panelObject->IsActiveSelf());
   EXPECT_FLOAT_EQ(panel->AnchoredPosition().x, NitroShop::kClosedX);
   EXPECT_FALSE(blocker->IsActiveSelf());
+  Time::SetTimeScale(1.f);
+}
+
+// The icons only show charges already in the stock: they fly while the game is paused, and
+// closing the shop mid-flight clears them and keeps the charges.
+TEST_F(NitroShopTest, IconsFlyFromTheCardAndLeavingClearsThem) {
+  GameObject* strip = GameObject::Create("strip");
+  strip->AddComponent<RectTransform>();
+  shop->nitroSlots.resize(16);
+  RectTransform* card = GameObject::Create("card")->AddComponent<RectTransform>();
+  card->GetTransform().SetParent(&strip->GetTransform(), false);
+  shop->nitroSlots[NitroShop::kMenuOneCard] = Ref<RectTransform>(card);
+  GameObject* icon = GameObject::Create("icon");
+  icon->AddComponent<RectTransform>();
+  icon->SetActive(false);
+  shop->iconTemplate = Ref<GameObject>(icon);
+  Given(3, 5);
+  Time::SetTimeScale(0.f);
+  shop->BuyOneNitro();
+  EXPECT_EQ(Stock(), 4) << "in the stock before any icon flies";
+  runtime.RunFrames(2);
+  EXPECT_EQ(card->GetTransform().ChildCount(), 1u);
+  shop->GetGameObject().SetActive(false);
+  runtime.Step();
+  EXPECT_EQ(card->GetTransform().ChildCount(), 0u);
+  EXPECT_EQ(strip->GetTransform().ChildCount(), 1u) << "only the card is left";
+  EXPECT_EQ(Stock(), 4);
   Time::SetTimeScale(1.f);
 }
 

@@ -209,9 +209,8 @@ void TORV_WheelCollider::AlignWheelModel() {
   model.GetGameObject().SetActive(enabled);
   if (!enabled) return;
   PhysicsWheel& physics = *GetPhysicsWheel();
-  Vector3 position;
-  Quaternion pose;
-  physics.GetWorldPose(position, pose);
+  // The model turns by the package's own spin angle, so only the wheel's centre is taken.
+  const Vector3 position = physics.GetWorldPosition();
   wheelSpinAngle = std::fmod(wheelSpinAngle + physics.GetRpm() * 6.f * Time::DeltaTime(), 360.f);
   const Transform& self = GetTransform();
   const bool left = LocalSideways() < 0.f;

@@ -57,15 +57,9 @@ Rigidbody* BodyOf(const Ref<TORV_CarController>& car) {
 
 }  // namespace
 
-PhysicsWheel* TORV_WheelCollider::GetPhysicsWheel() {
-  if (PhysicsWheel* known = wheelCollider.Get()) return known;
+PhysicsWheel* TORV_WheelCollider::FindPhysicsWheel() {
   wheelCollider = GetGameObject().GetComponent<PhysicsWheel>();
   return wheelCollider.Get();
-}
-
-bool TORV_WheelCollider::IsPhysicsWheelEnabled() {
-  const PhysicsWheel* physics = GetPhysicsWheel();
-  return physics && physics->IsEnabled();
 }
 
 void TORV_WheelCollider::AddMotorTorque(float torque) {

@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
@@ -205,6 +206,7 @@ void BuildDrivingHud() {
   RegisterPauseTexts();
   RegisterDrivingUiHandlers();
   HudChannels::GetOrCreate();
+  if (!EventSystem::Current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   GameObject* canvasObject = GameObject::Create("DrivingHudCanvas");
   canvasObject->AddComponent<Canvas>()->SetSortingOrder(10);
   auto* scaler = canvasObject->AddComponent<CanvasScaler>();
@@ -258,8 +260,10 @@ void BuildDrivingHud() {
   speedFill->SetFillMethod(Image::FillMethod::Horizontal);
   speedometer->fillImage = speedFill;
   hub->speedoMeter = speedometer;
-  hub->insideSpeedText = speedometer->speedText;
-  hub->insideGearText = speedometer->gearText;
+  // The dashboard readouts of the cockpit views.
+  hub->insideSpeedText =
+      Label("InsideSpeed", canvas, {0.5f, 0.f}, {-330.f, 60.f}, {180.f, 60.f}, 40);
+  hub->insideGearText = Label("InsideGear", canvas, {0.5f, 0.f}, {330.f, 60.f}, {120.f, 60.f}, 40);
   Image* revBar = Panel("RevBar", canvas, {0.5f, 0.f}, {0.f, 300.f}, {520.f, 24.f}, kAccent);
   revBar->SetFillMethod(Image::FillMethod::Horizontal);
   auto* revs = revBar->GetGameObject().AddComponent<VEX_RmpControl>();

@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/menu/menu_manager_connector.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/menu/settings_view.hpp"
@@ -408,6 +409,10 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   m.settings->soundPlayer = player;
   auto* connector = m.root->AddComponent<MenuManagerConnector>();
   connector->levelPanel = m.levels;
+  connector->currencySpent = [](const std::string& currency, int amount, const std::string& type,
+                                const std::string& item) {
+    AdAndAnalyticsManager::SpendVirtualCurrency(currency, amount, type, item);
+  };
   m.home->menuManagerConnector = connector;
   m.home->levelDataInfo = m.levels;
   m.home->soundHost = player;

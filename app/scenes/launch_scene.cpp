@@ -8,8 +8,10 @@
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_network_manager.hpp"
 #include "game/ads/consent_requester.hpp"
+#include "game/ads/debug_console.hpp"
 #include "game/ads/init_ads.hpp"
 #include "game/ads/request_permissions.hpp"
+#include "game/menus/game_open.hpp"
 
 namespace vex {
 
@@ -37,6 +39,8 @@ void BuildLaunchScene(Scene& /*scene*/) {
   loading->loadingText = text;
 
   GameObject::Create("NotificationPermission")->AddComponent<RequestPermissions>();
+  GameObject::Create("DebugConsole")->AddComponent<DebugConsole>();
+  GameObject::Create("GameOpen")->AddComponent<GameOpen>();
 }
 
 }  // namespace vex

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/object_queries.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/static_state.hpp"
@@ -15,6 +16,7 @@
 #include "game/ads/rewarded_ads_manager.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/menus/button_ui_click.hpp"
 #include "game/race/results/game_end_manager.hpp"
 #include "game/race/run/core_manager.hpp"
 
@@ -299,7 +301,11 @@ Routine AdAndAnalyticsManager::AppOpenAfterResume() {
       if (!IsMenuScene()) {
         // Found, never created: a display scene has no race to pause.
         CoreManager* run = CoreManager::Find();
-        if (run && !run->HasRunEnded()) run->SetPaused(true);
+        if (run && !run->HasRunEnded()) {
+          if (ButtonUIClick* buttons = FindObjectOfType<ButtonUIClick>()) {
+            buttons->PauseUnlessPanelOpen();
+          }
+        }
       }
       if (AdNetworkManager* network = Network()) {
         network->ShowAppOpenAd();

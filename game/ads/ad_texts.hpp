@@ -11,9 +11,10 @@ inline constexpr std::string_view kRateUsStarted = "ads.rateUsStarted";
 inline constexpr std::string_view kRated = "ads.rated";
 // Kept by the end of a run: career levels cleared for the first time.
 inline constexpr std::string_view kCompletedCareerLevels = "run.completedCareerLevels";
-// Set by the end screens while a win or failure result is up.
-inline constexpr std::string_view kWinResultShown = "run.winResultShown";
-inline constexpr std::string_view kFailResultShown = "run.failResultShown";
+// Set by the end screens while a win or failure result is up (the pause and result buttons
+// clear them).
+inline constexpr std::string_view kWinResultShown = "vr_winResultShown";
+inline constexpr std::string_view kFailResultShown = "vr_failureResultShown";
 inline constexpr std::string_view kCarrierLevelsCleared = "run.carrierLevelsCleared";
 inline constexpr std::string_view kPlayedLevel = "ads.playedLevel";
 

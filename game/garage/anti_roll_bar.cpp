@@ -31,7 +31,8 @@ void AntiRollBar::ApplyAxle(Rigidbody& body, PhysicsWheel* left, PhysicsWheel* r
 }
 
 void AntiRollBar::FixedUpdate() {
-  Rigidbody* body = GetGameObject().GetComponent<Rigidbody>();
+  if (!body_) body_ = Ref<Rigidbody>(GetGameObject().GetComponent<Rigidbody>());
+  Rigidbody* body = body_.Get();
   if (!body) return;
   ApplyAxle(*body, frontLeftWheel.Get(), frontRightWheel.Get());
   ApplyAxle(*body, rearLeftWheel.Get(), rearRightWheel.Get());

@@ -2,11 +2,11 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
 
 namespace vex {
 
-class Rigidbody;
 
 // Keeps a drivable car flat in corners: every physics step it compares the suspension travel of
 // the two wheels of each axle and pushes the two sides of the body apart by the difference.
@@ -28,6 +28,8 @@ class AntiRollBar : public Behaviour {
 
  private:
   void ApplyAxle(Rigidbody& body, PhysicsWheel* left, PhysicsWheel* right) const;
+
+  Ref<Rigidbody> body_;
 };
 
 }  // namespace vex

@@ -7,6 +7,7 @@
 #include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/input_manager.hpp"
 #include "game/driving_ui/ui_handler.hpp"
@@ -119,8 +120,9 @@ void ButtonUIClick::GamePause() {
   if (UIHandler* hud = uiHandler.Get()) hud->OpenPause();
   core->FreezeRun();
   core->SetPaused(true);
-  if (RunAds* ads = RunAds::Hub(); ads && !IsShown(revivePanel) && !IsShown(gameOverPanel)) {
-    ads->ShowBanner("BannerPause");
+  AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance;
+  if (ads && !IsShown(revivePanel) && !IsShown(gameOverPanel)) {
+    ads->ShowBanner(BannerPlacement::BannerPause);
   }
 }
 
@@ -136,11 +138,15 @@ void ButtonUIClick::PauseToContinue() {
     core->BeginCountdownPhase();
     core->ResumeCountdown();
   }
-  if (RunAds* ads = RunAds::Hub()) ads->ShowBanner("BannerGamePlay");
+  if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance) {
+    ads->ShowBanner(BannerPlacement::BannerGamePlay);
+  }
 }
 
 void ButtonUIClick::PasueToHome() {
-  if (RunAds* ads = RunAds::Hub()) ads->HideMediumRectangle();
+  if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance) {
+    ads->HideBanner(BannerSize::MediumRectangle);
+  }
   PlayClickSound();
   StartRoutine(GoHomeAfter(kHomeDelay));
 }
@@ -152,7 +158,9 @@ void ButtonUIClick::PauseToRestart() {
 }
 
 void ButtonUIClick::WinToHome() {
-  if (RunAds* ads = RunAds::Hub()) ads->HideMediumRectangle();
+  if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance) {
+    ads->HideBanner(BannerSize::MediumRectangle);
+  }
   StoreFlag(PauseTexts::kFailureResultShownKey, 0);
   StoreFlag(PauseTexts::kWinResultShownKey, 0);
   if (isLeaving_) return;

@@ -3,9 +3,11 @@
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/catalog/environment_names.hpp"
 #include "game/data/catalog/level_definition.hpp"
+#include "game/data/data_texts.hpp"
 #include "game/data/menu/extras_shop.hpp"
 #include "game/data/menu/level_panel.hpp"
 #include "game/data/menu/menu_sound.hpp"
@@ -221,6 +223,10 @@ void MenuManagerConnector::BuyFullNitro() {
   }
   Catalog().fullNitroNextRun = true;
   p.SetGold(p.GetGold() - 1);
+  if (currencySpent) {
+    currencySpent(Texts::Get(DataTexts::kCurrencyGold), 1, std::string(kNitroItemType),
+                  std::string(kFullNitroItem));
+  }
   if (view) {
     view->ShowGold(p.GetGold(), false, false, 1);
     view->SetOptionFlag(true);

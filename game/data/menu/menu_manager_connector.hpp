@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
@@ -31,6 +33,12 @@ class MenuManagerConnector : public Behaviour {
 
   // The career level list of the menu (set in the scene; may be absent).
   Ref<ILevelPanel> levelPanel;
+  // Reports a purchase to the analytics: currency, amount, item type and item (set in the
+  // scene; may be empty).
+  std::function<void(const std::string&, int, const std::string&, const std::string&)>
+      currencySpent;
+  static constexpr std::string_view kNitroItemType = "nitro";
+  static constexpr std::string_view kFullNitroItem = "FullNitro";
 
   // Choices of the home screen.
   void SetCarrierMode();

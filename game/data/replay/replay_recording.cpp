@@ -119,8 +119,8 @@ std::shared_ptr<ReplayRecording> ReplayFiles::FromLines(std::span<const std::str
   auto recording = std::make_shared<ReplayRecording>();
   recording->carName = lines[1];
   recording->fileName = std::string(source);
-  const bool header = ParseGroup(lines.subspan(2, 4), recording->group1) &
-                      ParseGroup(lines.subspan(6, 4), recording->group2) &
+  const bool header = ParseGroup(lines.subspan(2, 4), recording->group1) &&
+                      ParseGroup(lines.subspan(6, 4), recording->group2) &&
                       ParseGroup(lines.subspan(10, 4), recording->group3);
   if (!header) {
     Log::Warning("Replay {} refused: its header does not read", source);

@@ -50,8 +50,9 @@ bool InLevelTable(int level) {
 
 }  // namespace
 
-Rigidbody* CarPhysics::Body() const {
-  return GetGameObject().GetComponent<Rigidbody>();
+Rigidbody* CarPhysics::Body() {
+  if (!body_) body_ = Ref<Rigidbody>(GetGameObject().GetComponent<Rigidbody>());
+  return body_.Get();
 }
 
 void CarPhysics::LinkCompanions() {
@@ -485,10 +486,20 @@ void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
     const float travel = collider->GetSuspensionDistance();
     const float radius = collider->GetRadius();
     RaycastHit rayHit;
-    const bool onGround = Physics::Raycast(centre, -up, rayHit, travel + radius);
-    if (wheels) {
-      if (CarWheel* wheel = wheels->WheelAt(i))
-        wheel->StoreRayHit(onGround ? rayHit : RaycastHit());
+    bool onGround = false;
+    if (replay) {
+      onGround = Physics::Raycast(centre, -up, rayHit, travel + radius);
+      if (wheels) {
+        if (CarWheel* wheel = wheels->WheelAt(i)) {
+          wheel->StoreRayHit(onGround ? rayHit : RaycastHit());
+        }
+      }
+    } else {
+      // A live wheel has just probed the same line down from its top: its contact places the
+      // mesh without a second ray.
+      WheelHit contact;
+      onGround = collider->GetGroundHit(contact);
+      rayHit.point = contact.point;
     }
     if (i == 0) {
       if (replay) {

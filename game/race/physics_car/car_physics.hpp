@@ -10,6 +10,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
 #include "engine/render/material.hpp"
 #include "game/data/replay/ghost_car.hpp"
@@ -23,7 +24,6 @@
 
 namespace vex {
 
-class Rigidbody;
 
 // The physical car: a rigid body on four wheel colliders with an engine (idle and top rpm,
 // engine braking, rev limit), a gearbox (reverse, neutral, forward gears, optional automatic
@@ -158,8 +158,9 @@ class CarPhysics : public Behaviour {
   void UpdateBrakeLights(float dt);
   void UpdateWheelVisuals(bool replay, float dt);
   float GearRatio() const;
-  Rigidbody* Body() const;
+  Rigidbody* Body();
 
+  Ref<Rigidbody> body_;
   Ref<ReplayRecorder> recorder_;
   Ref<ReplayPlayer> player_;
   Ref<GhostCar> ghost_;

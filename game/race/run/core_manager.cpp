@@ -15,6 +15,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/catalog/environment_names.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
@@ -124,7 +125,9 @@ void CoreManager::Start() {
   BeginCountdownPhase();
   if (!storedNitroApplied_) ApplyStoredNitro();
   CheckNitroTutorial();
-  if (RunAds* ads = RunAds::Hub()) ads->ShowBanner("BannerGamePlay");
+  if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance) {
+    ads->ShowBanner(BannerPlacement::BannerGamePlay);
+  }
 }
 
 void CoreManager::FindSceneParts() {
@@ -250,15 +253,14 @@ void CoreManager::SetUpRun() {
 }
 
 void CoreManager::SendAnalyticsLevelStart() const {
-  RunAds* ads = RunAds::Hub();
-  if (!ads) return;
   const LevelCatalog& catalog = LevelCatalog::Instance();
   const GameMode mode = catalog.CurrentMode();
   const std::string modeName = fmt::format("{}", static_cast<int>(mode));
   const std::string level = mode == GameMode::CarrierMode && level_
                                 ? fmt::format("L{}", level_->number)
                                 : fmt::format("M{}", static_cast<int>(mode));
-  ads->LevelStart(modeName, level, fmt::format("C{}", catalog.CarIndex(catalog.selectedCar) + 1));
+  AdAndAnalyticsManager::LevelStart(modeName, level,
+                                    fmt::format("C{}", catalog.CarIndex(catalog.selectedCar) + 1));
 }
 
 void CoreManager::ApplyViewAndClocks() {
@@ -541,7 +543,9 @@ void CoreManager::GoHome() {
 }
 
 void CoreManager::ExitToMenu(bool returnFlag) {
-  if (RunAds* ads = RunAds::Hub()) ads->HideMediumRectangle();
+  if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance) {
+    ads->HideBanner(BannerSize::MediumRectangle);
+  }
   SceneLoader::GetOrCreate().LoadMenu(nullptr, returnFlag);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/progress/lifetime_stats.hpp"
@@ -56,7 +57,7 @@ void CoreManager::FlyAway(float duration, std::function<void()> then) {
 void CoreManager::OnCarCollision(Vector3 /*impact*/, const std::vector<ProbeHit>& /*contacts*/,
                                  bool crashed) {
   if (!crashed) return;
-  if (RunAds* ads = RunAds::Hub()) ads->SetAppOpenAdsAllowed(false);
+  AdAndAnalyticsManager::AppOpenAllowed = false;
   WorldBendAnimator::RunHalted() = true;
   state_ = RunState::None;
   ++crashCount_;
@@ -262,10 +263,9 @@ void CoreManager::GoldAward() {
   const int gold = level_ ? level_->goldReward : 0;
   PlayerProgress& progress = PlayerProgress::Instance();
   progress.SetGold(progress.GetGold() + gold);
-  if (RunAds* ads = RunAds::Hub()) {
-    ads->LogEarnCurrency(Key(DataTexts::kCurrencyGold), gold, Key(RaceTexts::kGoldItemType),
-                         Key(RaceTexts::kLevelItem));
-  }
+  AdAndAnalyticsManager::EarnVirtualCurrency(Key(DataTexts::kCurrencyGold), gold,
+                                             Key(RaceTexts::kGoldItemType),
+                                             Key(RaceTexts::kLevelItem));
   RunResult::Current().goldCredited = gold;
   Hud().ShowEndBonus(fmt::format("{}", gold), 0.05f, 2.8f);
 }
@@ -330,11 +330,10 @@ void CoreManager::ComputeResults() {
                                  .elapsedSeconds = ElapsedTime()},
                      catalog.CurrentMode(), catalog.CurrentLaneLayout(), catalog.CurrentTimeOfDay(),
                      mission);
-  if (RunAds* ads = RunAds::Hub()) {
-    ads->LogEarnCurrency(Key(DataTexts::kCurrencyCoin), RunResult::Current().coinsCredited,
-                         Key(RaceTexts::kCoinItemType),
-                         Key(completed ? RaceTexts::kLevelCompletedItem : RaceTexts::kRunItem));
-  }
+  AdAndAnalyticsManager::EarnVirtualCurrency(
+      Key(DataTexts::kCurrencyCoin), RunResult::Current().coinsCredited,
+      Key(RaceTexts::kCoinItemType),
+      Key(completed ? RaceTexts::kLevelCompletedItem : RaceTexts::kRunItem));
 }
 
 void CoreManager::RecordStats() {

@@ -2,11 +2,6 @@
 
 namespace vex {
 
-RunAds*& RunAds::Hub() {
-  static RunAds* hub = nullptr;
-  return hub;
-}
-
 RunSky*& RunSky::Hub() {
   static RunSky* hub = nullptr;
   return hub;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
@@ -135,6 +139,11 @@ TEST_F(MenuManagerConnectorTest, SettingsChangesAreStored) {
 
 TEST_F(MenuManagerConnectorTest, FullNitroCostsOneGold) {
   Progress().SetGold(1);
+  std::vector<std::string> spent;
+  connector->currencySpent = [&](const std::string& currency, int amount, const std::string& type,
+                                 const std::string& item) {
+    spent.push_back(currency + " " + std::to_string(amount) + " " + type + " " + item);
+  };
   connector->BuyFullNitro();
   EXPECT_EQ(Progress().GetGold(), 0);
   EXPECT_TRUE(Catalog().fullNitroNextRun);
@@ -147,6 +156,9 @@ TEST_F(MenuManagerConnectorTest, FullNitroCostsOneGold) {
   EXPECT_EQ(view->noticesOpened, 1);
   EXPECT_FALSE(Catalog().fullNitroNextRun);
   EXPECT_EQ(Progress().GetGold(), 0);
+  EXPECT_EQ(spent,
+            (std::vector<std::string>{Texts::Get(DataTexts::kCurrencyGold) + " 1 nitro FullNitro"}))
+      << "only the purchase is reported";
 }
 
 TEST_F(MenuManagerConnectorTest, ExtrasAreSoldForCoins) {

@@ -1,6 +1,7 @@
 #include "engine/core/transform.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/life_cycle.hpp"
@@ -12,6 +13,33 @@ namespace {
 std::uint64_t& WriteCounter() {
   static std::uint64_t counter = 0;
   return counter;
+}
+
+// A world matrix is affine (its last row is 0 0 0 1), so undoing it needs only its 3x3 part:
+// a third of a full 4x4 inverse, and every wheel and body write goes through here. Double
+// precision keeps small scales' digits; a singular matrix maps everything to the origin.
+Vector3 UndoAffine(const Matrix4x4& m, const Vector3& v, bool isPoint) {
+  const double x = isPoint ? static_cast<double>(v.x) - m.m03 : v.x;
+  const double y = isPoint ? static_cast<double>(v.y) - m.m13 : v.y;
+  const double z = isPoint ? static_cast<double>(v.z) - m.m23 : v.z;
+  const double a00 = m.m00, a01 = m.m01, a02 = m.m02;
+  const double a10 = m.m10, a11 = m.m11, a12 = m.m12;
+  const double a20 = m.m20, a21 = m.m21, a22 = m.m22;
+  const double c00 = a11 * a22 - a12 * a21;
+  const double c01 = a02 * a21 - a01 * a22;
+  const double c02 = a01 * a12 - a02 * a11;
+  const double determinant = a00 * c00 + a10 * c01 + a20 * c02;
+  if (determinant == 0.0 || !std::isfinite(determinant)) return Vector3::Zero();
+  const double k = 1.0 / determinant;
+  const double c10 = a12 * a20 - a10 * a22;
+  const double c11 = a00 * a22 - a02 * a20;
+  const double c12 = a02 * a10 - a00 * a12;
+  const double c20 = a10 * a21 - a11 * a20;
+  const double c21 = a01 * a20 - a00 * a21;
+  const double c22 = a00 * a11 - a01 * a10;
+  return {static_cast<float>((c00 * x + c01 * y + c02 * z) * k),
+          static_cast<float>((c10 * x + c11 * y + c12 * z) * k),
+          static_cast<float>((c20 * x + c21 * y + c22 * z) * k)};
 }
 
 }  // namespace
@@ -139,7 +167,7 @@ Vector3 Transform::TransformPoint(const Vector3& point) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
-  return LocalToWorldMatrix().Inverse().MultiplyPoint3x4(point);
+  return UndoAffine(LocalToWorldMatrix(), point, true);
 }
 
 Vector3 Transform::TransformDirection(const Vector3& direction) const {
@@ -155,7 +183,7 @@ Vector3 Transform::TransformVector(const Vector3& vector) const {
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
-  return LocalToWorldMatrix().Inverse().MultiplyVector(vector);
+  return UndoAffine(LocalToWorldMatrix(), vector, false);
 }
 
 void Transform::Translate(const Vector3& offset, Space space) {

@@ -63,6 +63,13 @@ class PhysicsWheel : public Behaviour {
   virtual bool GetGroundHit(WheelHit& hit) const = 0;
   // Centre of the wheel at its current compression, and its rotation with steer and spin.
   virtual void GetWorldPose(Vector3& position, Quaternion& rotation) const = 0;
+  // The centre alone, for callers that turn the wheel themselves.
+  virtual Vector3 GetWorldPosition() const {
+    Vector3 position;
+    Quaternion rotation;
+    GetWorldPose(position, rotation);
+    return position;
+  }
   // The body the wheel acts on: the nearest rigid body on its object or above it.
   Rigidbody* GetAttachedRigidbody() const;
   // World box around the wheel at its current pose.

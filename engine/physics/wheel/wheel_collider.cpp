@@ -96,11 +96,15 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 }
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+  position = GetWorldPosition();
+  rotation = GetTransform().GetRotation() * Quaternion::Euler(spinAngle_, GetSteerAngle(), 0.f);
+}
+
+Vector3 WheelCollider::GetWorldPosition() const {
   const Transform& transform = GetTransform();
   const Vector3 top = transform.TransformPoint(GetCenter());
   const float drop = GetSuspensionDistance() - (IsGrounded() ? compression_ : 0.f);
-  position = top + transform.Down() * drop;
-  rotation = transform.GetRotation() * Quaternion::Euler(spinAngle_, GetSteerAngle(), 0.f);
+  return top + transform.Down() * drop;
 }
 
 void WheelCollider::Simulate(float dt, Rigidbody* body, float sprungMass) {

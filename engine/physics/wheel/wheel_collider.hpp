@@ -19,6 +19,7 @@ class WheelCollider final : public PhysicsWheel {
   float GetSprungMass() const override { return sprungMass_; }
   bool GetGroundHit(WheelHit& hit) const override;
   void GetWorldPose(Vector3& position, Quaternion& rotation) const override;
+  Vector3 GetWorldPosition() const override;
 
   // One physics step on `body` (or none), carrying `sprungMass` of it.
   void Simulate(float dt, Rigidbody* body, float sprungMass);

@@ -57,15 +57,9 @@ Rigidbody* BodyOf(const Ref<TORV_CarController>& car) {
 
 }  // namespace
 
-PhysicsWheel* TORV_WheelCollider::GetPhysicsWheel() {
-  if (PhysicsWheel* known = wheelCollider.Get()) return known;
+PhysicsWheel* TORV_WheelCollider::FindPhysicsWheel() {
   wheelCollider = GetGameObject().GetComponent<PhysicsWheel>();
   return wheelCollider.Get();
-}
-
-bool TORV_WheelCollider::IsPhysicsWheelEnabled() {
-  const PhysicsWheel* physics = GetPhysicsWheel();
-  return physics && physics->IsEnabled();
 }
 
 void TORV_WheelCollider::AddMotorTorque(float torque) {
@@ -209,9 +203,8 @@ void TORV_WheelCollider::AlignWheelModel() {
   model.GetGameObject().SetActive(enabled);
   if (!enabled) return;
   PhysicsWheel& physics = *GetPhysicsWheel();
-  Vector3 position;
-  Quaternion pose;
-  physics.GetWorldPose(position, pose);
+  // The model turns by the package's own spin angle, so only the wheel's centre is taken.
+  const Vector3 position = physics.GetWorldPosition();
   wheelSpinAngle = std::fmod(wheelSpinAngle + physics.GetRpm() * 6.f * Time::DeltaTime(), 360.f);
   const Transform& self = GetTransform();
   const bool left = LocalSideways() < 0.f;

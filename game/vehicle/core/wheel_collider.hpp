@@ -26,9 +26,16 @@ class TORV_WheelCollider : public TORV_Component {
   static constexpr float kInnerSteer = 25.906507f;
   static constexpr float kOuterSteer = 20.695452f;
 
-  PhysicsWheel* GetPhysicsWheel();
+  // Asked several times per wheel and step: the known wheel is answered inline.
+  PhysicsWheel* GetPhysicsWheel() {
+    if (PhysicsWheel* known = wheelCollider.Get()) return known;
+    return FindPhysicsWheel();
+  }
   // The physics wheel is there and enabled.
-  bool IsPhysicsWheelEnabled();
+  bool IsPhysicsWheelEnabled() {
+    const PhysicsWheel* physics = GetPhysicsWheel();
+    return physics && physics->IsEnabled();
+  }
 
   void AddMotorTorque(float torque);
   void AddBrakeTorque(float torque);
@@ -102,6 +109,7 @@ class TORV_WheelCollider : public TORV_Component {
   void FixedUpdate() override;
 
  private:
+  PhysicsWheel* FindPhysicsWheel();
   void UseFixedWheelSettings();
   void CreateModelPivot();
   void AlignWheelModel();

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "app/game_content.hpp"
 #include "app/run_report.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "app/scenes/scripted_driver.hpp"
@@ -27,17 +28,11 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/remote_config.hpp"
 #include "engine/time/time.hpp"
-#include "engine/ui/ui_members.hpp"
 #include "engine/view/view.hpp"
 #include "game/data/catalog/career_table.hpp"
 #include "game/data/catalog/catalog_types.hpp"
 #include "game/data/catalog/environment_names.hpp"
-#include "game/data/data_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
-#include "game/race/car/car_prefabs.hpp"
-#include "game/race/car/car_texts.hpp"
-#include "game/race/common/physics_layers.hpp"
-#include "game/race/common/race_texts.hpp"
 #include "game/race/run/core_manager.hpp"
 
 namespace vex {
@@ -80,13 +75,7 @@ int RunProgram(const ProgramOptions& options) {
   Random::Seed(options.seed);
   if (options.offline) Reachability::SetOverride(NetworkReachability::NotReachable);
   if (!options.remoteConfigUrl.empty()) RemoteConfig::SetSourceUrl(options.remoteConfigUrl);
-  RegisterDataTexts();
-  RegisterRaceTexts();
-  PhysicsLayers::Register();
-  RegisterCarTexts();
-  RegisterUiMembers();
-  CarPrefabs::RegisterAll();
-  RegisterScenes();
+  RegisterGameContent();
   RegisterMenuAutopilot();
 
   const std::optional<int> first = ResolveScene(options.scene);

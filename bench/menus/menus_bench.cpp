@@ -9,18 +9,14 @@
 #include <sstream>
 #include <string>
 
+#include "app/game_content.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "bench/support/allocation_counter.hpp"
 #include "engine/core/application.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "game/data/data_texts.hpp"
 #include "game/menus/home_manager.hpp"
-#include "game/race/car/car_prefabs.hpp"
-#include "game/race/car/car_texts.hpp"
-#include "game/race/common/physics_layers.hpp"
-#include "game/race/common/race_texts.hpp"
 
 namespace vex {
 namespace {
@@ -63,12 +59,7 @@ void BM_LaunchToInteractiveMenu(benchmark::State& state) {
     const auto start = Clock::now();
     Application::SetPersistentDataPath(DataFolder());
     Application::SetHeadless(true);
-    RegisterDataTexts();
-    RegisterRaceTexts();
-    PhysicsLayers::Register();
-    RegisterCarTexts();
-    CarPrefabs::RegisterAll();
-    RegisterScenes();
+    RegisterGameContent();
     Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
     const auto engine = Clock::now();
     KeyValueStore::Instance().Open(DataFolder() / "prefs.sqlite3");

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bench/support/allocation_counter.hpp"
+#include "bench/support/chassis_skipping_raycaster.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -74,39 +75,6 @@ std::string DrivingFault(int car, const btVector3& start, const btVector3& posit
 enum class Raycaster {
   SkipsOwnChassis,  // as a game sets it up
   Default,          // rays start inside the chassis and test it
-};
-
-// The nearest hit that is not the car's own chassis, on rigid bodies only (like the default).
-class ChassisSkippingRaycaster final : public btVehicleRaycaster {
- public:
-  ChassisSkippingRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis)
-      : world_(world), chassis_(chassis) {}
-
-  void* castRay(const btVector3& from, const btVector3& to,
-                btVehicleRaycasterResult& result) override {
-    SkipChassis callback(from, to, chassis_);
-    world_.rayTest(from, to, callback);
-    if (!callback.hasHit()) return nullptr;
-    const btRigidBody* body = btRigidBody::upcast(callback.m_collisionObject);
-    if (!body || !body->hasContactResponse()) return nullptr;
-    result.m_hitPointInWorld = callback.m_hitPointWorld;
-    result.m_hitNormalInWorld = callback.m_hitNormalWorld.normalized();
-    result.m_distFraction = callback.m_closestHitFraction;
-    return const_cast<btRigidBody*>(body);
-  }
-
- private:
-  struct SkipChassis final : btCollisionWorld::ClosestRayResultCallback {
-    SkipChassis(const btVector3& from, const btVector3& to, const btCollisionObject& chassis)
-        : ClosestRayResultCallback(from, to), chassis(chassis) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return proxy->m_clientObject != &chassis && ClosestRayResultCallback::needsCollision(proxy);
-    }
-    const btCollisionObject& chassis;
-  };
-
-  btDynamicsWorld& world_;
-  const btCollisionObject& chassis_;
 };
 
 // Bullet's raycast vehicle: suspension stiffness and damping are per unit of chassis mass.

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/scenes/scene_catalog.hpp"
+#include "app/game_content.hpp"
 #include "app/scenes/scripted_driver.hpp"
 #include "bench/support/allocation_counter.hpp"
 #include "engine/core/application.hpp"
@@ -14,12 +14,8 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/data_texts.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/race/car/car_texts.hpp"
 #include "game/race/car/player_car.hpp"
-#include "game/race/common/physics_layers.hpp"
-#include "game/race/common/race_texts.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
 
@@ -33,11 +29,7 @@ CoreManager& StartRun(Runtime& runtime) {
   std::filesystem::create_directories(folder);
   Application::SetPersistentDataPath(folder);
   KeyValueStore::Instance().Open(folder / "prefs.sqlite3");
-  RegisterDataTexts();
-  RegisterRaceTexts();
-  RegisterCarTexts();
-  PhysicsLayers::Register();
-  RegisterScenes();
+  RegisterGameContent();
   Random::Seed(5);
   LevelCatalog& catalog = LevelCatalog::Instance();
   catalog.SetCurrentMode(GameMode::FREEWorld);

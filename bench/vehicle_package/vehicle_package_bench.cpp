@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/support/allocation_counter.hpp"
+#include "bench/support/chassis_skipping_raycaster.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/object.hpp"
@@ -88,35 +89,6 @@ struct PackageWorld {
 
 // Bullet's raycast vehicle, each with a raycaster that skips its own chassis. Suspension
 // stiffness and damping are per unit of chassis mass.
-class ChassisSkippingRaycaster final : public btVehicleRaycaster {
- public:
-  ChassisSkippingRaycaster(btDynamicsWorld& world, const btRigidBody& chassis)
-      : world_(world), chassis_(chassis) {}
-  void* castRay(const btVector3& from, const btVector3& to,
-                btVehicleRaycasterResult& result) override {
-    struct SkipChassis final : btCollisionWorld::ClosestRayResultCallback {
-      SkipChassis(const btVector3& from, const btVector3& to, const btCollisionObject& chassis)
-          : ClosestRayResultCallback(from, to), chassis(chassis) {}
-      bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != &chassis && ClosestRayResultCallback::needsCollision(proxy);
-      }
-      const btCollisionObject& chassis;
-    } callback(from, to, chassis_);
-    world_.rayTest(from, to, callback);
-    if (!callback.hasHit()) return nullptr;
-    const btRigidBody* body = btRigidBody::upcast(callback.m_collisionObject);
-    if (!body || !body->hasContactResponse()) return nullptr;
-    result.m_hitPointInWorld = callback.m_hitPointWorld;
-    result.m_hitNormalInWorld = callback.m_hitNormalWorld.normalized();
-    result.m_distFraction = callback.m_closestHitFraction;
-    return const_cast<btRigidBody*>(body);
-  }
-
- private:
-  btDynamicsWorld& world_;
-  const btRigidBody& chassis_;
-};
-
 struct BulletWorld {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};

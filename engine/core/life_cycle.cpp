@@ -78,13 +78,20 @@ class ExecutionList {
     const auto middle = static_cast<std::ptrdiff_t>(entries_.size());
     entries_.insert(entries_.end(), joining_.begin(), joining_.end());
     joining_.clear();
-    if (middle > 0 && !Before(entries_[middle - 1], entries_[middle]))
-      std::inplace_merge(entries_.begin(), entries_.begin() + middle, entries_.end(), Before);
+    if (middle > 0 && !Before(entries_[middle - 1], entries_[middle])) {
+      // Merged into a buffer kept between settles (an in-place merge asks for a new one each
+      // time), so behaviours starting during a run allocate nothing once the lists have grown.
+      merged_.resize(entries_.size());
+      std::merge(entries_.begin(), entries_.begin() + middle, entries_.begin() + middle,
+                 entries_.end(), merged_.begin(), Before);
+      entries_.swap(merged_);
+    }
   }
 
   void Clear() {
     entries_.clear();
     joining_.clear();
+    merged_.clear();
     hasHoles_ = false;
   }
 
@@ -100,6 +107,7 @@ class ExecutionList {
 
   std::vector<OrderedEntry> entries_;
   std::vector<OrderedEntry> joining_;
+  std::vector<OrderedEntry> merged_;
   int walking_ = 0;
   bool hasHoles_ = false;
 };
@@ -147,8 +155,10 @@ LifeCycleState& State() {
   return state;
 }
 
+// Order and creation sequence tell every two behaviours apart, so a plain sort gives the one
+// order and, unlike a stable sort, needs no buffer: starts queued during a run allocate nothing.
 void SortByExecutionOrder(std::vector<Ref<Behaviour>>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+  std::sort(list.begin(), list.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
     Behaviour* x = a.Get();
     Behaviour* y = b.Get();
     if (!x || !y) return x != nullptr && y == nullptr;

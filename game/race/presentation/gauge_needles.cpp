@@ -39,9 +39,6 @@ void DialNeedle::Awake() {
     slope2 = rise2 / run2;
     slope3 = (angleAtMax - angleAtSecond) / run3;
   }
-  angleSpan = angleAtMax - angleAtMin;
-  valueSpan = maxValue - minValue;
-  spanRatio = NeedleRatio(angleSpan, valueSpan);
 }
 
 float DialNeedle::AngleOf(float v) const {
@@ -62,9 +59,7 @@ void DialNeedle::SetValue(float v) {
 
 void RevNeedle::Awake() {
   if (angleAtMid == 500.0f) midValue = maxValue + 1.0f;
-  angleSpan = angleAtMax - angleAtMin;
-  valueSpan = maxValue - minValue;
-  spanRatio = NeedleRatio(angleSpan, valueSpan);
+  spanRatio = NeedleRatio(angleAtMax - angleAtMin, maxValue - minValue);
 }
 
 float RevNeedle::AngleOf(float v) const {
@@ -90,12 +85,6 @@ void RevNeedle::SetValue(float v) {
   }
 }
 
-void JitterNeedle::Awake() {
-  angleSpan = angleAtMax - angleAtMin;
-  valueSpan = maxValue - minValue;
-  spanRatio = NeedleRatio(angleSpan, valueSpan);
-}
-
 void JitterNeedle::SetValue(float v) {
   if (!std::isfinite(v)) return;
   const float dt = Time::DeltaTime();
@@ -112,12 +101,6 @@ void JitterNeedle::SetValue(float v) {
     warningTimer += dt;
     if (warningTimer > 1.5f * blinkPeriod) warningTimer = 0.0f;
   }
-}
-
-void PlainNeedle::Awake() {
-  angleSpan = angleAtMax - angleAtMin;
-  valueSpan = maxValue - minValue;
-  spanRatio = NeedleRatio(angleSpan, valueSpan);
 }
 
 void PlainNeedle::SetValue(float v) {

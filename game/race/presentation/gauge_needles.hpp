@@ -35,9 +35,6 @@ class DialNeedle : public Behaviour {
   float slope3 = 1.0f;
   float value = 0.0f;
   bool firstAfterEnable = false;
-  float angleSpan = 0.0f;
-  float valueSpan = 0.0f;
-  float spanRatio = 1.0f;
 
  protected:
   void Awake() override;
@@ -64,9 +61,7 @@ class RevNeedle : public Behaviour {
   float value = 0.0f;
   float blinkTimer = 0.0f;
   bool firstAfterEnable = false;
-  float angleSpan = 0.0f;
-  float valueSpan = 0.0f;
-  float spanRatio = 1.0f;
+  float spanRatio = 1.0f;  // angle per value unit without a middle point
 
  protected:
   void Awake() override;
@@ -91,12 +86,6 @@ class JitterNeedle : public Behaviour {
   float jitterOffset = 0.0f;
   float jitterTimer = 0.0f;
   float warningTimer = 0.0f;
-  float angleSpan = 0.0f;
-  float valueSpan = 0.0f;
-  float spanRatio = 1.0f;
-
- protected:
-  void Awake() override;
 };
 
 // A needle that only keeps its value within range.
@@ -110,12 +99,6 @@ class PlainNeedle : public Behaviour {
   float maxValue = 105.0f;
 
   float value = 0.0f;
-  float angleSpan = 0.0f;
-  float valueSpan = 0.0f;
-  float spanRatio = 1.0f;
-
- protected:
-  void Awake() override;
 };
 
 }  // namespace vex

@@ -96,16 +96,20 @@ GameObject* GameObject::FindChild(std::string_view name) const {
 }
 
 void GameObject::VisitTree(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
-  // Iterative depth-first walk in child order; returns early when `visit` says stop.
-  std::vector<GameObject*> stack{this};
-  while (!stack.empty()) {
-    GameObject* node = stack.back();
-    stack.pop_back();
-    if (node != this && !includeInactive && !node->activeInHierarchy_) continue;
-    if (!visit(*node)) return;
-    for (std::size_t i = node->children_.size(); i-- > 0;)
-      stack.push_back(node->children_[i].get());
+  VisitFrom(*this, includeInactive, visit);
+}
+
+// Depth-first in child order, on the call stack (trees are shallow), so that the lookups made
+// every frame allocate nothing; false once `visit` said stop.
+bool GameObject::VisitFrom(GameObject& node, bool includeInactive,
+                           const std::function<bool(GameObject&)>& visit) {
+  if (!visit(node)) return false;
+  for (std::size_t i = 0; i < node.children_.size(); ++i) {
+    GameObject& child = *node.children_[i];
+    if (!includeInactive && !child.activeInHierarchy_) continue;
+    if (!VisitFrom(child, includeInactive, visit)) return false;
   }
+  return true;
 }
 
 void GameObject::VisitTree(bool includeInactive,

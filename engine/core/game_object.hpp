@@ -146,6 +146,8 @@ class GameObject final : public Object {
   using ComponentCloner = std::unique_ptr<Component> (*)(const Component&);
 
  private:
+  static bool VisitFrom(GameObject& node, bool includeInactive,
+                        const std::function<bool(GameObject&)>& visit);
   friend class Transform;
   friend class LifeCycle;
   friend class Scene;

@@ -44,7 +44,7 @@ Scene& Scene::Persistent() {
   return *State().persistent;
 }
 
-std::vector<Scene*> Scene::Loaded() {
+std::array<Scene*, 2> Scene::Loaded() {
   return {State().active.get(), State().persistent.get()};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ class Scene {
   // Holds the roots marked to survive scene loads.
   static Scene& Persistent();
   // Every scene in memory: the active one, then the persistent one.
-  static std::vector<Scene*> Loaded();
+  static std::array<Scene*, 2> Loaded();
 
   // Makes `scene` the active one; the old active scene is returned (already emptied by the
   // caller) so it can be freed after the notifications.

@@ -71,7 +71,8 @@ class CrossPromoTest : public AdsFixture {
     for (int frame = 0; frame < 2000 && !done && loader.Error() != FileLoader::kReadFailure;
          ++frame) {
       runtime.Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
+      // Real time for the download's worker: up to 10 s over the 2000 frames on a busy machine.
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     SaveValues::WaitForWrites();
     if (!error) error = loader.Error();

@@ -1,11 +1,11 @@
 #include "app/scenes/home_menu_scene.hpp"
 
 #include <array>
-#include <initializer_list>
 #include <string>
-#include <utility>
 
+#include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_ads_hub.hpp"
+#include "app/scenes/menu_widgets.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
@@ -37,84 +37,7 @@
 namespace vex {
 namespace {
 
-// The menu is laid out for a landscape phone at this size and scaled to the screen.
-constexpr Vector2 kReferenceScreen{1920, 1080};
-constexpr Vector2 kWideButton{420, 150};
-constexpr Vector2 kSmallButton{200, 110};
-constexpr Color kPanelColor{0.08f, 0.09f, 0.12f, 0.92f};
-constexpr Color kButtonColor{0.95f, 0.55f, 0.1f, 1};
-constexpr Color kLockColor{0.2f, 0.2f, 0.2f, 0.8f};
-
-// A handler bound to a button: the component, the handler's name and its argument.
-struct Binding {
-  Component* target;
-  const char* member;
-  const char* argument = "";
-};
-
-RectTransform& Place(GameObject& object, Vector2 position, Vector2 size) {
-  RectTransform& rect = RectTransform::Require(object);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return rect;
-}
-
-// A full-screen panel with a backdrop, hidden unless `shown`.
-GameObject* AddPanel(const std::string& name, GameObject& parent, bool shown) {
-  GameObject* panel = GameObject::Create(name, &parent.GetTransform());
-  RectTransform& rect = RectTransform::Require(*panel);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetSizeDelta({0, 0});
-  panel->AddComponent<Image>()->SetColor(kPanelColor);
-  panel->SetActive(shown);
-  return panel;
-}
-
-Text* AddText(const std::string& name, GameObject& parent, Vector2 position, std::string text,
-              int fontSize = 48) {
-  GameObject* object = GameObject::Create(name, &parent.GetTransform());
-  Place(*object, position, {900, 90});
-  Text* label = object->AddComponent<Text>();
-  label->SetText(std::move(text));
-  label->SetFontSize(fontSize);
-  label->SetAlignment(Text::Alignment::Center);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
-GameObject* AddMark(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
-                    Color color) {
-  GameObject* mark = GameObject::Create(name, &parent.GetTransform());
-  Place(*mark, position, size);
-  Image* image = mark->AddComponent<Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return mark;
-}
-
-Button* AddButton(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
-                  std::string label, std::initializer_list<Binding> bindings) {
-  GameObject* object = GameObject::Create(name, &parent.GetTransform());
-  Place(*object, position, size);
-  Image* image = object->AddComponent<Image>();
-  image->SetColor(kButtonColor);
-  Button* button = object->AddComponent<Button>();
-  button->SetTargetGraphic(image);
-  for (const Binding& binding : bindings) {
-    button->OnClick().Bind(*binding.target, binding.member, binding.argument);
-  }
-  AddText("Label", *object, {0, 0}, std::move(label), 40);
-  return button;
-}
-
-struct MenuParts {
-  GameObject* root = nullptr;
-  HomeManager* home = nullptr;
-  UIAnimationManager* nav = nullptr;
-  UILevelDatainfo* levels = nullptr;
-  SettingsControl* settings = nullptr;
-  GameObject* canvas = nullptr;
-};
+using namespace menu_widgets;
 
 void BuildHomePanel(MenuParts& m) {
   GameObject* panel = AddPanel("HomePanel", *m.canvas, true);
@@ -222,17 +145,6 @@ void BuildLevelPanel(MenuParts& m) {
   info.goldRewardText = AddText("GoldReward", *panel, {300, -40}, "");
   AddButton("PlayLevel", *panel, {0, -250}, kWideButton, "PLAY", {{m.home, "SelectUnlockedLevel"}});
   AddButton("Close", *panel, {-800, 440}, kSmallButton, "BACK", {{m.home, "CloseLevelSelect"}});
-}
-
-Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position, Component& target,
-                  const char* member) {
-  GameObject* object = GameObject::Create(name, &parent.GetTransform());
-  Place(*object, position, {700, 60});
-  object->AddComponent<Image>()->SetColor(kLockColor);
-  Slider* slider = object->AddComponent<Slider>();
-  slider->SetRange(0, 1);
-  slider->OnValueChanged().Bind(target, member);
-  return slider;
 }
 
 void BuildSettingsPanel(MenuParts& m) {

@@ -1,0 +1,78 @@
+#include "app/scenes/menu_widgets.hpp"
+
+#include <utility>
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+
+namespace vex::menu_widgets {
+
+RectTransform& Place(GameObject& object, Vector2 position, Vector2 size) {
+  RectTransform& rect = RectTransform::Require(object);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
+GameObject* AddPanel(const std::string& name, GameObject& parent, bool shown) {
+  GameObject* panel = GameObject::Create(name, &parent.GetTransform());
+  RectTransform& rect = RectTransform::Require(*panel);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({0, 0});
+  panel->AddComponent<Image>()->SetColor(kPanelColor);
+  panel->SetActive(shown);
+  return panel;
+}
+
+Text* AddText(const std::string& name, GameObject& parent, Vector2 position, std::string text,
+              int fontSize) {
+  GameObject* object = GameObject::Create(name, &parent.GetTransform());
+  Place(*object, position, {900, 90});
+  Text* label = object->AddComponent<Text>();
+  label->SetText(std::move(text));
+  label->SetFontSize(fontSize);
+  label->SetAlignment(Text::Alignment::Center);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+GameObject* AddMark(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
+                    Color color) {
+  GameObject* mark = GameObject::Create(name, &parent.GetTransform());
+  Place(*mark, position, size);
+  Image* image = mark->AddComponent<Image>();
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  return mark;
+}
+
+Button* AddButton(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
+                  std::string label, std::initializer_list<Binding> bindings) {
+  GameObject* object = GameObject::Create(name, &parent.GetTransform());
+  Place(*object, position, size);
+  Image* image = object->AddComponent<Image>();
+  image->SetColor(kButtonColor);
+  Button* button = object->AddComponent<Button>();
+  button->SetTargetGraphic(image);
+  for (const Binding& binding : bindings) {
+    button->OnClick().Bind(*binding.target, binding.member, binding.argument);
+  }
+  AddText("Label", *object, {0, 0}, std::move(label), 40);
+  return button;
+}
+
+Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position, Component& target,
+                  const char* member) {
+  GameObject* object = GameObject::Create(name, &parent.GetTransform());
+  Place(*object, position, {700, 60});
+  object->AddComponent<Image>()->SetColor(kLockColor);
+  Slider* slider = object->AddComponent<Slider>();
+  slider->SetRange(0, 1);
+  slider->OnValueChanged().Bind(target, member);
+  return slider;
+}
+
+}  // namespace vex::menu_widgets

@@ -1,12 +1,11 @@
 #include "engine/render/renderer_visibility.hpp"
 
 #include <algorithm>
-#include <array>
-#include <vector>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/scratch_list.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -41,10 +40,15 @@ bool RendererVisibility::Sees(const Camera& camera, const Renderer& renderer) {
 void RendererVisibility::SetVisible(Renderer& renderer, bool visible) {
   if (renderer.visible_ == visible) return;
   renderer.visible_ = visible;
-  std::vector<Ref<Behaviour>> listeners;
+  // Handlers may add or remove components; a renderer switched off by a handler of another one
+  // comes back here, so the list is a borrowed one of its own.
+  ScratchList<Ref<Behaviour>> listeners;
   GameObject& object = renderer.GetGameObject();
-  for (Behaviour* behaviour : object.GetComponents<Behaviour>()) listeners.emplace_back(behaviour);
-  for (auto& listener : listeners) {
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(object.GetComponentAt(i)))
+      listeners->emplace_back(behaviour);
+  }
+  for (auto& listener : *listeners) {
     if (Behaviour* alive = listener.Get()) {
       if (visible) {
         alive->OnBecameVisible();
@@ -56,10 +60,10 @@ void RendererVisibility::SetVisible(Renderer& renderer, bool visible) {
 }
 
 void RendererVisibility::OnDraw() {
-  // Handlers may enable or disable renderers: walk a copy taken before any is called.
-  std::vector<Ref<Renderer>> renderers(Renderer::AllEnabled().begin(),
-                                       Renderer::AllEnabled().end());
-  for (auto& ref : renderers) {
+  // Handlers may enable or disable renderers: walk a copy taken before any is called, in a list
+  // kept between frames.
+  renderers_.assign(Renderer::AllEnabled().begin(), Renderer::AllEnabled().end());
+  for (auto& ref : renderers_) {
     Renderer* renderer = ref.Get();
     if (!renderer || !renderer->IsActiveAndEnabled()) continue;
     bool seen = false;
@@ -71,6 +75,7 @@ void RendererVisibility::OnDraw() {
     }
     SetVisible(*renderer, seen);
   }
+  renderers_.clear();
 }
 
 }  // namespace vex

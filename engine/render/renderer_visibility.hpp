@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/engine_system.hpp"
+#include "engine/core/ref.hpp"
 
 namespace vex {
 
@@ -18,6 +21,9 @@ class RendererVisibility final : public EngineSystem {
   // that reaches behind the camera counts as seen).
   static bool Sees(const Camera& camera, const Renderer& renderer);
   static void SetVisible(Renderer& renderer, bool visible);
+
+ private:
+  std::vector<Ref<Renderer>> renderers_;
 };
 
 }  // namespace vex

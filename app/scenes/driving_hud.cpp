@@ -31,6 +31,7 @@
 #include "game/menus/button_ui_click.hpp"
 #include "game/menus/pause_manager.hpp"
 #include "game/menus/pause_texts.hpp"
+#include "game/menus/vibration_switch.hpp"
 
 namespace vex {
 namespace {
@@ -185,6 +186,16 @@ void BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHandler& scre
             "OnSoundFXLevelChanged");
   TapButton("SoundOff", root, {0.5f, 0.5f}, {400.f, -220.f}, {240.f, 90.f}, *settings,
             "EffectsOff");
+  VibrationSwitch::RegisterHandlers();
+  auto* vibration = root.AddComponent<VibrationSwitch>();
+  GameObject& vibrate = TapButton("Vibration", root, {0.5f, 0.5f}, {620.f, -220.f}, {140.f, 90.f},
+                                  *vibration, "VibrationOnCLick")
+                            ->GetGameObject();
+  vibration->onIndicator =
+      &Panel("VibrationOn", vibrate, {1.f, 1.f}, {-15.f, -15.f}, {24.f, 24.f}, kAccent)
+           ->GetGameObject();
+  vibration->offIndicator =
+      &Panel("VibrationOff", vibrate, {1.f, 1.f}, {-15.f, -15.f}, {24.f, 24.f})->GetGameObject();
   root.SetActive(false);
   screen.pausePanel = &root;
 }

@@ -40,7 +40,6 @@ inline constexpr std::string_view kRunClockName = "timer.runClock";
 inline constexpr std::string_view kComboTimerName = "timer.combo";
 inline constexpr std::string_view kCountdownTimerName = "timer.countdown";
 inline constexpr std::string_view kTopCameraKey = "key.topCamera";
-inline constexpr std::string_view kVibrationOffKey = "key.vibrationOff";
 inline constexpr std::string_view kNitroCanistersKey = "key.nitroCanisters";
 inline constexpr std::string_view kNitroFillKey = "key.nitroFill";
 inline constexpr std::string_view kNitroTutorialKey = "key.nitroTutorial";

@@ -7,6 +7,7 @@
 #include "engine/core/text_table.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/services/device.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
@@ -16,14 +17,14 @@
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/data/texts/english_texts.hpp"
+#include "game/driving_ui/camera_controller.hpp"
+#include "game/driving_ui/input_manager.hpp"
+#include "game/driving_ui/ui_handler.hpp"
+#include "game/menus/vibration_switch.hpp"
 #include "game/race/car/pusher.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/results/run_result.hpp"
 #include "game/race/run/core_manager.hpp"
-
-#include "game/driving_ui/camera_controller.hpp"
-#include "game/driving_ui/input_manager.hpp"
-#include "game/driving_ui/ui_handler.hpp"
 #include "game/race/run/objective_tracker.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 #include "game/race/traffic/traffic_car.hpp"
@@ -59,6 +60,7 @@ void CoreManager::OnCarCollision(Vector3 /*impact*/, const std::vector<ProbeHit>
   if (!crashed) return;
   AdAndAnalyticsManager::AppOpenAllowed = false;
   WorldBendAnimator::RunHalted() = true;
+  if (!VibrationSwitch::IsVibrationOff()) Device::Vibrate();
   state_ = RunState::None;
   ++crashCount_;
   Hud().PlayCrashEffect(nullptr);
@@ -104,13 +106,13 @@ void CoreManager::OfferRevive(bool crashed) {
         Hud().ShowMainObjective(1, nullptr);
       };
       Hud().ShowContinueOffer(objectiveTimer_.Remaining() <= 0.f, price, notEnoughGold, nullptr,
-                            decline, free);
+                              decline, free);
     } else {
       FlyAway(0.f, [this, price, notEnoughGold, decline] {
         FreezeRun();
         Hud().ClearCrashEffect(0.f, 0.f, nullptr);
         Hud().ShowContinueOffer(objectiveTimer_.Remaining() <= 0.f, price, notEnoughGold, nullptr,
-                              decline, [this] { Respawn(true); });
+                                decline, [this] { Respawn(true); });
       });
     }
     return;

@@ -31,9 +31,15 @@ class ScratchList {
   std::vector<T>* operator->() { return &items_; }
 
  private:
+  static constexpr std::size_t kNestingRoom = 16;
+
   // Never destroyed, so that a borrow that ends during the program's exit still has its pool.
   static std::vector<std::vector<T>>& Pool() {
-    static auto* pool = new std::vector<std::vector<T>>();
+    static auto* pool = [] {
+      auto* lists = new std::vector<std::vector<T>>();
+      lists->reserve(kNestingRoom);  // a deeper nesting than ever before needs no bigger pool
+      return lists;
+    }();
     return *pool;
   }
 

@@ -45,13 +45,13 @@ void BuildDrivingScene(Scene& scene) {
   GameObject* hud = GameObject::Create("HUD");
   auto* countdown = hud->AddComponent<BeginCountdown>();
   hud->AddComponent<GameEnd>();
-  hud->AddComponent<GameEndManager>();
+  auto* results = hud->AddComponent<GameEndManager>();
   auto* objective = hud->AddComponent<UIGameObjectiveInfo>();
   hud->AddComponent<LevelTimer>();
 
   GameObject::Create("WorldBend")->AddComponent<WorldBendAnimator>();
   BuildDrivingHud();
-  BuildRunHudPanels(*countdown, *objective);
+  BuildRunHudPanels(*countdown, *objective, *results);
 }
 
 }  // namespace vex

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/garage/sound_effects_player.hpp"
+#include "game/race/results/game_end_manager.hpp"
 #include "game/race/results/objective_display.hpp"
 #include "game/race/run/begin_countdown.hpp"
 
@@ -121,13 +122,38 @@ void BuildObjectiveDisplays(UIGameObjectiveInfo& objective, GameObject& canvas) 
   CheckpointParts(compact, *compactRoot, {0, 20});
 }
 
+void BuildResultsExtras(GameEndManager& results, GameObject& canvas) {
+  constexpr Color kConfettiColours[] = {{1.f, 0.2f, 0.3f, 1.f},
+                                        {1.f, 0.85f, 0.1f, 1.f},
+                                        {0.2f, 0.8f, 1.f, 1.f},
+                                        {0.4f, 1.f, 0.3f, 1.f}};
+  for (int i = 0; i < 24; ++i) {
+    // Spread over the upper screen in a fixed pattern.
+    const Vector2 at{static_cast<float>((i * 373) % 1800 - 900),
+                     static_cast<float>((i * 211) % 500 + 50)};
+    GameObject* piece =
+        AddMark("Confetti" + std::to_string(i), canvas, at, {24, 14}, kConfettiColours[i % 4]);
+    piece->SetActive(false);
+    results.confettiList.emplace_back(piece);
+  }
+  GameEndManager::RegisterHandlers();
+  GameObject* rate = AddMark("RatePanel", canvas, {}, {900, 420}, kBackdrop);
+  AddText("RateTitle", *rate, {0, 110}, "ENJOYING THE RIDE?", 56);
+  AddText("RateText", *rate, {0, 20}, "Rate the game in the store", 40);
+  AddButton("RateLater", *rate, {0, -120}, kSmallButton, "LATER", {{&results, "FalseRateUs"}});
+  rate->SetActive(false);
+  results.ratePanel = rate;
+}
+
 }  // namespace
 
-void BuildRunHudPanels(BeginCountdown& countdown, UIGameObjectiveInfo& objective) {
+void BuildRunHudPanels(BeginCountdown& countdown, UIGameObjectiveInfo& objective,
+                       GameEndManager& results) {
   GameObject* canvas = GameObject::Find("DrivingHudCanvas");
   if (!canvas) return;
   BuildCountdownSteps(countdown, *canvas);
   BuildObjectiveDisplays(objective, *canvas);
+  BuildResultsExtras(results, *canvas);
 }
 
 }  // namespace vex

@@ -59,6 +59,8 @@ void RegisterRaceTexts() {
       {kRatedKey, "vr_rated"},
       {kCompletedCountKey, "vr_completedCount"},
       {kCompletionMarkPrefix, "vr_done_"},
+      {kWonOncePrefix, "vr_levelWon_"},
+      {kWonOnceMarker, "won"},
       {kLevelTimerFormat, "{:02}:{:02}"},
       {kRunLine,
        "run: mode {} level {} distance {} m top speed {:.1f} km/h coins {} points {} overtakes {} "

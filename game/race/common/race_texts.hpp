@@ -58,6 +58,8 @@ inline constexpr std::string_view kCoinItemType = "run.coinItemType";
 inline constexpr std::string_view kRatedKey = "key.rated";
 inline constexpr std::string_view kCompletedCountKey = "key.completedCount";
 inline constexpr std::string_view kCompletionMarkPrefix = "key.completionMark";
+inline constexpr std::string_view kWonOncePrefix = "key.wonOncePrefix";
+inline constexpr std::string_view kWonOnceMarker = "text.wonOnceMarker";
 inline constexpr std::string_view kLevelTimerFormat = "run.levelTimerFormat";
 inline constexpr std::string_view kRunLine = "run.summaryLine";
 

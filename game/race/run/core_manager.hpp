@@ -40,6 +40,8 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus {
 
   // Scene fields.
   Ref<GameObject> completePopup;
+  static constexpr float kCompletePopupOffX = 2000.f;
+  static constexpr float kCompletePopupSlideSeconds = 0.4f;
   Ref<GameObject> celebrationObjectA;
   Ref<GameObject> celebrationObjectB;
   Ref<GameObject> nitroButtonHolder;
@@ -133,6 +135,7 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus {
 
   Routine EndSequence();
   Routine CoastToStop();
+  void SlideCompletePopup(float x, float seconds);
   void GoldAward();
   void ComputeResults();
   void RecordStats();

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/anim/tweens.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/services/device.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
@@ -239,17 +241,31 @@ Routine CoreManager::EndSequence() {
       Store().SetInt(Key(RaceTexts::kTopCameraKey), 0);
       SetCameraView(2);
     }
+    // The level-complete banner flies in from the left, holds a second and flies out right.
+    SlideCompletePopup(-kCompletePopupOffX, 0.01f);
     co_await WaitSeconds{0.01f};
     if (completePopup) completePopup->SetActive(true);
-    co_await WaitSeconds{0.4f};
+    SlideCompletePopup(0.f, kCompletePopupSlideSeconds);
+    co_await WaitSeconds{kCompletePopupSlideSeconds};
     co_await WaitSeconds{1.f};
-    co_await WaitSeconds{0.4f};
+    SlideCompletePopup(kCompletePopupOffX, kCompletePopupSlideSeconds);
+    co_await WaitSeconds{kCompletePopupSlideSeconds};
     if (completePopup) completePopup->SetActive(false);
     if (topCameraSaved_) Store().SetInt(Key(RaceTexts::kTopCameraKey), savedTopCamera_);
   }
   GameOver();
   Time::SetTimeScale(0.f);
   FreezeRun();
+}
+
+void CoreManager::SlideCompletePopup(float x, float seconds) {
+  GameObject* popup = completePopup.Get();
+  if (!popup) return;
+  if (auto* rect = popup->GetComponent<RectTransform>()) {
+    Tweens::AnchorPosX(*rect, x, seconds).ReplaceOthers();
+  } else {
+    Tweens::LocalMoveX(popup->GetTransform(), x, seconds).ReplaceOthers();
+  }
 }
 
 Routine CoreManager::CoastToStop() {

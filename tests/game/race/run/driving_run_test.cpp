@@ -130,6 +130,24 @@ TEST_F(DrivingRunTest, TheTopCameraChoiceSurvivesTheCelebrationOfAWonLevel) {
   }
 }
 
+TEST_F(DrivingRunTest, TheLevelCompleteBannerFliesInHoldsAndFliesOut) {
+  LevelDefinition* level = LevelDefinition::FindById("CL1");
+  level->distance = 120;
+  level->target = 1;
+  CoreManager& run = Load(GameMode::CarrierMode, "CL1");
+  GameObject* popup = run.completePopup.Get();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(runtime.RunUntil([&] { return popup->IsActiveSelf(); }, 60 * 60));
+  const double shownAt = Time::ScaledTimeAsDouble();
+  runtime.RunSeconds(0.5f);
+  EXPECT_NEAR(popup->GetTransform().GetLocalPosition().x, 0.f, 1.f) << "in after 0.4 s";
+  ASSERT_TRUE(runtime.RunUntil([&] { return !popup->IsActiveSelf(); }, 60 * 5));
+  EXPECT_NEAR(Time::ScaledTimeAsDouble() - shownAt, 1.8, 2.0 / 60.0);
+  EXPECT_NEAR(popup->GetTransform().GetLocalPosition().x, CoreManager::kCompletePopupOffX, 1.f);
+  ASSERT_TRUE(RunToResults());
+  EXPECT_TRUE(*result);
+}
+
 TEST_F(DrivingRunTest, TheCountdownStartsTheRaceAfterAboutTwoPointSevenRealSeconds) {
   CoreManager& run = Load(GameMode::TimedMode);
   runtime.Step();

@@ -51,7 +51,7 @@ void BuildDrivingScene(Scene& scene) {
 
   GameObject::Create("WorldBend")->AddComponent<WorldBendAnimator>();
   BuildDrivingHud();
-  BuildRunHudPanels(*countdown, *objective, *results);
+  BuildRunHudPanels(*run, *countdown, *objective, *results);
 }
 
 }  // namespace vex

@@ -12,6 +12,7 @@
 #include "game/race/results/game_end_manager.hpp"
 #include "game/race/results/objective_display.hpp"
 #include "game/race/run/begin_countdown.hpp"
+#include "game/race/run/core_manager.hpp"
 
 namespace vex {
 namespace {
@@ -145,12 +146,24 @@ void BuildResultsExtras(GameEndManager& results, GameObject& canvas) {
   results.ratePanel = rate;
 }
 
+void BuildNitroFlight(CoreManager& run, GameObject& canvas) {
+  run.nitroButtonHolder = GameObject::Find("NitroButton");
+  GameObject* overlay = AddMark("NitroOverlay", canvas, {}, kReferenceScreen, kBackdrop);
+  overlay->SetActive(false);
+  run.nitroButtonOverlay = overlay;
+  GameObject* icon = AddMark("NitroIcon", canvas, {}, {120, 120}, kFill);
+  AddText("NitroIconLabel", *icon, {}, "N2O", 40);
+  icon->SetActive(false);
+  run.nitroIconTemplate = icon;
+}
+
 }  // namespace
 
-void BuildRunHudPanels(BeginCountdown& countdown, UIGameObjectiveInfo& objective,
+void BuildRunHudPanels(CoreManager& run, BeginCountdown& countdown, UIGameObjectiveInfo& objective,
                        GameEndManager& results) {
   GameObject* canvas = GameObject::Find("DrivingHudCanvas");
   if (!canvas) return;
+  BuildNitroFlight(run, *canvas);
   BuildCountdownSteps(countdown, *canvas);
   BuildObjectiveDisplays(objective, *canvas);
   BuildResultsExtras(results, *canvas);

@@ -45,6 +45,10 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus {
   Ref<GameObject> celebrationObjectA;
   Ref<GameObject> celebrationObjectB;
   Ref<GameObject> nitroButtonHolder;
+  // The icon that flies to the nitro button when a canister is given, and the overlay shown
+  // meanwhile.
+  Ref<GameObject> nitroIconTemplate;
+  Ref<GameObject> nitroButtonOverlay;
 
   CoreManager();
   ~CoreManager() override;
@@ -68,8 +72,9 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus {
   void StartRacing();
   void ResumeCountdown();
   void ApplyStoredNitro();
-  // A nitro charge given by the nitro offer: added after the button's short reward animation.
-  void GrantNitroCharge();
+  // A nitro canister given by the nitro offer: its icon flies to the nitro button, and the
+  // canister is added when it arrives.
+  void PlayNitroRewardIcon();
   void SuspendFollowCameras();
   void StopClocks();
   void RestartRun();

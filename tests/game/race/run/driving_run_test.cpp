@@ -22,6 +22,7 @@
 #include "game/data/progress/lifetime_stats.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/driving_ui/nitro_stock.hpp"
 #include "game/menus/vibration_switch.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
@@ -146,6 +147,30 @@ TEST_F(DrivingRunTest, TheLevelCompleteBannerFliesInHoldsAndFliesOut) {
   EXPECT_NEAR(popup->GetTransform().GetLocalPosition().x, CoreManager::kCompletePopupOffX, 1.f);
   ASSERT_TRUE(RunToResults());
   EXPECT_TRUE(*result);
+}
+
+// The given canister arrives with its icon, a second after the offer; the button stays once the
+// run has started.
+TEST_F(DrivingRunTest, AGivenNitroCanisterFliesToTheNitroButtonAndArrivesWithIt) {
+  CoreManager& run = Load(GameMode::EndlessMode);
+  ASSERT_TRUE(RunUntilRacing(run));
+  runtime.RunUntil([] { return BeginCountdown::FinishedOnce(); }, 60 * 5);
+  ASSERT_NE(run.nitroButtonHolder.Get(), nullptr);
+  ASSERT_NE(run.nitroIconTemplate.Get(), nullptr);
+  const int before = NitroStock::Instance().Count();
+  const double start = Time::ScaledTimeAsDouble();
+  run.PlayNitroRewardIcon();
+  EXPECT_TRUE(run.nitroButtonOverlay->IsActiveSelf());
+  ASSERT_TRUE(runtime.RunUntil([&] { return NitroStock::Instance().Count() > before; }, 60 * 3));
+  EXPECT_NEAR(Time::ScaledTimeAsDouble() - start, 1.0, 2.0 / 60.0) << "pop, grow, fly, land";
+  EXPECT_EQ(NitroStock::Instance().Count(), before + 1);
+  runtime.RunUntil([&] { return !run.nitroButtonOverlay->IsActiveSelf(); }, 60);
+  EXPECT_NEAR(Time::ScaledTimeAsDouble() - start, 1.3, 2.0 / 60.0);
+  EXPECT_FALSE(run.nitroButtonOverlay->IsActiveSelf());
+  EXPECT_TRUE(run.nitroButtonHolder->IsActiveSelf());
+  runtime.Step();
+  EXPECT_EQ(GameObject::Find(run.nitroIconTemplate->GetName()), nullptr)
+      << "the flown icon is gone; only the hidden template is left";
 }
 
 TEST_F(DrivingRunTest, TheCountdownStartsTheRaceAfterAboutTwoPointSevenRealSeconds) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/ref.hpp"
+#include "game/ads/rewarded_ads_manager.hpp"
+
+namespace vex {
+
+class CarWorkShopUi;
+class NitroShop;
+
+// Where a rewarded ad's reward lands in the home menu: nitro charges in the nitro shop, free
+// upgrade levels in the workshop. A screen that is gone drops its reward.
+class GarageRewardTargets final : public RewardTargets {
+ public:
+  Ref<NitroShop> nitroShop;
+  Ref<CarWorkShopUi> workshop;
+
+  void AddMenuNitro(int charges, int card) override;
+  void GrantEngineUpgrade() override;
+  void GrantBrakeUpgrade() override;
+  void GrantHandlingUpgrade() override;
+};
+
+}  // namespace vex

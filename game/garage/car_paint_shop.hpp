@@ -11,13 +11,13 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/garage/color_arrays.hpp"
+#include "game/garage/sound_effects_player.hpp"
 
 namespace vex {
 
 class CarRecord;
 class CarTuning;
 class MenuView;
-class SoundEffectsPlayer;
 
 // The body finishes the paint shop sells: 20 solid, 20 metallic and 20 matte.
 struct CarColorsScriptable {

@@ -15,19 +15,19 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/garage/car_paint_shop.hpp"
+#include "game/garage/car_work_shop_info.hpp"
 #include "game/garage/performance_rating.hpp"
+#include "game/garage/sound_effects_player.hpp"
 #include "game/garage/upgrade_slider.hpp"
 #include "game/garage/workshop_links.hpp"
 
 namespace vex {
 
-class CarPaintShop;
 class CarRecord;
 class CarTuning;
-class CarWorkShopInfo;
 class IPlayerCar;
 class MenuView;
-class SoundEffectsPlayer;
 class Sprite;
 
 // The three upgrades the workshop sells.

@@ -2,11 +2,10 @@
 
 #include "engine/core/ref.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
+#include "game/garage/car_work_shop_ui.hpp"
+#include "game/garage/nitro_shop.hpp"
 
 namespace vex {
-
-class CarWorkShopUi;
-class NitroShop;
 
 // Where a rewarded ad's reward lands in the home menu: nitro charges in the nitro shop, free
 // upgrade levels in the workshop. A screen that is gone drops its reward.

@@ -4,11 +4,10 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/ui/image.hpp"
+#include "game/garage/car_work_shop_ui.hpp"
+#include "game/garage/sound_effects_player.hpp"
 
 namespace vex {
-
-class CarWorkShopUi;
-class SoundEffectsPlayer;
 
 // The short celebration after a car is bought or granted, on the workshop's buy-animation
 // object: each time that object is shown it plays the buy sound, and two seconds later a

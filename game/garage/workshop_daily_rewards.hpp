@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/ref.hpp"
+#include "game/garage/car_work_shop_info.hpp"
+#include "game/garage/car_work_shop_ui.hpp"
 #include "game/garage/daily_reward_calendar.hpp"
 
 namespace vex {
 
-class CarWorkShopInfo;
-class CarWorkShopUi;
 class WorkshopCarBrowser;
 
 // What the daily reward calendar asks of the garage, answered by the workshop, the purchase

@@ -451,7 +451,7 @@ void BuildNitroShop(MenuGarageLinks& links, MenuParts& m) {
 void BuildDailyCalendar(MenuGarageLinks& links, MenuParts& m, CarWorkShopUi& w) {
   GameObject* panel = m.nav->dailyRewardsPanel.Get();
   if (!panel) return;
-  auto* daily = panel->AddComponent<DailyRewardManager>();
+  auto* daily = m.root->AddComponent<DailyRewardManager>();
   daily->calendar.coinList = {500, 1000, 1500, 2000, 2500, 3000, 5000};
   daily->calendar.goldList = {1, 2, 3, 4, 5, 6, 10};
   daily->currentDay = RefTo(AddText("CurrentDay", *panel, {0, 420}, "", 56));

@@ -8,6 +8,7 @@
 #include "app/scenes/menu_widgets.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handler_registry.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/grayscale_effect.hpp"
 #include "engine/ui/image.hpp"
@@ -370,8 +371,10 @@ void BuildPriceTag(CarWorkShopUi& w, CarWorkShopInfo& hints, GameObject& panel) 
   w.vehiclePriceText = RefTo(AddText("Price", *tag, {0, 30}, "", 40));
   Button* buy = AddButton("BuyCar", *tag, {0, -35}, {300, 70}, "BUY",
                           {{&w, "OnPurchaseVehicleButtonClicked"}});
-  w.buyText = RefTo(
-      buy->GetGameObject().GetTransform().Find("Label")->GetGameObject().GetComponent<Text>());
+  const Transform& button = buy->GetGameObject().GetTransform();
+  if (Transform* label = button.Find(Texts::Get(WorkshopTexts::kButtonLabelName))) {
+    w.buyText = RefTo(label->GetGameObject().GetComponent<Text>());
+  }
   hints.buyButtonNotification =
       RefTo(Hidden(AddMark("Badge", buy->GetGameObject(), {140, 30}, {30, 30}, kBadgeColor)));
 }
@@ -390,7 +393,8 @@ void BuildHints(CarWorkShopInfo& hints, MenuParts& m, GameObject& panel) {
                        {-880.f + 80.f * static_cast<float>(i), 0}, {24, 24}, kBadgeColor)));
   }
   if (GameObject* home = m.nav->menu.Get()) {
-    if (Transform* button = home->GetTransform().Find("GarageButton")) {
+    if (Transform* button =
+            home->GetTransform().Find(Texts::Get(WorkshopTexts::kGarageButtonName))) {
       hints.garageButtonNotification = RefTo(
           Hidden(AddMark("Badge", button->GetGameObject(), {190, 55}, {34, 34}, kBadgeColor)));
     }
@@ -509,7 +513,8 @@ void BuildDailyCalendar(MenuGarageLinks& links, MenuParts& m, CarWorkShopUi& w) 
                 ->GetComponent<RectTransform>());
   daily->coinFlyParent = RefTo(&m.canvas->GetTransform());
   if (GameObject* home = m.nav->menu.Get()) {
-    if (Transform* button = home->GetTransform().Find("DailyRewardButton")) {
+    if (Transform* button =
+            home->GetTransform().Find(Texts::Get(WorkshopTexts::kDailyRewardButtonName))) {
       daily->dailyBonusNotification = RefTo(
           Hidden(AddMark("Badge", button->GetGameObject(), {190, 55}, {34, 34}, kBadgeColor)));
       daily->dailyBonusButtonImage = RefTo(button->GetGameObject().GetComponent<Image>());

@@ -64,7 +64,7 @@ const ColorArrays* CarColorsScriptable::GetColor(int index) const {
 }
 
 void CarPaintShop::Bind(CarTuning* tuning, CarRecord* record, int rosterIndex) {
-  tuning_ = tuning;
+  tuning_ = Ref<CarTuning>(tuning);
   record_ = record;
   rosterIndex_ = rosterIndex;
   previewBodyIndex_ = AppliedBodyIndex();

@@ -12,11 +12,11 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/garage/color_arrays.hpp"
 #include "game/garage/sound_effects_player.hpp"
+#include "game/race/car/car_tuning.hpp"
 
 namespace vex {
 
 class CarRecord;
-class CarTuning;
 class MenuView;
 
 // The body finishes the paint shop sells: 20 solid, 20 metallic and 20 matte.
@@ -136,7 +136,7 @@ class CarPaintShop : public Behaviour {
   void PlayClick();
   Routine RaiseAppliedRimSlot();
 
-  CarTuning* tuning_ = nullptr;
+  Ref<CarTuning> tuning_;  // the bound car's, empty once its model is gone
   CarRecord* record_ = nullptr;
   int rosterIndex_ = 0;
   int selectedBodySlot_ = 0;

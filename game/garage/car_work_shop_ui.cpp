@@ -20,7 +20,6 @@
 #include "game/garage/workshop_texts.hpp"
 #include "game/menus/menu_view.hpp"
 #include "game/race/car/car_tuning.hpp"
-#include "game/race/car/player_car_interface.hpp"
 
 namespace vex {
 namespace {
@@ -179,10 +178,10 @@ int CarWorkShopUi::NextPrice(UpgradeRow row) const {
   return BasePrice(row) * (Level(row) + 1);
 }
 
-void CarWorkShopUi::ShowCar(IPlayerCar& car, CarRecord& record, WorkshopWheels* wheels,
+void CarWorkShopUi::ShowCar(PlayerCar& car, CarRecord& record, WorkshopWheels* wheels,
                             bool firstShow, int rosterIndex, const std::string& modelName) {
-  playerCar_ = &car;
-  tuning_ = &car.GetTuning();
+  playerCar_ = Ref<PlayerCar>(&car);
+  tuning_ = Ref<CarTuning>(&car.GetTuning());
   record_ = &record;
   wheels_ = wheels;
   rosterIndex_ = rosterIndex;
@@ -191,7 +190,7 @@ void CarWorkShopUi::ShowCar(IPlayerCar& car, CarRecord& record, WorkshopWheels* 
   if (Transform* body = body_.Get()) bodyPosition_ = body->GetLocalPosition();
   tuning_->ApplyRecord(record, false);
   if (wheels_) wheels_->Apply(record);
-  if (CarPaintShop* paint = paintShop.Get()) paint->Bind(tuning_, record_, rosterIndex_);
+  if (CarPaintShop* paint = paintShop.Get()) paint->Bind(tuning_.Get(), record_, rosterIndex_);
   const auto maximum = [this](UpgradeRow row, float base) {
     return base + static_cast<float>(MaxLevel(row)) * Step(row);
   };
@@ -464,7 +463,18 @@ void CarWorkShopUi::ToggleDetail(UpgradeRow row) {
     closeRoutines_[i] = StartRoutine(CloseDetail(row));
     detailOpen_[i] = false;
   } else {
-    if (RectTransform* rect = Widgets(row).imageRect.Get()) rect->GetGameObject().SetActive(true);
+    // A panel put away by an earlier close comes back where it was, so that opening and
+    // closing it again and again never walks it off the screen.
+    StopRoutine(closeRoutines_[i]);
+    UpgradeRowWidgets& w = Widgets(row);
+    if (Button* button = w.buttonRect.Get()) button->SetEnabled(true);
+    if (RectTransform* rect = w.imageRect.Get()) {
+      if (detailDropped_[i]) {
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{0.f, kPanelHiddenDrop});
+      }
+      rect->GetGameObject().SetActive(true);
+    }
+    detailDropped_[i] = false;
     detailOpen_[i] = true;
   }
 }
@@ -475,6 +485,7 @@ Routine CarWorkShopUi::CloseDetail(UpgradeRow row) {
   co_await WaitSeconds{kPanelCloseSeconds};
   if (RectTransform* rect = w.imageRect.Get()) {
     rect->SetAnchoredPosition(rect->AnchoredPosition() - Vector2{0.f, kPanelHiddenDrop});
+    detailDropped_[static_cast<int>(row)] = true;
   }
   if (Button* button = w.buttonRect.Get()) button->SetEnabled(true);
 }

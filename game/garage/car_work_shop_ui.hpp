@@ -21,12 +21,12 @@
 #include "game/garage/sound_effects_player.hpp"
 #include "game/garage/upgrade_slider.hpp"
 #include "game/garage/workshop_links.hpp"
+#include "game/race/car/car_tuning.hpp"
+#include "game/race/car/player_car.hpp"
 
 namespace vex {
 
 class CarRecord;
-class CarTuning;
-class IPlayerCar;
 class MenuView;
 class Sprite;
 
@@ -143,7 +143,7 @@ class CarWorkShopUi : public Behaviour {
   void PlayButtonSound();
 
   // Binds the screen to the car the browser shows. `wheels` may be null.
-  void ShowCar(IPlayerCar& car, CarRecord& record, WorkshopWheels* wheels, bool firstShow,
+  void ShowCar(PlayerCar& car, CarRecord& record, WorkshopWheels* wheels, bool firstShow,
                int rosterIndex, const std::string& modelName);
   void RefreshWorkshop();
   void RefreshSliders(bool firstShow);
@@ -170,7 +170,7 @@ class CarWorkShopUi : public Behaviour {
   int NextPrice(UpgradeRow row) const;
 
   int RosterIndex() const { return rosterIndex_; }
-  CarTuning* Tuning() const { return tuning_; }
+  CarTuning* Tuning() const { return tuning_.Get(); }
   CarRecord* Record() const { return record_; }
   const PerformanceRating& LastRating() const { return lastRating_; }
 
@@ -200,8 +200,9 @@ class CarWorkShopUi : public Behaviour {
   Routine Bounce(bool waitFrame);
   void PlayConfetti();
 
-  IPlayerCar* playerCar_ = nullptr;
-  CarTuning* tuning_ = nullptr;
+  // The car model is the browser's and may go at any time; the references then read as empty.
+  Ref<PlayerCar> playerCar_;
+  Ref<CarTuning> tuning_;
   CarRecord* record_ = nullptr;
   WorkshopWheels* wheels_ = nullptr;
   Ref<Transform> body_;
@@ -211,6 +212,7 @@ class CarWorkShopUi : public Behaviour {
   PerformanceRating lastRating_;
 
   bool detailOpen_[3] = {false, false, false};
+  bool detailDropped_[3] = {false, false, false};  // moved out of sight by a close
   RoutineHandle closeRoutines_[3];
   RoutineHandle bounceRoutine_;
   RoutineHandle performanceCall_;

@@ -38,6 +38,9 @@ void RegisterWorkshopTexts() {
       {kDecimalFormat, "{:.2f}"},
       {kCamberFormat, "{:.1f}"},
       {kAccelerationFormat, "{:.2f} s"},
+      {kGarageButtonName, "GarageButton"},
+      {kDailyRewardButtonName, "DailyRewardButton"},
+      {kButtonLabelName, "Label"},
       {kBuyAnimationLog, "car purchase celebration"},
       {kBadAppliedSlot, "stored {} slot {} of car {} is outside 0..{}; showing slot 0"},
   };

@@ -44,6 +44,11 @@ inline constexpr std::string_view kDecimalFormat = "workshop.decimalFormat";
 inline constexpr std::string_view kCamberFormat = "workshop.camberFormat";
 inline constexpr std::string_view kAccelerationFormat = "workshop.accelerationFormat";
 
+// Names of the menu objects the garage's panels are attached to.
+inline constexpr std::string_view kGarageButtonName = "object.garageButton";
+inline constexpr std::string_view kDailyRewardButtonName = "object.dailyRewardButton";
+inline constexpr std::string_view kButtonLabelName = "object.buttonLabel";
+
 inline constexpr std::string_view kBuyAnimationLog = "log.buyAnimation";
 inline constexpr std::string_view kBadAppliedSlot = "log.badAppliedSlot";
 

@@ -192,5 +192,36 @@ TEST_F(CarWorkShopUiTest, AGrantedCarIsOwnedAndUnlockedAtOnceAndCelebrated) {
   EXPECT_FALSE(CarWorkShopUi::OwnCar(23)) << "an index outside the roster gives nothing";
 }
 
+// The browser destroys the shown model whenever it moves to another car: the screen then has
+// no car, and its scheduled measurement and its buttons do nothing.
+TEST_F(CarWorkShopUiTest, AModelTakenAwayLeavesTheScreenWithoutACar) {
+  Given(5000, 0);
+  Show(0);
+  Object::DestroyImmediate(&car->GetGameObject());
+  runtime.RunSeconds(0.3f);
+  screen->OnEngineUpgradeButtonClicked();
+  screen->OnIncreaseRideHeightButtonClicked();
+  EXPECT_EQ(Cash(), 5000);
+  EXPECT_EQ(Record(0).GetEngineLevel(), 0);
+  EXPECT_EQ(screen->Tuning(), nullptr);
+}
+
+// Closing a detail panel moves it out of sight; opening it again brings it back, however often.
+TEST_F(CarWorkShopUiTest, DetailPanelsComeBackWhereTheyWereAfterEveryClose) {
+  GameObject* detail = GameObject::Create("EngineDetail");
+  RectTransform* rect = detail->AddComponent<RectTransform>();
+  rect->SetAnchoredPosition({80, 200});
+  detail->SetActive(false);
+  screen->engineRow.imageRect = Ref<RectTransform>(rect);
+  for (int round = 0; round < 3; ++round) {
+    screen->OnEngineButtonClicked();
+    EXPECT_TRUE(detail->IsActiveSelf());
+    EXPECT_EQ(rect->AnchoredPosition(), (Vector2{80, 200})) << round;
+    screen->OnEngineButtonClicked();
+    runtime.RunSeconds(0.5f);
+    EXPECT_EQ(rect->AnchoredPosition().y, 200.f - CarWorkShopUi::kPanelHiddenDrop);
+  }
+}
+
 }  // namespace
 }  // namespace vex::testing

@@ -13,14 +13,14 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
+#include "game/garage/garage_wheels_model.hpp"
+#include "game/race/car/player_car.hpp"
 
 namespace vex {
 
 class CarRecord;
 class CarSlots;
-class GarageWheelsModel;
 class MenuView;
-class PlayerCar;
 
 // What the car browser needs of the workshop screen: to be bound to each car it shows.
 class GarageWorkshop {

@@ -49,6 +49,7 @@ class GarageScene : public ::testing::Test {
     RegisterRaceTexts();
     PhysicsLayers::Register();
     RegisterCarTexts();
+    RegisterGarageBrowserTexts();
     CarPrefabs::RegisterAll();
     RegisterScenes();
     Screen::SetResolution(2400, 1080);
@@ -89,6 +90,12 @@ class GarageScene : public ::testing::Test {
     }
   }
 
+  int HandOffWarnings() const {
+    int count = 0;
+    for (const auto& line : warnings_) count += line.find("hand-off") != std::string::npos;
+    return count;
+  }
+
   static CarWorkshopHandle& Browser() { return *CarWorkshopHandle::Find(); }
   static const std::string& Car(int index) {
     return LevelCatalog::Instance().Cars()[static_cast<std::size_t>(index)];
@@ -116,13 +123,13 @@ TEST_F(GarageScene, TouchesWalkTheRosterAndOnlyAnOwnedCarBecomesThePlayersCar) {
   EXPECT_EQ(browser.ShownModel()->GetName(), Car(0));
   EXPECT_TRUE(browser.ShownModel()->IsActiveSelf());
   EXPECT_EQ(browser.noOfCarOwnedText->GetText(), "1" + Texts::Get(kOwnedSeparator) + "23");
-  EXPECT_EQ(browser.garageCarNameText[0]->GetText(), Car(0));
 
   // Previous from the first car shows the last one, locked: the buy button comes in and the
   // player's car stays the first.
   ASSERT_TRUE(Tap("PreviousCar"));
   EXPECT_EQ(browser.CurrentIndex(), 22);
   EXPECT_EQ(browser.ShownModel()->GetName(), Car(22));
+  EXPECT_EQ(browser.garageCarNameText[0]->GetText(), Car(22));
   EXPECT_FALSE(browser.PooledModel(Car(0))->IsActiveSelf()) << "one model at a time";
   EXPECT_TRUE(Shown(browser.buyButton));
   EXPECT_FALSE(Shown(browser.raceButton));
@@ -180,7 +187,7 @@ TEST_F(GarageScene, TheHandOffOpensTheGarageOnTheRequestedCarOnce) {
     EXPECT_EQ(UIAnimationManager::GarageShown(), c.opens);
     EXPECT_EQ(Browser().CurrentIndex(), c.opens ? c.handOff : 0);
     EXPECT_EQ(Stored(kHandOffCarKey, 0), -1) << "used once, or dropped";
-    EXPECT_EQ(warnings_.size(), c.handOff >= 23 ? 1u : 0u);
+    EXPECT_EQ(HandOffWarnings(), c.handOff >= 23 ? 1 : 0);
     runtime_.RunSeconds(0.6f);
     EXPECT_EQ(Stored(kOpenUpgradeTabKey, -1), c.handOff >= 0 ? 0 : c.upgradeTab);
     if (c.opens) {

@@ -1,5 +1,7 @@
 #include "game/garage/car_available_manager.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/anim/tweens.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_table.hpp"
@@ -116,9 +118,16 @@ bool CarAvailableManager::CheckUpgradeSuggestion() {
     store.SetInt(counterKey, counter + 1);
     return false;
   }
-  const int car = store.GetInt(Texts::Get(GarageBrowserTexts::kLastRacedCarKey));
+  const std::string& carKey = Texts::Get(GarageBrowserTexts::kLastRacedCarKey);
+  const int car = store.GetInt(carKey);
   const int* maxPr = At(maxPRList, car);
-  if (!maxPr) return false;  // a stored car that is not on the list: no suggestion
+  if (!maxPr) {
+    // A stored car that is not on the list: no suggestion this time, and the first car from now.
+    Log::Warning("{}", fmt::format(fmt::runtime(Texts::Get(GarageBrowserTexts::kBadLastRacedCar)),
+                                   car, static_cast<int>(maxPRList.size()) - 1));
+    store.SetInt(carKey, 0);
+    return false;
+  }
   using namespace GarageBrowserTexts;
   const bool maxed = store.GetInt(PerCarKey(kEngineMaxedKeyPrefix, car)) == 1 &&
                      store.GetInt(PerCarKey(kBrakeMaxedKeyPrefix, car)) == 1 &&

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/anim/tweens.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
@@ -124,17 +123,9 @@ void CarWorkshopHandle::Start() {
   if (pooledModels) CreatePool();
   ShowPr(currentIndex_);
   noWheelsModel_ = Scene::Active().GetBuildIndex() == kDisplayScene;
-  const auto& cars = Roster();
-  if (cars.empty()) return;
-  std::string selected = PlayerProgress::Instance().GetSelectedCar();
-  if (LevelCatalog::Instance().CarIndex(selected) < 0) {
-    if (!selected.empty()) {
-      Log::Warning("{}",
-                   fmt::format(fmt::runtime(Texts::Get(GarageBrowserTexts::kUnknownSelectedCar)),
-                               selected, cars.front()));
-    }
-    selected = cars.front();
-  }
+  if (Roster().empty()) return;
+  // The stored car is checked against the list where it is read.
+  const std::string selected = PlayerProgress::Instance().GetSelectedCar();
   if (CarSlots* slots = Slots()) {
     tapListener_ = slots->SubscribeTap([this](const std::string& car) { SelectCarById(car); });
   }

@@ -34,7 +34,7 @@ void RegisterGarageBrowserTexts() {
       {kCameraRigName, "GarageCameraRig"},
       {kCameraName, "GarageCamera"},
       {kBadHandOff, "stored garage hand-off car {} is outside 0..{}; the garage opens as usual"},
-      {kUnknownSelectedCar, "stored selected car '{}' is not in the garage; showing '{}'"},
+      {kBadLastRacedCar, "stored last raced car {} is outside 0..{}; no upgrade suggestion"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);
 }

@@ -41,7 +41,7 @@ inline constexpr std::string_view kCameraRigName = "name.garageCameraRig";
 inline constexpr std::string_view kCameraName = "name.garageCamera";
 
 inline constexpr std::string_view kBadHandOff = "log.badGarageHandOff";
-inline constexpr std::string_view kUnknownSelectedCar = "log.unknownSelectedCar";
+inline constexpr std::string_view kBadLastRacedCar = "log.badLastRacedCar";
 
 }  // namespace GarageBrowserTexts
 

@@ -22,6 +22,7 @@
 #include "engine/ui/text.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/progress/car_record.hpp"
+#include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/garage/car_slot_item.hpp"
 #include "game/garage/car_workshop_handle.hpp"
@@ -161,7 +162,11 @@ TEST_F(GarageScene, TouchesWalkTheRosterAndOnlyAnOwnedCarBecomesThePlayersCar) {
 }
 
 TEST_F(GarageScene, DefaultRatingsAreWrittenOnceAndStoredRatingsShownAfterwards) {
+  // A stored car that is not in the garage shows the first car.
+  PlayerProgress::Instance().SetSelectedCar("No Such Car");
   OpenMenu();
+  EXPECT_EQ(Browser().ShownModel()->GetName(), Car(0));
+  EXPECT_EQ(Browser().CurrentIndex(), 0);
   KeyValueStore& store = KeyValueStore::Instance();
   const int first = store.GetInt(Car(1), -1);
   EXPECT_GT(first, 0);

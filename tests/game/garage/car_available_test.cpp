@@ -119,6 +119,8 @@ TEST_F(CarAvailableTest, TheUpgradeIsSuggestedOnEveryFourthRunOfACarThatCanStill
   Store(kRunsSinceSuggestionKey, 3);
   Store(kLastRacedCarKey, 99);
   EXPECT_FALSE(popup->CheckUpgradeSuggestion());
+  EXPECT_EQ(Stored(kLastRacedCarKey, -1), 0) << "rewritten";
+  EXPECT_EQ(WarningsContaining("last raced car 99"), 1);
 }
 
 TEST_F(CarAvailableTest, ThePopUpSlidesInOverAFrozenGame) {

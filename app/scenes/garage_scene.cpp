@@ -21,6 +21,7 @@
 #include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/showroom_camera.hpp"
 #include "game/garage/car_available_garage.hpp"
+#include "game/garage/car_available_manager.hpp"
 #include "game/garage/car_slot_item.hpp"
 #include "game/garage/car_slot_list.hpp"
 #include "game/garage/car_workshop_handle.hpp"
@@ -29,6 +30,7 @@
 #include "game/garage/garage_car_spawner.hpp"
 #include "game/garage/garage_handlers.hpp"
 #include "game/garage/garage_menu_link.hpp"
+#include "game/garage/garage_texts.hpp"
 #include "game/garage/scene_load_button.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/garage/timed_self_hide.hpp"
@@ -197,6 +199,7 @@ void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browse
 }  // namespace
 
 void BuildGarage(MenuParts& m) {
+  RegisterGarageTexts();
   RegisterGarageBrowserTexts();
   RegisterGarageHandlers();
   GameObject* panel = m.nav ? m.nav->garage.Get() : nullptr;
@@ -219,6 +222,46 @@ void BuildGarage(MenuParts& m) {
     link->navigation = Ref<UIAnimationManager>(m.nav);
     handOff->uiAnimationManager = link;
   }
+}
+
+CarAvailableManager* BuildCarOfferPopup(GameObject& canvas, ButtonUIClick& forwarder) {
+  RegisterGarageTexts();
+  RegisterGarageBrowserTexts();
+  RegisterGarageHandlers();
+  // The pop-up's routines run on an object that stays active while the panel is hidden.
+  GameObject* holder = GameObject::Create("CarOffer", &canvas.GetTransform());
+  RectTransform::Require(*holder);
+  auto* offer = holder->AddComponent<CarAvailableManager>();
+  GameObject* panel = AddMark("CarOfferPanel", *holder, {0, 0}, {1100, 700}, kPanelColor);
+  offer->uiEventForwarder = Ref<ButtonUIClick>(&forwarder);
+  if (SoundEffectsPlayer* sound = SoundEffectsPlayer::Find()) {
+    offer->soundObject = Ref<GameObject>(&sound->GetGameObject());
+  }
+  offer->UseCatalogPrices();
+  const auto& cars = LevelCatalog::Instance().Cars();
+  for (int i = 0; i < static_cast<int>(cars.size()); ++i) {
+    offer->nameList.push_back(cars[static_cast<std::size_t>(i)]);
+    offer->maxPRList.push_back(DefaultRating(i));
+  }
+  offer->carAvailablePanel = Ref<RectTransform>(RectTransform::Of(*panel));
+  offer->QutoeTitleText = Ref<Text>(AddText("Title", *panel, {0, 280}, "", 56));
+  offer->titleText = Ref<Text>(AddText("UpgradeTitle", *panel, {0, 210}, "", 36));
+  GameObject* card = AddMark("Card", *panel, {0, 20}, {700, 300}, kLockColor);
+  offer->carAvailableImage = Ref<CanvasGroup>(card->AddComponent<CanvasGroup>());
+  offer->carImage = Ref<Image>(
+      AddMark("CarImage", *card, {0, 40}, {300, 160}, kButtonColor)->GetComponent<Image>());
+  offer->carName = Ref<Text>(AddText("CarName", *card, {0, -100}, "", 40));
+  Text* congrats = AddText("Congrats", *panel, {0, -170}, "", 40);
+  offer->congratsText = Ref<GameObject>(&congrats->GetGameObject());
+  offer->congratstitleText = Ref<Text>(congrats);
+  Button* go =
+      AddButton("GoToGarage", *panel, {-200, -280}, kWideButton, "", {{offer, "GoToGarage"}});
+  offer->unlockButton = Ref<Image>(go->GetGameObject().GetComponent<Image>());
+  offer->buttonQuoteText = Ref<Text>(go->GetGameObject().GetComponentInChildren<Text>());
+  offer->buttonText = Ref<Text>(AddText("ButtonText", *panel, {-200, -350}, "", 28));
+  AddButton("CloseOffer", *panel, {280, -280}, kSmallButton, "LATER", {{offer, "Close"}});
+  panel->SetActive(false);
+  return offer;
 }
 
 void BuildDisplayScene(Scene& /*scene*/) {

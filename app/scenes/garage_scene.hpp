@@ -2,6 +2,9 @@
 
 namespace vex {
 
+class ButtonUIClick;
+class CarAvailableManager;
+class GameObject;
 class Scene;
 struct MenuParts;
 
@@ -11,6 +14,10 @@ struct MenuParts;
 // garage on the car a run's pop-up asked for. Without a garage panel in `m` (the display
 // scene) it makes one, shown.
 void BuildGarage(MenuParts& m);
+
+// The end-of-run pop-up of a driving scene, hidden until a run's end asks it: a car the player
+// can now buy, or an upgrade of the car just driven, with the button that goes to the garage.
+CarAvailableManager* BuildCarOfferPopup(GameObject& canvas, ButtonUIClick& forwarder);
 
 // The display scene (build index 8): the garage alone, with a button back to the home menu.
 void BuildDisplayScene(Scene& scene);

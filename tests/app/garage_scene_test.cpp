@@ -24,6 +24,7 @@
 #include "game/data/progress/car_record.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/garage/car_available_manager.hpp"
 #include "game/garage/car_slot_item.hpp"
 #include "game/garage/car_workshop_handle.hpp"
 #include "game/garage/garage_browser_texts.hpp"
@@ -200,6 +201,27 @@ TEST_F(GarageScene, TheHandOffOpensTheGarageOnTheRequestedCarOnce) {
       runtime_.RunSeconds(1.5f);
     }
   }
+}
+
+TEST_F(GarageScene, ARunsOfferOfANewCarOpensTheGarageOnItInTheHomeMenu) {
+  ASSERT_TRUE(SceneManager::LoadSceneNow(2));
+  runtime_.Step();
+  auto* offer = FindObjectOfType<CarAvailableManager>(true);
+  ASSERT_NE(offer, nullptr);
+  PlayerProgress::Instance().SetCoins(5001);  // car 1 costs 5000
+  ASSERT_TRUE(offer->CheckNewCarAvailable());
+  runtime_.RunSeconds(0.7f);
+  ASSERT_TRUE(Tap("GoToGarage"));
+  for (int frame = 0; frame < 300 && Scene::Active().GetBuildIndex() != scene_index::kMenu;
+       ++frame) {
+    runtime_.Step();
+  }
+  ASSERT_EQ(Scene::Active().GetBuildIndex(), scene_index::kMenu);
+  runtime_.RunSeconds(1.f);
+  EXPECT_TRUE(UIAnimationManager::GarageShown());
+  EXPECT_EQ(Browser().CurrentIndex(), 1);
+  EXPECT_TRUE(Shown(Browser().buyButton)) << "car 1 is not the player's yet";
+  EXPECT_EQ(Stored(kHandOffCarKey, 0), -1);
 }
 
 TEST_F(GarageScene, TheDisplaySceneShowsTheGarageAndGoesBackToTheMenu) {

@@ -1,13 +1,20 @@
 #include "app/scenes/garage_scene.hpp"
 
+#include <memory>
 #include <string>
 
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/animator_controller.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_filter.hpp"
+#include "engine/render/primitive_meshes.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -35,6 +42,7 @@
 #include "game/garage/sound_effects_player.hpp"
 #include "game/garage/timed_self_hide.hpp"
 #include "game/garage/version_label.hpp"
+#include "game/garage/visibility_gated_animators.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/panel_fade.hpp"
 #include "game/menus/ui_animation_manager.hpp"
@@ -65,10 +73,34 @@ struct Rigs {
   GarageCamAnims* moves = nullptr;
 };
 
+// The showroom around the car: the floor and two lamps whose glow plays only while the garage
+// camera sees them.
+void BuildShowroom(Transform& carRig) {
+  auto floorPaint = Material::Create("Garage/Floor", "floor");
+  GameObject* floor = GameObject::Create("Floor", &carRig);
+  floor->GetTransform().SetPosition({-1, -0.01f, 2.5f});
+  floor->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Cylinder(3.5f, 0.02f, 32));
+  floor->AddComponent<MeshRenderer>()->SetSharedMaterial(floorPaint);
+
+  auto glow = std::make_shared<AnimatorController>("ShowroomLamp");
+  glow->AddState({"Glow", AnimationClip{"Glow", 2.f, true}});
+  auto lampPaint = Material::Create("Garage/Lamp", "lamp");
+  for (float side : {-1.f, 1.f}) {
+    GameObject* lamp = GameObject::Create("ShowroomLamp", &carRig);
+    lamp->GetTransform().SetPosition({-1 + side * 3.2f, 1.2f, 4.5f});
+    lamp->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Box({0.3f, 2.4f, 0.3f}));
+    lamp->AddComponent<MeshRenderer>()->SetSharedMaterial(lampPaint);
+    auto* animator = lamp->AddComponent<Animator>();
+    animator->SetController(glow);
+    lamp->AddComponent<VisibilityGatedAnimators>()->animators.emplace_back(animator);
+  }
+}
+
 // The 3D half: the holder the display models are made under and the camera rig that orbits
 // them, with the moves of the garage views.
 Rigs BuildRigs(GameObject& root) {
   GameObject* carRig = Named(GarageBrowserTexts::kCarRigName);
+  BuildShowroom(carRig->GetTransform());
   GameObject* holder = Named(GarageBrowserTexts::kCarHolderName, &carRig->GetTransform());
   auto* spawner = holder->AddComponent<GarageCarSpawner>();
   spawner->holder = Ref<Transform>(&holder->GetTransform());

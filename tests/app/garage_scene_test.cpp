@@ -29,6 +29,7 @@
 #include "game/garage/car_workshop_handle.hpp"
 #include "game/garage/garage_browser_texts.hpp"
 #include "game/garage/timed_self_hide.hpp"
+#include "game/garage/visibility_gated_animators.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"
 #include "game/race/car/car_prefabs.hpp"
@@ -125,6 +126,10 @@ TEST_F(GarageScene, TouchesWalkTheRosterAndOnlyAnOwnedCarBecomesThePlayersCar) {
   EXPECT_EQ(browser.ShownModel()->GetName(), Car(0));
   EXPECT_TRUE(browser.ShownModel()->IsActiveSelf());
   EXPECT_EQ(browser.noOfCarOwnedText->GetText(), "1" + Texts::Get(kOwnedSeparator) + "23");
+  int lampsPlaying = 0;
+  for (auto* lamp : FindObjectsOfType<VisibilityGatedAnimators>())
+    lampsPlaying += lamp->IsPlaying();
+  EXPECT_GT(lampsPlaying, 0) << "the showroom lamps in view glow";
 
   // Previous from the first car shows the last one, locked: the buy button comes in and the
   // player's car stays the first.

@@ -211,11 +211,18 @@ void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browse
   browser.buyButton = Ref<RectTransform>(RectTransform::Of(*buy));
   GameObject* lock = AddMark("LockImage", panel, {-500, -230}, {80, 80}, kLockColor);
   browser.lockImg = Ref<RectTransform>(RectTransform::Of(*lock));
-  Button* race =
-      m.nav ? AddButton("RaceButton", panel, {CarWorkshopHandle::kButtonX + 700, -230}, kWideButton,
-                        "RACE", {{m.nav, "OnModeSelectionOpen"}, {m.home, "AD_Garage2Mode"}})
-            : AddButton("RaceButton", panel, {CarWorkshopHandle::kButtonX + 700, -230}, kWideButton,
-                        "RACE", {{&browser, "SelectCarForUpgrade"}});
+  // In the home menu the race button goes on to the mode selection; the display scene has no
+  // race of its own and goes back to the home menu for one.
+  Button* race = AddButton("RaceButton", panel, {CarWorkshopHandle::kButtonX + 700, -230},
+                           kWideButton, "RACE", {});
+  if (m.nav) {
+    race->OnClick().Bind(*m.nav, "OnModeSelectionOpen");
+    race->OnClick().Bind(*m.home, "AD_Garage2Mode");
+  } else {
+    auto* loader = race->GetGameObject().AddComponent<SceneLoadButton>();
+    loader->sceneName = Texts::Get(DataTexts::kMenuScene);
+    race->OnClick().Bind(*loader, "OnClick");
+  }
   browser.raceButton = Ref<RectTransform>(RectTransform::Of(race->GetGameObject()));
   browser.upgradeButtonNotificationIcon =
       Ref<GameObject>(AddMark("UpgradeBadge", panel, {-760, 340}, {40, 40}, kBadgeColor));

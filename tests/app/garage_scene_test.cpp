@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/scenes/scene_catalog.hpp"
@@ -24,6 +25,7 @@
 #include "game/data/progress/car_record.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/garage/car_available_manager.hpp"
 #include "game/garage/car_slot_item.hpp"
 #include "game/garage/car_workshop_handle.hpp"
@@ -130,6 +132,12 @@ TEST_F(GarageScene, TouchesWalkTheRosterAndOnlyAnOwnedCarBecomesThePlayersCar) {
   for (auto* lamp : FindObjectsOfType<VisibilityGatedAnimators>())
     lampsPlaying += lamp->IsPlaying();
   EXPECT_GT(lampsPlaying, 0) << "the showroom lamps in view glow";
+  // The speedometer's full scale is the shown car's measured top speed, a whole number.
+  browser.StoreCurrentTopSpeed();
+  const float top =
+      KeyValueStore::Instance().GetFloat(Texts::Get(DrivingUiTexts::kSpeedometerScaleKey));
+  EXPECT_GT(top, 50.f);
+  EXPECT_EQ(top, std::nearbyint(top));
 
   // Previous from the first car shows the last one, locked: the buy button comes in and the
   // player's car stays the first.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/scenes/garage_scene.hpp"
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_ads_hub.hpp"
 #include "app/scenes/menu_widgets.hpp"
@@ -337,6 +338,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildLevelPanel(m);
   BuildSettingsPanel(m);
   BuildEntryPoints(m);
+  BuildGarage(m);
   BuildWorkshopPanels(m);
   BuildPopups(m);
   BuildLoadingCovers(m);

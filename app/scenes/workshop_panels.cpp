@@ -21,7 +21,9 @@
 #include "game/garage/car_paint_shop.hpp"
 #include "game/garage/car_work_shop_info.hpp"
 #include "game/garage/car_work_shop_ui.hpp"
+#include "game/garage/car_workshop_handle.hpp"
 #include "game/garage/daily_reward_manager.hpp"
+#include "game/garage/garage_cam_anims.hpp"
 #include "game/garage/garage_handlers.hpp"
 #include "game/garage/garage_reward_targets.hpp"
 #include "game/garage/garage_texts.hpp"
@@ -362,21 +364,21 @@ void BuildPerformancePanel(CarWorkShopUi& w, GameObject& panel) {
   w.upgradeCarMaxPrText = RefTo(AddText("MaxPr", *box, {200, -220}, "", 28));
 }
 
-void BuildPriceTag(CarWorkShopUi& w, CarWorkShopInfo& hints, GameObject& panel) {
+// The price of the shown car; the browser's buy button, shown for a locked car, buys it here.
+void BuildPriceTag(CarWorkShopUi& w, CarWorkShopInfo& hints, GameObject& panel, Button& buy) {
   GameObject* tag = AddMark("PriceTag", panel, {620, -440}, {520, 150}, kPanelColor);
   w.priceImage = RefTo(tag->GetComponent<Image>());
   w.cashIcon = RefTo(AddMark("CashIcon", *tag, {-200, 30}, {50, 50}, Color{0.3f, 0.9f, 0.3f, 1}));
   w.goldIcon =
       RefTo(Hidden(AddMark("GoldIcon", *tag, {-200, 30}, {50, 50}, Color{1, 0.85f, 0, 1})));
   w.vehiclePriceText = RefTo(AddText("Price", *tag, {0, 30}, "", 40));
-  Button* buy = AddButton("BuyCar", *tag, {0, -35}, {300, 70}, "BUY",
-                          {{&w, "OnPurchaseVehicleButtonClicked"}});
-  const Transform& button = buy->GetGameObject().GetTransform();
+  buy.OnClick().Bind(w, "OnPurchaseVehicleButtonClicked");
+  const Transform& button = buy.GetGameObject().GetTransform();
   if (Transform* label = button.Find(Texts::Get(WorkshopTexts::kButtonLabelName))) {
     w.buyText = RefTo(label->GetGameObject().GetComponent<Text>());
   }
   hints.buyButtonNotification =
-      RefTo(Hidden(AddMark("Badge", buy->GetGameObject(), {140, 30}, {30, 30}, kBadgeColor)));
+      RefTo(Hidden(AddMark("Badge", buy.GetGameObject(), {190, 55}, {30, 30}, kBadgeColor)));
 }
 
 void BuildHints(CarWorkShopInfo& hints, MenuParts& m, GameObject& panel) {
@@ -545,7 +547,11 @@ void BuildWorkshopPanels(MenuParts& m) {
   RegisterGarageHandlers();
   RegisterPanelHandlers();
   GameObject* garage = m.nav->garage.Get();
-  if (!garage) return;
+  auto* browser = m.root->GetComponent<CarWorkshopHandle>();
+  Button* buy = browser && browser->buyButton
+                    ? browser->buyButton->GetGameObject().GetComponent<Button>()
+                    : nullptr;
+  if (!garage || !buy) return;
 
   auto* links = m.root->AddComponent<MenuGarageLinks>();
   links->nav = m.nav;
@@ -560,6 +566,12 @@ void BuildWorkshopPanels(MenuParts& m) {
   workshop->soundEffects = m.settings->soundPlayer;
   paint->menuView = m.home;
   paint->soundEffects = m.settings->soundPlayer;
+  // The browser binds every car it shows to the workshop and tells the hints which slot was
+  // looked at; the workshop walks the browser and moves the garage camera.
+  browser->workshop = workshop;
+  browser->garageNotificationManager = hints;
+  workshop->browser = browser;
+  workshop->garageCamAnims = m.root->GetComponent<GarageCamAnims>();
   workshop->maxPrList.assign(LevelCatalog::Instance().Cars().size(), 0);
 
   GameObject* panel = GameObject::Create("WorkshopPanel", &garage->GetTransform());
@@ -589,7 +601,7 @@ void BuildWorkshopPanels(MenuParts& m) {
   workshop->rimPaintPrice =
       RefTo(AddText("RimPaintPrice", *tabs->tabs[2].Get(), {450, -160}, "", 32));
   BuildPerformancePanel(*workshop, *panel);
-  BuildPriceTag(*workshop, *hints, *panel);
+  BuildPriceTag(*workshop, *hints, *panel, *buy);
   BuildHints(*hints, m, *garage);
   BuildCelebration(*workshop, *garage, m);
   BuildNitroShop(*links, m);

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "game/data/catalog/catalog_types.hpp"
+#include "game/garage/workshop_links.hpp"
 
 namespace vex {
 
@@ -14,7 +15,7 @@ namespace vex {
 // can pay for), and one on the buy button once that slot has been looked at. When the balance
 // pays for no locked car, no badge is shown: a badge never points at a car the player cannot
 // buy.
-class CarWorkShopInfo : public Behaviour {
+class CarWorkShopInfo : public Behaviour, public GaragePurchaseHints {
  public:
   std::vector<bool> isUnlocked;                      // per roster index, refilled from the store
   std::vector<CurrencyType> buyType;                 // per roster index
@@ -26,7 +27,7 @@ class CarWorkShopInfo : public Behaviour {
   // Recomputes the badges when cash or gold changed since the last time.
   void RefreshHints();
   // The browser selected a slot (-1: the slot it reported last).
-  void OnSlotClick(int rosterIndex);
+  void OnSlotClick(int rosterIndex) override;
 
   // The highest roster index whose price the balance pays; 0 when there is none.
   int AffordableLimit() const { return affordableLimit_; }

@@ -66,7 +66,7 @@ struct StepButtons {
 // Every purchase writes the money and the goods in one store transaction before it returns.
 // A car handed out by the daily rewards is the player's at once, with its unlocked flag; only
 // the pictures of it (the garage brought up, the celebration) come later.
-class CarWorkShopUi : public Behaviour {
+class CarWorkShopUi : public Behaviour, public GarageWorkshop {
  public:
   static constexpr int kShownMaxLevel = 6;  // the level text always counts to 6
   static constexpr int kMinRideHeight = -35, kMaxRideHeight = 20, kRideHeightStep = 5;
@@ -144,12 +144,12 @@ class CarWorkShopUi : public Behaviour {
 
   // Binds the screen to the car the browser shows. `wheels` may be null.
   void ShowCar(PlayerCar& car, CarRecord& record, WorkshopWheels* wheels, bool firstShow,
-               int rosterIndex, const std::string& modelName);
-  void RefreshWorkshop();
+               int rosterIndex, const std::string& modelName) override;
+  void RefreshWorkshop() override;
   void RefreshSliders(bool firstShow);
   void ShowPerformance();
   // Whether the cash is above the next price of a row of the bound car that is not maxed.
-  bool CanAffordAnUpgrade() const;
+  bool CanAffordAnUpgrade() const override;
   // A free level after a rewarded ad; nothing for a maxed row.
   void GrantEngineUpgrade() { GrantUpgrade(UpgradeRow::Engine); }
   void GrantBrakeUpgrade() { GrantUpgrade(UpgradeRow::Brake); }

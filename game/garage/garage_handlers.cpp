@@ -7,10 +7,14 @@
 #include "engine/core/log.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
+#include "game/garage/car_available_manager.hpp"
 #include "game/garage/car_paint_shop.hpp"
 #include "game/garage/car_work_shop_ui.hpp"
+#include "game/garage/car_workshop_handle.hpp"
 #include "game/garage/daily_reward_manager.hpp"
+#include "game/garage/garage_cam_anims.hpp"
 #include "game/garage/nitro_shop.hpp"
+#include "game/garage/scene_load_button.hpp"
 
 namespace vex {
 namespace {
@@ -100,12 +104,42 @@ void RegisterShops() {
                             });
 }
 
+void RegisterBrowser() {
+  using B = CarWorkshopHandle;
+  const char* kBrowser = "CarWorkshopHandle";
+  HandlerRegistry::Register<B>(kBrowser, "OnNextCarClicked", &B::OnNextCarClicked);
+  HandlerRegistry::Register<B>(kBrowser, "OnPrevCarClicked", &B::OnPrevCarClicked);
+  HandlerRegistry::Register<B>(kBrowser, "OnBackButtonClicked", &B::OnBackButtonClicked);
+  HandlerRegistry::Register<B>(kBrowser, "garageCurrentPrTxt", &B::garageCurrentPrTxt);
+  HandlerRegistry::Register<B>(kBrowser, "SelectCarForUpgrade", &B::SelectCarForUpgrade);
+  RegisterInt<B>(kBrowser, "GarageCarPrValue", &B::GarageCarPrValue);
+
+  using M = CarAvailableManager;
+  HandlerRegistry::Register<M>("CarAvailableManager", "GoToGarage", &M::GoToGarage);
+  HandlerRegistry::Register<M>("CarAvailableManager", "Close", &M::Close);
+
+  using C = GarageCamAnims;
+  const char* kCamera = "GarageCamAnims";
+  HandlerRegistry::Register<C>(kCamera, "GarageAnim", &C::GarageAnim);
+  HandlerRegistry::Register<C>(kCamera, "UpgradeAnim", &C::UpgradeAnim);
+  HandlerRegistry::Register<C>(kCamera, "ColorAnim", &C::ColorAnim);
+  HandlerRegistry::Register<C>(kCamera, "RimsAnim", &C::RimsAnim);
+  HandlerRegistry::Register<C>(kCamera, "CustomizeAnim", &C::CustomizeAnim);
+  HandlerRegistry::Register<C>(kCamera, "RideHeight", &C::RideHeight);
+  HandlerRegistry::Register<C>(kCamera, "Frontcamber", &C::Frontcamber);
+  HandlerRegistry::Register<C>(kCamera, "RearCamber", &C::RearCamber);
+
+  HandlerRegistry::Register<SceneLoadButton>("SceneLoadButton", "OnClick",
+                                             &SceneLoadButton::OnClick);
+}
+
 }  // namespace
 
 void RegisterGarageHandlers() {
   RegisterWorkshop();
   RegisterPaintShop();
   RegisterShops();
+  RegisterBrowser();
 }
 
 }  // namespace vex

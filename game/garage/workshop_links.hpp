@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace vex {
 
 class CarRecord;
+class PlayerCar;
 
 // What the workshop needs of the garage's other screens. The garage scene hands their real
 // components to the workshop; each may be missing, and the workshop then skips its part.
@@ -47,6 +50,24 @@ class WorkshopNavigation {
   virtual void OpenGarage() = 0;
   // The home menu's upgrade hint on its garage button.
   virtual void RefreshUpgradeHint() {}
+};
+
+// What the car browser needs of the workshop screen: to be bound to each car it shows.
+class GarageWorkshop {
+ public:
+  virtual ~GarageWorkshop() = default;
+  virtual void ShowCar(PlayerCar& car, CarRecord& record, WorkshopWheels* wheels, bool firstShow,
+                       int rosterIndex, const std::string& modelName) = 0;
+  virtual void RefreshWorkshop() = 0;
+  // Whether the player can pay for a next level of the car bound to the workshop.
+  virtual bool CanAffordAnUpgrade() const = 0;
+};
+
+// What the car browser needs of the purchase hints: which slot the player looked at.
+class GaragePurchaseHints {
+ public:
+  virtual ~GaragePurchaseHints() = default;
+  virtual void OnSlotClick(int rosterIndex) = 0;
 };
 
 }  // namespace vex

@@ -102,12 +102,11 @@ TEST_F(WorkshopPanels, ACarIsBoughtAndUpgradedByTouchAndAdsPayIntoTheGarage) {
   CarWorkShopUi* workshop = FindObjectOfType<CarWorkShopUi>();
   ASSERT_NE(workshop, nullptr);
   const std::string& name = LevelCatalog::Instance().Cars()[1];
-  GameObject* model = CarPrefabs::Build(1);
-  workshop->ShowCar(*model->GetComponent<PlayerCar>(), *CarRecord::Find(name), nullptr, true, 1,
-                    name);
   PlayerProgress::Instance().SetCoins(6000);
   ASSERT_TRUE(Tap("GarageButton"));
-  ASSERT_TRUE(Tap("BuyCar"));
+  Run(1.5f);
+  ASSERT_TRUE(Tap("NextCar"));  // the second car, locked: the browser offers it for sale
+  ASSERT_TRUE(Tap("BuyButton"));
   EXPECT_TRUE(CarRecord::Find(name)->IsOwned());
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 1000);
   Run(2.6f);  // the celebration ends

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scenes/garage_scene.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
@@ -354,6 +355,7 @@ void BuildDrivingHud() {
   TapButton("Lights", canvas, {1.f, 1.f}, {-360.f, -70.f}, {120.f, 110.f}, *buttons,
             "OnLightButtonClicked");
   BuildPausePanel(canvas, *buttons, *screen);
+  BuildCarOfferPopup(canvas, *buttons);
 
   BuildCameraRig();
 }

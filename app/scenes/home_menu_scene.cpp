@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 
+#include "app/scenes/garage_scene.hpp"
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_ads_hub.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/workshop_panels.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
@@ -343,6 +345,8 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildLevelPanel(m);
   BuildSettingsPanel(m);
   BuildEntryPoints(m);
+  BuildGarage(m);
+  BuildWorkshopPanels(m);
   BuildPopups(m);
   BuildLoadingCovers(m);
 }

@@ -60,10 +60,9 @@ void RendererVisibility::SetVisible(Renderer& renderer, bool visible) {
 }
 
 void RendererVisibility::OnDraw() {
-  // Handlers may enable or disable renderers: walk a copy taken before any is called, in a list
-  // kept between frames.
-  renderers_.assign(Renderer::AllEnabled().begin(), Renderer::AllEnabled().end());
-  for (auto& ref : renderers_) {
+  // Handlers may enable or disable renderers: walk a copy taken before any is called.
+  walk_.assign(Renderer::AllEnabled().begin(), Renderer::AllEnabled().end());
+  for (auto& ref : walk_) {
     Renderer* renderer = ref.Get();
     if (!renderer || !renderer->IsActiveAndEnabled()) continue;
     bool seen = false;
@@ -75,7 +74,6 @@ void RendererVisibility::OnDraw() {
     }
     SetVisible(*renderer, seen);
   }
-  renderers_.clear();
 }
 
 }  // namespace vex

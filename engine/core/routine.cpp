@@ -287,13 +287,13 @@ void* Routine::promise_type::operator new(std::size_t size) {
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
   const std::size_t sizeClass = FrameClass(size);
   if (sizeClass > FramePool().size()) {
-    ::operator delete(frame, size);
+    ::operator delete(frame);
     return;
   }
   try {
     FramePool()[sizeClass - 1].push_back(frame);
   } catch (const std::bad_alloc&) {
-    ::operator delete(frame, sizeClass* kFrameGrain);
+    ::operator delete(frame);
     return;
   }
 #ifdef VEX_ROUTINE_FRAME_POISONING

@@ -30,8 +30,8 @@ void VibrationSwitch::Refresh() {
 
 void VibrationSwitch::VibrationOnCLick() {
   SoundManager::PlayButtonSound();
-  // Only a stored 0 turns it off: a flag of any other value (1, or one that is no flag at all)
-  // comes back as 0, vibration on, which is what the switch showed.
+  // A stored 0 becomes 1 (off); anything else, a value that is no flag at all included, becomes
+  // 0 (on).
   KeyValueStore::Instance().SetInt(Texts::Get(kVibrationOffKey), StoredFlag() == 0 ? 1 : 0);
   Refresh();
 }

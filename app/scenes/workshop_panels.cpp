@@ -517,6 +517,10 @@ void BuildDailyCalendar(MenuGarageLinks& links, MenuParts& m, CarWorkShopUi& w) 
       daily->dailyBonusNotification = RefTo(
           Hidden(AddMark("Badge", button->GetGameObject(), {190, 55}, {34, 34}, kBadgeColor)));
       daily->dailyBonusButtonImage = RefTo(button->GetGameObject().GetComponent<Image>());
+      // Each opening of the calendar picks the seventh day's view.
+      if (auto* open = button->GetGameObject().GetComponent<Button>()) {
+        open->OnClick().Bind(*daily, "RefreshFinalDayReward");
+      }
     }
   }
   daily->panels = &links;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_widgets.hpp"
@@ -261,6 +263,23 @@ void BuildPaintTab(CarPaintShop& p, GameObject& tab) {
     const float hue = static_cast<float>(car) / static_cast<float>(cars);
     p.defaultBodyColor.push_back(Finish(FromHue(hue, 0.4f, 0.85f), 0.3f, 314.f));
     p.defaultRimColor.push_back(Color{0.5f, 0.5f, 0.5f, 1});
+  }
+  // Each car's preset swatches: five shades of its own colour.
+  constexpr int kPresets = 5;
+  for (int car = 0; car < cars; ++car) {
+    CarCalorList presets;
+    presets.name = LevelCatalog::Instance().Cars()[static_cast<std::size_t>(car)];
+    const float hue = static_cast<float>(car) / static_cast<float>(cars);
+    for (int k = 0; k < kPresets; ++k) {
+      presets.CarColor.push_back(FromHue(hue, 0.3f + 0.15f * static_cast<float>(k), 0.9f));
+    }
+    p.carCalorList.push_back(std::move(presets));
+  }
+  for (int k = 0; k < kPresets; ++k) {
+    p.ColorImage.emplace_back(AddMark("Preset" + std::to_string(k), tab,
+                                      {-120.f + 50.f * static_cast<float>(k), 330}, {40, 40},
+                                      Color::White())
+                                  ->GetComponent<Image>());
   }
   p.isUnlockedBodyColor.assign(CarColorsScriptable::kColors + 1, false);
   AddText("BodyTitle", tab, {-380, 330}, "BODY", 36);

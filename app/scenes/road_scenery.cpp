@@ -1,5 +1,6 @@
 #include "app/scenes/road_scenery.hpp"
 
+#include "app/scenes/driving_presentation.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/text_table.hpp"
@@ -71,6 +72,7 @@ void BuildRoadScenery(const RoadSet& set) {
     auto* segment = object->AddComponent<RoadSegment>();
     segment->length = length;
     segment->roadCollider = collider;
+    AddGrassVerges(*object, length, kRoadWidth);
     // Every fourth kind is an underpass: its lights come on at the entry and go off at the exit.
     if (kind % 4 == 3) {
       AddLightSwitch(*object, -length / 2.f, true);

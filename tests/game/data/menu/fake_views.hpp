@@ -84,6 +84,7 @@ class FakeMenuView : public Behaviour, public MenuView {
   void ShowLevelTexts(const std::array<std::string, 5>& texts) override { levelTexts = texts; }
   void ShowPlayerStats(const std::array<int, 7>&, bool) override {}
   void ShowRecords(const std::array<int, 8>& marks) override { records = marks; }
+  void ShowExtraPrices(const std::array<int, 8>& prices) override { extraPrices = prices; }
   bool IsCarOwned() const override { return false; }
   void ShowCash(int amount, bool, bool, float) override { cash.push_back(amount); }
   void ShowGold(int amount, bool, bool, float) override { gold.push_back(amount); }
@@ -117,6 +118,7 @@ class FakeMenuView : public Behaviour, public MenuView {
   Action selectionAction;
   std::array<std::string, 5> levelTexts;
   std::array<int, 8> records{};
+  std::array<int, 8> extraPrices{};
   std::vector<int> cash;
   std::vector<int> gold;
   std::array<int, 2> highScores{};

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace vex {
+
+class GameObject;
+
+// The driving scene's sky: the sun and its lens flare, the three time-of-day lighting presets
+// with their sky materials and colour filters, and the sky controller that applies the one the
+// player picked and dims the sun in tunnels.
+void BuildDrivingSky();
+
+// The speed shown in the world over the dashboard, copied from the speedometer.
+void BuildDashboardSpeedText();
+
+// Grass verges on both sides of a road segment `length` long and `roadWidth` wide, dressed for
+// the time of day.
+void AddGrassVerges(GameObject& segment, float length, float roadWidth);
+
+}  // namespace vex

@@ -4,13 +4,11 @@
 #include <memory>
 
 #include "engine/core/game_object.hpp"
-#include "engine/math/vector2.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
-#include "engine/render/mesh_filter.hpp"
-#include "engine/render/primitive_meshes.hpp"
 #include "engine/render/render_settings.hpp"
-#include "engine/render/renderer.hpp"
+#include "engine/render/shapes.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -21,8 +19,6 @@
 
 namespace vex {
 namespace {
-
-constexpr float kVergeWidth = 40;
 
 struct Look {
   const char* name;
@@ -91,12 +87,6 @@ GameObject* FullScreenFilter(const char* name, GameObject& canvas, const Color& 
   return filter;
 }
 
-std::shared_ptr<Material> Grass(const char* name, const Color& color) {
-  auto material = Material::Create("Standard", name);
-  material->SetMainColor(color);
-  return material;
-}
-
 }  // namespace
 
 void BuildDrivingSky() {
@@ -147,22 +137,17 @@ void BuildDashboardSpeedText() {
   speed->AddComponent<SpeedTextMirror>();
 }
 
-void AddGrassVerges(GameObject& segment, float length, float roadWidth) {
-  static const std::shared_ptr<Mesh> verge = PrimitiveMeshes::Plane({kVergeWidth, 1}, 4);
-  static const std::shared_ptr<Material> day = Grass("GrassDay", {0.32f, 0.55f, 0.22f, 1});
-  static const std::shared_ptr<Material> evening = Grass("GrassEvening", {0.4f, 0.42f, 0.2f, 1});
-  static const std::shared_ptr<Material> night = Grass("GrassNight", {0.08f, 0.14f, 0.1f, 1});
-  for (const float side : {-1.f, 1.f}) {
-    GameObject* grass =
-        GameObject::Create(side < 0 ? "GrassLeft" : "GrassRight", &segment.GetTransform());
-    grass->GetTransform().SetLocalPosition(
-        Vector3{side * (roadWidth + kVergeWidth) / 2, -0.05f, 0});
-    grass->GetTransform().SetLocalScale(Vector3{1, 1, length});
-    grass->AddComponent<MeshFilter>()->SetSharedMesh(verge);
-    grass->AddComponent<MeshRenderer>()->SetSharedMaterial(night);
-    auto* dressing = grass->AddComponent<VexMainGrassMaterial>();
-    dressing->dayMat = day;
-    dressing->eveningMat = evening;
+void DressVergesForTimeOfDay(GameObject& segment) {
+  // At midnight the verges keep their own grass.
+  static const std::shared_ptr<Material> day = SolidMaterial("GrassDay", {0.3f, 0.52f, 0.2f, 1});
+  static const std::shared_ptr<Material> evening =
+      SolidMaterial("GrassEvening", {0.42f, 0.42f, 0.2f, 1});
+  for (const char* side : {"VergeLeft", "VergeRight"}) {
+    Transform* verge = segment.GetTransform().Find(side);
+    if (!verge) continue;
+    auto* grass = verge->GetGameObject().AddComponent<VexMainGrassMaterial>();
+    grass->dayMat = day;
+    grass->eveningMat = evening;
   }
 }
 

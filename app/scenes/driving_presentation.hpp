@@ -12,8 +12,7 @@ void BuildDrivingSky();
 // The speed shown in the world over the dashboard, copied from the speedometer.
 void BuildDashboardSpeedText();
 
-// Grass verges on both sides of a road segment `length` long and `roadWidth` wide, dressed for
-// the time of day.
-void AddGrassVerges(GameObject& segment, float length, float roadWidth);
+// Gives the grass verges of a road segment the grass of the time of day.
+void DressVergesForTimeOfDay(GameObject& segment);
 
 }  // namespace vex

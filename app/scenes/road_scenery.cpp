@@ -124,7 +124,6 @@ void BuildRoadScenery(const RoadSet& set) {
     auto* segment = object->AddComponent<RoadSegment>();
     segment->length = length;
     segment->roadCollider = collider;
-    AddGrassVerges(*object, length, kRoadWidth);
     // Every fourth kind is an underpass: its lights come on at the entry and go off at the exit.
     const bool underpass = kind % 4 == 3;
     if (underpass) {
@@ -132,6 +131,7 @@ void BuildRoadScenery(const RoadSet& set) {
       AddLightSwitch(*object, length / 2.f - 1.f, false);
     }
     AddRoadLook(*object, length, underpass, look);
+    DressVergesForTimeOfDay(*object);
   }
   RegisterMarker(RaceTexts::kIntermediateMarker, {1.f, 0.75f, 0.1f, 1.f}, look.concrete);
   RegisterMarker(RaceTexts::kFinalMarker, {0.9f, 0.15f, 0.12f, 1.f}, look.concrete);

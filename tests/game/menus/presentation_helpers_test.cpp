@@ -11,6 +11,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/device.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/pointer_event_data.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/driving_ui/speed_display.hpp"
@@ -49,6 +50,13 @@ TEST_F(PresentationHelpersTest, TheFrameRateWaitsForItsFirstFramesThenShowsTheAv
   runtime.RunSeconds(0.6f);
   EXPECT_EQ(overlay.LabelText(), "50.0 FPS");
   EXPECT_EQ(overlay.TextColor(), (Color{0, 1, 0, 1}));
+
+  // Frozen frames have no scaled time: they still count at their real rate.
+  Time::SetTimeScale(0);
+  runtime.RunSeconds(0.3f);
+  Time::SetTimeScale(1);
+  runtime.RunSeconds(0.6f);
+  EXPECT_EQ(overlay.LabelText(), "50.0 FPS");
 }
 
 TEST_F(PresentationHelpersTest, TheColourFollowsTheRateAndTheDecimalsAreKeptInRange) {

@@ -30,7 +30,6 @@
 #include "game/menus/menu_handlers.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/panel_fade.hpp"
-#include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
 #include "game/menus/sound_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"

@@ -8,6 +8,7 @@
 #include "app/scenes/menu_quality_buttons.hpp"
 #include "app/scenes/menu_widgets.hpp"
 #include "app/scenes/sound_toggles.hpp"
+#include "app/scenes/workshop_panels.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
@@ -314,6 +315,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildLevelPanel(m);
   BuildSettingsPanel(m);
   BuildEntryPoints(m);
+  BuildWorkshopPanels(m);
   BuildPopups(m);
   BuildLoadingCovers(m);
 }

@@ -143,6 +143,7 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   void ShowLevelTexts(const std::array<std::string, 5>&) override {}
   void ShowPlayerStats(const std::array<int, 7>&, bool) override {}
   void ShowRecords(const std::array<int, 8>&) override {}
+  void ShowExtraPrices(const std::array<int, 8>&) override {}
   bool IsCarOwned() const override { return false; }
   void ShowCash(int amount, bool log, bool count, float duration) override;
   void ShowGold(int amount, bool flag, bool count, float duration) override;

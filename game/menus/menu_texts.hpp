@@ -24,6 +24,9 @@ inline constexpr std::string_view kShownObjectiveKey = "menu.key.shownObjective"
 inline constexpr std::string_view kQualityKey = "menu.key.quality";
 inline constexpr std::string_view kQualityDetectedKey = "menu.key.qualityDetected";
 inline constexpr std::string_view kPercentSuffix = "menu.percentSuffix";
+inline constexpr std::string_view kMusicMutedKey = "menu.key.musicMuted";
+inline constexpr std::string_view kFrameRateTitle = "menu.frameRateTitle";
+inline constexpr std::string_view kFrameRateSuffix = "menu.frameRateSuffix";
 
 inline constexpr std::string_view kLevelLabelPrefix = "menu.levelLabelPrefix";
 inline constexpr std::string_view kLevelEventPrefix = "menu.levelEventPrefix";

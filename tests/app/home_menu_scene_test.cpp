@@ -264,10 +264,10 @@ TEST(QualityDetection, MemoryPicksTheFirstQuality) {
 }
 
 TEST_F(HomeMenuScene, QualityIsDetectedOnceThenStoredAndAppliedAsThePlayerPicksIt) {
+  Device::SetSystemMemorySize(8000);
   OpenMenu();
-  const int detected = QualityManager::DetectQuality(Device::SystemMemorySize(), 4000, 6101);
-  EXPECT_EQ(QualitySettings::GetQualityLevel(), detected + 2);
-  EXPECT_EQ(QualityManager::StoredQuality(), detected);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 3);
+  EXPECT_EQ(QualityManager::StoredQuality(), 1);
 
   ASSERT_TRUE(Tap("SettingsButton"));
   ASSERT_TRUE(Tap("TabADVANCED"));
@@ -287,6 +287,37 @@ TEST_F(HomeMenuScene, QualityIsDetectedOnceThenStoredAndAppliedAsThePlayerPicksI
   KeyValueStore::Instance().SetInt(Texts::Get(MenuTexts::kQualityKey), 7);
   OpenMenu();
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+}
+
+TEST_F(HomeMenuScene, ALowMemoryPhoneGetsItsOwnQualityButtons) {
+  Device::SetSystemMemorySize(4000);
+  OpenMenu();
+  ASSERT_TRUE(Tap("SettingsButton"));
+  ASSERT_TRUE(Tap("TabADVANCED"));
+  EXPECT_FALSE(Tap("QualityLow"));
+  ASSERT_TRUE(Tap("QualityLowAlt"));
+  EXPECT_EQ(QualityManager::StoredQuality(), -1);
+  for (int frame = 0; frame < 150; ++frame) runtime_.Step();  // the loading bar
+  EXPECT_TRUE(Tap("QualityMediumAlt"));
+  for (int frame = 0; frame < 150; ++frame) runtime_.Step();
+  EXPECT_TRUE(Tap("QualityHigh"));
+  EXPECT_EQ(QualityManager::StoredQuality(), 1);
+}
+
+TEST_F(HomeMenuScene, TheSettingsSoundButtonsAreStoredAndReachTheMenuSound) {
+  OpenMenu();
+  ASSERT_TRUE(Tap("SettingsButton"));
+  ASSERT_TRUE(Tap("MusicToggle"));
+  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(MenuTexts::kMusicMutedKey)), 1);
+  EXPECT_FLOAT_EQ(PlayerProgress::Instance().GetMusicLevel(), 0);
+  ASSERT_TRUE(Tap("SoundToggle"));
+  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(CarTexts::kSoundMutedKey)), 1);
+  EXPECT_FLOAT_EQ(PlayerProgress::Instance().GetSoundEffectLevel(), 0) << "the connector stored it";
+
+  // The next visit of the menu shows and applies the stored switches.
+  OpenMenu();
+  EXPECT_FLOAT_EQ(PlayerProgress::Instance().GetSoundEffectLevel(), 0);
+  EXPECT_FLOAT_EQ(PlayerProgress::Instance().GetMusicLevel(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "game/menus/ui_animation_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/anim/tweens.hpp"
+#include "engine/core/object_queries.hpp"
 #include "engine/core/static_state.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/garage/daily_reward_manager.hpp"
 #include "game/menus/menu_ads.hpp"
 #include "game/menus/sound_manager.hpp"
 
@@ -42,10 +47,36 @@ void PopIn(GameObject& slot, float delay = 0) {
       .SetDelay(delay);
 }
 
-void MoveX(const Ref<GameObject>& object, float x, float seconds) {
+RectTransform* RectOf(const Ref<GameObject>& object) {
   GameObject* o = object.Get();
-  RectTransform* rect = o ? RectTransform::Of(*o) : nullptr;
-  if (rect) Tweens::AnchorPosX(*rect, x, seconds);
+  return o ? RectTransform::Of(*o) : nullptr;
+}
+
+void MoveX(const Ref<GameObject>& object, float x, float seconds, float delay = 0) {
+  if (RectTransform* rect = RectOf(object)) Tweens::AnchorPosX(*rect, x, seconds).SetDelay(delay);
+}
+
+void MoveY(const Ref<GameObject>& object, float y, float seconds) {
+  if (RectTransform* rect = RectOf(object)) Tweens::AnchorPosY(*rect, y, seconds);
+}
+
+// The garage's parts sit higher while a banner runs along the bottom of the screen.
+bool BannerShown() {
+  return MenuAds::HasHub() && MenuAds::Hub().HasAdaptiveBanner();
+}
+
+void SetInteractable(const Ref<GameObject>& object, bool interactable) {
+  GameObject* o = object.Get();
+  Button* button = o ? o->GetComponent<Button>() : nullptr;
+  if (button) button->SetInteractable(interactable);
+}
+
+// The button an icon sits on.
+void SetParentInteractable(const Ref<GameObject>& icon, bool interactable) {
+  GameObject* o = icon.Get();
+  Transform* parent = o ? o->GetTransform().GetParent() : nullptr;
+  Button* button = parent ? parent->GetGameObject().GetComponent<Button>() : nullptr;
+  if (button) button->SetInteractable(interactable);
 }
 
 }  // namespace
@@ -198,32 +229,212 @@ void UIAnimationManager::OnTabButtonClick(int tab) {
 void UIAnimationManager::Garage() {
   SoundManager::PlayButtonSound();
   GarageShownFlag() = true;
-  StartRoutine(ChangeScreen(true));
+  StartRoutine(EnterGarage());
 }
 
 void UIAnimationManager::Menu() {
   SoundManager::PlayButtonSound();
   GarageShownFlag() = false;
   ShowBanner("BannerMenu");
-  StartRoutine(ChangeScreen(false));
+  StartRoutine(LeaveGarage());
 }
 
-// The cover fades away over the screen change; the garage's own parts move in meanwhile.
-Routine UIAnimationManager::ChangeScreen(bool toGarage) {
+void UIAnimationManager::ShowCover() {
   if (GameObject* cover = fadeImage.Get()) {
     cover->SetActive(true);
     Tweens::Fade(GroupOf(*cover), 0, kCoverFadeSeconds).From(1.f).SetEase(Eases::kSteady);
   }
-  Show(menu, !toGarage);
-  Show(garage, toGarage);
+}
+
+// The garage's parts gather off their places, then come in: the upgrade buttons one by one
+// (unless a hand-off brought a car), then the car slots around the current car.
+Routine UIAnimationManager::EnterGarage() {
+  ShowCover();
+  Show(menu, false);
+  Show(garage, true);
   Block(true);
+  const int car = currentCar ? currentCar() : 0;
+  const int first = std::max(car - kCarSlotReach, 0);
+  const int last = std::min(car + kCarSlotReach, kRosterCars);
+  const int slots = static_cast<int>(carSlotCanvas.size());
+  for (int i = first; i < last && i < slots; ++i) SetAlpha(carSlotCanvas[i], 0);
+  MoveY(carSlotHolder, -252, kQuickMove);
+  MoveX(previous, 161, kSlotSeconds);
+  MoveX(next, -141, kSlotSeconds);
+  MoveY(carAndPr, -140, kSlotSeconds);
+  MoveX(infoImage, 600, kQuickMove);
+  MoveX(raceButtonGarage, 212, kQuickMove);
+  const bool handedOver = handOffCar && handOffCar() >= 0;
+  if (!handedOver) {
+    for (const Ref<GameObject>& button : upgradeButtonRects) MoveX(button, -300, kQuickMove);
+  }
+  co_await WaitSeconds{kCoverFadeSeconds};
+  if (!handedOver) {
+    float delay = 0;
+    for (const Ref<GameObject>& button : upgradeButtonRects) {
+      if (GameObject* shown = button.Get()) {
+        GroupOf(*shown).SetAlpha(0);
+        Tweens::Fade(GroupOf(*shown), 1, kSlotSeconds).SetDelay(delay);
+      }
+      MoveX(button, 200, kSlotSeconds, delay);
+      delay += kSlotSpacing;
+    }
+  }
+  if (BannerShown()) {
+    MoveY(carSlotHolder, 280, kSlotSeconds);
+  } else {
+    MoveY(carSlotHolder, 180, kSlotSeconds);
+    MoveX(previous, 161, kSlotSeconds);
+    MoveX(next, -141, kSlotSeconds);
+    MoveY(carAndPr, -140, kSlotSeconds);
+  }
+  MoveX(infoImage, -669, kSlotSeconds);
+  MoveX(raceButtonGarage, -286, kSlotSeconds);
+  co_await WaitSeconds{kSlotSeconds};
+  for (int i = first; i < last && i < slots; ++i) {
+    if (GameObject* slot = carSlotCanvas[i].Get()) PopIn(*slot);
+    co_await WaitSeconds{kCarSlotSpacing};
+  }
+  Block(false);
+  Show(fadeImage, false);
+}
+
+Routine UIAnimationManager::LeaveGarage() {
+  ShowCover();
+  Show(menu, true);
+  Show(garage, false);
+  Block(true);
+  if (GameObject* rig = cameraRig.Get()) {
+    Tweens::Rotate(rig->GetTransform(), {0, 170, 0}, kSlotSeconds);
+    Tweens::Move(rig->GetTransform(), {-1, -0.2f, -0.9f}, kSlotSeconds);
+  }
   co_await WaitSeconds{kCoverFadeSeconds};
   co_await WaitSeconds{kSlotSeconds};
   Block(false);
   Show(fadeImage, false);
 }
 
+Ref<GameObject>* UIAnimationManager::TabPanel(int tab) {
+  switch (tab) {
+    case 0:
+      return &upgradePanel;
+    case 1:
+      return &bodyColorPanel;
+    case 2:
+      return &rimColorPanel;
+    case 3:
+      return &customizePanel;
+    default:
+      return nullptr;
+  }
+}
+
+void UIAnimationManager::OpenTab(int tab) {
+  SoundManager::PlayButtonSound();
+  if (tab < 0 || tab >= kGarageTabs) return;
+  StartRoutine(OpenGarageTab(tab));
+}
+
+// The browser's parts move aside, then the tab's own panel comes in.
+Routine UIAnimationManager::OpenGarageTab(int tab) {
+  Show(showHideUIButton, false);
+  Block(true);
+  Show(backButton, true);
+  MoveX(upgradeButtons, -230, kSlotSeconds);
+  MoveY(carSlotHolder, -252, kSlotSeconds);
+  MoveX(previous, -161, kSlotSeconds);
+  MoveX(next, 141, kSlotSeconds);
+  MoveX(raceButtonGarage, 212, kSlotSeconds);
+  if (tab == 0) MoveY(upgradeSlot, -600, kSlotSeconds);
+  if (tab == 1) MoveY(bodyColorImage, -252, kSlotSeconds);
+  if (tab == 2) MoveY(rimColorImage, -252, kSlotSeconds);
+  if (tab == 3) MoveX(customizeHolder, 300, kSlotSeconds);
+  co_await WaitSeconds{kSlotSeconds};
+  Show(*TabPanel(tab), true);
+  const bool banner = BannerShown();
+  if (tab == 0) {
+    MoveY(upgradeSlot, banner ? 150 : 20, kSlotSeconds);
+    MoveX(upgradeInfoImage, -673, kSlotSeconds);
+  } else if (tab == 1) {
+    MoveY(bodyColorImage, banner ? 250 : 130, kSlotSeconds);
+  } else if (tab == 2) {
+    MoveY(rimColorImage, banner ? 250 : 90, kSlotSeconds);
+    // The showroom turns to show the wheels.
+    if (GameObject* rig = cameraRig.Get()) {
+      Tweens::Rotate(rig->GetTransform(), {0, 140, 0}, kSlotSeconds, RotateMode::FastBeyond360)
+          .SetEase(Eases::kSteady);
+      Tweens::Move(rig->GetTransform(), {0, 0.2f, -2}, kSlotSeconds).SetEase(Eases::kSteady);
+    }
+  } else {
+    MoveX(customizeHolder, -300, kSlotSeconds);
+  }
+  co_await WaitSeconds{kSlotSeconds};
+  Block(false);
+  garageTab_ = tab;
+}
+
+void UIAnimationManager::CloseTab() {
+  SoundManager::PlayButtonSound();
+  StartRoutine(CloseGarageTab(garageTab_));
+}
+
+Routine UIAnimationManager::CloseGarageTab(int tab) {
+  Show(showHideUIButton, true);
+  Block(true);
+  Show(backButton, false);
+  MoveY(carSlotHolder, BannerShown() ? 300 : 180, kSlotSeconds);
+  MoveX(previous, 161, kSlotSeconds);
+  MoveX(next, -141, kSlotSeconds);
+  MoveY(carAndPr, -140, kSlotSeconds);
+  if (tab == 0) {
+    MoveY(upgradeSlot, -600, kSlotSeconds);
+    MoveX(upgradeInfoImage, 600, kSlotSeconds);
+  }
+  if (tab == 1) MoveY(bodyColorImage, -252, kSlotSeconds);
+  if (tab == 2) MoveY(rimColorImage, -252, kSlotSeconds);
+  if (tab == 3) MoveX(customizeHolder, -300, kSlotSeconds);
+  co_await WaitSeconds{kCoverFadeSeconds};
+  if (Ref<GameObject>* panel = TabPanel(tab)) Show(*panel, false);
+  MoveX(infoImage, -669, kSlotSeconds);
+  MoveX(raceButtonGarage, -286, kSlotSeconds);
+  MoveX(upgradeButtons, 191, kSlotSeconds);
+  co_await WaitSeconds{kSlotSeconds};
+  Block(false);
+}
+
+void UIAnimationManager::OpenNitroShop() {
+  const GameObject* panel = nitroPanel.Get();
+  if (panel && panel->IsActiveInHierarchy()) return;
+  Show(nitroPlusIcon, true);
+  nitroShopOpen_ = true;
+}
+
+void UIAnimationManager::CloseNitroShop() {
+  Show(nitroPlusIcon, true);
+  nitroShopOpen_ = false;
+}
+
+void UIAnimationManager::SettingAndRewards(bool isMenu) {
+  if (fromGarage_) return;
+  Show(settingButton, isMenu);
+  Show(rewardButton, isMenu);
+}
+
+// The balance buttons stay still while the rewards are open.
+void UIAnimationManager::SetRewardIcons(bool shown) {
+  Show(cashPlusIcon, shown);
+  Show(goldPlusIcon, shown);
+  Show(nitroPlusIcon, shown);
+  Show(prIcon, shown);
+  SetParentInteractable(cashPlusIcon, shown);
+  SetParentInteractable(goldPlusIcon, shown);
+  SetInteractable(nitroPlusIcon, shown);
+}
+
 void UIAnimationManager::OpenDailyRewards() {
+  dailyRewardsOpen_ = true;
+  SetRewardIcons(false);
+  if (auto* rewards = FindObjectOfType<DailyRewardManager>()) rewards->RefreshFinalDayReward();
   StartRoutine(OpenRewards());
 }
 
@@ -260,6 +471,8 @@ Routine UIAnimationManager::OpenRewards() {
 
 void UIAnimationManager::CloseDailyRewards() {
   StartRoutine(CloseRewards());
+  SetRewardIcons(true);
+  dailyRewardsOpen_ = false;
 }
 
 Routine UIAnimationManager::CloseRewards() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
@@ -33,6 +34,12 @@ class UIAnimationManager : public Behaviour {
   // Where the settings panel waits off the screen (anchored x).
   static constexpr float kSettingsAwayX = 2000;
   static constexpr float kRewardsShrinkSeconds = 0.2f;
+  static constexpr float kQuickMove = 0.1f;
+  static constexpr float kCarSlotSpacing = 0.05f;
+  // Car slots animated on entering the garage: this many on each side of the current car.
+  static constexpr int kCarSlotReach = 6;
+  static constexpr int kRosterCars = 23;
+  static constexpr int kGarageTabs = 4;  // upgrade, body colour, rim colour, customize
 
   // True while the garage screen is shown.
   static bool GarageShown();
@@ -51,6 +58,40 @@ class UIAnimationManager : public Behaviour {
   Ref<GameObject> dailyRewardsPanel;
   Ref<GameObject> dailyRewardsPanelImage;
   std::vector<Ref<GameObject>> dailyRewardsSlots;
+  Ref<GameObject> settingButton;
+  Ref<GameObject> rewardButton;
+  Ref<GameObject> nitroPanel;
+  Ref<GameObject> nitroPlusIcon;
+  Ref<GameObject> prIcon;
+  Ref<GameObject> cashPlusIcon;
+  Ref<GameObject> goldPlusIcon;
+
+  // The garage's parts, set by the garage's scene builder; a part left unset stays where it is.
+  Ref<GameObject> showHideUIButton;
+  Ref<GameObject> backButton;
+  Ref<GameObject> upgradeButtons;
+  Ref<GameObject> carSlotHolder;
+  Ref<GameObject> previous;
+  Ref<GameObject> next;
+  Ref<GameObject> carAndPr;
+  Ref<GameObject> infoImage;
+  Ref<GameObject> raceButtonGarage;
+  std::vector<Ref<GameObject>> carSlotCanvas;       // one per roster car
+  std::vector<Ref<GameObject>> upgradeButtonRects;  // one per upgrade button
+  Ref<GameObject> upgradePanel;
+  Ref<GameObject> upgradeSlot;
+  Ref<GameObject> upgradeInfoImage;
+  Ref<GameObject> bodyColorPanel;
+  Ref<GameObject> bodyColorImage;
+  Ref<GameObject> rimColorPanel;
+  Ref<GameObject> rimColorImage;
+  Ref<GameObject> customizePanel;
+  Ref<GameObject> customizeHolder;
+  Ref<GameObject> cameraRig;  // the showroom camera's rig
+  // Asked of the garage as it opens: its browser's current car (0 unless set), and the car a
+  // hand-off into the garage brought (-1 for none, which lets the upgrade buttons come in).
+  std::function<int()> currentCar;
+  std::function<int()> handOffCar;
 
   void OnModeSelectionOpen();
   void OnModeSelectionClose();
@@ -63,9 +104,19 @@ class UIAnimationManager : public Behaviour {
   void OnTabButtonClick(int tab);
   void Garage();
   void Menu();
+  void OpenTab(int tab);
+  void CloseTab();
+  void OpenNitroShop();
+  void CloseNitroShop();
   void OpenDailyRewards();
   void CloseDailyRewards();
+  // The settings and reward buttons follow the screen, unless the garage came first.
+  void SettingAndRewards(bool isMenu);
+  void FromGarage(bool isTrue) { fromGarage_ = isTrue; }
   int SettingsTab() const { return settingsTab_; }
+  int GarageTab() const { return garageTab_; }
+  bool IsNitroShopOpen() const { return nitroShopOpen_; }
+  bool AreDailyRewardsOpen() const { return dailyRewardsOpen_; }
   // The blocker is up: a panel is still changing.
   bool IsInputBlocked() const;
 
@@ -78,13 +129,23 @@ class UIAnimationManager : public Behaviour {
   Routine OpenDayNight();
   Routine OpenSettings();
   Routine CloseSettings();
-  Routine ChangeScreen(bool toGarage);
+  Routine EnterGarage();
+  Routine LeaveGarage();
+  Routine OpenGarageTab(int tab);
+  Routine CloseGarageTab(int tab);
+  void ShowCover();
+  Ref<GameObject>* TabPanel(int tab);
+  void SetRewardIcons(bool shown);
   Routine OpenRewards();
   Routine CloseRewards();
   void Block(bool blocked);
   void ShowBanner(const char* placement);
 
   int settingsTab_ = 0;
+  int garageTab_ = 0;
+  bool fromGarage_ = false;
+  bool dailyRewardsOpen_ = false;
+  bool nitroShopOpen_ = false;
   Vector3 modePanelPosition_;
   PanelMoveTween modePanelMove_;
 };

@@ -114,7 +114,7 @@ Routine UIAnimationManager::OpenModeSelection() {
   Show(modeSelectPanel, true);
   Block(true);
   for (const Ref<GameObject>& slot : modeSlots) SetAlpha(slot, 0);
-  co_await WaitSeconds{kSettle};
+  co_await WaitSeconds{kPanelDelay};
   for (const Ref<GameObject>& slot : modeSlots) {
     if (GameObject* shown = slot.Get()) PopIn(*shown);
     co_await WaitSeconds{kSlotSpacing};
@@ -149,7 +149,7 @@ void UIAnimationManager::OnDayNightOpen() {
 Routine UIAnimationManager::OpenDayNight() {
   Show(dayNightSelectPanel, true);
   Block(true);
-  co_await WaitSeconds{kSettle};
+  co_await WaitSeconds{kPanelDelay};
   Block(false);
 }
 
@@ -189,7 +189,7 @@ void UIAnimationManager::OnSettingPanelOpen() {
 // The blocker stays up under the open panel, so nothing behind it takes a touch.
 Routine UIAnimationManager::OpenSettings() {
   Block(true);
-  co_await WaitSeconds{kSettingsDelay};
+  co_await WaitSeconds{kSlideInDelay};
   GameObject* panel = settingPanel.Get();
   if (!panel) co_return;
   if (RectTransform* rect = RectTransform::Of(*panel)) rect->SetAnchoredPositionX(kSettingsAwayX);
@@ -447,7 +447,7 @@ Routine UIAnimationManager::OpenRewards() {
     GroupOf(*image).SetAlpha(0);
   }
   Show(dailyRewardsPanel, true);
-  co_await WaitSeconds{kSettle};
+  co_await WaitSeconds{kPanelDelay};
   SoundManager::PlayMenuSound();
   if (image) {
     Tweens::Scale(image->GetTransform(), 0.95f, kSlotSeconds)
@@ -456,7 +456,7 @@ Routine UIAnimationManager::OpenRewards() {
     Tweens::Fade(GroupOf(*image), 1, kSlotSeconds);
   }
   for (const Ref<GameObject>& slot : dailyRewardsSlots) SetAlpha(slot, 0);
-  co_await WaitSeconds{kSettingsDelay};
+  co_await WaitSeconds{kSlideInDelay};
   MoveX(dailyRewardsPanel, 0, kSlotSeconds);
   co_await WaitSeconds{kSlotSeconds};
   for (const Ref<GameObject>& slot : dailyRewardsSlots) {

@@ -22,13 +22,13 @@ class UIAnimationManager : public Behaviour {
   static constexpr int kSettingsTabs = 3;
 
   // Timings of the moves, in seconds of game time.
-  static constexpr float kSettle = 0.1f;       // before a panel's slots come in
+  static constexpr float kPanelDelay = 0.1f;   // before a panel's slots come in
   static constexpr float kSlotSeconds = 0.4f;  // one slot popping and fading in
   static constexpr float kSlotSpacing = 0.1f;  // between two slots
   static constexpr float kTabSlotSpacing = 0.05f;
   static constexpr float kPopFromScale = 1.2f;
   static constexpr float kCoverFadeSeconds = 0.5f;
-  static constexpr float kSettingsDelay = 0.11f;
+  static constexpr float kSlideInDelay = 0.11f;
   static constexpr float kSettingsSlideSeconds = 0.4f;
   static constexpr float kSettingsCloseSeconds = 0.45f;
   // Where the settings panel waits off the screen (anchored x).

@@ -315,6 +315,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildLevelPanel(m);
   BuildInputBlocker(m);
   BuildSettingsPanel(m);
+  WireSettingsTabs(m);
   BuildEntryPoints(m);
   BuildScreenCover(m);
   BuildMenuPopups(m);

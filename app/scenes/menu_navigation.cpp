@@ -2,7 +2,9 @@
 
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "game/menus/ui_animation_manager.hpp"
 
 namespace vex {
@@ -30,6 +32,19 @@ void BuildScreenCover(MenuParts& m) {
   image->SetColor({0, 0, 0, 1});
   image->SetRaycastTarget(false);
   m.nav->fadeImage = cover;
+}
+
+void WireSettingsTabs(MenuParts& m) {
+  UIAnimationManager& nav = *m.nav;
+  GameObject* panel = nav.settingPanel.Get();
+  if (!panel) return;
+  const char* tabs[] = {"TabGENERAL", "TabCONTROLS", "TabADVANCED"};
+  for (int i = 0; i < UIAnimationManager::kSettingsTabs; ++i) {
+    Transform* tab = panel->GetTransform().Find(tabs[i]);
+    if (!tab) continue;
+    nav.tabButtons[i] = tab->GetGameObject().GetComponent<Button>();
+    nav.tabTitleTexts[i] = tab->GetGameObject().GetComponentInChildren<Text>(true);
+  }
 }
 
 }  // namespace vex

@@ -9,5 +9,7 @@ struct MenuParts;
 // as the menu and the garage change places (built over both).
 void BuildInputBlocker(MenuParts& m);
 void BuildScreenCover(MenuParts& m);
+// Hands the settings' tab buttons and their titles to the navigation, which lights the open one.
+void WireSettingsTabs(MenuParts& m);
 
 }  // namespace vex

@@ -216,7 +216,15 @@ Routine UIAnimationManager::CloseSettings() {
 void UIAnimationManager::OnTabButtonClick(int tab) {
   if (tab < 0 || tab >= kSettingsTabs) return;
   settingsTab_ = tab;
-  for (int i = 0; i < kSettingsTabs; ++i) Show(settingTabs[i], i == tab);
+  // The open tab's button is lit and takes no tap; the others wait to be picked.
+  for (int i = 0; i < kSettingsTabs; ++i) {
+    const bool open = i == tab;
+    Show(settingTabs[i], open);
+    if (Button* button = tabButtons[i].Get()) button->SetInteractable(!open);
+    if (Text* title = tabTitleTexts[i].Get()) {
+      title->SetColor(open ? tabTitleTextOnColor : tabTitleTextOffColor);
+    }
+  }
   GameObject* shown = settingTabs[tab].Get();
   if (!shown) return;
   // The tab's rows come in one after another.

@@ -7,7 +7,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/math/color.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
 #include "game/menus/panel_move_tween.hpp"
 
 namespace vex {
@@ -55,6 +58,10 @@ class UIAnimationManager : public Behaviour {
   Ref<GameObject> selectWayPanel;
   Ref<GameObject> settingPanel;
   Ref<GameObject> settingTabs[kSettingsTabs];
+  Ref<Button> tabButtons[kSettingsTabs];
+  Ref<Text> tabTitleTexts[kSettingsTabs];
+  Color tabTitleTextOnColor{1, 1, 1, 1};
+  Color tabTitleTextOffColor{0.6f, 0.6f, 0.6f, 1};
   Ref<GameObject> dailyRewardsPanel;
   Ref<GameObject> dailyRewardsPanelImage;
   std::vector<Ref<GameObject>> dailyRewardsSlots;

@@ -294,6 +294,11 @@ TEST_F(HomeMenuScene, PanelsChangeBehindTheInputBlocker) {
   Settle();
   EXPECT_FLOAT_EQ(RectTransform::Of(*nav.settingPanel)->AnchoredPosition().x, 0);
   EXPECT_TRUE(nav.IsInputBlocked()) << "under the open panel";
+  EXPECT_FALSE(nav.tabButtons[0]->IsInteractable()) << "the open tab";
+  ASSERT_TRUE(Tap("TabCONTROLS"));
+  EXPECT_TRUE(nav.tabButtons[0]->IsInteractable());
+  EXPECT_FALSE(nav.tabButtons[1]->IsInteractable());
+  EXPECT_EQ(nav.tabTitleTexts[1]->GetColor(), nav.tabTitleTextOnColor);
   ASSERT_TRUE(Tap("Close"));
   runtime_.RunSeconds(UIAnimationManager::kSettingsCloseSeconds);
   EXPECT_FALSE(nav.settingPanel->IsActiveSelf());

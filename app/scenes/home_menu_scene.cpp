@@ -8,6 +8,7 @@
 #include "app/scenes/menu_navigation.hpp"
 #include "app/scenes/menu_popups.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/workshop_panels.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
@@ -317,6 +318,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildSettingsPanel(m);
   WireSettingsTabs(m);
   BuildEntryPoints(m);
+  BuildWorkshopPanels(m);
   BuildScreenCover(m);
   BuildMenuPopups(m);
   BuildLoadingCovers(m);

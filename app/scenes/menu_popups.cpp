@@ -66,7 +66,9 @@ void BuildMessagePopup(MenuParts& m) {
 // player on a second page. Once it has closed after a rating, the menu's rate-us entry goes.
 void BuildRateUsPopup(MenuParts& m) {
   HomeManager& h = *m.home;
-  auto* rewards = m.root->AddComponent<RewardedAdsManager>();
+  // The menu's one reward handler, made here unless the garage's screens made it already.
+  auto* rewards = m.root->GetComponent<RewardedAdsManager>();
+  if (!rewards) rewards = m.root->AddComponent<RewardedAdsManager>();
   GameObject* backdrop = AddBackdrop("RateUsBackdrop", *m.canvas);
   GameObject* card = AddCard("RateUsPopup", *m.canvas);
   auto* popup = m.root->AddComponent<MenuPopupB>();

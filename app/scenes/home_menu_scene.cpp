@@ -7,6 +7,8 @@
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_ads_hub.hpp"
 #include "app/scenes/menu_quality_buttons.hpp"
+#include "app/scenes/menu_navigation.hpp"
+#include "app/scenes/menu_popups.hpp"
 #include "app/scenes/menu_widgets.hpp"
 #include "app/scenes/sound_toggles.hpp"
 #include "app/scenes/workshop_panels.hpp"
@@ -32,6 +34,7 @@
 #include "game/menus/menu_handlers.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/panel_fade.hpp"
+#include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
 #include "game/menus/sound_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"
@@ -224,28 +227,6 @@ void BuildEntryPoints(MenuParts& m) {
             {{m.nav, "CloseDailyRewards"}, {m.home, "AD_DailyReward2Home"}});
 }
 
-void BuildPopups(MenuParts& m) {
-  HomeManager& h = *m.home;
-  GameObject* backdrop = AddPanel("NoticeBackdrop", *m.canvas, false);
-  GameObject* notice = AddMark("NoticePanel", *m.canvas, {0, 0}, {900, 500}, kPanelColor);
-  notice->SetActive(false);
-  AddText("NoticeText", *notice, {0, 80}, "NOT ENOUGH GOLD");
-  AddButton("NoticeOk", *notice, {0, -140}, kSmallButton, "OK", {{m.home, "CloseNotice"}});
-  auto* fadeBackdrop = m.root->AddComponent<PanelFade>();
-  fadeBackdrop->panel = backdrop;
-  fadeBackdrop->shownAlpha = 0.6f;
-  auto* fadeNotice = m.root->AddComponent<PanelFade>();
-  fadeNotice->panel = notice;
-  h.noticeBackdrop = fadeBackdrop;
-  h.noticePanel = fadeNotice;
-
-  GameObject* rateUs = AddMark("RateUsPopup", *m.canvas, {0, 0}, {900, 500}, kPanelColor);
-  rateUs->SetActive(false);
-  AddText("RateUsText", *rateUs, {0, 80}, "ENJOYING THE RIDE?");
-  AddButton("Close", *rateUs, {0, -140}, kSmallButton, "LATER", {{m.home, "RateusPopupclose"}});
-  h.rateUsPopup = rateUs;
-}
-
 void BuildLoadingCovers(MenuParts& m) {
   // The menu's own cover while it builds itself, then the cover of a scene load.
   GameObject* building = AddPanel("LoadingPanel", *m.canvas, true);
@@ -314,11 +295,14 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildTimeOfDayPanel(m);
   BuildRoadPanel(m);
   BuildLevelPanel(m);
+  BuildInputBlocker(m);
   BuildSettingsPanel(m);
+  WireSettingsTabs(m);
   BuildEntryPoints(m);
   BuildGarage(m);
   BuildWorkshopPanels(m);
-  BuildPopups(m);
+  BuildScreenCover(m);
+  BuildMenuPopups(m);
   BuildLoadingCovers(m);
 }
 

@@ -107,6 +107,7 @@ TEST_F(WorkshopPanels, TheFirstDailyRewardIsClaimedByTouch) {
 TEST_F(WorkshopPanels, ACarIsBoughtAndUpgradedByTouchAndAdsPayIntoTheGarage) {
   Run(0.6f);
   FindObjectOfType<UIAnimationManager>()->CloseDailyRewards();
+  Run(0.3f);  // the calendar shrinks away behind the input blocker
   CarWorkShopUi* workshop = FindObjectOfType<CarWorkShopUi>();
   ASSERT_NE(workshop, nullptr);
   const std::string& name = LevelCatalog::Instance().Cars()[1];

@@ -81,4 +81,12 @@ WheelSettings WheelSettings::Checked(const WheelSettings& wanted, const WheelSet
   return s;
 }
 
+WheelFrictionCurve WheelSettings::CheckedCurve(const WheelFrictionCurve& wanted,
+                                               const WheelFrictionCurve& current, const char* name,
+                                               const char* wheel) {
+  WheelFrictionCurve curve = wanted;
+  SettingsCheck(wheel).Curve(name, curve, current);
+  return curve;
+}
+
 }  // namespace vex

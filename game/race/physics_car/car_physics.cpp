@@ -8,6 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/math/mathf.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
@@ -48,6 +49,16 @@ bool InLevelTable(int level) {
   return level >= 0 && level <= 4;
 }
 
+// Quaternion::Euler(spin, yaw, 0) without the roll factor, which is the identity: a wheel mesh
+// turns four times a step and one sine and cosine fewer each time count.
+Quaternion SpinThenYaw(float spinDegrees, float yawDegrees) {
+  const float spinHalf = spinDegrees * Mathf::Deg2Rad * 0.5f;
+  const float yawHalf = yawDegrees * Mathf::Deg2Rad * 0.5f;
+  const Quaternion yaw{0.0f, std::sin(yawHalf), 0.0f, std::cos(yawHalf)};
+  const Quaternion spin{std::sin(spinHalf), 0.0f, 0.0f, std::cos(spinHalf)};
+  return yaw * spin;
+}
+
 }  // namespace
 
 Rigidbody* CarPhysics::Body() {
@@ -74,11 +85,7 @@ void CarPhysics::Awake() {
   cockpit_ = Ref<CockpitAnimator>(object.GetComponentInChildren<CockpitAnimator>(true));
   if (CarAudio* audio = audio_.Get(); audio && wheelSet_) {
     for (int i = 0; i < 4; ++i) {
-      if (CarWheel* wheel = wheelSet_->WheelAt(i)) {
-        wheel->slipEvent.Add(audio, [audio](int layer, float slip, float rpm) {
-          audio->OnWheelSlip(layer, slip, rpm);
-        });
-      }
+      if (CarWheel* wheel = wheelSet_->WheelAt(i)) wheel->audio = Ref<CarAudio>(audio);
     }
   }
   antiRoll_ = Ref<AntiRollBar>(object.GetComponent<AntiRollBar>());
@@ -517,8 +524,8 @@ void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
       yaw = (rearRight ? rearRight->GetSteerAngle() : 0.0f) + 180.0f;
     }
     if (Transform* mesh = meshes[i]->Get()) {
-      mesh->SetPosition(onGround ? rayHit.point + up * radius : centre - up * travel);
-      mesh->SetRotation(frame.GetRotation() * Quaternion::Euler(spinAngles_[i], yaw, 0.0f));
+      mesh->SetPositionAndRotation(onGround ? rayHit.point + up * radius : centre - up * travel,
+                                   frame.GetRotation() * SpinThenYaw(spinAngles_[i], yaw));
     }
     const bool left = i % 2 == 0;
     const float turn = replay ? spinRate * dt : collider->GetRpm() * 6.0f * dt;

@@ -24,11 +24,13 @@
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/physics_car/car_audio.hpp"
+#include "game/race/physics_car/car_debug_overlay.hpp"
 #include "game/race/physics_car/physics_car_texts.hpp"
 #include "game/race/physics_car/replay_recorder.hpp"
 #include "game/race/physics_car/wheel_set.hpp"
 #include "game/race/presentation/cockpit_animator.hpp"
 #include "game/race/presentation/follow_camera.hpp"
+#include "game/race/run/small_visuals.hpp"
 
 namespace vex {
 namespace {
@@ -467,6 +469,13 @@ void CarPhysics::UpdateBrakeLights(float dt) {
     brakeLight_ -= dt / 0.03f;
     material->SetFloat(property, brakeLight_);
   }
+  for (const Ref<LightFlare>* flare : {&brakeFlareLeft, &brakeFlareRight}) {
+    if (LightFlare* f = flare->Get()) f->SetLit(braking);
+  }
+}
+
+void CarPhysics::LateUpdate() {
+  if (showDebugOverlay) CarDebugOverlay::Draw(*this);
 }
 
 void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {

@@ -69,12 +69,16 @@ void PhysicsWheel::SetSuspensionSpring(const JointSpring& spring) {
 // the rest of the set was checked when it was set.
 void PhysicsWheel::SetForwardFriction(const WheelFrictionCurve& curve) {
   settings_.forwardFriction =
-      WheelSettings::CheckedCurve(curve, settings_.forwardFriction, "forward", WheelName());
+      curve.IsUsable()
+          ? curve
+          : WheelSettings::CheckedCurve(curve, settings_.forwardFriction, "forward", WheelName());
 }
 
 void PhysicsWheel::SetSidewaysFriction(const WheelFrictionCurve& curve) {
   settings_.sidewaysFriction =
-      WheelSettings::CheckedCurve(curve, settings_.sidewaysFriction, "sideways", WheelName());
+      curve.IsUsable()
+          ? curve
+          : WheelSettings::CheckedCurve(curve, settings_.sidewaysFriction, "sideways", WheelName());
 }
 
 void PhysicsWheel::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove) {

@@ -38,15 +38,16 @@ class SettingsCheck {
   // A curve of numbers that never gives negative grip (which would push the tyre the way it
   // slips).
   void Curve(const char* name, WheelFrictionCurve& curve, const WheelFrictionCurve& current) const {
+    if (curve.IsUsable()) return;
     const float values[] = {curve.extremumSlip, curve.extremumValue, curve.asymptoteSlip,
                             curve.asymptoteValue, curve.stiffness};
     for (const float value : values) {
       if (std::isfinite(value) && value >= 0.f) continue;
       Log::Warning("Wheel '{}': {} friction curve holds {}; keeping the last one", wheel_, name,
                    value);
-      curve = current;
-      return;
+      break;
     }
+    curve = current;
   }
 
  private:

@@ -51,7 +51,8 @@ std::string SlipLine(const WheelSet& wheels, bool sideways) {
   float slips[4] = {};
   for (int i = 0; i < 4; ++i) {
     if (const CarWheel* wheel = wheels.WheelAt(i)) {
-      slips[i] = sideways ? wheel->sideSlip : std::ceil(wheel->forwardSlip);
+      // + 0 turns the -0 of a small negative slip rounded up into 0.
+      slips[i] = sideways ? wheel->sideSlip : std::ceil(wheel->forwardSlip) + 0.0f;
     }
   }
   // Side slips are angles in radians: rounded up they would all read 0 or 1.
@@ -110,8 +111,10 @@ void Draw(const CarPhysics& car) {
 
   const Rect pedals(values.x + kValuesWidth + kMargin, bottom - kPedalsHeight, kPedalsWidth,
                     kPedalsHeight);
-  DebugOverlay::Box(pedals, Label(PhysicsCarTexts::kOverlayPedals));
+  DebugOverlay::Box(pedals);
   const float left = pedals.x + 15.0f;
+  DebugOverlay::Label(Rect(left, pedals.y + 4.0f, kBarWidth, kLineHeight),
+                      Label(PhysicsCarTexts::kOverlayPedals));
   DebugOverlay::Button(Rect(left, pedals.y + 24.0f, kBarWidth, 22.0f), std::to_string(car.Gear()));
   DebugOverlay::SetColor(Color::Blue());
   DebugOverlay::Bar(Rect(left, pedals.y + 52.0f, kBarWidth, 14.0f), car.BrakeInput());

@@ -80,8 +80,8 @@ class CarOverlayTest : public testing::PhysicsCarTest {
     }
     return found;
   }
-  static bool HasLabelStarting(std::string_view key) {
-    const std::string start = Texts::Get(key) + ":";
+  static bool HasLabelStarting(std::string_view key, std::string_view after = ":") {
+    const std::string start = Texts::Get(key) + std::string(after);
     const auto labels = OfKind(Kind::Label);
     return std::any_of(labels.begin(), labels.end(),
                        [&](const DebugDrawCommand* c) { return c->text.starts_with(start); });
@@ -98,6 +98,7 @@ class CarOverlayTest : public testing::PhysicsCarTest {
 TEST_F(CarOverlayTest, ShowsTheEngineTheDrivenWheelsTheSlipsAndThePedalsAtTheLowerLeft) {
   CarPhysics& c = ScriptedCar();
   StandOn(Ground(23), 1.2f, 0.25f);
+  wheels[3]->hit.forwardSlip = -0.4f;  // rounded up: 0, never "-0"
   for (ScriptedWheel* wheel : wheels) wheel->hit.force = 3000.0f;
   runtime.Step();
   EXPECT_TRUE(DebugOverlay::Commands().empty()) << "only when asked for";
@@ -113,7 +114,7 @@ TEST_F(CarOverlayTest, ShowsTheEngineTheDrivenWheelsTheSlipsAndThePedalsAtTheLow
   EXPECT_EQ(boxes[0]->color, Color::Black());
   EXPECT_FLOAT_EQ(boxes[0]->rect.x, 10.0f);
   EXPECT_FLOAT_EQ(boxes[0]->rect.y + boxes[0]->rect.height, screen.y - 10.0f);
-  EXPECT_EQ(boxes[1]->text, Texts::Get(PhysicsCarTexts::kOverlayPedals));
+  EXPECT_TRUE(HasLabelStarting(PhysicsCarTexts::kOverlayPedals, ""));
 
   EXPECT_EQ(LabelStarting(PhysicsCarTexts::kOverlayEngineTorque),
             fmt::format("{}: {:.0f}", Texts::Get(PhysicsCarTexts::kOverlayEngineTorque),
@@ -125,7 +126,7 @@ TEST_F(CarOverlayTest, ShowsTheEngineTheDrivenWheelsTheSlipsAndThePedalsAtTheLow
   EXPECT_FALSE(HasLabelStarting(PhysicsCarTexts::kOverlayFrontWheels));
   // Forward slips rounded up; side slips are angles and keep two places.
   EXPECT_EQ(LabelStarting(PhysicsCarTexts::kOverlayForwardSlip),
-            Texts::Get(PhysicsCarTexts::kOverlayForwardSlip) + ": 2 2 2 2");
+            Texts::Get(PhysicsCarTexts::kOverlayForwardSlip) + ": 2 2 2 0");
   EXPECT_EQ(LabelStarting(PhysicsCarTexts::kOverlaySideSlip),
             Texts::Get(PhysicsCarTexts::kOverlaySideSlip) + ": 0.25 0.25 0.25 0.25");
   EXPECT_EQ(LabelStarting(PhysicsCarTexts::kOverlayGroundForce),

@@ -22,8 +22,8 @@ using Kind = DebugDrawCommand::Kind;
 class CarLightsTest : public testing::PhysicsCarTest {
  protected:
   // A brake flare four metres from the main camera: 0.5 unlit, 0.85 lit.
-  LensFlare* Flare(Ref<LightFlare>& slot, float x) {
-    GameObject* lamp = GameObject::Create("flare", Vector3{x, 0, 4}, Quaternion::Identity());
+  LensFlare* Flare(Ref<LightFlare>& slot) {
+    GameObject* lamp = GameObject::Create("flare", Vector3{0, 0, 4}, Quaternion::Identity());
     LensFlare* lens = lamp->AddComponent<LensFlare>();
     slot = Ref<LightFlare>(lamp->AddComponent<LightFlare>());
     return lens;
@@ -37,8 +37,8 @@ TEST_F(CarLightsTest, BrakingLightsTheBrakeLampAndBothFlaresAndReleasingDimsThem
   CarPhysics& c = ScriptedCar();
   c.brakeLightMaterial = std::make_shared<Material>("Standard");
   c.baseEmission = 0.5f;
-  LensFlare* left = Flare(c.brakeFlareLeft, 0.0f);
-  LensFlare* right = Flare(c.brakeFlareRight, 0.0f);
+  LensFlare* left = Flare(c.brakeFlareLeft);
+  LensFlare* right = Flare(c.brakeFlareRight);
   const std::string& emission = Texts::Get(PhysicsCarTexts::kEmissionProperty);
   runtime.Step();
   EXPECT_FLOAT_EQ(c.brakeLightMaterial->GetFloat(emission), 0.5f);
@@ -64,7 +64,7 @@ TEST_F(CarLightsTest, WithoutABrakeLampTheFlaresStayAsTheyAre) {
   camera->AddComponent<Camera>();
   camera->SetTag(Camera::kMainCameraTag);
   CarPhysics& c = ScriptedCar();
-  LensFlare* left = Flare(c.brakeFlareLeft, 0.0f);
+  LensFlare* left = Flare(c.brakeFlareLeft);
   runtime.Step();
   c.Brake(1.0f);
   StepAt(30);

@@ -33,13 +33,15 @@ void RegisterWorkshopTexts() {
       {kLevelSeparator, "/"},
       {kPriceSuffix, " $"},
       {kRideHeightUnit, " mm"},
-      {kCamberUnit, "°"},
+      {kCamberUnit, " deg"},
       {kNumberFormat, "{:.0f}"},
       {kDecimalFormat, "{:.2f}"},
       {kCamberFormat, "{:.1f}"},
       {kAccelerationFormat, "{:.2f} s"},
+      {kGarageButtonName, "GarageButton"},
+      {kDailyRewardButtonName, "DailyRewardButton"},
+      {kButtonLabelName, "Label"},
       {kBuyAnimationLog, "car purchase celebration"},
-      {kNotMeasured, "the car was not measured over the {} band; its figure counts as 0"},
       {kBadAppliedSlot, "stored {} slot {} of car {} is outside 0..{}; showing slot 0"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);

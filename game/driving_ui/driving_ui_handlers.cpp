@@ -1,6 +1,7 @@
 #include "game/driving_ui/driving_ui_handlers.hpp"
 
 #include "engine/core/handler_registry.hpp"
+#include "game/driving_ui/analog_gauge.hpp"
 #include "game/driving_ui/input_manager.hpp"
 #include "game/driving_ui/nitro_fill.hpp"
 #include "game/driving_ui/ui_handler.hpp"
@@ -12,6 +13,7 @@ namespace vex {
 void RegisterDrivingUiHandlers() {
   ButtonUIClick::RegisterHandlers();
   PauseManager::RegisterHandlers();
+  VEX_AnalogGauge::RegisterMembers();
   HandlerRegistry::Register<NitroFill>("NitroFill", "OnNitroButtonClick",
                                        &NitroFill::OnNitroButtonClick);
   HandlerRegistry::Register<NitroFill>("NitroFill", "OnAdRewarded", &NitroFill::OnAdRewarded);

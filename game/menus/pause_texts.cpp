@@ -16,6 +16,9 @@ void RegisterPauseTexts() {
       {kBloodKey, "vr_blood"},
       {kMirrorsKey, "vr_mirrors"},
       {kPercentSuffix, "%"},
+      {kControlChosenKey, "vr_controlChosen"},
+      {kControlNotChosen, "none"},
+      {kControlChosen, "chosen"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);
 }

@@ -8,10 +8,12 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -19,7 +21,9 @@
 #include "engine/ui/ui_members.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/driving_ui/analog_gauge.hpp"
 #include "game/driving_ui/camera_controller.hpp"
+#include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/driving_ui/input_manager.hpp"
 #include "game/driving_ui/nitro_fill.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
@@ -138,6 +142,44 @@ TEST_F(DrivingHudTest, PauseSettingsAndThePauseShopReachTheRunAfterResuming) {
   runtime.Step();
   nitro->OnNitroButtonClick();
   EXPECT_EQ(NitroStock::Instance().Count(), std::min(stock + 3, NitroStock::kMax) - 1);
+}
+
+// The cockpit dial follows the revs channel; the unit labels follow the units setting.
+TEST_F(DrivingHudTest, TheRevDialAndTheUnitLabelsShowTheRun) {
+  InputFeed::TouchDown(0, ScreenPointOf("Throttle"));
+  runtime.RunSeconds(2.f);
+  auto* dial = FindObjectOfType<VEX_AnalogGauge>();
+  ASSERT_NE(dial, nullptr);
+  EXPECT_GT(dial->ShownValue(), 500.f);
+  InputFeed::TouchUp(0, ScreenPointOf("Throttle"));
+  Text* speedUnit = GameObject::Find("SpeedUnit")->GetComponent<Text>();
+  Text* distanceUnit = GameObject::Find("DistanceUnit")->GetComponent<Text>();
+  EXPECT_EQ(speedUnit->GetText(), "KM/H");
+  EXPECT_EQ(distanceUnit->GetText(), "KM");
+  Tap("Pause");
+  Tap("Miles");
+  EXPECT_EQ(speedUnit->GetText(), "MPH");
+  EXPECT_EQ(distanceUnit->GetText(), "MI");
+}
+
+// The invert switch of the pause panel mirrors the shown controls and moves the nitro button to
+// the left; the mirrored pedals drive the car.
+TEST_F(DrivingHudTest, InvertedControlsMirrorTheLayoutAndMoveTheNitroButton) {
+  EXPECT_GT(ScreenPointOf("Throttle").x, 960.f);
+  EXPECT_GT(ScreenPointOf("NitroButton").x, 960.f);
+  Tap("Pause");
+  Tap("Invert");
+  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(DrivingUiTexts::kInvertControlsKey), 0), 1);
+  Tap("Continue");
+  ASSERT_TRUE(runtime.RunUntil([this] { return run->IsRacing(); }, 60 * 10));
+  EXPECT_LT(ScreenPointOf("Throttle").x, 960.f);
+  EXPECT_LT(ScreenPointOf("NitroButton").x, 960.f);
+  const float before = run->Car()->GetSpeedKmh();
+  InputFeed::TouchDown(0, ScreenPointOf("Throttle"));
+  runtime.RunSeconds(2.f);
+  EXPECT_GT(run->Car()->GetSpeedKmh(), before + 10.f);
+  InputFeed::TouchUp(0, ScreenPointOf("Throttle"));
+  runtime.Step();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/tween_animation.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
@@ -43,6 +44,7 @@
 #include "game/menus/pause_manager.hpp"
 #include "game/menus/pause_texts.hpp"
 #include "game/menus/sound_manager.hpp"
+#include "game/menus/vex_main_select_control.hpp"
 #include "game/race/results/game_end.hpp"
 
 namespace vex {
@@ -184,8 +186,8 @@ PopUpUI* PopUp(const std::string& name, GameObject& canvas, float y) {
   return popUp;
 }
 
-void BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHandler& screen,
-                     const std::vector<Ref<InvertControls>>& inverters) {
+PauseManager* BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHandler& screen,
+                              const std::vector<Ref<InvertControls>>& inverters) {
   Image* panel =
       Panel("PausePanel", canvas, {0.5f, 0.5f}, {}, {1400.f, 860.f}, Color{0.f, 0.f, 0.f, 0.8f});
   GameObject& root = panel->GetGameObject();
@@ -228,6 +230,38 @@ void BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHandler& scre
             "EffectsOff");
   root.SetActive(false);
   screen.pausePanel = &root;
+  return settings;
+}
+
+// The first run's control choice: the three controller cards and go, over a paused run.
+void BuildControlSelection(GameObject& canvas, GameObject& controllers, PauseManager& settings) {
+  Image* panel = Panel("ControlSelectPanel", canvas, {0.5f, 0.5f}, {}, {1300.f, 620.f},
+                       Color{0.f, 0.f, 0.f, 0.85f});
+  GameObject& root = panel->GetGameObject();
+  Label("ControlSelectTitle", root, {0.5f, 1.f}, {0.f, -70.f}, {900.f, 90.f}, 56,
+        "CHOOSE YOUR CONTROLS");
+  const char* cards[] = {"SelectTilt", "SelectButtons", "SelectWheel"};
+  for (int mode = 0; mode < 3; ++mode) {
+    TapButton(cards[mode], root, {0.5f, 0.5f}, {(mode - 1) * 400.f, 20.f}, {360.f, 200.f}, settings,
+              "OnControllerModeChanged", std::to_string(mode));
+  }
+  auto* chooser = controllers.AddComponent<VexMainSelectControl>();
+  chooser->goButton =
+      TapButton("Go", root, {0.5f, 0.f}, {0.f, 100.f}, {320.f, 120.f}, *chooser, "OnGoClick");
+  settings.selectControllerGoButton = &chooser->goButton->GetGameObject();
+  root.SetActive(false);  // the opening animation is made when the panel is first shown
+  auto* opening = root.AddComponent<TweenAnimation>();
+  opening->animates = TweenAnimation::Animates::Scale;
+  opening->useStartValue = true;
+  opening->startValue = {0.8f, 0.8f, 0.8f, 0.f};
+  opening->endValue = {1.f, 1.f, 1.f, 0.f};
+  opening->id = "ControlSelectOpen";
+  opening->realtime = true;
+  auto* close = root.AddComponent<PanelsCloseAnim>();
+  close->tween = opening;
+  close->tweenId = opening->id;
+  chooser->closePanelAnim = close;
+  chooser->selectControlPanel = &root;
 }
 
 UIKMButton* UnitLabel(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
@@ -468,7 +502,8 @@ void BuildDrivingHud() {
             "ChangeCamera");
   TapButton("Lights", canvas, {1.f, 1.f}, {-360.f, -70.f}, {120.f, 110.f}, *buttons,
             "OnLightButtonClicked");
-  BuildPausePanel(canvas, *buttons, *screen, inverters);
+  PauseManager* settings = BuildPausePanel(canvas, *buttons, *screen, inverters);
+  BuildControlSelection(canvas, *controllers, *settings);
   nitro->pausePanel = screen->pausePanel;
 
   // Rewards of watched ads: the nitro button's charge, and the revive of the game-end screen.

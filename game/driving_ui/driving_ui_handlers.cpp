@@ -7,6 +7,7 @@
 #include "game/driving_ui/ui_handler.hpp"
 #include "game/menus/button_ui_click.hpp"
 #include "game/menus/pause_manager.hpp"
+#include "game/menus/vex_main_select_control.hpp"
 
 namespace vex {
 
@@ -14,6 +15,7 @@ void RegisterDrivingUiHandlers() {
   ButtonUIClick::RegisterHandlers();
   PauseManager::RegisterHandlers();
   VEX_AnalogGauge::RegisterMembers();
+  VexMainSelectControl::RegisterHandlers();
   HandlerRegistry::Register<NitroFill>("NitroFill", "OnNitroButtonClick",
                                        &NitroFill::OnNitroButtonClick);
   HandlerRegistry::Register<NitroFill>("NitroFill", "OnAdRewarded", &NitroFill::OnAdRewarded);

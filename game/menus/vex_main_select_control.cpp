@@ -17,6 +17,11 @@ bool VexMainSelectControl::ControlChosen() {
          Texts::Get(PauseTexts::kControlNotChosen);
 }
 
+void VexMainSelectControl::MarkControlChosen() {
+  KeyValueStore::Instance().SetString(Texts::Get(PauseTexts::kControlChosenKey),
+                                      Texts::Get(PauseTexts::kControlChosen));
+}
+
 void VexMainSelectControl::Start() {
   StartRoutine(AskOnFirstRun());
 }
@@ -34,8 +39,7 @@ Routine VexMainSelectControl::AskOnFirstRun() {
 void VexMainSelectControl::OnGoClick() {
   SoundManager::PlayMenuSound();
   if (PanelsCloseAnim* close = closePanelAnim.Get()) close->Close();
-  KeyValueStore::Instance().SetString(Texts::Get(PauseTexts::kControlChosenKey),
-                                      Texts::Get(PauseTexts::kControlChosen));
+  MarkControlChosen();
   // Back to racing at once: the run skips the countdown it would resume through.
   if (CoreManager* core = CoreManager::Find()) core->StartRacing();
 }

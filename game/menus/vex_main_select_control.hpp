@@ -27,6 +27,7 @@ class VexMainSelectControl : public Behaviour {
 
   // Whether the player has confirmed a control layout once.
   static bool ControlChosen();
+  static void MarkControlChosen();
   static void RegisterHandlers();
 
  protected:

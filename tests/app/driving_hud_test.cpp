@@ -29,6 +29,8 @@
 #include "game/driving_ui/nitro_stock.hpp"
 #include "game/driving_ui/speed_display.hpp"
 #include "game/menus/pause_manager.hpp"
+#include "game/menus/pause_texts.hpp"
+#include "game/menus/vex_main_select_control.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/physics_layers.hpp"
@@ -53,6 +55,8 @@ class DrivingHudTest : public testing::DataTest {
     Random::Seed(3);
     LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);
     Time::SetTimeScale(1.f);
+    RegisterPauseTexts();
+    VexMainSelectControl::MarkControlChosen();  // a returning player: no first-run choice
     ASSERT_TRUE(SceneManager::LoadSceneNow(2));
     run = CoreManager::Find();
     ASSERT_TRUE(runtime.RunUntil([this] { return run->IsRacing(); }, 60 * 10));

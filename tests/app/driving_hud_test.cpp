@@ -10,6 +10,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
+#include "engine/net/reachability.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -19,6 +20,9 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_members.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
+#include "game/ads/ad_scene_helpers.hpp"
+#include "game/ads/ad_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/analog_gauge.hpp"
@@ -184,6 +188,96 @@ TEST_F(DrivingHudTest, InvertedControlsMirrorTheLayoutAndMoveTheNitroButton) {
   EXPECT_GT(run->Car()->GetSpeedKmh(), before + 10.f);
   InputFeed::TouchUp(0, ScreenPointOf("Throttle"));
   runtime.Step();
+}
+
+// A fresh installation: the first race waits paused on the control choice; go races at once,
+// and the next race does not ask again.
+TEST_F(DrivingHudTest, TheFirstRunWaitsPausedOnTheControlChoiceAndGoRacesAtOnce) {
+  KeyValueStore::Instance().SetString(Texts::Get(PauseTexts::kControlChosenKey),
+                                      Texts::Get(PauseTexts::kControlNotChosen));
+  ASSERT_TRUE(SceneManager::LoadSceneNow(2));
+  run = CoreManager::Find();
+  ASSERT_TRUE(runtime.RunUntil([] { return GameObject::Find("ControlSelectPanel"); }, 60));
+  EXPECT_EQ(run->State(), RunState::Paused);
+  runtime.RunSeconds(3.f);
+  EXPECT_EQ(run->State(), RunState::Paused) << "the countdown waits for the choice";
+
+  Tap("SelectWheel");
+  EXPECT_EQ(PlayerProgress::Instance().GetControllerMode() / 2, 2);
+  Tap("Go");
+  EXPECT_TRUE(run->IsRacing());
+  EXPECT_TRUE(VexMainSelectControl::ControlChosen());
+  runtime.RunSeconds(1.f);
+  EXPECT_EQ(GameObject::Find("ControlSelectPanel"), nullptr) << "closed";
+
+  ASSERT_TRUE(SceneManager::LoadSceneNow(2));
+  run = CoreManager::Find();
+  runtime.RunSeconds(0.5f);
+  EXPECT_EQ(GameObject::Find("ControlSelectPanel"), nullptr);
+  EXPECT_NE(run->State(), RunState::Paused);
+}
+
+// Offline, the ad hub only counts the requests, which shows what each button asked for.
+TEST_F(DrivingHudTest, PauseAndResultButtonsAskForTheirInterstitials) {
+  Reachability::SetOverride(NetworkReachability::NotReachable);
+  auto* hub = GameObject::Create("Services")->AddComponent<AdAndAnalyticsManager>();
+  const auto press = [](void (ButtonUIClick::*handler)()) {
+    (GameObject::Create("buttons")->AddComponent<ButtonUIClick>()->*handler)();
+  };
+  press(&ButtonUIClick::PasueToHome);
+  press(&ButtonUIClick::PauseToRestart);
+  EXPECT_EQ(hub->TransitionCounter(AdTransition::PauseTo), 2);
+
+  struct Case {
+    GameMode mode;
+    InterstitialTrigger armed;
+    int failCount;
+  };
+  const Case cases[] = {{GameMode::EndlessMode, InterstitialTrigger::ResultToEndless, 0},
+                        {GameMode::TimedMode, InterstitialTrigger::ResultToTimeTrial, 0},
+                        {GameMode::CarrierMode, InterstitialTrigger::None, 1},
+                        {GameMode::FREEWorld, InterstitialTrigger::None, 2}};
+  for (const Case& c : cases) {
+    TransitionInterstitialTrigger::armed = InterstitialTrigger::None;
+    LevelCatalog::Instance().SetCurrentMode(c.mode);
+    press(&ButtonUIClick::WinToHome);
+    EXPECT_EQ(TransitionInterstitialTrigger::armed, c.armed);
+    EXPECT_EQ(hub->TransitionCounter(AdTransition::Fail2other_Levels), c.failCount);
+  }
+  EXPECT_EQ(hub->TransitionCounter(AdTransition::Win2others_Levels), 0) << "no run was won";
+  TransitionInterstitialTrigger::armed = InterstitialTrigger::None;
+  Reachability::ClearOverride();
+}
+
+// With no charge left and an empty gauge, the nitro button offers a rewarded ad: offline it says
+// so and spends nothing; online it pauses the run for the ad, and the watched ad's charges land
+// in the stock and resume the run.
+TEST_F(DrivingHudTest, TheEmptyNitroButtonOffersARewardedChargeThatResumesTheRun) {
+  auto* hub = GameObject::Create("Services")->AddComponent<AdAndAnalyticsManager>();
+  auto* nitro = FindObjectOfType<NitroFill>();
+  NitroStock::Instance().Change(-NitroStock::kMax);
+  run->Car()->SetNitroAmount(0.f);
+  runtime.Step();
+  ASSERT_EQ(NitroStock::Instance().Count(), 0);
+
+  Reachability::SetOverride(NetworkReachability::NotReachable);
+  nitro->OnNitroButtonClick();
+  runtime.RunSeconds(0.5f);
+  EXPECT_TRUE(run->IsRacing());
+  EXPECT_EQ(hub->LastMessage(), AdTexts::kNoConnection);
+  EXPECT_EQ(NitroStock::Instance().Count(), 0);
+  EXPECT_TRUE(GameObject::Find("Horn"));
+
+  Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
+  nitro->OnNitroButtonClick();
+  EXPECT_EQ(run->State(), RunState::Paused);
+  EXPECT_FALSE(nitro->nitroButton->IsEnabled()) << "until the ad closes";
+  EXPECT_EQ(hub->PendingReward(), RewardType::Nitro);
+  hub->GrantReward(AdKind::Rewarded);  // the ad was watched
+  EXPECT_EQ(NitroStock::Instance().Count(), 2);
+  EXPECT_TRUE(nitro->nitroButton->IsEnabled());
+  ASSERT_TRUE(runtime.RunUntil([this] { return run->IsRacing(); }, 60 * 10)) << "resumed";
+  Reachability::ClearOverride();
 }
 
 }  // namespace

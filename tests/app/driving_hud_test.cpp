@@ -27,7 +27,9 @@
 #include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/analog_gauge.hpp"
 #include "game/driving_ui/camera_controller.hpp"
+#include "game/driving_ui/car_light_change.hpp"
 #include "game/driving_ui/driving_ui_texts.hpp"
+#include "game/driving_ui/exhaust_fire.hpp"
 #include "game/driving_ui/input_manager.hpp"
 #include "game/driving_ui/nitro_fill.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
@@ -278,6 +280,35 @@ TEST_F(DrivingHudTest, TheEmptyNitroButtonOffersARewardedChargeThatResumesTheRun
   EXPECT_TRUE(nitro->nitroButton->IsEnabled());
   ASSERT_TRUE(runtime.RunUntil([this] { return run->IsRacing(); }, 60 * 10)) << "resumed";
   Reachability::ClearOverride();
+}
+
+// The driving car carries its switched lamps and its exhaust fire: the brake pedal lights the
+// brake lamps, the lights button the high beam, and nitro the exhaust's trails.
+TEST_F(DrivingHudTest, TheCarsLampsAndExhaustFollowThePedalsTheLightsAndNitro) {
+  auto* car = dynamic_cast<PlayerCar*>(run->Car());
+  ASSERT_NE(car, nullptr);
+  auto* lamps = car->GetGameObject().GetComponent<VEX_CarLightChange>();
+  auto* exhaust = car->GetGameObject().GetComponentInChildren<VEXExhaustFire>();
+  ASSERT_NE(lamps, nullptr);
+  ASSERT_NE(exhaust, nullptr);
+  InputFeed::TouchDown(0, ScreenPointOf("Brake"));
+  runtime.RunSeconds(0.2f);
+  EXPECT_TRUE(lamps->AreBrakeLampsOn());
+  EXPECT_FLOAT_EQ(lamps->TailEmission(), VEX_CarLightChange::brakeEmission);
+  InputFeed::TouchUp(0, ScreenPointOf("Brake"));
+  runtime.RunFrames(2);
+  EXPECT_FALSE(lamps->AreBrakeLampsOn());
+
+  Tap("Lights");
+  runtime.Step();
+  EXPECT_TRUE(lamps->IsLightSwitchOn());
+
+  car->SetNitroAmount(100.f);
+  hub->PressBoost();
+  runtime.RunSeconds(0.3f);
+  ASSERT_TRUE(car->IsBoosting());
+  EXPECT_TRUE(exhaust->trails->IsActiveSelf());
+  hub->ReleaseBoost();
 }
 
 }  // namespace

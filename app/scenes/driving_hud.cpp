@@ -41,6 +41,7 @@
 #include "game/driving_ui/ui_km_button.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/button_ui_click.hpp"
+#include "game/menus/game_ui_animation_manager.hpp"
 #include "game/menus/pause_manager.hpp"
 #include "game/menus/pause_texts.hpp"
 #include "game/menus/sound_manager.hpp"
@@ -500,9 +501,24 @@ void BuildDrivingHud() {
   TapButton("Pause", canvas, {1.f, 1.f}, {-80.f, -70.f}, {120.f, 110.f}, *buttons, "GamePause");
   TapButton("Camera", canvas, {1.f, 1.f}, {-220.f, -70.f}, {120.f, 110.f}, *buttons,
             "ChangeCamera");
-  TapButton("Lights", canvas, {1.f, 1.f}, {-360.f, -70.f}, {120.f, 110.f}, *buttons,
-            "OnLightButtonClicked");
+  auto* animations = controllers->AddComponent<GameUIAnimationManager>();
+  Button* lights = TapButton("Lights", canvas, {1.f, 1.f}, {-360.f, -70.f}, {120.f, 110.f},
+                             *animations, "OnLightButtonClicked");
+  animations->forwarder = buttons;
+  animations->soundPlayer = SoundEffectsPlayer::Find();
+  animations->lightButtonImage = lights->GetGameObject().GetComponent<Image>();
+  animations->nitroButton = &nitroImage->GetGameObject();
+  Image* hint = Panel("NitroHint", canvas, {0.5f, 0.5f},
+                      {GameUIAnimationManager::kHintAwayX, 120.f}, {520.f, 110.f});
+  Label("NitroHintLabel", hint->GetGameObject(), {0.5f, 0.5f}, {}, {500.f, 100.f}, 40,
+        "TAP N2O TO BOOST");
+  animations->nitroToster = &RectTransform::Require(hint->GetGameObject());
   PauseManager* settings = BuildPausePanel(canvas, *buttons, *screen, inverters);
+  animations->pausePanel = &RectTransform::Require(*screen->pausePanel);
+  Image* blocker =
+      Panel("InputBlocker", canvas, {0.5f, 0.5f}, {}, {1920.f, 1080.f}, Color{0.f, 0.f, 0.f, 0.f});
+  blocker->GetGameObject().SetActive(false);
+  animations->emptyPanel = &blocker->GetGameObject();
   BuildControlSelection(canvas, *controllers, *settings);
   nitro->pausePanel = screen->pausePanel;
 

@@ -19,6 +19,9 @@ void RegisterPauseTexts() {
       {kControlChosenKey, "vr_controlChosen"},
       {kControlNotChosen, "none"},
       {kControlChosen, "chosen"},
+      {kCareerResult, "LEVEL COMPLETE"},
+      {kOtherModesResult, "RUN COMPLETE"},
+      {kRewardSuffix, " CASH"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);
 }

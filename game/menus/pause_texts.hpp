@@ -18,6 +18,9 @@ inline constexpr std::string_view kPercentSuffix = "pause.percentSuffix";
 inline constexpr std::string_view kControlChosenKey = "key.controlChosen";
 inline constexpr std::string_view kControlNotChosen = "pause.controlNotChosen";
 inline constexpr std::string_view kControlChosen = "pause.controlChosen";
+inline constexpr std::string_view kCareerResult = "result.career";
+inline constexpr std::string_view kOtherModesResult = "result.otherModes";
+inline constexpr std::string_view kRewardSuffix = "result.rewardSuffix";
 
 }  // namespace PauseTexts
 

@@ -6,6 +6,7 @@
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_ads_hub.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/workshop_panels.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
@@ -336,6 +337,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildLevelPanel(m);
   BuildSettingsPanel(m);
   BuildEntryPoints(m);
+  BuildWorkshopPanels(m);
   BuildPopups(m);
   BuildLoadingCovers(m);
 }

@@ -15,6 +15,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/device.hpp"
+#include "engine/services/local_date_time.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -23,6 +24,7 @@
 #include "game/data/menu/scene_loader.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/garage/garage_texts.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/loading_screen_manager.hpp"
 #include "game/menus/menu_texts.hpp"
@@ -52,6 +54,10 @@ class HomeMenuScene : public ::testing::Test {
     CarPrefabs::RegisterAll();
     RegisterScenes();
     Screen::SetResolution(2400, 1080);
+    // Today's daily reward is claimed, so that its calendar does not open over these screens.
+    RegisterGarageTexts();
+    KeyValueStore::Instance().SetString(Texts::Get(GarageTexts::kDailyLastClaimKey),
+                                        LocalDateTime::Now().ToInvariantString());
   }
 
   void OpenMenu() {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vex {
+
+// Registers the workshop's, the paint shop's, the nitro shop's, the daily calendar's and the
+// rewarded-ad buttons' handlers by name, as the menu scene's buttons name them.
+void RegisterGarageHandlers();
+
+}  // namespace vex

@@ -41,6 +41,7 @@
 #include "game/driving_ui/steering_wheels.hpp"
 #include "game/driving_ui/ui_handler.hpp"
 #include "game/driving_ui/ui_km_button.hpp"
+#include "game/garage/car_available_manager.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/button_ui_click.hpp"
 #include "game/menus/game_ui_animation_manager.hpp"

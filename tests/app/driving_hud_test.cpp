@@ -190,6 +190,8 @@ TEST_F(DrivingHudTest, TheSceneIsLitForTheMorningAndItsTunnelsReachTheSky) {
                   sky->lightingDataList[0].directionalLightIntensity);
   EXPECT_FALSE(FindObjectsOfType<VexMainGrassMaterial>().empty()) << "the verges are dressed";
   EXPECT_NE(FindObjectOfType<TextMesh>(), nullptr) << "the dashboard speed";
+}
+
 // The cockpit dial follows the revs channel; the unit labels follow the units setting.
 TEST_F(DrivingHudTest, TheRevDialAndTheUnitLabelsShowTheRun) {
   InputFeed::TouchDown(0, ScreenPointOf("Throttle"));

@@ -68,16 +68,31 @@ void Transform::Invalidate() {
 }
 
 void Transform::MarkStale() {
-  // The whole subtree, even below a node that is stale already: a watched descendant must be
-  // reported on every move. Recursive (hierarchies are shallow) so that a write allocates nothing.
+  // Recursive (hierarchies are shallow) so that a write allocates nothing.
+  const bool wasStale = worldDirty_;
   worldDirty_ = true;
   if (watched_ && !queuedAsMoved_) {
     queuedAsMoved_ = true;
     MovedWatched().push_back(this);
   }
+  // World poses are worked out parents first, so below a stale transform every transform is
+  // stale already: the walk goes on only for watched ones, which are reported on every move.
+  if (wasStale && !watchedBelow_) return;
   GameObject& object = GetGameObject();
   for (std::size_t i = 0; i < object.ChildCount(); ++i)
     object.GetChild(i)->GetTransform().MarkStale();
+}
+
+void Transform::SetWatched(bool watched) {
+  watched_ = watched;
+  if (watched) NoteWatchedBelowAncestors();
+}
+
+void Transform::NoteWatchedBelowAncestors() {
+  // An ancestor that knows already has ancestors that know.
+  for (Transform* node = GetParent(); node && !node->watchedBelow_; node = node->GetParent()) {
+    node->watchedBelow_ = true;
+  }
 }
 
 std::uint64_t Transform::Version() const {
@@ -234,6 +249,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene* scene = self.scene_ ? self.scene_ : &Scene::Active();
     scene->AdoptRoot(std::move(owned));
   }
+  // Stale walks from the new ancestors must reach the watched transforms that came along.
+  if (watched_ || watchedBelow_) NoteWatchedBelowAncestors();
   if (worldPositionStays) {
     SetPositionAndRotation(position, rotation);
   } else {

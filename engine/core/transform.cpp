@@ -42,6 +42,13 @@ Vector3 UndoAffine(const Matrix4x4& m, const Vector3& v, bool isPoint) {
           static_cast<float>((c20 * x + c21 * y + c22 * z) * k)};
 }
 
+// Exactly the parent's pose: a container object such as a car's group of axles.
+bool IsParentsPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+  return position.x == 0.f && position.y == 0.f && position.z == 0.f && rotation.x == 0.f &&
+         rotation.y == 0.f && rotation.z == 0.f && rotation.w == 1.f && scale.x == 1.f &&
+         scale.y == 1.f && scale.z == 1.f;
+}
+
 }  // namespace
 
 std::vector<Transform*>& Transform::MovedWatched() {
@@ -105,12 +112,17 @@ std::uint64_t Transform::Version() const {
 
 void Transform::UpdateWorld() const {
   if (!worldDirty_) return;
-  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  if (const Transform* parent = GetParent()) {
-    localToWorld_ = parent->LocalToWorldMatrix() * local;
+  const Transform* parent = GetParent();
+  if (parent && IsParentsPose(localPosition_, localRotation_, localScale_)) {
+    // The product with an identity pose would give the parent's values back.
+    localToWorld_ = parent->LocalToWorldMatrix();
+    worldRotation_ = parent->GetRotation();
+  } else if (parent) {
+    localToWorld_ =
+        parent->LocalToWorldMatrix() * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     worldRotation_ = parent->GetRotation() * localRotation_;
   } else {
-    localToWorld_ = local;
+    localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     worldRotation_ = localRotation_;
   }
   worldDirty_ = false;

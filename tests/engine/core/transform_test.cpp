@@ -56,6 +56,20 @@ TEST(Transform, VersionChangesWhenAnAncestorMoves) {
   EXPECT_GT(leaf.Version(), before);
 }
 
+TEST(Transform, AChildAtItsParentsPoseTakesTheParentsWorldPose) {
+  Transform& parent = GameObject::Create("parent")->GetTransform();
+  parent.SetPosition({3, 1, 0});
+  parent.SetRotation(Quaternion::Euler(0, 90, 0));
+  parent.SetLocalScale({2, 2, 2});
+  Transform& child = GameObject::Create("child", &parent)->GetTransform();
+  ExpectNear(child.GetPosition(), {3, 1, 0});
+  ExpectNear(child.Forward(), {1, 0, 0});
+  ExpectNear(child.TransformPoint({0, 0, 1}), {5, 1, 0});
+
+  child.SetLocalPosition({0, 0, 1});
+  ExpectNear(child.GetPosition(), {5, 1, 0});
+}
+
 // A write below a transform that is stale already stops there: its descendants are stale too.
 TEST(Transform, WritesBelowAStaleParentStillGiveTheRightWorldPoses) {
   Transform& root = GameObject::Create("root")->GetTransform();

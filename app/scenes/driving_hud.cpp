@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/scenes/garage_scene.hpp"
+#include "app/scenes/sound_toggles.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
@@ -178,13 +180,7 @@ void BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHandler& scre
             "OnMirrorsEnabledClicked");
   TapButton("Invert", root, {0.5f, 0.5f}, {560.f, -100.f}, {240.f, 100.f}, *settings,
             "InvertControlsOnClick");
-  TapButton("MusicOn", root, {0.5f, 0.5f}, {-400.f, -220.f}, {240.f, 90.f}, *settings,
-            "OnMusicLevelChanged");
-  TapButton("MusicOff", root, {0.5f, 0.5f}, {-140.f, -220.f}, {240.f, 90.f}, *settings, "MusicOff");
-  TapButton("SoundOn", root, {0.5f, 0.5f}, {140.f, -220.f}, {240.f, 90.f}, *settings,
-            "OnSoundFXLevelChanged");
-  TapButton("SoundOff", root, {0.5f, 0.5f}, {400.f, -220.f}, {240.f, 90.f}, *settings,
-            "EffectsOff");
+  AddSoundToggles(root, {160.f, -220.f}, {-160.f, -220.f}, {280.f, 90.f}, nullptr, settings);
   root.SetActive(false);
   screen.pausePanel = &root;
 }
@@ -343,6 +339,7 @@ void BuildDrivingHud() {
   TapButton("Lights", canvas, {1.f, 1.f}, {-360.f, -70.f}, {120.f, 110.f}, *buttons,
             "OnLightButtonClicked");
   BuildPausePanel(canvas, *buttons, *screen);
+  BuildCarOfferPopup(canvas, *buttons);
 
   BuildCameraRig();
 }

@@ -1,6 +1,7 @@
 #include "app/scenes/driving_scene.hpp"
 
 #include "app/scenes/driving_hud.hpp"
+#include "app/scenes/driving_presentation.hpp"
 #include "app/scenes/road_scenery.hpp"
 #include "app/scenes/traffic_templates.hpp"
 #include "engine/core/game_object.hpp"
@@ -25,6 +26,7 @@ void BuildDrivingScene(Scene& scene) {
   camera->AddComponent<Camera>();
   camera->SetTag(Camera::kMainCameraTag);
 
+  BuildDrivingSky();
   BuildRoadScenery(RoadManager::RoadSetFor(scene.GetName()));
   RegisterTrafficTemplates();
 
@@ -50,6 +52,7 @@ void BuildDrivingScene(Scene& scene) {
 
   GameObject::Create("WorldBend")->AddComponent<WorldBendAnimator>();
   BuildDrivingHud();
+  BuildDashboardSpeedText();
 }
 
 }  // namespace vex

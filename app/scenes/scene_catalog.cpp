@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/scenes/driving_scene.hpp"
+#include "app/scenes/garage_scene.hpp"
 #include "app/scenes/home_menu_scene.hpp"
 #include "app/scenes/launch_scene.hpp"
 #include "app/scenes/physics_car_scene.hpp"
@@ -59,6 +60,7 @@ void RegisterScenes() {
                                                                   : BuildPlaceholder);
   }
   SceneManager::Register(scene_index::kLaunch, Texts::Get(kLaunchScene), BuildLaunchScene);
+  SceneManager::Register(scene_index::kDisplay, Texts::Get(kDisplayScene), BuildDisplayScene);
   RegisterVehicleTestScene();
   RegisterPhysicsCarScene();
 }

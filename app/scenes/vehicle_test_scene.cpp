@@ -17,6 +17,10 @@
 #include "engine/physics/terrain_collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/follow_camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/primitive_meshes.hpp"
+#include "engine/render/shapes.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/car_controller.hpp"
@@ -38,6 +42,13 @@ constexpr float kRoadEnd = 470.f;
 constexpr float kTerrainLength = 400.f;
 constexpr float kTerrainWidth = 120.f;
 
+// The drawn colour of each ground material of the course.
+std::shared_ptr<Material> LookOf(const std::shared_ptr<PhysicsMaterial>& ground) {
+  static const auto kAsphalt = SolidMaterial("Asphalt", {0.2f, 0.2f, 0.22f, 1.f});
+  static const auto kGrass = SolidMaterial("Grass", {0.22f, 0.45f, 0.18f, 1.f});
+  return ground == TORV_DemoGrounds::Grass() ? kGrass : kAsphalt;
+}
+
 BoxCollider& AddBox(const char* name, const Vector3& centre, const Vector3& size,
                     const std::shared_ptr<PhysicsMaterial>& material,
                     const Quaternion& rotation = Quaternion::Identity()) {
@@ -45,7 +56,22 @@ BoxCollider& AddBox(const char* name, const Vector3& centre, const Vector3& size
   auto* box = object->AddComponent<BoxCollider>();
   box->SetSize(size);
   box->SetSharedMaterial(material);
+  AddShape(*object, PrimitiveMeshes::Box(size), LookOf(material));
   return *box;
+}
+
+// The terrain's three ground stripes, drawn as flat bands over it.
+void AddTerrainLook(GameObject& terrain, int layers) {
+  static const Color kStripes[] = {
+      {0.25f, 0.5f, 0.2f, 1.f}, {0.78f, 0.68f, 0.45f, 1.f}, {0.5f, 0.48f, 0.45f, 1.f}};
+  const float depth = kTerrainLength / static_cast<float>(layers);
+  const auto band = PrimitiveMeshes::Plane({kTerrainWidth, depth}, 8);
+  for (int layer = 0; layer < layers; ++layer) {
+    GameObject* stripe = GameObject::Create("Ground Layer", &terrain.GetTransform());
+    stripe->GetTransform().SetLocalPosition(
+        {kTerrainWidth / 2.f, 0.01f, depth * (static_cast<float>(layer) + 0.5f)});
+    AddShape(*stripe, band, SolidMaterial("Ground Layer", kStripes[layer % 3]));
+  }
 }
 
 // A flat terrain in three stripes across the course: grass, sand, gravel.
@@ -70,6 +96,7 @@ void AddTerrainPatch() {
   auto* collider = object->AddComponent<TerrainCollider>();
   collider->SetTerrainData(data);
   collider->SetSharedMaterial(TORV_DemoGrounds::Terrain());
+  AddTerrainLook(*object, kLayers);
 }
 
 // Drives the car through a fixed course when the run is headless (full throttle through the
@@ -180,6 +207,11 @@ void BuildVehicleTest(Scene& /*scene*/) {
   AddBox("Slope", {0.f, 10.f * std::sin(angle) - 0.5f, kRoadEnd + kTerrainLength + 50.f},
          {16.f, 1.f, 101.f}, TORV_DemoGrounds::Asphalt(),
          Quaternion::Euler(-angle * 180.f / std::numbers::pi_v<float>, 0.f, 0.f));
+
+  GameObject* sun = GameObject::Create("Sun", Vector3::Zero(), Quaternion::Euler(50.f, -30.f, 0.f));
+  Light* light = sun->AddComponent<Light>();
+  light->SetType(LightType::Directional);
+  light->SetIntensity(1.f);
 
   GameObject* vehicle =
       Instantiate(TORV_DemoCarPrefab::kName, Vector3{0.f, 0.6f, 0.f}, Quaternion::Identity());

@@ -57,9 +57,8 @@ void RendererVisibility::SetVisible(Renderer& renderer, bool visible) {
 
 void RendererVisibility::OnDraw() {
   // Handlers may enable or disable renderers: walk a copy taken before any is called.
-  std::vector<Ref<Renderer>> renderers(Renderer::AllEnabled().begin(),
-                                       Renderer::AllEnabled().end());
-  for (auto& ref : renderers) {
+  walk_.assign(Renderer::AllEnabled().begin(), Renderer::AllEnabled().end());
+  for (auto& ref : walk_) {
     Renderer* renderer = ref.Get();
     if (!renderer || !renderer->IsActiveAndEnabled()) continue;
     bool seen = false;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/engine_system.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace vex {
 
 class Camera;
-class Renderer;
 
 // Tells objects when their renderer comes into view of any enabled camera, and when no camera sees
 // it any more, in the drawing phase of each frame. A renderer that is disabled, or whose object
@@ -18,6 +21,11 @@ class RendererVisibility final : public EngineSystem {
   // that reaches behind the camera counts as seen).
   static bool Sees(const Camera& camera, const Renderer& renderer);
   static void SetVisible(Renderer& renderer, bool visible);
+
+ private:
+  // The renderers of this frame's walk; kept between frames so that a steady frame allocates
+  // nothing.
+  std::vector<Ref<Renderer>> walk_;
 };
 
 }  // namespace vex

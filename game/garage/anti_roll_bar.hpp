@@ -7,7 +7,6 @@
 
 namespace vex {
 
-
 // Keeps a drivable car flat in corners: every physics step it compares the suspension travel of
 // the two wheels of each axle and pushes the two sides of the body apart by the difference.
 class AntiRollBar : public Behaviour {

@@ -82,14 +82,68 @@ void DailyRewardManager::ShowSlot(int slot, DailySlotState state, bool due) {
   if (Button* button = At(slotButtons, slot)) button->SetInteractable(current && due);
   if (GameObject* lock = At(lockIcons, slot)) lock->SetActive(state == DailySlotState::Locked);
   if (GameObject* tick = At(claimedTicks, slot)) tick->SetActive(state == DailySlotState::Claimed);
+  StyleSlot(slot, state);
   RectTransform* image = At(slotImages, slot);
   if (!image) return;
   if (current) {
     pulse_.Kill();
-    pulse_ = Tweens::Scale(image->GetTransform(), kPulseScale, 1.f).SetLoops(-1, LoopType::Yoyo);
+    pulse_ = Tweens::Scale(image->GetTransform(), kPulseScale, kPulseSeconds)
+                 .SetLoops(-1, LoopType::Yoyo);
   } else if (state == DailySlotState::Claimed && pulse_.IsActive()) {
     pulse_.Kill();
     image->GetTransform().SetLocalScale(Vector3::One());
+  }
+}
+
+void DailyRewardManager::StyleSlot(int slot, DailySlotState state) {
+  const bool locked = state == DailySlotState::Locked;
+  const bool claimed = state == DailySlotState::Claimed;
+  const auto pick = [&](const auto& lockedValue, const auto& claimedValue, const auto& current) {
+    return locked ? lockedValue : claimed ? claimedValue : current;
+  };
+  RectTransform* slotRect = At(slotImages, slot);
+  Image* slotImage = slotRect ? slotRect->GetGameObject().GetComponent<Image>() : nullptr;
+  if (slotImage) {
+    const bool lastDay = slot == DailyRewardCalendar::kCarDay;
+    slotImage->SetSprite(
+        pick(lastDay ? lastLockedSlotSprite : lockedSlotSprite, changeBgImage, currentSlotSprite));
+    if (!locked && !claimed) slotImage->SetColor(borderCurrentColor);
+  }
+  if (Text* status = At(bottomText, slot)) {
+    if (locked) {
+      status->SetText(Texts::Get(GarageTexts::kDailyLockedText));
+      status->SetColor(Color::White());
+    } else if (claimed) {
+      status->SetText(Texts::Get(GarageTexts::kDailyClaimedText));
+      status->SetColor(colorGray);
+    } else if (slot == DailyRewardCalendar::kCarDay) {
+      status->SetText(Texts::Get(GarageTexts::kDailyCarDayText));
+    }
+  }
+  if (Text* day = At(dayTexts, slot))
+    day->SetColor(pick(dayTxtLocked, dayTxtClimed, dayTxtCurrent));
+  if (Image* back = At(bottomImage, slot)) {
+    back->SetColor(pick(bottomImgLocked, bottomImgClimed, bottomImageColor));
+  }
+  if (Image* badge = At(dayImage, slot)) {
+    badge->SetColor(pick(dayImageColorLock, dayImageColor, kCurrentDayBadge));
+  }
+  const Color amountColour = claimed ? bottomTextColor : Color::Black();
+  if (Text* amount = At(BottomCashText, slot)) amount->SetColor(amountColour);
+  if (Text* amount = day7Coins.Get()) amount->SetColor(amountColour);
+  if (Image* border = At(borderImage, slot)) {
+    if (locked) border->SetColor(borderLockColor);
+    if (claimed) border->SetColor(borderUnlockColor);
+    if (!claimed) border->GetGameObject().SetActive(false);
+  }
+  GameObject* strip = At(backStripImage, slot);
+  if (!strip) return;
+  strip->SetActive(false);
+  if (!locked && !claimed) {
+    Ref<GameObject> ref(strip);
+    Invoke(kStripDelaySeconds, [ref] {
+      if (GameObject* shown = ref.Get()) shown->SetActive(true);
+    });
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/math/color.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -41,6 +42,9 @@ class DailyRewardManager : public Behaviour {
   static constexpr float kFlightDelaySeconds = 0.75f;
   static constexpr float kCarGrantSeconds = 0.4f;
   static constexpr float kPulseScale = 0.95f;
+  static constexpr float kPulseSeconds = 1.f;
+  static constexpr float kStripDelaySeconds = 1.5f;
+  static constexpr Color kCurrentDayBadge{1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
 
   DailyRewardCalendar calendar;  // interval and amounts are set with the screen
 
@@ -48,6 +52,22 @@ class DailyRewardManager : public Behaviour {
   std::vector<Ref<RectTransform>> slotImages;  // also where the coins start
   std::vector<Ref<GameObject>> lockIcons;
   std::vector<Ref<GameObject>> claimedTicks;
+  // Per slot: status label, day label, amount label, label background, day badge, border and
+  // the highlight strip of the current day.
+  std::vector<Ref<Text>> bottomText, dayTexts, BottomCashText;
+  std::vector<Ref<Image>> bottomImage, dayImage, borderImage;
+  std::vector<Ref<GameObject>> backStripImage;
+  std::shared_ptr<Sprite> lockedSlotSprite, lastLockedSlotSprite, currentSlotSprite, changeBgImage;
+  Color colorGray{0.6f, 0.6f, 0.6f, 1.f};
+  Color dayTxtClimed = Color::White(), dayTxtCurrent = Color::Black(),
+        dayTxtLocked = Color::White();
+  Color dayImageColor = Color::White(), dayImageColorLock{0.4f, 0.4f, 0.4f, 1.f};
+  Color bottomImageColor = Color::White(), bottomImgClimed{0.3f, 0.3f, 0.3f, 1.f};
+  Color bottomImgLocked{0.2f, 0.2f, 0.2f, 1.f};
+  Color bottomTextColor = Color::White();
+  Color borderLockColor{0.3f, 0.3f, 0.3f, 1.f}, borderUnlockColor{0.2f, 0.8f, 0.2f, 1.f};
+  Color borderCurrentColor{1.f, 0.85f, 0.1f, 1.f};
+  Ref<Text> day7Coins;  // the seventh day's amount in its cash-and-gold view
   Ref<Text> currentDay;
   Ref<Text> daysText;
   Ref<GameObject> dailyBonusNotification;
@@ -85,6 +105,7 @@ class DailyRewardManager : public Behaviour {
  private:
   void ShowCalendar(int day, bool due);
   void ShowSlot(int slot, DailySlotState state, bool due);
+  void StyleSlot(int slot, DailySlotState state);
   void OnRewardClaimed(const DailyReward& reward);
   Routine FlyRewardCoins(GameObject* original, int day, RectTransform* target, bool gold);
   Routine ClaimCarReward();

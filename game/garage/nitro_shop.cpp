@@ -16,6 +16,7 @@
 #include "game/data/progress/player_progress.hpp"
 #include "game/driving_ui/nitro_manager.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
+#include "game/garage/garage_purchase.hpp"
 #include "game/garage/garage_texts.hpp"
 #include "game/menus/sound_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"
@@ -87,13 +88,11 @@ NitroShopResult NitroShop::AddNitro(int count, int card) {
 }
 
 NitroShopResult NitroShop::Sell(int count, std::string_view item, int card) {
-  PlayerProgress& progress = PlayerProgress::Instance();
-  const int price = count * kPricePerCharge;
-  if (progress.GetGold() < price) return Refuse(NitroShopResult::NotEnoughGold);
-  progress.SetGold(progress.GetGold() - price);
-  AdAndAnalyticsManager::SpendVirtualCurrency(Texts::Get(GarageTexts::kGoldCurrency), price,
-                                              Texts::Get(item),
-                                              Texts::Get(GarageTexts::kNitroItemId));
+  // The price also counts towards the player's spending total, as every garage price does.
+  if (!GaragePurchase::Pay(CurrencyType::Gold, count * kPricePerCharge, item,
+                           Texts::Get(GarageTexts::kNitroItemId), nullptr)) {
+    return Refuse(NitroShopResult::NotEnoughGold);
+  }
   const NitroShopResult result = AddNitro(count, card);
   // The gold and the charges reach the file in one write: a game killed now keeps both or
   // neither.

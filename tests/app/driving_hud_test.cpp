@@ -9,7 +9,9 @@
 #include "engine/core/object_queries.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/render_settings.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/text_mesh.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
@@ -25,6 +27,9 @@
 #include "game/driving_ui/nitro_stock.hpp"
 #include "game/driving_ui/speed_display.hpp"
 #include "game/menus/pause_manager.hpp"
+#include "game/menus/sky_controller.hpp"
+#include "game/menus/sound_toggle_buttons.hpp"
+#include "game/menus/vex_main_grass_material.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/physics_layers.hpp"
@@ -138,6 +143,39 @@ TEST_F(DrivingHudTest, PauseSettingsAndThePauseShopReachTheRunAfterResuming) {
   runtime.Step();
   nitro->OnNitroButtonClick();
   EXPECT_EQ(NitroStock::Instance().Count(), std::min(stock + 3, NitroStock::kMax) - 1);
+}
+
+TEST_F(DrivingHudTest, ThePauseSoundButtonsMuteTheRunAndShowIt) {
+  Tap("Pause");
+  runtime.Step();  // the shown panel's buttons start
+  int notices = 0;
+  PauseManager::soundEffectsChanged.Add([&] { ++notices; });
+  Tap("SoundToggle");
+  EXPECT_TRUE(SoundToggleButton::IsMuted());
+  EXPECT_EQ(notices, 1) << "the car's sounds hear it";
+  EXPECT_TRUE(GameObject::Find("SoundToggle")
+                  ->GetTransform()
+                  .Find("OffIcon")
+                  ->GetGameObject()
+                  .IsActiveSelf());
+  Tap("MusicToggle");
+  EXPECT_TRUE(MusicToggleButton::IsMuted());
+  EXPECT_FLOAT_EQ(PlayerProgress::Instance().GetMusicLevel(), 0);
+}
+
+TEST_F(DrivingHudTest, TheSceneIsLitForTheMorningAndItsTunnelsReachTheSky) {
+  SkyController* sky = SkyController::Find();
+  ASSERT_NE(sky, nullptr);
+  ASSERT_NE(sky->CurrentPreset(), nullptr);
+  EXPECT_EQ(sky->CurrentPreset(), &sky->lightingDataList[0]);
+  EXPECT_EQ(RunSky::Hub(), sky);
+  EXPECT_TRUE(RenderSettings::Fog());
+  EXPECT_EQ(RenderSettings::GetFogMode(), FogMode::Linear);
+  ASSERT_NE(RenderSettings::Sun(), nullptr);
+  EXPECT_FLOAT_EQ(RenderSettings::Sun()->Intensity(),
+                  sky->lightingDataList[0].directionalLightIntensity);
+  EXPECT_FALSE(FindObjectsOfType<VexMainGrassMaterial>().empty()) << "the verges are dressed";
+  EXPECT_NE(FindObjectOfType<TextMesh>(), nullptr) << "the dashboard speed";
 }
 
 }  // namespace

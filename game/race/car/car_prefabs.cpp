@@ -10,9 +10,9 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
-#include "engine/render/mesh_filter.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/primitive_meshes.hpp"
+#include "engine/render/shapes.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/data/catalog/car_table.hpp"
 #include "game/race/car/car_tuning.hpp"
@@ -66,12 +66,6 @@ GameObject* Child(const std::string& name, Transform& parent, const Vector3& loc
   GameObject* child = GameObject::Create(name, &parent);
   child->GetTransform().SetLocalPosition(localPosition);
   return child;
-}
-
-void AddShape(GameObject& object, std::shared_ptr<Mesh> mesh,
-              const std::shared_ptr<Material>& material) {
-  object.AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
-  object.AddComponent<MeshRenderer>()->SetSharedMaterial(material);
 }
 
 AudioSource* Sound(GameObject& holder, bool loop) {

@@ -7,6 +7,10 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/wheel_collider.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/primitive_meshes.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/shapes.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
 #include "game/vehicle/core/car_controller.hpp"
@@ -30,8 +34,11 @@ T* AddChild(GameObject& parent, const std::string& name) {
 }
 
 // A wheel object with the engine's wheel (set as a new vehicle wheel is) and the package's
-// wheel, and an empty model object that the wheel moves.
+// wheel, and the drawn tyre that the wheel turns and steers.
 TORV_WheelCollider* AddWheel(GameObject& axle, const std::string& name, const Vector3& place) {
+  static const auto kTyre = PrimitiveMeshes::Wheel(TORV_DemoCarPrefab::kWheelRadius, 0.25f);
+  static const auto kRubber = SolidMaterial("Tyre", {0.07f, 0.07f, 0.07f, 1.f});
+  static const auto kRim = SolidMaterial("Rim", {0.7f, 0.7f, 0.72f, 1.f});
   GameObject* object = GameObject::Create(name, &axle.GetTransform());
   object->GetTransform().SetLocalPosition(place);
   auto* physics = object->AddComponent<WheelCollider>();
@@ -51,6 +58,7 @@ TORV_WheelCollider* AddWheel(GameObject& axle, const std::string& name, const Ve
   physics->SetSidewaysFriction(sideways);
   GameObject* model = GameObject::Create(name + " Model", &axle.GetTransform());
   model->GetTransform().SetLocalPosition(place);
+  AddShape(*model, kTyre, kRubber).SetSharedMaterials({kRubber, kRim});
   auto* wheel = object->AddComponent<TORV_WheelCollider>();
   wheel->wheelModel = &model->GetTransform();
   return wheel;
@@ -66,6 +74,14 @@ void TORV_DemoCarPrefab::Build(GameObject& root) {
   auto* shell = root.AddComponent<BoxCollider>();
   shell->SetSize({1.8f, 0.6f, 4.2f});
   shell->SetCenter({0.f, 0.4f, 0.f});
+  static const auto kPaint = SolidMaterial("Paint", {0.1f, 0.35f, 0.8f, 1.f});
+  static const auto kGlass = SolidMaterial("Glass", {0.1f, 0.12f, 0.16f, 1.f});
+  GameObject* lower = GameObject::Create("Body Shell", &root.GetTransform());
+  lower->GetTransform().SetLocalPosition({0.f, 0.4f, 0.f});
+  AddShape(*lower, PrimitiveMeshes::Box({1.8f, 0.6f, 4.2f}), kPaint);
+  GameObject* cabin = GameObject::Create("Cabin", &root.GetTransform());
+  cabin->GetTransform().SetLocalPosition({0.f, 0.95f, -0.3f});
+  AddShape(*cabin, PrimitiveMeshes::Box({1.6f, 0.5f, 2.2f}), kGlass);
   root.AddComponent<TORV_CarController>();
 
   AddChild<TORV_VehicleInput>(root, "Inputs");

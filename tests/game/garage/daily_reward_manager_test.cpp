@@ -9,6 +9,8 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/services/local_date_time.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/garage/garage_texts.hpp"
 #include "tests/game/data/data_test.hpp"
@@ -51,7 +53,12 @@ class DailyRewardManagerTest : public testing::DataTest {
     screen->calendar.goldList = {1, 0, 0, 0, 0, 0, 9};
     for (int i = 0; i < DailyRewardCalendar::kDays; ++i) {
       screen->slotButtons.emplace_back(GameObject::Create("slot")->AddComponent<Button>());
-      screen->slotImages.emplace_back(GameObject::Create("image")->AddComponent<RectTransform>());
+      GameObject* image = GameObject::Create("image");
+      screen->slotImages.emplace_back(image->AddComponent<RectTransform>());
+      image->AddComponent<Image>();
+      screen->bottomText.emplace_back(GameObject::Create("status")->AddComponent<Text>());
+      screen->dayImage.emplace_back(GameObject::Create("badge")->AddComponent<Image>());
+      screen->backStripImage.emplace_back(GameObject::Create("strip"));
     }
     GameObject* coin = GameObject::Create("coin");
     coin->AddComponent<RectTransform>();
@@ -137,6 +144,25 @@ TEST_F(DailyRewardManagerTest, TheSeventhDayCarIsOwnedAtOnceAndShownAfterThePane
   runtime.RunFrames(30);
   EXPECT_EQ(garage.shown, DailyRewardCalendar::kCarRosterIndex);
   EXPECT_FALSE(blocker->IsActiveSelf());
+}
+
+TEST_F(DailyRewardManagerTest, SlotsAreDrawnClaimedCurrentAndLocked) {
+  KeyValueStore::Instance().SetInt(Texts::Get(GarageTexts::kDailyDayIndexKey), 2);
+  DailyRewardManager& daily = MakeScreen();
+  const auto status = [&](int slot) { return daily.bottomText[slot]->GetText(); };
+  const auto badgeColour = [&](int slot) { return daily.dayImage[slot]->GetColor(); };
+  EXPECT_EQ(status(1), Texts::Get(GarageTexts::kDailyClaimedText));
+  EXPECT_EQ(daily.bottomText[1]->GetColor(), daily.colorGray);
+  EXPECT_EQ(badgeColour(1), daily.dayImageColor);
+  EXPECT_EQ(badgeColour(2), DailyRewardManager::kCurrentDayBadge);
+  EXPECT_EQ(daily.slotImages[2]->GetGameObject().GetComponent<Image>()->GetColor(),
+            daily.borderCurrentColor);
+  EXPECT_EQ(status(3), Texts::Get(GarageTexts::kDailyLockedText));
+  EXPECT_EQ(badgeColour(6), daily.dayImageColorLock);
+  EXPECT_FALSE(daily.backStripImage[2]->IsActiveSelf());
+  runtime.RunSeconds(1.6f);
+  EXPECT_TRUE(daily.backStripImage[2]->IsActiveSelf()) << "the current day's strip comes later";
+  EXPECT_FALSE(daily.backStripImage[3]->IsActiveSelf());
 }
 
 }  // namespace

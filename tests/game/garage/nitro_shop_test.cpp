@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
+#include "game/data/progress/lifetime_stats.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
 #include "game/garage/garage_texts.hpp"
@@ -57,9 +58,13 @@ TEST_F(NitroShopTest, PurchasesKeepToTheLimitAndThePlayersGold) {
       {4, 1, false, R::Added, 5, 0},       {5, 0, false, R::NotEnoughGold, 5, 0},
       {10, 5, false, R::StockFull, 10, 5}, {10, 5, true, R::StockFull, 10, 5},
   };
+  int spent = 0;
   for (const Case& c : cases) {
     Given(c.stock, c.gold);
     const R result = c.refill ? shop->BuyRemainingNitro() : shop->BuyOneNitro();
+    spent += c.gold - c.goldAfter;
+    EXPECT_EQ(PlayerProgress::Instance().Stats().GetTotalSpent(), spent)
+        << "every price counts towards the spending total";
     EXPECT_EQ(result, c.result) << c.stock << " " << c.gold << " " << c.refill;
     EXPECT_EQ(Stock(), c.stockAfter) << c.stock << " " << c.gold << " " << c.refill;
     EXPECT_EQ(Gold(), c.goldAfter) << c.stock << " " << c.gold << " " << c.refill;

@@ -1,0 +1,332 @@
+#include "app/scenes/garage_scene.hpp"
+
+#include <memory>
+#include <string>
+
+#include "app/scenes/home_menu_parts.hpp"
+#include "app/scenes/menu_widgets.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/animator_controller.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_filter.hpp"
+#include "engine/render/primitive_meshes.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/canvas_scaler.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/text.hpp"
+#include "game/data/catalog/car_table.hpp"
+#include "game/data/data_texts.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/driving_ui/showroom_camera.hpp"
+#include "game/garage/car_available_garage.hpp"
+#include "game/garage/car_available_manager.hpp"
+#include "game/garage/car_slot_item.hpp"
+#include "game/garage/car_slot_list.hpp"
+#include "game/garage/car_workshop_handle.hpp"
+#include "game/garage/garage_browser_texts.hpp"
+#include "game/garage/garage_cam_anims.hpp"
+#include "game/garage/garage_car_spawner.hpp"
+#include "game/garage/garage_handlers.hpp"
+#include "game/garage/garage_menu_link.hpp"
+#include "game/garage/garage_texts.hpp"
+#include "game/garage/scene_load_button.hpp"
+#include "game/garage/sound_effects_player.hpp"
+#include "game/garage/timed_self_hide.hpp"
+#include "game/garage/version_label.hpp"
+#include "game/garage/visibility_gated_animators.hpp"
+#include "game/menus/home_manager.hpp"
+#include "game/menus/panel_fade.hpp"
+#include "game/menus/ui_animation_manager.hpp"
+
+namespace vex {
+namespace {
+
+using namespace menu_widgets;
+
+constexpr Vector2 kSlotSize{150, 150};
+constexpr float kSlotGap = 170.f;
+constexpr Color kShineColor{1, 1, 1, 0.35f};
+constexpr Color kBorderColor{1, 0.85f, 0.2f, 1};
+constexpr Color kBadgeColor{0.9f, 0.1f, 0.1f, 1};
+constexpr float kMaxZoom = 80.f;
+constexpr float kMinZoom = 10.f;
+
+// The display rating the browser shows for a car before the workshop has measured it.
+int DefaultRating(int position) {
+  return 100 + 15 * position;
+}
+
+GameObject* Named(std::string_view key, Transform* parent = nullptr) {
+  return GameObject::Create(Texts::Get(key), parent);
+}
+
+struct Rigs {
+  GarageCamAnims* moves = nullptr;
+};
+
+// The showroom around the car: the floor and two lamps whose glow plays only while the garage
+// camera sees them.
+void BuildShowroom(Transform& carRig) {
+  auto floorPaint = Material::Create("Garage/Floor", "floor");
+  GameObject* floor = GameObject::Create("Floor", &carRig);
+  floor->GetTransform().SetPosition({-1, -0.01f, 2.5f});
+  floor->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Cylinder(3.5f, 0.02f, 32));
+  floor->AddComponent<MeshRenderer>()->SetSharedMaterial(floorPaint);
+
+  auto glow = std::make_shared<AnimatorController>("ShowroomLamp");
+  glow->AddState({"Glow", AnimationClip{"Glow", 2.f, true}});
+  auto lampPaint = Material::Create("Garage/Lamp", "lamp");
+  for (float side : {-1.f, 1.f}) {
+    GameObject* lamp = GameObject::Create("ShowroomLamp", &carRig);
+    lamp->GetTransform().SetPosition({-1 + side * 3.2f, 1.2f, 4.5f});
+    lamp->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Box({0.3f, 2.4f, 0.3f}));
+    lamp->AddComponent<MeshRenderer>()->SetSharedMaterial(lampPaint);
+    auto* animator = lamp->AddComponent<Animator>();
+    animator->SetController(glow);
+    lamp->AddComponent<VisibilityGatedAnimators>()->animators.emplace_back(animator);
+  }
+}
+
+// The 3D half: the holder the display models are made under and the camera rig that orbits
+// them, with the moves of the garage views.
+Rigs BuildRigs(GameObject& root) {
+  GameObject* carRig = Named(GarageBrowserTexts::kCarRigName);
+  BuildShowroom(carRig->GetTransform());
+  GameObject* holder = Named(GarageBrowserTexts::kCarHolderName, &carRig->GetTransform());
+  auto* spawner = holder->AddComponent<GarageCarSpawner>();
+  spawner->holder = Ref<Transform>(&holder->GetTransform());
+
+  GameObject* rig = Named(GarageBrowserTexts::kCameraRigName);
+  rig->GetTransform().SetPositionAndRotation({-1, -0.2f, -0.9f}, Quaternion::Euler(0, 170, 0));
+  auto* orbit = rig->AddComponent<VEXCamTouchControl>();
+  orbit->active = true;
+  GameObject* lens = Named(GarageBrowserTexts::kCameraName, &rig->GetTransform());
+  lens->GetTransform().SetLocalPosition({0, 1.2f, 5});
+  lens->GetTransform().SetLocalEulerAngles({8, 180, 0});
+  auto* camera = lens->AddComponent<Camera>();
+  auto* zoom = lens->AddComponent<VEXCamTouchPostion>();
+  zoom->minZoom = kMinZoom;
+  zoom->maxZoom = kMaxZoom;
+  zoom->zoom = kMaxZoom;
+  zoom->cam.emplace_back(camera);
+
+  Rigs rigs;
+  rigs.moves = root.AddComponent<GarageCamAnims>();
+  rigs.moves->cameraTouchMovementControl = Ref<VEXCamTouchControl>(orbit);
+  rigs.moves->cameraMovement = Ref<VEXCamTouchPostion>(zoom);
+  return rigs;
+}
+
+// The strip of 23 car slots: each slot with its lock, owned mark, border, shine, arrow, upgrade
+// badge and rating, and a slot item that reports taps to the list.
+void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& list) {
+  GameObject* viewport = AddMark("CarSlotsView", panel, {0, -380}, {1800, 220}, kLockColor);
+  auto* scroll = viewport->AddComponent<ScrollRect>();
+  scroll->SetHorizontal(true);
+  scroll->SetVertical(false);
+  const int count = static_cast<int>(LevelCatalog::Instance().Cars().size());
+  GameObject* content = GameObject::Create("Content", &viewport->GetTransform());
+  RectTransform& strip = Place(*content, {0, 0}, {kSlotGap * static_cast<float>(count), 200});
+  scroll->SetViewport(RectTransform::Of(*viewport));
+  scroll->SetContent(&strip);
+  browser.scrollbar = Ref<ScrollRect>(scroll);
+
+  GameObject* marker = AddMark("SlotMarker", *content, {0, -95}, {150, 10}, kBorderColor);
+  list.selectionMarker = std::make_unique<PanelFade>(marker);
+
+  const float first = -kSlotGap * static_cast<float>(count - 1) / 2;
+  for (int i = 0; i < count; ++i) {
+    const std::string& car = LevelCatalog::Instance().Cars()[static_cast<std::size_t>(i)];
+    const Vector2 at{first + kSlotGap * static_cast<float>(i), 0};
+    GameObject* slot = GameObject::Create("Slot" + std::to_string(i), &content->GetTransform());
+    Place(*slot, at, kSlotSize);
+    GameObject* face = AddMark("Face", *slot, {0, 0}, kSlotSize, kButtonColor);
+    face->GetComponent<Image>()->SetRaycastTarget(true);
+    auto* item = face->AddComponent<CarSlotItem>();
+    item->slotList = Ref<CarSlotList>(&list);
+    item->carId = car;
+    item->index = i;
+    list.Register(*item);
+    AddText("Name", *face, {0, 40}, car, 24);
+    browser.slotImage.emplace_back(RectTransform::Of(*face));
+    browser.prText.emplace_back(AddText("Rating", *face, {0, -40}, "", 28));
+    browser.borderImages.emplace_back(AddMark("Border", *face, {0, 0}, {160, 160}, kBorderColor));
+    browser.shinyImages.emplace_back(AddMark("Shine", *face, {0, 0}, kSlotSize, kShineColor));
+    browser.lockImages.emplace_back(AddMark("Lock", *face, {50, 50}, {40, 40}, kLockColor));
+    browser.lockSlotImages.emplace_back(AddMark("Locked", *face, {0, 0}, kSlotSize, kLockColor));
+    browser.unlockImages.emplace_back(AddMark("Owned", *face, {50, 50}, {40, 40}, kBorderColor));
+    browser.arrowImage.emplace_back(AddMark("Arrow", *slot, {0, 110}, {40, 30}, kBorderColor));
+    browser.upgradeIcons.emplace_back(AddMark("Upgrade", *face, {-55, 55}, {30, 30}, kBadgeColor));
+    browser.carNameList.push_back(car);
+    browser.CarPrValue.push_back(DefaultRating(i));
+  }
+}
+
+// The view buttons down the side: each fades and slides with the car's state and moves the
+// camera to its view.
+void BuildSideButtons(GameObject& panel, CarWorkshopHandle& browser, GarageCamAnims& moves) {
+  const char* names[] = {"UpgradeButton", "PaintButton", "RimsButton", "CustomizeButton"};
+  const char* labels[] = {"UPGRADE", "PAINT", "RIMS", "CUSTOMIZE"};
+  const char* views[] = {"UpgradeAnim", "ColorAnim", "RimsAnim", "CustomizeAnim"};
+  for (int i = 0; i < 4; ++i) {
+    const Vector2 at{CarWorkshopHandle::kSideShownX - 960 + 150, 280 - 150 * static_cast<float>(i)};
+    Button* button = AddButton(names[i], panel, at, {300, 120}, labels[i], {{&moves, views[i]}});
+    browser.garageSideButtonsRects.emplace_back(RectTransform::Of(button->GetGameObject()));
+    browser.garageSideButtonsCG.emplace_back(button->GetGameObject().AddComponent<CanvasGroup>());
+  }
+  const char* tuning[] = {"RideHeightView", "FrontCamberView", "RearCamberView"};
+  const char* tuningLabels[] = {"HEIGHT", "FRONT", "REAR"};
+  const char* tuningViews[] = {"RideHeight", "Frontcamber", "RearCamber"};
+  for (int i = 0; i < 3; ++i) {
+    AddButton(tuning[i], panel, {700, 280 - 130 * static_cast<float>(i)}, kSmallButton,
+              tuningLabels[i], {{&moves, tuningViews[i]}});
+  }
+}
+
+void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browser,
+                      CarSlotList& list, GarageCamAnims& moves) {
+  browser.garageCarNameText[0] = Ref<Text>(AddText("CarName", panel, {0, 440}, "", 64));
+  browser.garageCarNameText[1] = Ref<Text>(AddText("CarNameShadow", panel, {0, 380}, "", 32));
+  browser.upgradeCarNameText = Ref<Text>(AddText("UpgradeCarName", panel, {0, -200}, "", 32));
+  browser.garagePrText = Ref<Text>(AddText("Rating", panel, {-600, 440}, "", 48));
+  browser.noOfCarOwnedText = Ref<Text>(AddText("OwnedCount", panel, {600, 440}, "", 48));
+  AddButton("PreviousCar", panel, {-800, 0}, kSmallButton, "<", {{&browser, "OnPrevCarClicked"}});
+  AddButton("NextCar", panel, {800, 0}, kSmallButton, ">", {{&browser, "OnNextCarClicked"}});
+
+  // The purchase itself belongs to the workshop screen, which binds its handler to this button.
+  Button* buy =
+      AddButton("BuyButton", panel, {CarWorkshopHandle::kButtonX, -230}, kWideButton, "BUY", {});
+  browser.buyButton = Ref<RectTransform>(RectTransform::Of(buy->GetGameObject()));
+  GameObject* lock = AddMark("LockImage", panel, {-500, -230}, {80, 80}, kLockColor);
+  browser.lockImg = Ref<RectTransform>(RectTransform::Of(*lock));
+  // In the home menu the race button goes on to the mode selection; the display scene has no
+  // race of its own and goes back to the home menu for one.
+  Button* race = AddButton("RaceButton", panel, {CarWorkshopHandle::kButtonX + 700, -230},
+                           kWideButton, "RACE", {});
+  if (m.nav) {
+    race->OnClick().Bind(*m.nav, "OnModeSelectionOpen");
+    race->OnClick().Bind(*m.home, "AD_Garage2Mode");
+  } else {
+    auto* loader = race->GetGameObject().AddComponent<SceneLoadButton>();
+    loader->sceneName = Texts::Get(DataTexts::kMenuScene);
+    race->OnClick().Bind(*loader, "OnClick");
+  }
+  browser.raceButton = Ref<RectTransform>(RectTransform::Of(race->GetGameObject()));
+  browser.upgradeButtonNotificationIcon =
+      Ref<GameObject>(AddMark("UpgradeBadge", panel, {-760, 340}, {40, 40}, kBadgeColor));
+  AddButton("ShowroomView", panel, {700, -120}, kSmallButton, "VIEW", {{&moves, "GarageAnim"}});
+
+  BuildSideButtons(panel, browser, moves);
+  BuildSlotStrip(panel, browser, list);
+
+  auto* version = panel.AddComponent<VersionLabel>();
+  version->label = Ref<Text>(AddText("Version", panel, {760, -500}, "", 24));
+}
+
+}  // namespace
+
+void BuildGarage(MenuParts& m) {
+  RegisterGarageTexts();
+  RegisterGarageBrowserTexts();
+  RegisterGarageHandlers();
+  GameObject* panel = m.nav ? m.nav->garage.Get() : nullptr;
+  if (!panel) panel = AddPanel(Texts::Get(GarageBrowserTexts::kGarageRootName), *m.canvas, true);
+  const Rigs rigs = BuildRigs(*m.root);
+
+  // The browser finds the slot list and the home menu on its own object.
+  auto* list = m.root->AddComponent<CarSlotList>();
+  auto* browser = m.root->AddComponent<CarWorkshopHandle>();
+  if (SoundEffectsPlayer* sound = SoundEffectsPlayer::Find()) {
+    browser->soundObject = Ref<GameObject>(&sound->GetGameObject());
+  }
+  BuildGaragePanel(m, *panel, *browser, *list, *rigs.moves);
+
+  auto* handOff = m.root->AddComponent<CarAvailableGarage>();
+  handOff->garageCamAnims = Ref<GarageCamAnims>(rigs.moves);
+  handOff->garageManager = Ref<CarWorkshopHandle>(browser);
+  if (m.nav) {
+    auto* link = m.root->AddComponent<GarageMenuLink>();
+    link->navigation = Ref<UIAnimationManager>(m.nav);
+    handOff->uiAnimationManager = link;
+  }
+}
+
+CarAvailableManager* BuildCarOfferPopup(GameObject& canvas, ButtonUIClick& forwarder) {
+  RegisterGarageTexts();
+  RegisterGarageBrowserTexts();
+  RegisterGarageHandlers();
+  // The pop-up's routines run on an object that stays active while the panel is hidden.
+  GameObject* holder = GameObject::Create("CarOffer", &canvas.GetTransform());
+  RectTransform::Require(*holder);
+  auto* offer = holder->AddComponent<CarAvailableManager>();
+  GameObject* panel = AddMark("CarOfferPanel", *holder, {0, 0}, {1100, 700}, kPanelColor);
+  offer->uiEventForwarder = Ref<ButtonUIClick>(&forwarder);
+  if (SoundEffectsPlayer* sound = SoundEffectsPlayer::Find()) {
+    offer->soundObject = Ref<GameObject>(&sound->GetGameObject());
+  }
+  offer->UseCatalogPrices();
+  const auto& cars = LevelCatalog::Instance().Cars();
+  for (int i = 0; i < static_cast<int>(cars.size()); ++i) {
+    offer->nameList.push_back(cars[static_cast<std::size_t>(i)]);
+    offer->maxPRList.push_back(DefaultRating(i));
+  }
+  offer->carAvailablePanel = Ref<RectTransform>(RectTransform::Of(*panel));
+  offer->QutoeTitleText = Ref<Text>(AddText("Title", *panel, {0, 280}, "", 56));
+  offer->titleText = Ref<Text>(AddText("UpgradeTitle", *panel, {0, 210}, "", 36));
+  GameObject* card = AddMark("Card", *panel, {0, 20}, {700, 300}, kLockColor);
+  offer->carAvailableImage = Ref<CanvasGroup>(card->AddComponent<CanvasGroup>());
+  offer->carImage = Ref<Image>(
+      AddMark("CarImage", *card, {0, 40}, {300, 160}, kButtonColor)->GetComponent<Image>());
+  offer->carName = Ref<Text>(AddText("CarName", *card, {0, -100}, "", 40));
+  Text* congrats = AddText("Congrats", *panel, {0, -170}, "", 40);
+  offer->congratsText = Ref<GameObject>(&congrats->GetGameObject());
+  offer->congratstitleText = Ref<Text>(congrats);
+  Button* go =
+      AddButton("GoToGarage", *panel, {-200, -280}, kWideButton, "", {{offer, "GoToGarage"}});
+  offer->unlockButton = Ref<Image>(go->GetGameObject().GetComponent<Image>());
+  offer->buttonQuoteText = Ref<Text>(go->GetGameObject().GetComponentInChildren<Text>());
+  offer->buttonText = Ref<Text>(AddText("ButtonText", *panel, {-200, -350}, "", 28));
+  AddButton("CloseOffer", *panel, {280, -280}, kSmallButton, "LATER", {{offer, "Close"}});
+  panel->SetActive(false);
+  return offer;
+}
+
+void BuildDisplayScene(Scene& /*scene*/) {
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->SetTag(Camera::kMainCameraTag);
+  camera->AddComponent<Camera>();
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  GameObject::Create("Sound")->AddComponent<SoundEffectsPlayer>();
+
+  GameObject* canvas = GameObject::Create("DisplayCanvas");
+  canvas->AddComponent<Canvas>();
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution(kReferenceScreen);
+  scaler->SetMatchWidthOrHeight(0.5f);
+
+  MenuParts m;
+  m.canvas = canvas;
+  m.root = GameObject::Create(Texts::Get(GarageBrowserTexts::kGarageRootName));
+  BuildGarage(m);
+
+  GameObject* back = AddPanel("DisplayControls", *canvas, true);
+  back->GetComponent<Image>()->SetColor({0, 0, 0, 0});
+  back->GetComponent<Image>()->SetRaycastTarget(false);
+  auto* loader = back->AddComponent<SceneLoadButton>();
+  loader->sceneName = Texts::Get(DataTexts::kMenuScene);
+  AddButton("BackToMenu", *back, {-800, 440}, kSmallButton, "MENU", {{loader, "OnClick"}});
+  Text* hint = AddText("DragHint", *back, {0, 300}, "DRAG TO TURN THE CAR", 40);
+  hint->GetGameObject().AddComponent<TimedSelfHide>();
+}
+
+}  // namespace vex

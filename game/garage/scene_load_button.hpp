@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.hpp"
+
+namespace vex {
+
+// A button that loads the scene named in the scene; with no name it does nothing.
+class SceneLoadButton : public Behaviour {
+ public:
+  std::string sceneName;
+
+  void OnClick();
+};
+
+}  // namespace vex

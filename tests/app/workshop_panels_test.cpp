@@ -1,0 +1,138 @@
+#include "app/scenes/workshop_panels.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/scenes/scene_catalog.hpp"
+#include "engine/core/application.hpp"
+#include "engine/core/object_queries.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/storage/key_value_store.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/ads/rewarded_ads_manager.hpp"
+#include "game/data/data_texts.hpp"
+#include "game/data/progress/car_record.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/driving_ui/nitro_stock.hpp"
+#include "game/garage/car_work_shop_ui.hpp"
+#include "game/garage/daily_reward_manager.hpp"
+#include "game/menus/home_manager.hpp"
+#include "game/menus/ui_animation_manager.hpp"
+#include "game/race/car/car_prefabs.hpp"
+#include "game/race/car/car_texts.hpp"
+#include "game/race/car/player_car.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/common/race_texts.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace vex {
+namespace {
+
+// The real menu scene with its garage screens, played by touches.
+class WorkshopPanels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application::SetPersistentDataPath(data_.Path());
+    Application::SetHeadless(true);
+    RegisterDataTexts();
+    RegisterRaceTexts();
+    PhysicsLayers::Register();
+    RegisterCarTexts();
+    CarPrefabs::RegisterAll();
+    RegisterScenes();
+    Screen::SetResolution(2400, 1080);
+    ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kMenu));
+    for (int frame = 0; frame < 60 && !HomeManager::Instance()->IsInteractive(); ++frame) {
+      runtime_.Step();
+    }
+  }
+
+  bool Tap(std::string_view name) {
+    for (Button* button : FindObjectsOfType<Button>()) {
+      if (button->GetGameObject().GetName() != name ||
+          !button->GetGameObject().IsActiveInHierarchy()) {
+        continue;
+      }
+      const Vector2 at = RectTransform::Of(button->GetGameObject())->ScreenPosition();
+      InputFeed::TouchDown(0, at);
+      runtime_.Step();
+      InputFeed::TouchUp(0, at);
+      runtime_.Step();
+      runtime_.Step();
+      return true;
+    }
+    return false;
+  }
+  void Run(float seconds) { runtime_.RunSeconds(seconds); }
+  static bool CalendarShown() {
+    const GameObject* panel = FindObjectOfType<UIAnimationManager>()->dailyRewardsPanel.Get();
+    return panel && panel->IsActiveSelf();
+  }
+
+  testing::TempDir data_;
+  Runtime runtime_{Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f}};
+};
+
+// A first launch has a reward due: the calendar opens by itself and a tap on CLAIM pays day 1.
+TEST_F(WorkshopPanels, TheFirstDailyRewardIsClaimedByTouch) {
+  const int cash = PlayerProgress::Instance().GetCoins();
+  Run(0.6f);
+  DailyRewardManager* daily = DailyRewardManager::instance;
+  ASSERT_NE(daily, nullptr);
+  ASSERT_TRUE(CalendarShown()) << "the calendar opened by itself";
+  ASSERT_TRUE(Tap("Claim"));
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), cash + daily->calendar.coinList[0]);
+  EXPECT_EQ(daily->calendar.DayIndex(), 1);
+  Run(3.f);
+  EXPECT_FALSE(CalendarShown()) << "the flight closes the panel";
+  // Once the seventh day's car is owned, the calendar opened from the home panel shows its
+  // cash and gold instead.
+  CarRecord::Find(LevelCatalog::Instance().Cars()[DailyRewardCalendar::kCarRosterIndex])
+      ->SetOwned(true);
+  ASSERT_TRUE(Tap("DailyRewardButton"));
+  EXPECT_TRUE(CalendarShown());
+  EXPECT_FALSE(daily->carReward->IsActiveSelf());
+  EXPECT_TRUE(daily->coinAndGoldReward->IsActiveSelf());
+}
+
+// The garage's browser binds a car to the workshop; the touches then buy and upgrade it, and
+// a watched ad's rewards land in the workshop and the nitro shop.
+TEST_F(WorkshopPanels, ACarIsBoughtAndUpgradedByTouchAndAdsPayIntoTheGarage) {
+  Run(0.6f);
+  FindObjectOfType<UIAnimationManager>()->CloseDailyRewards();
+  Run(0.3f);  // the calendar shrinks away behind the input blocker
+  CarWorkShopUi* workshop = FindObjectOfType<CarWorkShopUi>();
+  ASSERT_NE(workshop, nullptr);
+  const std::string& name = LevelCatalog::Instance().Cars()[1];
+  PlayerProgress::Instance().SetCoins(6000);
+  ASSERT_TRUE(Tap("GarageButton"));
+  Run(1.5f);
+  ASSERT_TRUE(Tap("NextCar"));  // the second car, locked: the browser offers it for sale
+  ASSERT_TRUE(Tap("BuyButton"));
+  EXPECT_TRUE(CarRecord::Find(name)->IsOwned());
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 1000);
+  Run(2.6f);  // the celebration ends
+  ASSERT_TRUE(Tap("EngineRow"));
+  ASSERT_TRUE(Tap("Upgrade"));
+  EXPECT_EQ(workshop->Level(UpgradeRow::Engine), 1);
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 500);
+
+  RewardedAdsManager* ads = RewardedAdsManager::instance;
+  ASSERT_NE(ads, nullptr);
+  ads->EngineUpgrade();
+  EXPECT_EQ(workshop->Level(UpgradeRow::Engine), 2);
+  NitroStock& stock = NitroStock::Instance();
+  const int before = stock.Count();
+  ads->GrantMenuNitro();
+  EXPECT_EQ(stock.Count(), std::min(before + 2, NitroStock::kMax));
+}
+
+}  // namespace
+}  // namespace vex

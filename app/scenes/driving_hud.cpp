@@ -1,9 +1,15 @@
 #include "app/scenes/driving_hud.hpp"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/scenes/garage_scene.hpp"
+#include "app/scenes/sound_toggles.hpp"
+#include "engine/anim/tween_animation.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/object_queries.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/ui/button.hpp"
@@ -14,25 +20,37 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
+#include "game/ads/rewarded_ads_manager.hpp"
+#include "game/driving_ui/analog_gauge.hpp"
 #include "game/driving_ui/camera_controller.hpp"
 #include "game/driving_ui/control_layouts.hpp"
+#include "game/driving_ui/driving_settings.hpp"
 #include "game/driving_ui/driving_ui_handlers.hpp"
 #include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/driving_ui/hud_channels.hpp"
 #include "game/driving_ui/input_manager.hpp"
 #include "game/driving_ui/nitro_fill.hpp"
 #include "game/driving_ui/nitro_manager.hpp"
+#include "game/driving_ui/output_n.hpp"
 #include "game/driving_ui/pointer_up_handler_button.hpp"
 #include "game/driving_ui/pop_up_ui.hpp"
+#include "game/driving_ui/race_reward_targets.hpp"
 #include "game/driving_ui/rmp_control.hpp"
 #include "game/driving_ui/speed_display.hpp"
 #include "game/driving_ui/steering_wheels.hpp"
 #include "game/driving_ui/ui_handler.hpp"
+#include "game/driving_ui/ui_km_button.hpp"
+#include "game/garage/car_available_manager.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/button_ui_click.hpp"
+#include "game/menus/game_ui_animation_manager.hpp"
 #include "game/menus/pause_manager.hpp"
 #include "game/menus/pause_texts.hpp"
+#include "game/menus/sound_manager.hpp"
+#include "game/menus/vex_main_select_control.hpp"
 #include "game/menus/vibration_switch.hpp"
+#include "game/race/results/game_end.hpp"
 
 namespace vex {
 namespace {
@@ -96,34 +114,60 @@ PointerUpHandlerButton* HoldButton(const std::string& name, GameObject& parent, 
   return button;
 }
 
+// One control set: the pedals on the right and the steering on the left, or mirrored.
+void BuildControlSet(GameObject& set, int value, bool mirrored, ButtonUIClick& forwarder) {
+  const auto at = [mirrored](Vector2 anchor, Vector2 offset) {
+    return mirrored ? std::pair{Vector2{1.f - anchor.x, anchor.y}, Vector2{-offset.x, offset.y}}
+                    : std::pair{anchor, offset};
+  };
+  const auto hold = [&](const char* name, Vector2 anchor, Vector2 offset, Vector2 size, Kind kind) {
+    const auto [a, o] = at(anchor, offset);
+    HoldButton(name, set, a, o, size, kind, forwarder);
+  };
+  const Vector2 pedal{210.f, 260.f};
+  hold("Brake", {1.f, 0.f}, {-420.f, 170.f}, pedal, Kind::Brake);
+  hold("Throttle", {1.f, 0.f}, {-170.f, 190.f}, {210.f, 300.f}, Kind::Acceleration);
+  if (value == 2 || value == 3) {
+    hold("Left", {0.f, 0.f}, {170.f, 170.f}, pedal, Kind::TurnLeft);
+    hold("Right", {0.f, 0.f}, {420.f, 170.f}, pedal, Kind::TurnRight);
+  }
+  const auto [wheelAnchor, wheelOffset] = at({0.f, 0.f}, {300.f, 280.f});
+  if (value == 4) {
+    Image* rim = Panel("SteeringWheel", set, wheelAnchor, wheelOffset, {420.f, 420.f}, kPedal);
+    auto* wheel = rim->GetGameObject().AddComponent<VEXSteeringWheel>();
+    wheel->Wheel = &rim->GetGameObject().GetTransform();
+    wheel->steering = rim;
+  }
+  if (value == 5) {
+    Image* rim = Panel("SteeringController", set, wheelAnchor, wheelOffset, {420.f, 420.f}, kPedal);
+    auto* wheel = rim->GetGameObject().AddComponent<VEXSteeringController>();
+    wheel->steeringWheel = &rim->GetGameObject().GetTransform();
+    wheel->steeringParent = &set.GetTransform();
+  }
+}
+
 // The six control layouts by control value: tilt (0, 1), buttons (2, 3), wheel (4, 5). Every
-// layout has the pedals; the button layouts add the steering arrows.
-void BuildLayouts(GameObject& canvas, ButtonUIClick& forwarder, ControlLayouts& layouts) {
+// layout has the pedals; the button layouts add the steering arrows. Each layout holds a normal
+// and a mirrored set, and shows the one of the player's inverted-controls choice; the pause
+// settings swap them through one switcher per controller mode.
+void BuildLayouts(GameObject& canvas, ButtonUIClick& forwarder, ControlLayouts& layouts,
+                  std::vector<Ref<InvertControls>>& inverters) {
   for (int value = 0; value < 6; ++value) {
     GameObject* layout =
         Element("Layout" + std::to_string(value), canvas, {0.5f, 0.5f}, {}, {1920.f, 1080.f});
-    const bool arrows = value == 2 || value == 3;
-    const Vector2 pedal{210.f, 260.f};
-    HoldButton("Brake", *layout, {1.f, 0.f}, {-420.f, 170.f}, pedal, Kind::Brake, forwarder);
-    HoldButton("Throttle", *layout, {1.f, 0.f}, {-170.f, 190.f}, {210.f, 300.f}, Kind::Acceleration,
-               forwarder);
-    if (arrows) {
-      HoldButton("Left", *layout, {0.f, 0.f}, {170.f, 170.f}, pedal, Kind::TurnLeft, forwarder);
-      HoldButton("Right", *layout, {0.f, 0.f}, {420.f, 170.f}, pedal, Kind::TurnRight, forwarder);
-    }
-    if (value == 4) {
-      Image* rim =
-          Panel("SteeringWheel", *layout, {0.f, 0.f}, {300.f, 280.f}, {420.f, 420.f}, kPedal);
-      auto* wheel = rim->GetGameObject().AddComponent<VEXSteeringWheel>();
-      wheel->Wheel = &rim->GetGameObject().GetTransform();
-      wheel->steering = rim;
-    }
-    if (value == 5) {
-      Image* rim =
-          Panel("SteeringController", *layout, {0.f, 0.f}, {300.f, 280.f}, {420.f, 420.f}, kPedal);
-      auto* wheel = rim->GetGameObject().AddComponent<VEXSteeringController>();
-      wheel->steeringWheel = &rim->GetGameObject().GetTransform();
-      wheel->steeringParent = &layout->GetTransform();
+    GameObject* normal = Element("Normal", *layout, {0.5f, 0.5f}, {}, {1920.f, 1080.f});
+    GameObject* mirrored = Element("Inverted", *layout, {0.5f, 0.5f}, {}, {1920.f, 1080.f});
+    BuildControlSet(*normal, value, false, forwarder);
+    BuildControlSet(*mirrored, value, true, forwarder);
+    mirrored->SetActive(false);
+    auto* sets = layout->AddComponent<invertSteering>();
+    sets->normalControls = normal;
+    sets->invertControls = mirrored;
+    if (value % 2 == 0) {
+      auto* inverter = layout->AddComponent<InvertControls>();
+      inverter->normalControls = normal;
+      inverter->invertControls = mirrored;
+      inverters.emplace_back(inverter);
     }
     layout->SetActive(false);
     layouts.layouts.emplace_back(layout);
@@ -147,7 +191,8 @@ PopUpUI* PopUp(const std::string& name, GameObject& canvas, float y) {
   return popUp;
 }
 
-void BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHandler& screen) {
+PauseManager* BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHandler& screen,
+                              const std::vector<Ref<InvertControls>>& inverters) {
   Image* panel =
       Panel("PausePanel", canvas, {0.5f, 0.5f}, {}, {1400.f, 860.f}, Color{0.f, 0.f, 0.f, 0.8f});
   GameObject& root = panel->GetGameObject();
@@ -159,6 +204,7 @@ void BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHandler& scre
 
   auto* settings = root.AddComponent<PauseManager>();
   settings->soundPlayer = SoundEffectsPlayer::Find();
+  settings->invertControlsUI = inverters;
   Image* track = Panel("Sensitivity", root, {0.5f, 0.5f}, {0.f, 170.f}, {700.f, 40.f});
   auto* slider = track->GetGameObject().AddComponent<Slider>();
   slider->OnValueChanged().Bind(*settings, "OnSensitivityLevelChanged");
@@ -180,13 +226,7 @@ void BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHandler& scre
             "OnMirrorsEnabledClicked");
   TapButton("Invert", root, {0.5f, 0.5f}, {560.f, -100.f}, {240.f, 100.f}, *settings,
             "InvertControlsOnClick");
-  TapButton("MusicOn", root, {0.5f, 0.5f}, {-400.f, -220.f}, {240.f, 90.f}, *settings,
-            "OnMusicLevelChanged");
-  TapButton("MusicOff", root, {0.5f, 0.5f}, {-140.f, -220.f}, {240.f, 90.f}, *settings, "MusicOff");
-  TapButton("SoundOn", root, {0.5f, 0.5f}, {140.f, -220.f}, {240.f, 90.f}, *settings,
-            "OnSoundFXLevelChanged");
-  TapButton("SoundOff", root, {0.5f, 0.5f}, {400.f, -220.f}, {240.f, 90.f}, *settings,
-            "EffectsOff");
+  AddSoundToggles(root, {160.f, -220.f}, {-160.f, -220.f}, {280.f, 90.f}, nullptr, settings);
   VibrationSwitch::RegisterHandlers();
   auto* vibration = root.AddComponent<VibrationSwitch>();
   GameObject& vibrate = TapButton("Vibration", root, {0.5f, 0.5f}, {620.f, -220.f}, {140.f, 90.f},
@@ -199,6 +239,109 @@ void BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHandler& scre
       &Panel("VibrationOff", vibrate, {1.f, 1.f}, {-15.f, -15.f}, {24.f, 24.f})->GetGameObject();
   root.SetActive(false);
   screen.pausePanel = &root;
+  return settings;
+}
+
+// The first run's control choice: the three controller cards and go, over a paused run.
+void BuildControlSelection(GameObject& canvas, GameObject& controllers, PauseManager& settings) {
+  Image* panel = Panel("ControlSelectPanel", canvas, {0.5f, 0.5f}, {}, {1300.f, 620.f},
+                       Color{0.f, 0.f, 0.f, 0.85f});
+  GameObject& root = panel->GetGameObject();
+  Label("ControlSelectTitle", root, {0.5f, 1.f}, {0.f, -70.f}, {900.f, 90.f}, 56,
+        "CHOOSE YOUR CONTROLS");
+  const char* cards[] = {"SelectTilt", "SelectButtons", "SelectWheel"};
+  for (int mode = 0; mode < 3; ++mode) {
+    TapButton(cards[mode], root, {0.5f, 0.5f}, {(mode - 1) * 400.f, 20.f}, {360.f, 200.f}, settings,
+              "OnControllerModeChanged", std::to_string(mode));
+  }
+  auto* chooser = controllers.AddComponent<VexMainSelectControl>();
+  chooser->goButton =
+      TapButton("Go", root, {0.5f, 0.f}, {0.f, 100.f}, {320.f, 120.f}, *chooser, "OnGoClick");
+  settings.selectControllerGoButton = &chooser->goButton->GetGameObject();
+  root.SetActive(false);  // the opening animation is made when the panel is first shown
+  auto* opening = root.AddComponent<TweenAnimation>();
+  opening->animates = TweenAnimation::Animates::Scale;
+  opening->useStartValue = true;
+  opening->startValue = {0.8f, 0.8f, 0.8f, 0.f};
+  opening->endValue = {1.f, 1.f, 1.f, 0.f};
+  opening->id = "ControlSelectOpen";
+  opening->realtime = true;
+  auto* close = root.AddComponent<PanelsCloseAnim>();
+  close->tween = opening;
+  close->tweenId = opening->id;
+  chooser->closePanelAnim = close;
+  chooser->selectControlPanel = &root;
+}
+
+UIKMButton* UnitLabel(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
+                      bool speedUnits) {
+  Text* text = Label(name, parent, anchor, offset, {120.f, 50.f}, 30);
+  auto* label = text->GetGameObject().AddComponent<UIKMButton>();
+  label->unitText = text;
+  label->variant = speedUnits;
+  label->Refresh();
+  return label;
+}
+
+// The cockpit rev dial beside the speedometer, driven by the revs channel, and the unit labels
+// of the speed and distance readouts.
+void BuildDials(GameObject& canvas, GameObject& speedometer, GameObject& distancePanel) {
+  Image* face = Panel("RevDial", canvas, {0.5f, 0.f}, {300.f, 130.f}, {200.f, 200.f});
+  Image* hand =
+      Panel("RevDialNeedle", face->GetGameObject(), {0.5f, 0.5f}, {}, {6.f, 90.f}, kAccent);
+  auto* dial = face->GetGameObject().AddComponent<VEX_AnalogGauge>();
+  dial->needle = &hand->GetGameObject().GetTransform();
+  dial->maxValue = 8000.f;
+  auto* receiver = face->GetGameObject().AddComponent<OutputN>();
+  receiver->channel = HudChannel::ZERO;
+  receiver->componentName = "VEX_AnalogGauge";
+  receiver->PropertyName = "Value";
+  UnitLabel("SpeedUnit", speedometer, {0.5f, 0.5f}, {130.f, -20.f}, true);
+  UnitLabel("DistanceUnit", distancePanel, {1.f, 0.5f}, {-50.f, 0.f}, false);
+}
+
+// The camera view notice: shown at each view change, it hides itself a moment later.
+void BuildViewIndicator(GameObject& canvas, UIHandler& screen) {
+  Image* hint = Panel("ViewHint", canvas, {0.5f, 0.5f}, {0.f, 300.f}, {360.f, 80.f});
+  Label("ViewHintLabel", hint->GetGameObject(), {0.5f, 0.5f}, {}, {340.f, 70.f}, 36, "VIEW");
+  hint->GetGameObject().SetActive(false);
+  Image* notice = Panel("ViewChanged", canvas, {0.5f, 0.5f}, {0.f, 300.f}, {360.f, 80.f});
+  Label("ViewChangedLabel", notice->GetGameObject(), {0.5f, 0.5f}, {}, {340.f, 70.f}, 36, "CAMERA");
+  notice->GetGameObject().AddComponent<AutoHide>();
+  notice->GetGameObject().SetActive(false);
+  screen.viewIndicatorA = &hint->GetGameObject();
+  screen.viewIndicatorB = &notice->GetGameObject();
+}
+
+// The scene's sound effects player, with a source for each sound the run plays, and the menu
+// sound access of the result screens.
+void BuildSoundPlayer() {
+  if (SoundEffectsPlayer::Find()) return;
+  GameObject* sound = GameObject::Create("Sound");
+  auto* player = sound->AddComponent<SoundEffectsPlayer>();
+  const std::pair<const char*, Ref<AudioSource>*> sources[] = {
+      {"Music", &player->music},
+      {"Click", &player->click},
+      {"Popup", &player->popup},
+      {"Purchase", &player->purchase},
+      {"CoinTick", &player->coinTick},
+      {"Count", &player->count},
+      {"ResultA", &player->resultA},
+      {"ResultB", &player->resultB},
+      {"Menu", &player->menu},
+      {"ResultPanel", &player->resultPanel},
+      {"LowTime", &player->loop},
+      {"CountdownStep1", &player->countdownStep1},
+      {"CountdownStep2", &player->countdownStep2},
+      {"CountdownStep3", &player->countdownStep3},
+  };
+  for (const auto& [name, slot] : sources) {
+    auto* source = GameObject::Create(name, &sound->GetTransform())->AddComponent<AudioSource>();
+    source->SetPlayOnAwake(false);
+    source->SetLoop(slot == &player->loop || slot == &player->music);
+    *slot = source;
+  }
+  sound->AddComponent<SoundManager>()->soundController = player;
 }
 
 void BuildCameraRig() {
@@ -226,6 +369,7 @@ void BuildDrivingHud() {
   scaler->SetReferenceResolution({1920.f, 1080.f});
   GameObject& canvas = *canvasObject;
 
+  BuildSoundPlayer();
   GameObject* controllers = GameObject::Create("DrivingControllers");
   auto* buttons = controllers->AddComponent<ButtonUIClick>();
   auto* screen = controllers->AddComponent<UIHandler>();
@@ -285,6 +429,8 @@ void BuildDrivingHud() {
   screen->revGauge = revs;
 
   // Pop-ups on the right edge.
+  BuildDials(canvas, dial->GetGameObject(), distancePanel->GetGameObject());
+  BuildViewIndicator(canvas, *screen);
   hub->reversePopUP = PopUp("OppositeLanePopUp", canvas, 220.f);
   hub->speedPopUp = PopUp("HighSpeedPopUp", canvas, 110.f);
 
@@ -318,7 +464,8 @@ void BuildDrivingHud() {
   screen->glassBrakeImage->GetGameObject().SetActive(false);
   screen->bloodScreenImage->GetGameObject().SetActive(false);
 
-  BuildLayouts(canvas, *buttons, *layouts);
+  std::vector<Ref<InvertControls>> inverters;
+  BuildLayouts(canvas, *buttons, *layouts, inverters);
 
   // The nitro button above the pedals, with its gauge and stock.
   Image* nitroImage = Panel("NitroButton", canvas, {1.f, 0.f}, {-300.f, 470.f}, {170.f, 170.f});
@@ -347,15 +494,54 @@ void BuildDrivingHud() {
   PointerUpHandlerButton* horn =
       HoldButton("Horn", canvas, {1.f, 0.f}, {-520.f, 470.f}, {150.f, 150.f}, Kind::Horn, *buttons);
   nitro->HornButton = &horn->GetGameObject();
+  // Where the nitro button sits with the normal and the mirrored controls.
+  GameObject* rightNitro = Element("RightNitroPosition", canvas, {1.f, 0.f}, {-300.f, 470.f}, {});
+  GameObject* leftNitro = Element("LeftNitroPosition", canvas, {0.f, 0.f}, {300.f, 470.f}, {});
+  for (const Ref<InvertControls>& inverter : inverters) {
+    inverter->nitroButton = &nitroImage->GetGameObject();
+    inverter->leftNitroPosition = leftNitro;
+    inverter->rightNitroPosition = rightNitro;
+  }
+  const auto mode = static_cast<std::size_t>(DrivingSettings::ControlValue() / 2);
+  if (mode < inverters.size()) inverters[mode]->Apply();
 
   // Pause, camera and light buttons along the top right.
   TapButton("Pause", canvas, {1.f, 1.f}, {-80.f, -70.f}, {120.f, 110.f}, *buttons, "GamePause");
   TapButton("Camera", canvas, {1.f, 1.f}, {-220.f, -70.f}, {120.f, 110.f}, *buttons,
             "ChangeCamera");
-  TapButton("Lights", canvas, {1.f, 1.f}, {-360.f, -70.f}, {120.f, 110.f}, *buttons,
-            "OnLightButtonClicked");
-  BuildPausePanel(canvas, *buttons, *screen);
-  BuildCarOfferPopup(canvas, *buttons);
+  auto* animations = controllers->AddComponent<GameUIAnimationManager>();
+  Button* lights = TapButton("Lights", canvas, {1.f, 1.f}, {-360.f, -70.f}, {120.f, 110.f},
+                             *animations, "OnLightButtonClicked");
+  animations->forwarder = buttons;
+  animations->soundPlayer = SoundEffectsPlayer::Find();
+  animations->lightButtonImage = lights->GetGameObject().GetComponent<Image>();
+  animations->nitroButton = &nitroImage->GetGameObject();
+  Image* hint = Panel("NitroHint", canvas, {0.5f, 0.5f},
+                      {GameUIAnimationManager::kHintAwayX, 120.f}, {520.f, 110.f});
+  Label("NitroHintLabel", hint->GetGameObject(), {0.5f, 0.5f}, {}, {500.f, 100.f}, 40,
+        "TAP N2O TO BOOST");
+  animations->nitroToster = &RectTransform::Require(hint->GetGameObject());
+  PauseManager* settings = BuildPausePanel(canvas, *buttons, *screen, inverters);
+  animations->pausePanel = &RectTransform::Require(*screen->pausePanel);
+  Image* blocker =
+      Panel("InputBlocker", canvas, {0.5f, 0.5f}, {}, {1920.f, 1080.f}, Color{0.f, 0.f, 0.f, 0.f});
+  blocker->GetGameObject().SetActive(false);
+  animations->emptyPanel = &blocker->GetGameObject();
+  BuildControlSelection(canvas, *controllers, *settings);
+  nitro->pausePanel = screen->pausePanel;
+
+  // Rewards of watched ads: the nitro button's charge, and the revive of the game-end screen.
+  auto* rewards = controllers->AddComponent<RewardedAdsManager>();
+  rewards->uIGameOverContinue = FindObjectOfType<GameEnd>();
+  auto* targets = controllers->AddComponent<RaceRewardTargets>();
+  targets->nitroFill = nitro;
+  targets->buttons = buttons;
+  auto* nitroReward = nitroImage->GetGameObject().AddComponent<RewardTag>();
+  nitroReward->rewardType = RewardType::Nitro;
+  nitro->setAdRewardType = nitroReward;
+
+  // The end-of-run car offer, asked for when the level-complete panel comes in.
+  animations->carAvailableManager = Ref<Component>(BuildCarOfferPopup(canvas, *buttons));
 
   BuildCameraRig();
 }

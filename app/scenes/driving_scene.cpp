@@ -1,6 +1,7 @@
 #include "app/scenes/driving_scene.hpp"
 
 #include "app/scenes/driving_hud.hpp"
+#include "app/scenes/driving_presentation.hpp"
 #include "app/scenes/road_scenery.hpp"
 #include "app/scenes/run_hud_panels.hpp"
 #include "app/scenes/traffic_templates.hpp"
@@ -26,6 +27,7 @@ void BuildDrivingScene(Scene& scene) {
   camera->AddComponent<Camera>();
   camera->SetTag(Camera::kMainCameraTag);
 
+  BuildDrivingSky();
   BuildRoadScenery(RoadManager::RoadSetFor(scene.GetName()));
   RegisterTrafficTemplates();
 
@@ -52,6 +54,7 @@ void BuildDrivingScene(Scene& scene) {
   GameObject::Create("WorldBend")->AddComponent<WorldBendAnimator>();
   BuildDrivingHud();
   BuildRunHudPanels(*run, *countdown, *objective, *results);
+  BuildDashboardSpeedText();
 }
 
 }  // namespace vex

@@ -141,9 +141,7 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
   browser.scrollbar = Ref<ScrollRect>(scroll);
 
   GameObject* marker = AddMark("SlotMarker", *content, {0, -95}, {150, 10}, kBorderColor);
-  auto* markerFade = content->AddComponent<PanelFade>();
-  markerFade->panel = Ref<GameObject>(marker);
-  list.selectionMarker = Ref<PanelFade>(markerFade);
+  list.selectionMarker = std::make_unique<PanelFade>(marker);
 
   const float first = -kSlotGap * static_cast<float>(count - 1) / 2;
   for (int i = 0; i < count; ++i) {

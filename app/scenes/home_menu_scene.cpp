@@ -6,7 +6,11 @@
 #include "app/scenes/garage_scene.hpp"
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_ads_hub.hpp"
+#include "app/scenes/menu_quality_buttons.hpp"
+#include "app/scenes/menu_navigation.hpp"
+#include "app/scenes/menu_popups.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/sound_toggles.hpp"
 #include "app/scenes/workshop_panels.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -166,13 +170,8 @@ void BuildSettingsPanel(MenuParts& m) {
     m.nav->settingTabs[i] = slots[static_cast<std::size_t>(i)];
   }
   GameObject& general = *slots[0];
-  AddButton("MusicOn", general, {-450, 200}, kWideButton, "MUSIC ON",
-            {{&s, "OnMusicLevelChanged"}});
-  AddButton("MusicOff", general, {0, 200}, kWideButton, "MUSIC OFF", {{&s, "MusicOff"}});
+  AddSoundToggles(general, {-225, 30}, {-225, 200}, kWideButton, &s, nullptr);
   s.musicLevelText = AddText("MusicLevel", general, {450, 200}, "", 40);
-  AddButton("EffectsOn", general, {-450, 30}, kWideButton, "SOUND ON",
-            {{&s, "OnSoundFXLevelChanged"}});
-  AddButton("EffectsOff", general, {0, 30}, kWideButton, "SOUND OFF", {{&s, "EffectsOff"}});
   s.soundFxLevelText = AddText("EffectsLevel", general, {450, 30}, "", 40);
   AddButton("Metric", general, {-450, -140}, kWideButton, "KM/H", {{&s, "OnUnitTypeChangedOn"}});
   AddButton("Imperial", general, {0, -140}, kWideButton, "MPH", {{&s, "OnUnitTypeChangedOFF"}});
@@ -215,25 +214,7 @@ void BuildSettingsPanel(MenuParts& m) {
             {{&s, "OnMirrorsEnabledClicked"}});
   AddButton("Dashboard", advanced, {450, 100}, kWideButton, "DASHBOARD",
             {{&s, "OnFloatingDahsboardClicked"}});
-  QualityManager& quality = *m.root->AddComponent<QualityManager>();
-  quality.soundController = s.soundPlayer;
-  const char* levels[] = {"QualityLow", "QualityMedium", "QualityHigh"};
-  const char* labels[] = {"LOW", "MEDIUM", "HIGH"};
-  const char* values[] = {"-1", "0", "1"};
-  for (int i = 0; i < 3; ++i) {
-    Button* button =
-        AddButton(levels[i], advanced, {static_cast<float>(i - 1) * 450, -120}, kWideButton,
-                  labels[i], {{&quality, "QualityButtonClick", values[i]}});
-    quality.highlights[static_cast<std::size_t>(i)] =
-        AddMark("Chosen", button->GetGameObject(), {0, -100}, {300, 16}, kButtonColor);
-  }
-  AddButton("QualityNext", advanced, {0, -280}, kWideButton, "QUALITY >",
-            {{&quality, "ChangeQuality"}});
-  GameObject* bar = AddPanel("QualityLoading", *panel, false);
-  quality.loadingPanel = bar;
-  quality.loadingText = AddText("Percent", *bar, {0, 60}, "");
-  quality.fillImage =
-      AddMark("Fill", *bar, {0, -60}, {1200, 40}, kButtonColor)->GetComponent<Image>();
+  BuildQualityButtons(advanced, *panel, *m.root, s.soundPlayer.Get());
   for (int i = 1; i < UIAnimationManager::kSettingsTabs; ++i) {
     slots[static_cast<std::size_t>(i)]->SetActive(false);
   }
@@ -251,28 +232,6 @@ void BuildEntryPoints(MenuParts& m) {
   m.nav->dailyRewardsPanel = rewards;
   AddButton("Close", *rewards, {860, 440}, kSmallButton, "CLOSE",
             {{m.nav, "CloseDailyRewards"}, {m.home, "AD_DailyReward2Home"}});
-}
-
-void BuildPopups(MenuParts& m) {
-  HomeManager& h = *m.home;
-  GameObject* backdrop = AddPanel("NoticeBackdrop", *m.canvas, false);
-  GameObject* notice = AddMark("NoticePanel", *m.canvas, {0, 0}, {900, 500}, kPanelColor);
-  notice->SetActive(false);
-  AddText("NoticeText", *notice, {0, 80}, "NOT ENOUGH GOLD");
-  AddButton("NoticeOk", *notice, {0, -140}, kSmallButton, "OK", {{m.home, "CloseNotice"}});
-  auto* fadeBackdrop = m.root->AddComponent<PanelFade>();
-  fadeBackdrop->panel = backdrop;
-  fadeBackdrop->shownAlpha = 0.6f;
-  auto* fadeNotice = m.root->AddComponent<PanelFade>();
-  fadeNotice->panel = notice;
-  h.noticeBackdrop = fadeBackdrop;
-  h.noticePanel = fadeNotice;
-
-  GameObject* rateUs = AddMark("RateUsPopup", *m.canvas, {0, 0}, {900, 500}, kPanelColor);
-  rateUs->SetActive(false);
-  AddText("RateUsText", *rateUs, {0, 80}, "ENJOYING THE RIDE?");
-  AddButton("Close", *rateUs, {0, -140}, kSmallButton, "LATER", {{m.home, "RateusPopupclose"}});
-  h.rateUsPopup = rateUs;
 }
 
 void BuildLoadingCovers(MenuParts& m) {
@@ -343,11 +302,14 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildTimeOfDayPanel(m);
   BuildRoadPanel(m);
   BuildLevelPanel(m);
+  BuildInputBlocker(m);
   BuildSettingsPanel(m);
+  WireSettingsTabs(m);
   BuildEntryPoints(m);
   BuildGarage(m);
   BuildWorkshopPanels(m);
-  BuildPopups(m);
+  BuildScreenCover(m);
+  BuildMenuPopups(m);
   BuildLoadingCovers(m);
 }
 

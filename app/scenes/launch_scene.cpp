@@ -1,7 +1,9 @@
 #include "app/scenes/launch_scene.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/object_queries.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/services/device.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -11,7 +13,10 @@
 #include "game/ads/debug_console.hpp"
 #include "game/ads/init_ads.hpp"
 #include "game/ads/request_permissions.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/menus/frame_rate_overlay.hpp"
 #include "game/menus/game_open.hpp"
+#include "game/menus/log_silencer.hpp"
 
 namespace vex {
 
@@ -41,6 +46,13 @@ void BuildLaunchScene(Scene& /*scene*/) {
   GameObject::Create("NotificationPermission")->AddComponent<RequestPermissions>();
   GameObject::Create("DebugConsole")->AddComponent<DebugConsole>();
   GameObject::Create("GameOpen")->AddComponent<GameOpen>();
+
+  // The frame-rate window when the stored setting asks for it (it stays from an earlier visit),
+  // and a quiet console in release builds.
+  if (PlayerProgress::Instance().GetShowFPS() && !FindObjectOfType<FrameRateOverlay>()) {
+    GameObject::Create("FrameRateOverlay")->AddComponent<FrameRateOverlay>();
+  }
+  if (!Device::IsDebugBuild()) GameObject::Create("LogSilencer")->AddComponent<LogSilencer>();
 }
 
 }  // namespace vex

@@ -63,6 +63,8 @@ void BuildPhysicsCarTest(Scene& /*scene*/) {
 
   auto* course = GameObject::Create("Physics Car Course")->AddComponent<PhysicsCarCourse>();
   course->car = Ref<CarPhysics>(carObject->GetComponent<CarPhysics>());
+  // A test bench of the car: its workings are on screen.
+  course->car->showDebugOverlay = true;
 }
 
 }  // namespace

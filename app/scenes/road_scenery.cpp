@@ -1,5 +1,6 @@
 #include "app/scenes/road_scenery.hpp"
 
+#include "app/scenes/driving_presentation.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/text_table.hpp"
@@ -130,6 +131,7 @@ void BuildRoadScenery(const RoadSet& set) {
       AddLightSwitch(*object, length / 2.f - 1.f, false);
     }
     AddRoadLook(*object, length, underpass, look);
+    DressVergesForTimeOfDay(*object);
   }
   RegisterMarker(RaceTexts::kIntermediateMarker, {1.f, 0.75f, 0.1f, 1.f}, look.concrete);
   RegisterMarker(RaceTexts::kFinalMarker, {0.9f, 0.15f, 0.12f, 1.f}, look.concrete);

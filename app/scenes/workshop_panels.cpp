@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_widgets.hpp"
@@ -169,38 +171,38 @@ void BuildRow(CarWorkShopUi& w, GameObject& tab, UpgradeRow row, float y) {
   const std::string name = names[i];
   UpgradeRowWidgets& r = i == 0 ? w.engineRow : i == 1 ? w.brakeRow : w.handlingRow;
   r.buttonRect =
-      RefTo(AddButton(name + "Row", tab, {-330, y}, {300, 110}, labels[i], {{&w, open[i]}}));
+      RefTo(AddButton(name + "Row", tab, {-380, y}, {280, 110}, labels[i], {{&w, open[i]}}));
   // The row's stat bar.
   GameObject* bar = GameObject::Create(name + "Slider", &tab.GetTransform());
-  Place(*bar, {80, y + 20}, {420, 30});
+  Place(*bar, {-20, y + 20}, {320, 30});
   UpgradeSlider* slider = row == UpgradeRow::Handling ? bar->AddComponent<UpgradeSliderHandling>()
                                                       : bar->AddComponent<UpgradeSlider>();
-  slider->fillImage = RefTo(Bar("Bar", *bar, {0, 0}, {420, 30}));
+  slider->fillImage = RefTo(Bar("Bar", *bar, {0, 0}, {320, 30}));
   slider->valueText = RefTo(AddText("Value", *bar, {0, -40}, "", 30));
   if (row == UpgradeRow::Engine) w.engineSlider = RefTo(slider);
   if (row == UpgradeRow::Brake) w.brakeSlider = RefTo(slider);
   if (row == UpgradeRow::Handling) {
     w.handlingSlider = RefTo(static_cast<UpgradeSliderHandling*>(slider));
   }
-  GameObject* detail = AddMark(name + "Detail", tab, {80, y - 10}, {520, 150}, kPanelColor);
+  GameObject* detail = AddMark(name + "Detail", tab, {330, y}, {420, 170}, kPanelColor);
   detail->SetActive(false);
   r.imageRect = RefTo(detail->GetComponent<RectTransform>());
-  r.upgradeLevel = RefTo(AddText("Level", *detail, {-150, 45}, "", 30));
-  r.upgradePrice = RefTo(AddText("Price", *detail, {150, 45}, "", 30));
+  r.upgradeLevel = RefTo(AddText("Level", *detail, {-100, 55}, "", 30));
+  r.upgradePrice = RefTo(AddText("Price", *detail, {120, 55}, "", 30));
   GameObject* value = GameObject::Create("ValueImage", &detail->GetTransform());
-  Place(*value, {0, 0}, {200, 40});
+  Place(*value, {0, 10}, {200, 40});
   r.valueImage = RefTo(value);
   r.valueText = RefTo(AddText("ValueText", *value, {0, 0}, "", 30));
-  r.maxReached = RefTo(Hidden(AddText("MaxReached", *detail, {0, 0}, "MAX", 36)->GetGameObject()));
-  r.arrowAnimation = RefTo(AddMark("Arrow", *detail, {230, 0}, {30, 30}, kTickColor));
-  r.maxFilled = RefTo(Hidden(AddMark("MaxFilled", *detail, {0, -70}, {520, 8}, kTickColor)));
+  r.maxReached = RefTo(Hidden(AddText("MaxReached", *detail, {0, 10}, "MAX", 36)->GetGameObject()));
+  r.arrowAnimation = RefTo(AddMark("Arrow", *detail, {180, 10}, {24, 24}, kTickColor));
+  r.maxFilled = RefTo(Hidden(AddMark("MaxFilled", *detail, {0, -80}, {420, 8}, kTickColor)));
   for (int pip = 0; pip < CarWorkShopUi::kShownMaxLevel; ++pip) {
     r.levelImages.emplace_back(Hidden(AddMark(
-        "Pip", *detail, {-230.f + 40.f * static_cast<float>(pip), -45}, {30, 20}, kTickColor)));
+        "Pip", *detail, {-100.f + 40.f * static_cast<float>(pip), -25}, {30, 20}, kTickColor)));
   }
   r.levelImage = RefTo(
-      AddMark("LevelImage", *detail, {-260, 45}, {20, 20}, Color::White())->GetComponent<Image>());
-  Button* upgrade = AddButton("Upgrade", *detail, {120, -45}, {180, 60}, "UPGRADE", {{&w, buy[i]}});
+      AddMark("LevelImage", *detail, {-190, 55}, {20, 20}, Color::White())->GetComponent<Image>());
+  Button* upgrade = AddButton("Upgrade", *detail, {105, -55}, {190, 50}, "UPGRADE", {{&w, buy[i]}});
   r.upgradeButton = RefTo(upgrade);
   r.grayScale = RefTo(&upgrade->GetGameObject());
   upgrade->GetGameObject().AddComponent<GrayscaleEffect>()->SetEnabled(false);
@@ -208,7 +210,7 @@ void BuildRow(CarWorkShopUi& w, GameObject& tab, UpgradeRow row, float y) {
   auto* tag = ad->AddComponent<RewardTag>();
   tag->rewardType = rewards[i];
   Place(*ad, {0, 0}, {1, 1});
-  AddButton("WatchAd", *detail, {-80, -45}, {180, 60}, "FREE (AD)", {{tag, "WatchRewardedAd"}});
+  AddButton("WatchAd", *detail, {-105, -55}, {190, 50}, "FREE (AD)", {{tag, "WatchRewardedAd"}});
 }
 
 void StepRow(CarWorkShopUi& w, GameObject& tab, const char* name, float y, Ref<Text>& text,
@@ -264,6 +266,23 @@ void BuildPaintTab(CarPaintShop& p, GameObject& tab) {
     p.defaultBodyColor.push_back(Finish(FromHue(hue, 0.4f, 0.85f), 0.3f, 314.f));
     p.defaultRimColor.push_back(Color{0.5f, 0.5f, 0.5f, 1});
   }
+  // Each car's preset swatches: five shades of its own colour.
+  constexpr int kPresets = 5;
+  for (int car = 0; car < cars; ++car) {
+    CarCalorList presets;
+    presets.name = LevelCatalog::Instance().Cars()[static_cast<std::size_t>(car)];
+    const float hue = static_cast<float>(car) / static_cast<float>(cars);
+    for (int k = 0; k < kPresets; ++k) {
+      presets.CarColor.push_back(FromHue(hue, 0.3f + 0.15f * static_cast<float>(k), 0.9f));
+    }
+    p.carCalorList.push_back(std::move(presets));
+  }
+  for (int k = 0; k < kPresets; ++k) {
+    p.ColorImage.emplace_back(AddMark("Preset" + std::to_string(k), tab,
+                                      {-120.f + 50.f * static_cast<float>(k), 330}, {40, 40},
+                                      Color::White())
+                                  ->GetComponent<Image>());
+  }
   p.isUnlockedBodyColor.assign(CarColorsScriptable::kColors + 1, false);
   AddText("BodyTitle", tab, {-380, 330}, "BODY", 36);
   RectTransform* own = BodySlot(p, tab, {-480, 250}, -1);
@@ -303,7 +322,7 @@ void BuildPaintTab(CarPaintShop& p, GameObject& tab) {
   p.bodyColorApplyButton = RefTo(
       Hidden(&AddButton("ApplyBody", tab, {450, 250}, {200, 80}, "APPLY", {{&p, "ApplyBodyColor"}})
                   ->GetGameObject()));
-  p.bodyColorAppliedButton = RefTo(AddMark("BodyApplied", tab, {450, 160}, {200, 50}, kTickColor));
+  p.bodyColorAppliedButton = RefTo(AddMark("BodyApplied", tab, {450, 250}, {200, 50}, kTickColor));
 
   AddText("RimTitle", tab, {-380, -160}, "RIMS", 36);
   p.rimColorList.reserve(kRimColours);
@@ -361,12 +380,11 @@ void BuildPerformancePanel(CarWorkShopUi& w, GameObject& panel) {
   }
   AddText("PrLabel", *box, {-120, -220}, "PR", 40);
   w.upgradeCarPrText = RefTo(AddText("Pr", *box, {40, -220}, "", 40));
-  w.upgradeCarMaxPrText = RefTo(AddText("MaxPr", *box, {200, -220}, "", 28));
 }
 
 // The price of the shown car; the browser's buy button, shown for a locked car, buys it here.
 void BuildPriceTag(CarWorkShopUi& w, CarWorkShopInfo& hints, GameObject& panel, Button& buy) {
-  GameObject* tag = AddMark("PriceTag", panel, {620, -440}, {520, 150}, kPanelColor);
+  GameObject* tag = AddMark("PriceTag", panel, {620, -380}, {520, 150}, kPanelColor);
   w.priceImage = RefTo(tag->GetComponent<Image>());
   w.cashIcon = RefTo(AddMark("CashIcon", *tag, {-200, 30}, {50, 50}, Color{0.3f, 0.9f, 0.3f, 1}));
   w.goldIcon =
@@ -520,6 +538,10 @@ void BuildDailyCalendar(MenuGarageLinks& links, MenuParts& m, CarWorkShopUi& w) 
       daily->dailyBonusNotification = RefTo(
           Hidden(AddMark("Badge", button->GetGameObject(), {190, 55}, {34, 34}, kBadgeColor)));
       daily->dailyBonusButtonImage = RefTo(button->GetGameObject().GetComponent<Image>());
+      // Each opening of the calendar picks the seventh day's view.
+      if (auto* open = button->GetGameObject().GetComponent<Button>()) {
+        open->OnClick().Bind(*daily, "RefreshFinalDayReward");
+      }
     }
   }
   daily->panels = &links;
@@ -572,7 +594,6 @@ void BuildWorkshopPanels(MenuParts& m) {
   browser->garageNotificationManager = hints;
   workshop->browser = browser;
   workshop->garageCamAnims = m.root->GetComponent<GarageCamAnims>();
-  workshop->maxPrList.assign(LevelCatalog::Instance().Cars().size(), 0);
 
   GameObject* panel = GameObject::Create("WorkshopPanel", &garage->GetTransform());
   Place(*panel, {0, 0}, kReferenceScreen);
@@ -606,6 +627,14 @@ void BuildWorkshopPanels(MenuParts& m) {
   BuildCelebration(*workshop, *garage, m);
   BuildNitroShop(*links, m);
   BuildDailyCalendar(*links, m, *workshop);
+
+  // The shown car's rating also on the home panel and the level panel.
+  if (GameObject* home = m.nav->menu.Get()) {
+    workshop->homePageCarPrText = RefTo(AddText("CarPr", *home, {0, -200}, "", 40));
+  }
+  if (GameObject* levels = m.home->levelSelectPanel.Get()) {
+    workshop->levelPanelPr = RefTo(AddText("CarPr", *levels, {0, -130}, "", 40));
+  }
 
   links->rewardTargets.workshop = RefTo(workshop);
   links->dailyRewards.hints = RefTo(hints);

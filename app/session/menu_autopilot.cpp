@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/menus/home_manager.hpp"
+#include "game/menus/ui_animation_manager.hpp"
 
 namespace vex {
 namespace {
@@ -31,6 +32,12 @@ Button* NextButton(std::string_view menuButton) {
   return ShownButton(menuButton);
 }
 
+// A panel still moving in: its blocker takes the touches, so the tap waits.
+bool MenuIsChanging() {
+  const auto* nav = FindObjectOfType<UIAnimationManager>();
+  return nav && nav->IsInputBlocked();
+}
+
 }  // namespace
 
 void MenuAutopilot::Drive() {
@@ -38,6 +45,7 @@ void MenuAutopilot::Drive() {
   if (!home || next_ >= kTaps.size()) return;
   const bool adShown = AdOverlayScreen::Root() != nullptr;
   if (next_ == 0 && !pressed_ && !adShown && !home->IsInteractive()) return;
+  if (!pressed_ && !adShown && MenuIsChanging()) return;
   Button* button = NextButton(kTaps[next_]);
   const RectTransform* rect = button ? RectTransform::Of(button->GetGameObject()) : nullptr;
   if (!rect) return;  // the panel that holds it is still opening

@@ -8,9 +8,10 @@
 namespace vex {
 
 // Plays the home menu as a player would: once the menu takes input it taps play, the career
-// mode, the morning and the one-way road, which starts the current career level; an ad shown
-// over the menu is closed first with its close button. Each tap is a
-// touch pressed on the button's place on the screen in one frame and lifted in the next.
+// mode, the morning and the one-way road, which starts the current career level, each once the
+// panel it is on has come in; an ad shown over the menu is closed first with its close button.
+// Each tap is a touch pressed on the button's place on the screen in one frame and lifted in the
+// next.
 class MenuAutopilot final : public AutopilotDriver {
  public:
   static constexpr std::array<std::string_view, 4> kTaps{"PlayButton", "CareerMode", "Morning",

@@ -3,8 +3,9 @@
 // on the engine's wheel colliders, against the engine's bare four-wheel rig (the same body and
 // wheels with fixed torques, as in bench/physics_vehicles). `vs_bare` is the car's time over the
 // bare rig's with as many cars (goal: at most 1.3); `allocs/step` counts heap allocations per
-// step (goal: none). Replay playback: `BM_ReplayGhosts` moves 10 replay cars along a recorded
-// drive and reports the time per frame.
+// step (goal: none). `BM_BareFourWheelRig` runs the bare rig alone, side by side, so that a
+// profile can tell the engine's share from the car's. Replay playback: `BM_ReplayGhosts` moves 10
+// replay cars along a recorded drive and reports the time per frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -68,10 +69,8 @@ double TimeFrames(Runtime& runtime, int frames, Each each) {
 }
 
 // The bare rig: the prefab's body and wheel colliders with nothing of the car on them.
-double BareRigSeconds(int count) {
-  Runtime runtime{Runtime::Settings{true, kStep}};
-  GameObject* ground = Ground();
-  std::vector<GameObject*> cars;
+std::vector<GameObject*> BuildBareRigs(int count) {
+  std::vector<GameObject*> rigs;
   for (int i = 0; i < count; ++i) {
     GameObject* root = GameObject::Create("Rig", Place(i), Quaternion::Identity());
     root->AddComponent<BoxCollider>()->SetSize({1.8f, 0.5f, 4.0f});
@@ -88,13 +87,35 @@ double BareRigSeconds(int count) {
       if (w >= 2) wheel->SetMotorTorque(100.0f);
       if (w < 2) wheel->SetSteerAngle(10.0f);
     }
-    cars.push_back(root);
+    rigs.push_back(root);
   }
+  return rigs;
+}
+
+double BareRigSeconds(int count) {
+  Runtime runtime{Runtime::Settings{true, kStep}};
+  GameObject* ground = Ground();
+  const std::vector<GameObject*> rigs = BuildBareRigs(count);
   TimeFrames(runtime, kWarmUpFrames, [] {});
   const double seconds = TimeFrames(runtime, kTimedFrames, [] {});
-  for (GameObject* car : cars) Object::DestroyImmediate(car);
+  for (GameObject* rig : rigs) Object::DestroyImmediate(rig);
   Object::DestroyImmediate(ground);
   return seconds;
+}
+
+// The bare rig on its own, for a profile of the engine's share.
+void BM_BareFourWheelRig(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Runtime runtime{Runtime::Settings{true, kStep}};
+  GameObject* ground = Ground();
+  const std::vector<GameObject*> rigs = BuildBareRigs(count);
+  TimeFrames(runtime, kWarmUpFrames, [] {});
+  for (auto _ : state) runtime.Step();
+  for (GameObject* rig : rigs) Object::DestroyImmediate(rig);
+  Object::DestroyImmediate(ground);
+  state.counters["per_car"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_CarPhysicsCars(benchmark::State& state) {
@@ -166,6 +187,12 @@ void BM_ReplayGhosts(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CarPhysicsCars)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareFourWheelRig)
     ->Arg(1)
     ->Arg(10)
     ->Arg(100)

@@ -15,6 +15,7 @@ struct DeviceState {
   std::optional<SystemLanguage> language;
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   int screenWidthDp = 640;  // a landscape phone
+  std::optional<int> memoryMegabytes;
 };
 
 DeviceState& State() {
@@ -42,10 +43,15 @@ int Device::SleepTimeout() {
 }
 
 int Device::SystemMemorySize() {
+  if (State().memoryMegabytes) return *State().memoryMegabytes;
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long pageSize = sysconf(_SC_PAGE_SIZE);
   if (pages <= 0 || pageSize <= 0) return 0;
   return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+}
+
+void Device::SetSystemMemorySize(std::optional<int> megabytes) {
+  State().memoryMegabytes = megabytes;
 }
 
 const std::string& Device::ApplicationVersion() {

@@ -24,8 +24,9 @@ class Device {
   static void SetSleepTimeout(int timeout);
   static int SleepTimeout();
 
-  // Physical memory of the host in MB.
+  // Physical memory of the host in MB, unless set (a test standing in for a phone).
   static int SystemMemorySize();
+  static void SetSystemMemorySize(std::optional<int> megabytes);
 
   static const std::string& ApplicationVersion();
   static const std::string& ApplicationIdentifier();

@@ -14,6 +14,7 @@
 #include "game/ads/ad_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/garage/rewarded_coin_animation.hpp"
+#include "game/race/results/completion_marks.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/game_end_manager.hpp"
 
@@ -57,6 +58,8 @@ void RewardedAdsManager::WatchAd_InfiniteMode(const RewardTag& tag) {
 
 void RewardedAdsManager::RateUsButton() {
   AdAndAnalyticsManager::AppOpenAllowed = false;
+  // The rating is answered for the end screens' prompt and the home menu's rate-us entry.
+  CompletionMarks::MarkRated(0);
   KeyValueStore::Instance().SetInt(AdTexts::kRated, 1);
   UrlOpener::Open(std::string(kStorePrefix) + Device::ApplicationIdentifier());
   if (AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance) {

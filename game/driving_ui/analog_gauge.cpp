@@ -9,13 +9,12 @@
 
 namespace vex {
 
-void VEX_AnalogGauge::Awake() {
+void VEX_AnalogGauge::Start() {
   mAngles.minOut = minAngle;
   mAngles.midOut = midAngle;
   mAngles.maxOut = maxAngle;
   mAngles.SetUp(minValue, midValue, maxValue);
   if (midAngle == GaugeMapping::kNoMiddle) midValue = maxValue + 1.f;
-  mFirstShot = false;
 }
 
 void VEX_AnalogGauge::SetValue(float value) {

@@ -36,4 +36,9 @@ void InvertControls::Apply() {
   if (button && marker) button->GetTransform().SetPosition(marker->GetTransform().GetPosition());
 }
 
+void invertSteering::ShowSets(bool inverted) {
+  if (GameObject* set = invertControls.Get()) set->SetActive(inverted);
+  if (GameObject* set = normalControls.Get()) set->SetActive(!inverted);
+}
+
 }  // namespace vex

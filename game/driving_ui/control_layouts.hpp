@@ -38,4 +38,19 @@ class InvertControls : public Behaviour {
   static bool IsInverted();
 };
 
+// On a control layout: each time the layout is shown it shows the mirrored or the normal set as
+// the stored inverted-controls choice says. When the layout is hidden it swaps the two back.
+class invertSteering : public Behaviour {
+ public:
+  Ref<GameObject> normalControls;
+  Ref<GameObject> invertControls;
+
+ protected:
+  void OnEnable() override { ShowSets(InvertControls::IsInverted()); }
+  void OnDisable() override { ShowSets(!InvertControls::IsInverted()); }
+
+ private:
+  void ShowSets(bool inverted);
+};
+
 }  // namespace vex

@@ -28,6 +28,10 @@ void RegisterDrivingUiTexts() {
       {kSettingOutOfRange, "stored setting {} = {} is out of range; using {}"},
       {kNitroStockFull, "the nitro stock is full ({}); the charge is not added"},
       {kMissingCallout, "callout slot {} has no label"},
+      {kMaterialCaption, "Material: "},
+      {kMaterialListSwitch, "List"},
+      {kMaterialPrevious, "<"},
+      {kMaterialNext, ">"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);
 }

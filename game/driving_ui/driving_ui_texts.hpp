@@ -31,6 +31,11 @@ inline constexpr std::string_view kSettingOutOfRange = "settings.outOfRange";
 inline constexpr std::string_view kNitroStockFull = "nitro.stockFull";
 inline constexpr std::string_view kMissingCallout = "hud.missingCallout";
 
+inline constexpr std::string_view kMaterialCaption = "tools.materialCaption";
+inline constexpr std::string_view kMaterialListSwitch = "tools.materialList";
+inline constexpr std::string_view kMaterialPrevious = "tools.materialPrevious";
+inline constexpr std::string_view kMaterialNext = "tools.materialNext";
+
 }  // namespace DrivingUiTexts
 
 void RegisterDrivingUiTexts();

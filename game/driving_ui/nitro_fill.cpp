@@ -3,8 +3,12 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/net/reachability.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
+#include "game/ads/ad_settings.hpp"
+#include "game/ads/ad_texts.hpp"
 #include "game/driving_ui/nitro_manager.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
 #include "game/menus/button_ui_click.hpp"
@@ -14,6 +18,11 @@ namespace {
 
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (GameObject* held = object.Get()) held->SetActive(active);
+}
+
+bool RewardedAdsAllowed() {
+  const AdSettings& settings = AdSettings::Current();
+  return settings.AdsEnabled && settings.RewardedEnabled;
 }
 
 }  // namespace
@@ -52,9 +61,38 @@ void NitroFill::OnNitroButtonClick() {
     StartRoutine(Boost());
     return;
   }
-  // No ad service runs in this build: an empty gauge restores the buttons and spends nothing.
+  OfferRewardedAd();
+}
+
+// An empty gauge with no charge left: one more charge for a watched ad, once the last boost or
+// press has settled.
+void NitroFill::OfferRewardedAd() {
+  AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance;
+  const bool online = Reachability::IsReachable();
+  if (hub && online && RewardedAdsAllowed()) {
+    if (!emptyLatched_ || !ready_) return;
+    SetActive(HornButton, true);
+    if (Button* button = nitroButton.Get()) button->SetEnabled(false);
+    if (const RewardTag* tag = setAdRewardType.Get()) {
+      hub->RequestRewardedAd(*tag);
+    } else {
+      hub->RequestRewardedAd(RewardType::Nitro);
+    }
+    if (ButtonUIClick* buttons = forwarder.Get()) buttons->GamePause();
+    const GameObject* panel = pausePanel.Get();
+    if (Button* pauseNitro = PausenitroButton.Get();
+        pauseNitro && panel && panel->IsActiveInHierarchy()) {
+      pauseNitro->GetGameObject().SetActive(true);
+      SetPauseButton(true);
+    }
+    return;
+  }
   SetActive(HornButton, true);
+  if (Button* pauseNitro = PausenitroButton.Get()) pauseNitro->GetGameObject().SetActive(false);
   SetPauseButton(true);
+  if (hub) {
+    hub->ShowMessage(std::string(online ? AdTexts::kAdUnavailable : AdTexts::kNoConnection));
+  }
 }
 
 Routine NitroFill::Boost() {

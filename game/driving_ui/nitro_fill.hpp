@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/pointer_handlers.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/driving_ui/nitro_manager.hpp"
 #include "game/menus/button_ui_click.hpp"
 
@@ -16,15 +17,19 @@ class ButtonUIClick;
 class GameObject;
 class Image;
 class NitroManager;
+class RewardTag;
 
 // The nitro button with the car's nitro gauge. A press while the gauge holds nitro spends one
 // charge and boosts until the gauge is empty; an empty gauge with charges left is refilled.
-// With no charge left the button offers a rewarded ad, which needs the ad service: without it
-// (or offline) the press spends nothing and the buttons are restored.
+// With no charge left the button offers a rewarded ad for one more and pauses the run while it
+// plays; offline, or with rewarded ads switched off, the press spends nothing, the buttons are
+// restored and a message says why.
 class NitroFill : public Behaviour, public PointerUpHandler {
  public:
   static constexpr float kReadyDelay = 0.5f;
 
+  Ref<RewardTag> setAdRewardType;
+  Ref<GameObject> pausePanel;
   Ref<ButtonUIClick> forwarder;
   Ref<NitroManager> nitroManager;
   Ref<GameObject> nitroOnIcon;
@@ -49,6 +54,7 @@ class NitroFill : public Behaviour, public PointerUpHandler {
   Routine Boost();
   Routine MarkReadyLater();
   void SetPauseButton(bool interactable);
+  void OfferRewardedAd();
 
   float fill_ = 0.f;
   bool emptyLatched_ = false;

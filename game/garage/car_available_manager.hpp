@@ -16,6 +16,7 @@
 #include "engine/ui/text.hpp"
 #include "game/data/catalog/catalog_types.hpp"
 #include "game/menus/button_ui_click.hpp"
+#include "game/menus/car_availability.hpp"
 
 namespace vex {
 
@@ -25,7 +26,7 @@ class Sprite;
 // now afford, or every fourth run suggests upgrading the car just driven. Its button returns to
 // the home menu and leaves a stored request that the menu opens the garage on that car (see
 // CarAvailableGarage). Every animation runs in real time, so it plays over a frozen game.
-class CarAvailableManager : public Behaviour {
+class CarAvailableManager : public Behaviour, public CarAvailability {
  public:
   static constexpr int kRunsPerSuggestion = 3;
   static constexpr float kOffX = 2000.f;
@@ -64,10 +65,10 @@ class CarAvailableManager : public Behaviour {
 
   // Shows the pop-up for the first car the player can now pay for and has not been told of;
   // answers whether it did.
-  bool CheckNewCarAvailable();
+  bool CheckNewCarAvailable() override;
   // Counts the runs; on every fourth one suggests upgrading the last raced car when it can
   // still be upgraded and reach the chosen level's rating. Answers whether it did.
-  bool CheckUpgradeSuggestion();
+  bool CheckUpgradeSuggestion() override;
 
   // Buttons.
   void GoToGarage();

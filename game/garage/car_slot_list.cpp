@@ -53,7 +53,7 @@ void CarSlotList::OnSlotTapped(CarSlotItem& item) {
   tapped_.Raise(item.carId);
   if (selected_.Get() == &item) return;
   selected_ = Ref<CarSlotItem>(&item);
-  if (PanelFade* marker = selectionMarker.Get()) marker->Show(kMarkerSeconds, 0, nullptr);
+  if (selectionMarker) selectionMarker->Show(kMarkerSeconds, 0, nullptr);
 }
 
 }  // namespace vex

@@ -2,16 +2,17 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
+#include "game/menus/panel_fade.hpp"
 
 namespace vex {
 
 class CarSlotItem;
-class PanelFade;
 
 // What the garage browser needs of the strip of car slots: to hear which car was tapped.
 class CarSlots {
@@ -35,7 +36,7 @@ class CarSlotList : public Behaviour, public CarSlots {
   static constexpr float kNotMeasured = -1.f;
   static constexpr float kMarkerSeconds = 0.1f;
 
-  Ref<PanelFade> selectionMarker;
+  std::unique_ptr<PanelFade> selectionMarker;
 
   ListenerId SubscribeTap(TapHandler handler) override;
   void UnsubscribeTap(ListenerId id) override;

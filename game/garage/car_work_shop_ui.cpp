@@ -632,12 +632,13 @@ bool CarWorkShopUi::OwnCar(int rosterIndex) {
   // The car and its unlocked flag are stored together, whoever hands the car out.
   record->SetOwned(true);
   KeyValueStore::Instance().SetInt(PerCarKey(GarageTexts::kCarUnlockedKeyPrefix, rosterIndex), 1);
-  GaragePurchase::Commit();
   return true;
 }
 
 void CarWorkShopUi::GrantCar(int rosterIndex) {
-  if (OwnCar(rosterIndex)) ShowGrantedCar(rosterIndex);
+  if (!OwnCar(rosterIndex)) return;
+  GaragePurchase::Commit();
+  ShowGrantedCar(rosterIndex);
 }
 
 void CarWorkShopUi::ShowGrantedCar(int rosterIndex) {

@@ -156,8 +156,9 @@ class CarWorkShopUi : public Behaviour, public GarageWorkshop {
   void GrantHandlingUpgrade() { GrantUpgrade(UpgradeRow::Handling); }
   // Gives a car for free and brings it up in the garage.
   void GrantCar(int rosterIndex);
-  // The two halves of GrantCar: the car stored as owned and unlocked at once (false for an
-  // index outside the roster), and its pictures: the garage opened on it and the celebration.
+  // The two halves of GrantCar: the car made owned and unlocked (false for an index outside
+  // the roster; the caller commits it with whatever else the grant changes), and its pictures:
+  // the garage opened on it and the celebration.
   static bool OwnCar(int rosterIndex);
   void ShowGrantedCar(int rosterIndex);
   void ShowBuyAnimation();

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
+#include "game/data/menu/menu_panels.hpp"
 #include "game/garage/garage_wheels_model.hpp"
 #include "game/garage/workshop_links.hpp"
 #include "game/race/car/player_car.hpp"
@@ -28,7 +29,9 @@ class MenuView;
 // owned, switches the bottom buttons between buy (a locked car) and race (an owned car), and
 // makes an owned car the player's car. A locked car can be looked at but never becomes the
 // selected car. Every car it shows is bound to the workshop screen.
-class CarWorkshopHandle : public SceneSingleton<CarWorkshopHandle>, public WorkshopCarBrowser {
+class CarWorkshopHandle : public SceneSingleton<CarWorkshopHandle>,
+                          public WorkshopCarBrowser,
+                          public IGarageCarBrowser {
  public:
   static constexpr int kDisplayScene = 8;  // shows the cars without their wheels models
   static constexpr float kSlotRaise = 35.f;
@@ -89,7 +92,7 @@ class CarWorkshopHandle : public SceneSingleton<CarWorkshopHandle>, public Works
   void SelectCar(int rosterIndex) override;
   void SetLockIcon() override;
   void SelectCarById(const std::string& carId);
-  void ReloadSelectedCar();
+  void ReloadSelectedCar() override;
   bool IsCarOwned(int rosterIndex) const;
   void RefreshOwnedSlots() override;
   void RefreshUpgradeIcon(int rosterIndex) override;

@@ -95,6 +95,8 @@ void RegisterShops() {
   HandlerRegistry::Register<NitroShop>("NitroShop", "CloseNitroShop", &NitroShop::CloseNitroShop);
   HandlerRegistry::Register<DailyRewardManager>("DailyRewardManager", "GetDayBonus",
                                                 &DailyRewardManager::GetDayBonus);
+  HandlerRegistry::Register<DailyRewardManager>("DailyRewardManager", "RefreshFinalDayReward",
+                                                &DailyRewardManager::RefreshFinalDayReward);
   // A rewarded-ad button carries the tag of its reward and asks for the ad through it.
   HandlerRegistry::Register("RewardTag", "WatchRewardedAd",
                             [](Component& target, std::string_view) {

@@ -8,4 +8,12 @@ void GarageMenuLink::Garage() {
   if (UIAnimationManager* menu = navigation.Get()) menu->Garage();
 }
 
+void GarageMenuLink::SettingAndRewards(bool isMenu) {
+  if (UIAnimationManager* menu = navigation.Get()) menu->SettingAndRewards(isMenu);
+}
+
+void GarageMenuLink::OpenTab(int tab) {
+  if (UIAnimationManager* menu = navigation.Get()) menu->OpenTab(tab);
+}
+
 }  // namespace vex

@@ -8,16 +8,14 @@ namespace vex {
 
 class UIAnimationManager;
 
-// The garage hand-off's way into the home menu's navigation. The menu opens the garage; it has
-// no workshop tabs and no separate settings-and-rewards buttons yet, so those two requests
-// change nothing until it does.
+// The garage hand-off's way into the home menu's navigation.
 class GarageMenuLink : public Behaviour, public GarageNavigation {
  public:
   Ref<UIAnimationManager> navigation;
 
   void Garage() override;
-  void SettingAndRewards(bool /*isMenu*/) override {}
-  void OpenTab(int /*tab*/) override {}
+  void SettingAndRewards(bool isMenu) override;
+  void OpenTab(int tab) override;
 };
 
 }  // namespace vex

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/singleton.hpp"
+#include "game/data/menu/menu_sound.hpp"
 #include "game/garage/sound_effects.hpp"
 #include "game/race/run/delayed_action.hpp"
 
@@ -16,8 +17,11 @@ class AudioClip;
 // The game's music and sound effects, one audio source per sound, in the menu and driving
 // scenes. It applies the stored music and effects volumes when it starts and stores the new ones
 // whenever the settings change them. A source the scene does not set is skipped, with one log
-// line the first time it is asked to play.
-class SoundEffectsPlayer : public SceneSingleton<SoundEffectsPlayer>, public SoundEffects {
+// line the first time it is asked to play. The menu connector sets its volumes as the menu's
+// sound.
+class SoundEffectsPlayer : public SceneSingleton<SoundEffectsPlayer>,
+                           public SoundEffects,
+                           public IMenuSound {
  public:
   // Below these the music and the effects count as switched off.
   static constexpr float kMusicOnAbove = 0.01f;
@@ -64,6 +68,8 @@ class SoundEffectsPlayer : public SceneSingleton<SoundEffectsPlayer>, public Sou
   void SetMusicVolume(float volume);
   void SetMusicOn(bool on);
   void SetEffectsVolume(float volume);
+  void SetMusicLevel(float level) override { SetMusicVolume(level); }
+  void SetEffectsLevel(float level) override { SetEffectsVolume(level); }
 
   float MusicVolume() const { return musicVolume_; }
   bool MusicOn() const { return musicOn_; }

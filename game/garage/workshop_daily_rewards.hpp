@@ -11,7 +11,8 @@ class WorkshopCarBrowser;
 
 // What the daily reward calendar asks of the garage, answered by the workshop, the purchase
 // hints and the car browser (each may be missing). Ownership is read from the car records, so
-// the seventh day's car is right even before the garage has been opened.
+// the seventh day's car is right even before the garage has been opened. The car is granted
+// inside the calendar's claim, which writes it with the next day in one store transaction.
 class WorkshopDailyRewards final : public DailyRewardGarage {
  public:
   Ref<CarWorkShopUi> workshop;

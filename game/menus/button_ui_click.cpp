@@ -8,12 +8,14 @@
 #include "engine/core/transform.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
+#include "game/ads/ad_scene_helpers.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/input_manager.hpp"
 #include "game/driving_ui/ui_handler.hpp"
 #include "game/garage/sound_effects.hpp"
 #include "game/menus/pause_texts.hpp"
 #include "game/race/results/game_end.hpp"
+#include "game/race/results/game_end_manager.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "game/race/run/run_neighbours.hpp"
 
@@ -29,6 +31,27 @@ bool IsShown(const Ref<GameObject>& panel) {
 }
 void StoreFlag(std::string_view key, int value) {
   KeyValueStore::Instance().SetInt(Texts::Get(key), value);
+}
+void ShowInterstitial(AdTransition transition) {
+  if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance)
+    ads->ShowInterstitial(transition);
+}
+
+// Leaving a result screen: the endless and timed modes show their interstitial when the next
+// scene arrives; the others show it now, by whether the run was won.
+void ShowResultInterstitial() {
+  const GameEndManager* end = GameEndManager::Current();
+  const bool won = end && end->WonShown();
+  switch (LevelCatalog::Instance().CurrentMode()) {
+    case GameMode::EndlessMode:
+      TransitionInterstitialTrigger::armed = InterstitialTrigger::ResultToEndless;
+      return;
+    case GameMode::TimedMode:
+      TransitionInterstitialTrigger::armed = InterstitialTrigger::ResultToTimeTrial;
+      return;
+    default:
+      ShowInterstitial(won ? AdTransition::Win2others_Levels : AdTransition::Fail2other_Levels);
+  }
 }
 
 }  // namespace
@@ -147,6 +170,7 @@ void ButtonUIClick::PasueToHome() {
   if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance) {
     ads->HideBanner(BannerSize::MediumRectangle);
   }
+  ShowInterstitial(AdTransition::PauseTo);
   PlayClickSound();
   StartRoutine(GoHomeAfter(kHomeDelay));
 }
@@ -154,6 +178,7 @@ void ButtonUIClick::PasueToHome() {
 void ButtonUIClick::PauseToRestart() {
   PlayClickSound();
   if (GameObject* panel = pausePanelClose.Get()) panel->SetActive(false);
+  ShowInterstitial(AdTransition::PauseTo);
   StartRoutine(RestartAfter(kRestartDelay));
 }
 
@@ -164,6 +189,7 @@ void ButtonUIClick::WinToHome() {
   StoreFlag(PauseTexts::kFailureResultShownKey, 0);
   StoreFlag(PauseTexts::kWinResultShownKey, 0);
   if (isLeaving_) return;
+  ShowResultInterstitial();
   StoreFlag(PauseTexts::kHomeReturnPanelKey, 0);
   PlayClickSound();
   StartRoutine(GoHomeAfter(kHomeDelay));
@@ -173,20 +199,25 @@ void ButtonUIClick::WinToHome() {
 void ButtonUIClick::WintoRestart() {
   PlayClickSound();
   StoreFlag(PauseTexts::kWinResultShownKey, 0);
+  ShowResultInterstitial();
   StartRoutine(RestartAfter(kHomeDelay));
+  if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance) ads->HideBanners();
 }
 
 void ButtonUIClick::WinToNext() {
   if (isLeaving_) return;
+  ShowResultInterstitial();
   StoreFlag(PauseTexts::kHomeReturnPanelKey, 2);
   PlayClickSound();
   StartRoutine(LeaveForNext());
   isLeaving_ = true;
   StoreFlag(PauseTexts::kWinResultShownKey, 0);
+  if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance) ads->HideBanners();
 }
 
 void ButtonUIClick::RestartNow() {
   PlayClickSound();
+  ShowResultInterstitial();
   if (CoreManager* core = CoreManager::Find()) core->RestartRun();
 }
 

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/tweens.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/input/input.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -21,10 +23,13 @@
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/loading_screen_manager.hpp"
 #include "game/menus/menu_ads.hpp"
+#include "game/menus/menu_popup_a.hpp"
+#include "game/menus/menu_popup_b.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/panel_fade.hpp"
 #include "game/menus/sound_manager.hpp"
 #include "game/menus/ui_level_datainfo.hpp"
+#include "game/race/results/completion_marks.hpp"
 
 namespace vex {
 namespace {
@@ -118,9 +123,22 @@ void HomeManager::Start() {
   }
   AudioListener::SetVolume(1);
   StartRoutine(BuildMenu());
-  if (StoredInt(MenuTexts::kRatedKey, 0, 1) == 1) {
-    Show(rateUsPopup, false);
-    Show(rateUsEntry, false);
+  HideRateUsOnceRated();
+}
+
+void HomeManager::HideRateUsOnceRated() {
+  if (CompletionMarks::HasRated() != 1) return;
+  Show(rateUsPopup, false);
+  Show(rateUsEntry, false);
+}
+
+// The back key closes the pop-up that is open, the message pop-up first.
+void HomeManager::Update() {
+  if (!Input::GetKeyDown(KeyCode::Escape)) return;
+  if (MenuPopupA* message = MenuPopupA::Find(); message && message->IsShowing()) {
+    message->CloseWithSound();
+  } else if (MenuPopupB* popup = MenuPopupB::Find(); popup && popup->IsShowing()) {
+    popup->CloseWithSound();
   }
 }
 
@@ -343,12 +361,30 @@ void HomeManager::CloseLevelSelect() {
 
 void HomeManager::RateusPopupOpen() {
   SoundManager::PlayMenuSound();
-  Show(rateUsPopup, true);
+  if (GameObject* card = rateUsCard.Get()) card->GetTransform().SetLocalScale({1, 1, 1});
+  if (MenuPopupB* popup = MenuPopupB::Find()) {
+    popup->Open();
+  } else {
+    Show(rateUsPopup, true);
+  }
 }
 
 void HomeManager::RateusPopupclose() {
   SoundManager::PlayMenuSound();
-  Show(rateUsPopup, false);
+  StartRoutine(CloseRateUs());
+}
+
+// The card shrinks away, and the pop-up closes while it does.
+Routine HomeManager::CloseRateUs() {
+  if (GameObject* card = rateUsCard.Get()) {
+    Tweens::Scale(card->GetTransform(), 0.f, kRateUsShrinkSeconds);
+  }
+  co_await WaitSeconds{kRateUsCloseAfterSeconds};
+  if (MenuPopupB* popup = MenuPopupB::Find()) {
+    popup->Close();
+  } else {
+    Show(rateUsPopup, false);
+  }
 }
 
 void HomeManager::ShowBanner() {
@@ -411,8 +447,8 @@ void HomeManager::OpenNotice(const std::string& /*text*/, int /*first*/, int /*s
   // A notice opened again (also while it closes) keeps the screen from before the first one.
   if (screen_ != MenuScreen::Notice) savedScreen_ = screen_;
   screen_ = MenuScreen::Busy;
-  if (PanelFade* backdrop = noticeBackdrop.Get()) backdrop->Show(kAnimationSeconds, 0, nullptr);
-  if (PanelFade* panel = noticePanel.Get()) {
+  if (PanelFade* backdrop = noticeBackdrop.get()) backdrop->Show(kAnimationSeconds, 0, nullptr);
+  if (PanelFade* panel = noticePanel.get()) {
     panel->Show(kAnimationSeconds, 0, [this] { screen_ = MenuScreen::Notice; });
   } else {
     screen_ = MenuScreen::Notice;
@@ -420,12 +456,12 @@ void HomeManager::OpenNotice(const std::string& /*text*/, int /*first*/, int /*s
 }
 
 void HomeManager::CloseNotice() {
-  if (PanelFade* backdrop = noticeBackdrop.Get()) backdrop->Hide(kAnimationSeconds, 0, nullptr);
+  if (PanelFade* backdrop = noticeBackdrop.get()) backdrop->Hide(kAnimationSeconds, 0, nullptr);
   const auto closed = [this] {
     screen_ = savedScreen_;
     CloseCurrentScreen();
   };
-  if (PanelFade* panel = noticePanel.Get()) {
+  if (PanelFade* panel = noticePanel.get()) {
     panel->Hide(kAnimationSeconds, 0, closed);
   } else {
     closed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   // The screens' animations and the delay before the menu builds itself.
   static constexpr float kAnimationSeconds = 0.18f;
   static constexpr float kBuildDelaySeconds = 0.1f;
+  // Closing the rate-us pop-up: the card shrinks in this time, the pop-up closes after the other.
+  static constexpr float kRateUsShrinkSeconds = 0.3f;
+  static constexpr float kRateUsCloseAfterSeconds = 0.2f;
   static constexpr int kAllClearedFrom = 99;
   static constexpr int kCareerLevels = 100;
   static constexpr int kEndlessUnlockAt = 5;
@@ -75,10 +79,11 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   Ref<Text> timeTrialPointsText;
   Ref<GameObject> rateUsPopup;
   Ref<GameObject> rateUsEntry;
+  Ref<GameObject> rateUsCard;
   Ref<Text> cashText;
   Ref<Text> gemText;
-  Ref<PanelFade> noticePanel;
-  Ref<PanelFade> noticeBackdrop;
+  std::unique_ptr<PanelFade> noticePanel;
+  std::unique_ptr<PanelFade> noticeBackdrop;
   Ref<SoundEffectsPlayer> soundHost;
   Ref<UILevelDatainfo> levelDataInfo;
   Ref<MenuManagerConnector> menuManagerConnector;
@@ -105,6 +110,8 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   void RefreshTimeOfDayButtons();
   void RefreshUpgradeHint() {}
   void Touch() {}
+  // Once the player has rated the game, the rate-us pop-up and its entry stay hidden.
+  void HideRateUsOnceRated();
   bool IsBuilt() const { return built_; }
   // The menu takes input: built, not covered by the loading panel, no load requested.
   bool IsInteractive() const;
@@ -143,6 +150,7 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   void ShowLevelTexts(const std::array<std::string, 5>&) override {}
   void ShowPlayerStats(const std::array<int, 7>&, bool) override {}
   void ShowRecords(const std::array<int, 8>&) override {}
+  void ShowExtraPrices(const std::array<int, 8>&) override {}
   bool IsCarOwned() const override { return false; }
   void ShowCash(int amount, bool log, bool count, float duration) override;
   void ShowGold(int amount, bool flag, bool count, float duration) override;
@@ -163,10 +171,12 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
   Routine BuildMenu();
+  Routine CloseRateUs();
   Routine CountCoins(float amount);
   Routine PlayModeUnlockAnimation(int button);
   void CloseCurrentScreen();

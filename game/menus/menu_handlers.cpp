@@ -86,6 +86,17 @@ void RegisterMenuHandlers() {
   HandlerRegistry::Register<A>(kNav, "Menu", &A::Menu);
   HandlerRegistry::Register<A>(kNav, "OpenDailyRewards", &A::OpenDailyRewards);
   HandlerRegistry::Register<A>(kNav, "CloseDailyRewards", &A::CloseDailyRewards);
+  RegisterInt<A>(kNav, "OpenTab", &A::OpenTab);
+  HandlerRegistry::Register<A>(kNav, "CloseTab", &A::CloseTab);
+  HandlerRegistry::Register<A>(kNav, "OpenNitroShop", &A::OpenNitroShop);
+  HandlerRegistry::Register<A>(kNav, "CloseNitroShop", &A::CloseNitroShop);
+  HandlerRegistry::Register(kNav, "SettingAndRewards",
+                            [](Component& target, std::string_view argument) {
+                              static_cast<A&>(target).SettingAndRewards(argument == "true");
+                            });
+  HandlerRegistry::Register(kNav, "FromGarage", [](Component& target, std::string_view argument) {
+    static_cast<A&>(target).FromGarage(argument == "true");
+  });
 
   using Q = QualityManager;
   HandlerRegistry::Register<Q>("QualityManager", "ChangeQuality", &Q::ChangeQuality);

@@ -15,7 +15,6 @@ inline constexpr std::string_view kEndlessUnlockShownKey = "menu.key.endlessUnlo
 inline constexpr std::string_view kTimedUnlockShownKey = "menu.key.timedUnlockShown";
 inline constexpr std::string_view kEveningSeenKey = "menu.key.eveningSeen";
 inline constexpr std::string_view kMidnightSeenKey = "menu.key.midnightSeen";
-inline constexpr std::string_view kRatedKey = "menu.key.rated";
 inline constexpr std::string_view kChosenLevelRatingKey = "menu.key.chosenLevelRating";
 inline constexpr std::string_view kSelectedLevelNumberKey = "menu.key.selectedLevelNumber";
 inline constexpr std::string_view kShownCashKey = "menu.key.shownCash";
@@ -24,6 +23,9 @@ inline constexpr std::string_view kShownObjectiveKey = "menu.key.shownObjective"
 inline constexpr std::string_view kQualityKey = "menu.key.quality";
 inline constexpr std::string_view kQualityDetectedKey = "menu.key.qualityDetected";
 inline constexpr std::string_view kPercentSuffix = "menu.percentSuffix";
+inline constexpr std::string_view kMusicMutedKey = "menu.key.musicMuted";
+inline constexpr std::string_view kFrameRateTitle = "menu.frameRateTitle";
+inline constexpr std::string_view kFrameRateSuffix = "menu.frameRateSuffix";
 
 inline constexpr std::string_view kLevelLabelPrefix = "menu.levelLabelPrefix";
 inline constexpr std::string_view kLevelEventPrefix = "menu.levelEventPrefix";

@@ -66,6 +66,8 @@ class MenuView {
   virtual void ShowLevelTexts(const std::array<std::string, 5>& texts) = 0;
   virtual void ShowPlayerStats(const std::array<int, 7>& stats, bool flag) = 0;
   virtual void ShowRecords(const std::array<int, 8>& records) = 0;
+  // The prices of the eight extras, in coins.
+  virtual void ShowExtraPrices(const std::array<int, 8>& prices) = 0;
   virtual bool IsCarOwned() const = 0;
   virtual void ShowCash(int amount, bool log, bool count, float duration) = 0;
   virtual void ShowGold(int amount, bool flag, bool count, float duration) = 0;

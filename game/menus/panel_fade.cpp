@@ -1,93 +1,93 @@
 #include "game/menus/panel_fade.hpp"
 
-#include <algorithm>
 #include <utility>
 
-#include "engine/time/time.hpp"
 #include "engine/ui/canvas_group.hpp"
 
 namespace vex {
+namespace {
+
+float AlphaOf(const GameObject* panel) {
+  const CanvasGroup* group = panel ? panel->GetComponent<CanvasGroup>() : nullptr;
+  return group ? group->Alpha() : 1.f;
+}
+
+}  // namespace
+
+PanelFade::PanelFade(GameObject* panel) : PanelFade(panel, kUnset, kUnset, 0) {}
+
+PanelFade::PanelFade(GameObject* panel, float hiddenAlpha)
+    : PanelFade(panel, kUnset, kUnset, hiddenAlpha) {}
+
+PanelFade::PanelFade(GameObject* panel, float duration, float delay)
+    : PanelFade(panel, duration, delay, 0) {}
+
+PanelFade::PanelFade(GameObject* panel, float duration, float delay, float hiddenAlpha)
+    : panel_(panel),
+      duration_(duration),
+      delay_(delay),
+      hiddenAlpha_(hiddenAlpha),
+      shownAlpha_(AlphaOf(panel)) {}
 
 bool PanelFade::IsShown() const {
-  const GameObject* object = panel.Get();
-  return object && object->IsActiveSelf() && state_ != State::FadingOut;
+  const GameObject* panel = panel_.Get();
+  return panel && panel->IsActiveInHierarchy() && state_ != State::FadingOut;
+}
+
+float PanelFade::CurrentAlpha() const {
+  return AlphaOf(panel_.Get());
 }
 
 void PanelFade::Show(float duration, float delay, Done onDone) {
+  GameObject* panel = panel_.Get();
   if (!panel) return;
   if (IsShown()) {
     if (state_ != State::FadingIn && onDone) onDone();
     return;
   }
   // A fade-out still running is turned round from where it stands.
+  const float from = state_ == State::FadingOut ? CurrentAlpha() : hiddenAlpha_;
   panel->SetActive(true);
-  Begin(State::FadingIn, duration, delay, std::move(onDone));
+  state_ = State::FadingIn;
+  fadeOut_.Stop();
+  fadeIn_.Start(panel, from, shownAlpha_, duration, delay, [this, done = std::move(onDone)] {
+    state_ = State::Idle;
+    if (done) done();
+  });
 }
 
 void PanelFade::Hide(float duration, float delay, Done onDone) {
+  GameObject* panel = panel_.Get();
   if (!panel) return;
-  if (!panel->IsActiveSelf()) {
+  if (!panel->IsActiveInHierarchy()) {
     if (onDone) onDone();
     return;
   }
   if (state_ == State::FadingOut) return;
-  Begin(State::FadingOut, duration, delay, std::move(onDone));
+  const float from = state_ == State::FadingIn ? CurrentAlpha() : shownAlpha_;
+  state_ = State::FadingOut;
+  fadeIn_.Stop();
+  fadeOut_.Start(panel, from, hiddenAlpha_, duration, delay, [this, done = std::move(onDone)] {
+    state_ = State::Idle;
+    if (GameObject* shown = panel_.Get()) shown->SetActive(false);
+    if (done) done();
+  });
+}
+
+void PanelFade::ShowDefault(Done onDone) {
+  Show(duration_, delay_, std::move(onDone));
 }
 
 void PanelFade::SetVisible(bool visible) {
+  fadeIn_.Stop();
+  fadeOut_.Stop();
   state_ = State::Idle;
-  onDone_ = nullptr;
+  GameObject* panel = panel_.Get();
   if (!panel) return;
   panel->SetActive(visible);
-  SetAlpha(visible ? shownAlpha : hiddenAlpha);
-}
-
-void PanelFade::Begin(State state, float duration, float delay, Done onDone) {
-  const bool turning = state_ != State::Idle;
   CanvasGroup* group = panel->GetComponent<CanvasGroup>();
-  from_ = turning && group ? group->Alpha() : (state == State::FadingIn ? hiddenAlpha : shownAlpha);
-  to_ = state == State::FadingIn ? shownAlpha : hiddenAlpha;
-  state_ = state;
-  duration_ = std::max(0.f, duration);
-  delayLeft_ = std::max(0.f, delay);
-  elapsed_ = 0;
-  onDone_ = std::move(onDone);
-  SetAlpha(from_);
-  if (duration_ <= 0 && delayLeft_ <= 0) Finish();
-}
-
-void PanelFade::Update() {
-  if (state_ == State::Idle) return;
-  float step = Time::UnscaledDeltaTime();
-  if (delayLeft_ > 0) {
-    const float used = std::min(step, delayLeft_);
-    delayLeft_ -= used;
-    step -= used;
-    if (delayLeft_ > 0) return;
-  }
-  elapsed_ += step;
-  if (elapsed_ >= duration_) {
-    Finish();
-    return;
-  }
-  SetAlpha(from_ + (to_ - from_) * (elapsed_ / duration_));
-}
-
-void PanelFade::Finish() {
-  SetAlpha(to_);
-  if (state_ == State::FadingOut && panel) panel->SetActive(false);
-  state_ = State::Idle;
-  Done done = std::move(onDone_);
-  onDone_ = nullptr;
-  if (done) done();
-}
-
-void PanelFade::SetAlpha(float alpha) {
-  GameObject* object = panel.Get();
-  if (!object) return;
-  CanvasGroup* group = object->GetComponent<CanvasGroup>();
-  if (!group) group = object->AddComponent<CanvasGroup>();
-  group->SetAlpha(alpha);
+  if (!group) group = panel->AddComponent<CanvasGroup>();
+  group->SetAlpha(visible ? shownAlpha_ : hiddenAlpha_);
 }
 
 }  // namespace vex

@@ -2,51 +2,53 @@
 
 #include <functional>
 
-#include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "game/menus/value_tween.hpp"
 
 namespace vex {
 
 // Fades a panel in and out through its canvas group, in real time (menus fade while the game is
-// frozen). It lives on an object that stays active, so it keeps running while its panel is
-// hidden. A show during a fade-out turns the fade round and ends shown; "shown" means active
-// and not fading out, so a show is never swallowed by a hide still running.
-class PanelFade : public Behaviour {
+// frozen), between a hidden alpha and the alpha the panel had when the fade was made. "Shown"
+// means active with its parents and not fading out, so a show during a fade-out turns the fade
+// round from where it stands and ends shown: a show is never swallowed by a hide still running.
+// A second show while one runs is ignored, and so is a second hide. Lives as long as the screen
+// that owns the panel; a missing panel does nothing and calls nothing back.
+class PanelFade {
  public:
   using Done = std::function<void()>;
 
-  static constexpr float kDefaultDuration = 0.18f;
+  // Durations and delays below the shortest tween: the alpha is set at once.
+  static constexpr float kUnset = -1;
 
-  // Set in the scene: the panel (a canvas group is added when it has none) and its two alphas.
-  Ref<GameObject> panel;
-  float shownAlpha = 1;
-  float hiddenAlpha = 0;
+  explicit PanelFade(GameObject* panel);
+  PanelFade(GameObject* panel, float hiddenAlpha);
+  PanelFade(GameObject* panel, float duration, float delay);
+  PanelFade(GameObject* panel, float duration, float delay, float hiddenAlpha);
+  PanelFade(const PanelFade&) = delete;
+  PanelFade& operator=(const PanelFade&) = delete;
 
-  // A missing panel does nothing and calls nothing back.
   void Show(float duration, float delay, Done onDone);
   void Hide(float duration, float delay, Done onDone);
+  // With the default duration and delay.
+  void ShowDefault(Done onDone);
   // At once, stopping any fade.
   void SetVisible(bool visible);
   bool IsShown() const;
   bool IsBusy() const { return state_ != State::Idle; }
 
- protected:
-  void Update() override;
-
  private:
   enum class State { Idle, FadingIn, FadingOut };
-  void Begin(State state, float duration, float delay, Done onDone);
-  void Finish();
-  void SetAlpha(float alpha);
+  float CurrentAlpha() const;
 
+  Ref<GameObject> panel_;
+  float duration_;
+  float delay_;
+  float hiddenAlpha_;
+  float shownAlpha_;
   State state_ = State::Idle;
-  float from_ = 0;
-  float to_ = 0;
-  float duration_ = 0;
-  float delayLeft_ = 0;
-  float elapsed_ = 0;
-  Done onDone_;
+  ValueTween fadeIn_;
+  ValueTween fadeOut_;
 };
 
 }  // namespace vex

@@ -16,6 +16,12 @@ void RegisterPauseTexts() {
       {kBloodKey, "vr_blood"},
       {kMirrorsKey, "vr_mirrors"},
       {kPercentSuffix, "%"},
+      {kControlChosenKey, "vr_controlChosen"},
+      {kControlNotChosen, "none"},
+      {kControlChosen, "chosen"},
+      {kCareerResult, "LEVEL COMPLETE"},
+      {kOtherModesResult, "RUN COMPLETE"},
+      {kRewardSuffix, " CASH"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);
 }

@@ -15,6 +15,12 @@ inline constexpr std::string_view kAutomaticThrottleKey = "key.automaticThrottle
 inline constexpr std::string_view kBloodKey = "key.bloodSwitch";
 inline constexpr std::string_view kMirrorsKey = "key.mirrorsSwitch";
 inline constexpr std::string_view kPercentSuffix = "pause.percentSuffix";
+inline constexpr std::string_view kControlChosenKey = "key.controlChosen";
+inline constexpr std::string_view kControlNotChosen = "pause.controlNotChosen";
+inline constexpr std::string_view kControlChosen = "pause.controlChosen";
+inline constexpr std::string_view kCareerResult = "result.career";
+inline constexpr std::string_view kOtherModesResult = "result.otherModes";
+inline constexpr std::string_view kRewardSuffix = "result.rewardSuffix";
 
 }  // namespace PauseTexts
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/scenes/scene_catalog.hpp"
+#include "engine/anim/tweens.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/scene.hpp"
@@ -18,6 +19,7 @@
 #include "engine/services/local_date_time.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
@@ -27,14 +29,18 @@
 #include "game/garage/garage_texts.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/loading_screen_manager.hpp"
+#include "game/menus/menu_popup_a.hpp"
+#include "game/menus/menu_popup_b.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/pause_manager.hpp"
 #include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
+#include "game/menus/ui_animation_manager.hpp"
 #include "game/race/car/car_prefabs.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/results/completion_marks.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -67,8 +73,19 @@ class HomeMenuScene : public ::testing::Test {
   }
   static HomeManager& Home() { return *HomeManager::Instance(); }
 
-  // Presses and lifts a finger on the shown button of that name; false when none is shown.
+  // Steps until no panel is moving: the menu's blocker is down and its tweens have ended.
+  void Settle() {
+    const auto* nav = FindObjectOfType<UIAnimationManager>();
+    for (int frame = 0; frame < 120; ++frame) {
+      if (!(nav && nav->IsInputBlocked()) && Tweens::ActiveCount() == 0) return;
+      runtime_.Step();
+    }
+  }
+
+  // Once the menu has settled, presses and lifts a finger on the shown button of that name;
+  // false when none is shown.
   bool Tap(std::string_view name) {
+    Settle();
     for (Button* button : FindObjectsOfType<Button>()) {
       if (button->GetGameObject().GetName() != name) continue;
       const Vector2 at = RectTransform::Of(button->GetGameObject())->ScreenPosition();
@@ -253,6 +270,89 @@ TEST_F(HomeMenuScene, TheSettingsScreenUnpacksTheStoredControllerMode) {
   }
 }
 
+// Panels come in behind the input blocker: the mode buttons pop in one by one, and a tap while
+// they do reaches nothing.
+TEST_F(HomeMenuScene, PanelsChangeBehindTheInputBlocker) {
+  OpenMenu();
+  const auto& nav = *FindObjectOfType<UIAnimationManager>();
+  const Vector3 home = nav.modeSelectPanel->GetTransform().GetPosition();
+  ASSERT_TRUE(Tap("PlayButton"));
+  EXPECT_TRUE(nav.IsInputBlocked());
+  const GameObject& career = *nav.modeSlots.at(0);
+  EXPECT_LT(CanvasGroup::CombinedAlpha(career), 1);
+  const Vector2 at = RectTransform::Of(career)->ScreenPosition();
+  InputFeed::TouchDown(0, at);
+  runtime_.Step();
+  InputFeed::TouchUp(0, at);
+  runtime_.Step();
+  EXPECT_FALSE(nav.dayNightSelectPanel->IsActiveSelf()) << "the blocker took the tap";
+  Settle();
+  EXPECT_FLOAT_EQ(CanvasGroup::CombinedAlpha(career), 1);
+  EXPECT_EQ(nav.modeSlots.size(), 3u);
+
+  ASSERT_TRUE(Tap("Back"));
+  Settle();
+  EXPECT_FALSE(nav.modeSelectPanel->IsActiveSelf());
+  EXPECT_EQ(nav.modeSelectPanel->GetTransform().GetPosition(), home) << "back where it was";
+
+  // The settings slide in over the blocker and out again.
+  ASSERT_TRUE(Tap("SettingsButton"));
+  Settle();
+  EXPECT_FLOAT_EQ(RectTransform::Of(*nav.settingPanel)->AnchoredPosition().x, 0);
+  EXPECT_TRUE(nav.IsInputBlocked()) << "under the open panel";
+  EXPECT_FALSE(nav.tabButtons[0]->IsInteractable()) << "the open tab";
+  ASSERT_TRUE(Tap("TabCONTROLS"));
+  EXPECT_TRUE(nav.tabButtons[0]->IsInteractable());
+  EXPECT_FALSE(nav.tabButtons[1]->IsInteractable());
+  EXPECT_EQ(nav.tabTitleTexts[1]->GetColor(), nav.tabTitleTextOnColor);
+  ASSERT_TRUE(Tap("Close"));
+  runtime_.RunSeconds(UIAnimationManager::kSettingsCloseSeconds);
+  EXPECT_FALSE(nav.settingPanel->IsActiveSelf());
+  EXPECT_FALSE(nav.IsInputBlocked());
+}
+
+TEST_F(HomeMenuScene, PopupsCloseWithTheBackKeyAndARatingRetiresTheRateUsEntry) {
+  OpenMenu();
+  auto pressBack = [&] {
+    InputFeed::KeyDown(KeyCode::Escape);
+    runtime_.Step();
+    InputFeed::KeyUp(KeyCode::Escape);
+    Settle();
+  };
+  MenuPopupB& rateUs = *MenuPopupB::Find();
+  ASSERT_TRUE(Tap("RateUsButton"));
+  EXPECT_TRUE(rateUs.IsShowing());
+  ASSERT_TRUE(Tap("RateLater"));
+  Settle();
+  EXPECT_FALSE(rateUs.IsShowing());
+  EXPECT_FALSE(Home().rateUsPopup->IsActiveSelf());
+
+  // The back key closes the message pop-up first, then the rate-us pop-up.
+  MenuPopupA& message = *MenuPopupA::Find();
+  int closed = 0;
+  ASSERT_TRUE(Tap("RateUsButton"));
+  message.ShowOneButton("", "", "OK", nullptr, [&] { ++closed; });
+  Settle();
+  pressBack();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(message.IsShowing());
+  EXPECT_TRUE(rateUs.IsShowing());
+  pressBack();
+  EXPECT_FALSE(rateUs.IsShowing());
+  EXPECT_TRUE(Home().rateUsEntry->IsActiveSelf()) << "not rated yet";
+
+  // Rating thanks the player on the second page; once closed, the entry is gone for good.
+  ASSERT_TRUE(Tap("RateUsButton"));
+  ASSERT_TRUE(Tap("RateNow"));
+  EXPECT_EQ(CompletionMarks::HasRated(), 1);
+  ASSERT_TRUE(Tap("ThanksClose"));
+  Settle();
+  EXPECT_FALSE(rateUs.IsShowing());
+  EXPECT_FALSE(Home().rateUsEntry->IsActiveSelf());
+  OpenMenu();
+  EXPECT_FALSE(Home().rateUsEntry->IsActiveSelf());
+}
+
 TEST(QualityDetection, MemoryPicksTheFirstQuality) {
   struct Case {
     int memory;
@@ -264,10 +364,10 @@ TEST(QualityDetection, MemoryPicksTheFirstQuality) {
 }
 
 TEST_F(HomeMenuScene, QualityIsDetectedOnceThenStoredAndAppliedAsThePlayerPicksIt) {
+  Device::SetSystemMemorySize(8000);
   OpenMenu();
-  const int detected = QualityManager::DetectQuality(Device::SystemMemorySize(), 4000, 6101);
-  EXPECT_EQ(QualitySettings::GetQualityLevel(), detected + 2);
-  EXPECT_EQ(QualityManager::StoredQuality(), detected);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 3);
+  EXPECT_EQ(QualityManager::StoredQuality(), 1);
 
   ASSERT_TRUE(Tap("SettingsButton"));
   ASSERT_TRUE(Tap("TabADVANCED"));
@@ -287,6 +387,37 @@ TEST_F(HomeMenuScene, QualityIsDetectedOnceThenStoredAndAppliedAsThePlayerPicksI
   KeyValueStore::Instance().SetInt(Texts::Get(MenuTexts::kQualityKey), 7);
   OpenMenu();
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+}
+
+TEST_F(HomeMenuScene, ALowMemoryPhoneGetsItsOwnQualityButtons) {
+  Device::SetSystemMemorySize(4000);
+  OpenMenu();
+  ASSERT_TRUE(Tap("SettingsButton"));
+  ASSERT_TRUE(Tap("TabADVANCED"));
+  EXPECT_FALSE(Tap("QualityLow"));
+  ASSERT_TRUE(Tap("QualityLowAlt"));
+  EXPECT_EQ(QualityManager::StoredQuality(), -1);
+  for (int frame = 0; frame < 150; ++frame) runtime_.Step();  // the loading bar
+  EXPECT_TRUE(Tap("QualityMediumAlt"));
+  for (int frame = 0; frame < 150; ++frame) runtime_.Step();
+  EXPECT_TRUE(Tap("QualityHigh"));
+  EXPECT_EQ(QualityManager::StoredQuality(), 1);
+}
+
+TEST_F(HomeMenuScene, TheSettingsSoundButtonsAreStoredAndReachTheMenuSound) {
+  OpenMenu();
+  ASSERT_TRUE(Tap("SettingsButton"));
+  ASSERT_TRUE(Tap("MusicToggle"));
+  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(MenuTexts::kMusicMutedKey)), 1);
+  EXPECT_FLOAT_EQ(PlayerProgress::Instance().GetMusicLevel(), 0);
+  ASSERT_TRUE(Tap("SoundToggle"));
+  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(CarTexts::kSoundMutedKey)), 1);
+  EXPECT_FLOAT_EQ(PlayerProgress::Instance().GetSoundEffectLevel(), 0) << "the connector stored it";
+
+  // The next visit of the menu shows and applies the stored switches.
+  OpenMenu();
+  EXPECT_FLOAT_EQ(PlayerProgress::Instance().GetSoundEffectLevel(), 0);
+  EXPECT_FLOAT_EQ(PlayerProgress::Instance().GetMusicLevel(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/core/application.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object_queries.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/net/reachability.hpp"
 #include "engine/runtime/runtime.hpp"
@@ -16,6 +18,8 @@
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/consent_requester.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/menus/frame_rate_overlay.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -112,6 +116,17 @@ TEST_F(LaunchSceneTest, ALaunchKeepsSavedProgress) {
   Launch();
   ASSERT_GT(FramesToMenu(600), 0);
   EXPECT_EQ(KeyValueStore::Instance().GetInt("player.saved"), 7);
+}
+
+TEST_F(LaunchSceneTest, TheFrameRateWindowComesWhenTheSettingAsksAndStaysForTheMenu) {
+  Launch();
+  EXPECT_EQ(FindObjectOfType<FrameRateOverlay>(), nullptr);
+  PlayerProgress::Instance().SetShowFPS(true);
+  Launch();
+  ASSERT_NE(FindObjectOfType<FrameRateOverlay>(), nullptr);
+  ASSERT_GT(FramesToMenu(60 * 40), 0);
+  EXPECT_EQ(FindObjectsOfType<FrameRateOverlay>().size(), 1u);
+  EXPECT_FALSE(Log::IsSilenced()) << "a debug build keeps its log";
 }
 
 }  // namespace

@@ -92,6 +92,14 @@ TEST_F(WorkshopPanels, TheFirstDailyRewardIsClaimedByTouch) {
   EXPECT_EQ(daily->calendar.DayIndex(), 1);
   Run(3.f);
   EXPECT_FALSE(CalendarShown()) << "the flight closes the panel";
+  // Once the seventh day's car is owned, the calendar opened from the home panel shows its
+  // cash and gold instead.
+  CarRecord::Find(LevelCatalog::Instance().Cars()[DailyRewardCalendar::kCarRosterIndex])
+      ->SetOwned(true);
+  ASSERT_TRUE(Tap("DailyRewardButton"));
+  EXPECT_TRUE(CalendarShown());
+  EXPECT_FALSE(daily->carReward->IsActiveSelf());
+  EXPECT_TRUE(daily->coinAndGoldReward->IsActiveSelf());
 }
 
 // The garage's browser binds a car to the workshop; the touches then buy and upgrade it, and
@@ -99,6 +107,7 @@ TEST_F(WorkshopPanels, TheFirstDailyRewardIsClaimedByTouch) {
 TEST_F(WorkshopPanels, ACarIsBoughtAndUpgradedByTouchAndAdsPayIntoTheGarage) {
   Run(0.6f);
   FindObjectOfType<UIAnimationManager>()->CloseDailyRewards();
+  Run(0.3f);  // the calendar shrinks away behind the input blocker
   CarWorkShopUi* workshop = FindObjectOfType<CarWorkShopUi>();
   ASSERT_NE(workshop, nullptr);
   const std::string& name = LevelCatalog::Instance().Cars()[1];

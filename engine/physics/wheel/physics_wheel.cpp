@@ -15,9 +15,12 @@ float FiniteOrZero(float value) {
 
 }  // namespace
 
+const char* PhysicsWheel::WheelName() const {
+  return IsAttached() ? GetGameObject().GetName().c_str() : "";
+}
+
 void PhysicsWheel::SetSettings(const WheelSettings& settings) {
-  const char* name = IsAttached() ? GetGameObject().GetName().c_str() : "";
-  settings_ = WheelSettings::Checked(settings, settings_, name);
+  settings_ = WheelSettings::Checked(settings, settings_, WheelName());
 }
 
 void PhysicsWheel::SetMass(float mass) {
@@ -62,16 +65,20 @@ void PhysicsWheel::SetSuspensionSpring(const JointSpring& spring) {
   SetSettings(settings);
 }
 
+// Grip is reshaped every physics step by vehicle code: only the curve itself is checked, since
+// the rest of the set was checked when it was set.
 void PhysicsWheel::SetForwardFriction(const WheelFrictionCurve& curve) {
-  WheelSettings settings = settings_;
-  settings.forwardFriction = curve;
-  SetSettings(settings);
+  settings_.forwardFriction =
+      curve.IsUsable()
+          ? curve
+          : WheelSettings::CheckedCurve(curve, settings_.forwardFriction, "forward", WheelName());
 }
 
 void PhysicsWheel::SetSidewaysFriction(const WheelFrictionCurve& curve) {
-  WheelSettings settings = settings_;
-  settings.sidewaysFriction = curve;
-  SetSettings(settings);
+  settings_.sidewaysFriction =
+      curve.IsUsable()
+          ? curve
+          : WheelSettings::CheckedCurve(curve, settings_.sidewaysFriction, "sideways", WheelName());
 }
 
 void PhysicsWheel::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove) {

@@ -76,6 +76,8 @@ class PhysicsWheel : public Behaviour {
   Bounds GetBounds() const;
 
  private:
+  const char* WheelName() const;
+
   WheelSettings settings_;
   float motorTorque_ = 0.f;
   float brakeTorque_ = 0.f;

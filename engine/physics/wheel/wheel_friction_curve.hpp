@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 
 namespace vex {
 
@@ -12,6 +13,15 @@ struct WheelFrictionCurve {
   float asymptoteSlip = 0.8f;
   float asymptoteValue = 0.5f;
   float stiffness = 1.f;
+
+  // Numbers all, none negative (negative grip would push the tyre the way it slips).
+  bool IsUsable() const {
+    for (const float value :
+         {extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness}) {
+      if (!std::isfinite(value) || value < 0.f) return false;
+    }
+    return true;
+  }
 
   // Grip factor at a slip of either sign (the curve is symmetric), before stiffness.
   float Evaluate(float slip) const {

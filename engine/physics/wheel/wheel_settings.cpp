@@ -38,15 +38,16 @@ class SettingsCheck {
   // A curve of numbers that never gives negative grip (which would push the tyre the way it
   // slips).
   void Curve(const char* name, WheelFrictionCurve& curve, const WheelFrictionCurve& current) const {
+    if (curve.IsUsable()) return;
     const float values[] = {curve.extremumSlip, curve.extremumValue, curve.asymptoteSlip,
                             curve.asymptoteValue, curve.stiffness};
     for (const float value : values) {
       if (std::isfinite(value) && value >= 0.f) continue;
       Log::Warning("Wheel '{}': {} friction curve holds {}; keeping the last one", wheel_, name,
                    value);
-      curve = current;
-      return;
+      break;
     }
+    curve = current;
   }
 
  private:
@@ -79,6 +80,14 @@ WheelSettings WheelSettings::Checked(const WheelSettings& wanted, const WheelSet
   check.Range("sub-steps below", s.stepsBelow, 1, 100);
   check.Range("sub-steps above", s.stepsAbove, 1, 100);
   return s;
+}
+
+WheelFrictionCurve WheelSettings::CheckedCurve(const WheelFrictionCurve& wanted,
+                                               const WheelFrictionCurve& current, const char* name,
+                                               const char* wheel) {
+  WheelFrictionCurve curve = wanted;
+  SettingsCheck(wheel).Curve(name, curve, current);
+  return curve;
 }
 
 }  // namespace vex

@@ -31,6 +31,11 @@ struct WheelSettings {
   // one warning naming `wheel` and the setting.
   static WheelSettings Checked(const WheelSettings& wanted, const WheelSettings& current,
                                const char* wheel);
+  // One friction curve checked the same way, for callers that reshape grip every step and
+  // leave the rest of the set as it is. `name` tells the curve in the warning.
+  static WheelFrictionCurve CheckedCurve(const WheelFrictionCurve& wanted,
+                                         const WheelFrictionCurve& current, const char* name,
+                                         const char* wheel);
 };
 
 }  // namespace vex

@@ -10,6 +10,7 @@
 #include "game/data/data_texts.hpp"
 #include "game/data/menu/extras_shop.hpp"
 #include "game/data/menu/level_panel.hpp"
+#include "game/data/menu/menu_panels.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/menu/scene_loader.hpp"
 #include "game/data/menu/settings_view.hpp"
@@ -53,6 +54,9 @@ void MenuManagerConnector::Start() {
   Catalog().fullNitroNextRun = false;
   menuSound_ = FindObjectOfType<IMenuSound>();
   if (MenuView* view = HomeView()) {
+    if (IHomePanelAnimator* animator = FindObjectOfType<IHomePanelAnimator>()) {
+      animator->SetHomeView(*view);
+    }
     RefreshHomeView();
     SubscribeHomeView(*view);
   }
@@ -61,6 +65,15 @@ void MenuManagerConnector::Start() {
     InitializeSettingsView();
     SubscribeSettingsView(*settings);
   }
+  HandOverToPanels();
+}
+
+void MenuManagerConnector::HandOverToPanels() {
+  IGaragePanelController* garage = FindObjectOfType<IGaragePanelController>();
+  if (!garage) return;
+  garagePanel_ = garage;
+  garageRefreshSubscription_ = garage->AddRefreshRequested([this] { RefreshAll(); });
+  if (MenuView* view = HomeView()) garage->SetHomeView(*view);
 }
 
 void MenuManagerConnector::OnDestroy() {
@@ -74,6 +87,9 @@ void MenuManagerConnector::OnDestroy() {
     for (ListenerId id : settingsSubscriptions_) settings->RemoveHandler(id);
   }
   if (ILevelPanel* panel = levelPanel.Get()) panel->RemoveLevelChosen(levelChosenSubscription_);
+  if (IGaragePanelController* garage = garagePanel_.Get()) {
+    garage->RemoveRefreshRequested(garageRefreshSubscription_);
+  }
 }
 
 MenuView* MenuManagerConnector::HomeView() {
@@ -240,6 +256,7 @@ void MenuManagerConnector::RefreshHomeView() {
   const PlayerProgress& p = Progress();
   const LevelCatalog& catalog = Catalog();
   view->ShowRecords(ExtrasShop::StoredMarks());
+  view->ShowExtraPrices(ExtrasShop::kPrices);
   view->ShowRaceSetup(
       p.GetSelectedCar(), Index(catalog.CurrentTimeOfDay()), Index(catalog.CurrentLaneLayout()),
       Index(catalog.CurrentMode()), catalog.EnvironmentIndex(catalog.CurrentEnvironment()),
@@ -342,6 +359,9 @@ void MenuManagerConnector::RefreshAll() {
   RefreshHomeView();
   RefreshBestResults();
   InitializeSettingsView();
+  if (IGarageCarBrowser* browser = FindObjectOfType<IGarageCarBrowser>()) {
+    browser->ReloadSelectedCar();
+  }
   if (MenuView* view = HomeView()) view->SetScreen(MenuScreen::Home);
 }
 

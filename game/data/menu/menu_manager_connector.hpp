@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
+#include "game/data/menu/menu_panels.hpp"
 
 namespace vex {
 
@@ -20,7 +21,8 @@ class MenuView;
 // Stands between the home menu's screens and the player data: every choice on the home screen
 // and the settings screen becomes a change of the level catalog or of the stored settings, and
 // the current values are pushed back to the screens. The home view and the settings view sit on
-// the connector's own object; a missing view or level panel only skips what needs it.
+// the connector's own object; the menu's panel animator, garage panel controller and garage car
+// browser are found in the scene. A missing view, panel or garage part only skips what needs it.
 class MenuManagerConnector : public Behaviour {
  public:
   static constexpr int kTargetFrameRate = 60;
@@ -85,11 +87,14 @@ class MenuManagerConnector : public Behaviour {
   void SubscribeHomeView(MenuView& view);
   void SubscribeLevelPanel(ILevelPanel& panel);
   void SubscribeSettingsView(ISettingsView& view);
+  void HandOverToPanels();
   void BuildUpgradeHint(int requiredRating);
 
   Ref<MenuView> homeView_;
   Ref<ISettingsView> settingsView_;
   Ref<IMenuSound> menuSound_;
+  Ref<IGaragePanelController> garagePanel_;
+  ListenerId garageRefreshSubscription_;
   std::vector<void (MenuView::*)(ListenerId)> homeRemovals_;
   std::vector<ListenerId> homeSubscriptions_;
   std::vector<ListenerId> settingsSubscriptions_;

@@ -1,6 +1,8 @@
 #include "game/race/car/car_prefabs.hpp"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
@@ -15,6 +17,8 @@
 #include "engine/render/shapes.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/data/catalog/car_table.hpp"
+#include "game/driving_ui/car_light_change.hpp"
+#include "game/driving_ui/exhaust_fire.hpp"
 #include "game/race/car/car_tuning.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/car/player_drivetrain.hpp"
@@ -76,6 +80,50 @@ AudioSource* Sound(GameObject& holder, bool loop) {
   return source;
 }
 
+// The switched lamps: head and tail lamps lit through their own emission, a spot light ahead
+// with two beams, back lights and a lens flare at each headlamp.
+void AddLampSwitching(GameObject& car, GameObject& shell, const Vector3& size,
+                      const std::shared_ptr<Material>& lamp) {
+  const float halfLength = size.z / 2.0f;
+  Transform& body = shell.GetTransform();
+  auto tailLamp = Material::Create("Car/TailLamp", "tail lamp");
+  GameObject* tail = Child("TailLamps", body, Vector3(0.0f, 0.1f, -halfLength));
+  AddShape(*tail, PrimitiveMeshes::Box(Vector3(size.x * 0.8f, 0.1f, 0.02f)), tailLamp);
+  GameObject* head = Child("HeadLamps", body, Vector3(0.0f, 0.0f, halfLength + 0.01f));
+  AddShape(*head, PrimitiveMeshes::Box(Vector3(size.x * 0.7f, 0.08f, 0.02f)), lamp);
+  GameObject* spot = Child("SpotLight", body, Vector3(0.0f, 0.2f, halfLength));
+  Light* spotLight = spot->AddComponent<Light>();
+  spotLight->SetType(LightType::Spot);
+  auto* lights = car.AddComponent<VEX_CarLightChange>();
+  lights->tailRenderer = Ref<Renderer>(tail->GetComponent<MeshRenderer>());
+  lights->headRenderer = Ref<Renderer>(head->GetComponent<MeshRenderer>());
+  lights->spotLight = Ref<Light>(spotLight);
+  lights->beamA = Ref<GameObject>(Child("BeamLeft", body, Vector3(-0.6f, 0.0f, halfLength)));
+  lights->beamB = Ref<GameObject>(Child("BeamRight", body, Vector3(0.6f, 0.0f, halfLength)));
+  for (float x : {-0.6f, 0.6f}) {
+    GameObject* back = Child("BackLight", body, Vector3(x, 0.1f, -halfLength - 0.01f));
+    back->AddComponent<Light>()->SetColor(Color(1.0f, 0.1f, 0.05f, 1.0f));
+    back->SetActive(false);
+    lights->backLights.emplace_back(back);
+    GameObject* flare = Child("HeadFlare", body, Vector3(x, 0.0f, halfLength + 0.02f));
+    LensFlare* lens = flare->AddComponent<LensFlare>();
+    lens->SetBrightness(0.6f);
+    lights->flares.emplace_back(lens);
+  }
+}
+
+// The exhaust's light trails and flame while boosting, and its backfire flash.
+void AddExhaustFire(GameObject& exhaust) {
+  auto* fire = exhaust.AddComponent<VEXExhaustFire>();
+  for (auto [name, effect] : {std::pair{"Trails", &fire->trails}, std::pair{"Flame", &fire->boost},
+                              std::pair{"Backfire", &fire->flash}}) {
+    GameObject* part = Child(name, exhaust.GetTransform(), Vector3::Zero());
+    part->AddComponent<ParticleSystem>();
+    part->SetActive(false);
+    *effect = Ref<GameObject>(part);
+  }
+}
+
 }  // namespace
 
 const std::array<CarPrefabValues, CarPrefabs::kCarCount>& CarPrefabs::Values() {
@@ -123,7 +171,7 @@ void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
   // pivots that turn for steering and body motion. Hiding the body hides both.
   GameObject* anchors = Child("Anchors", root, Vector3::Zero());
   GameObject* bodyObject = Child("Body", root, Vector3::Zero());
-  Child("Exhaust", root, Vector3(0.4f, 0.3f, -halfLength));
+  GameObject* exhaust = Child("Exhaust", root, Vector3(0.4f, 0.3f, -halfLength));
   const Vector3 shellCentre(0.0f, r + size.y / 2.0f - 0.1f, 0.0f);
   GameObject* colliderObject = Child("Collider", bodyObject->GetTransform(), shellCentre);
   BoxCollider* collider = colliderObject->AddComponent<BoxCollider>();
@@ -230,6 +278,8 @@ void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
                            Color(1.0f, 0.85f, 0.6f, 1.0f)};
   lighting->headLight = Ref<Light>(light);
   lighting->lightIntensities = {0.5f, 1.5f, 2.5f};
+  AddLampSwitching(*car, *shell, size, lamp);
+  AddExhaustFire(*exhaust);
 
   // What each camera view shows.
   GameObject* outside = Child("OutsideParts", shell->GetTransform(), Vector3::Zero());

@@ -64,9 +64,13 @@ void CarAudio::HookUp() {
 void CarAudio::Step(float /*dt*/) {
   const CarPhysics* car = owner_.Get();
   speed_ = car ? std::abs(car->CurrentSpeed()) : 0.0f;
-  if (!enabled_) return;
-  EngineSound();
-  SurfaceSounds();
+  if (enabled_) {
+    EngineSound();
+    SurfaceSounds();
+  }
+  // The wheels report every step, heard or not: what a silent car collected must not roar out
+  // of the first step after the sound is switched on.
+  road_ = marking_ = gravel_ = SurfaceSums{};
 }
 
 void CarAudio::Keep(AudioSource* source, bool on) {
@@ -156,7 +160,6 @@ void CarAudio::SurfaceSounds() {
     }
     Keep(s, skid);
   }
-  road_ = marking_ = gravel_ = SurfaceSums{};
 }
 
 void CarAudio::PlayShift() {

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/math/mathf.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
@@ -23,11 +24,13 @@
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/physics_car/car_audio.hpp"
+#include "game/race/physics_car/car_debug_overlay.hpp"
 #include "game/race/physics_car/physics_car_texts.hpp"
 #include "game/race/physics_car/replay_recorder.hpp"
 #include "game/race/physics_car/wheel_set.hpp"
 #include "game/race/presentation/cockpit_animator.hpp"
 #include "game/race/presentation/follow_camera.hpp"
+#include "game/race/run/small_visuals.hpp"
 
 namespace vex {
 namespace {
@@ -46,6 +49,16 @@ constexpr float kThrottleLiftRate = 10.0f;
 
 bool InLevelTable(int level) {
   return level >= 0 && level <= 4;
+}
+
+// Quaternion::Euler(spin, yaw, 0) without the roll factor, which is the identity: a wheel mesh
+// turns four times a step and one sine and cosine fewer each time count.
+Quaternion SpinThenYaw(float spinDegrees, float yawDegrees) {
+  const float spinHalf = spinDegrees * Mathf::Deg2Rad * 0.5f;
+  const float yawHalf = yawDegrees * Mathf::Deg2Rad * 0.5f;
+  const Quaternion yaw{0.0f, std::sin(yawHalf), 0.0f, std::cos(yawHalf)};
+  const Quaternion spin{std::sin(spinHalf), 0.0f, 0.0f, std::cos(spinHalf)};
+  return yaw * spin;
 }
 
 }  // namespace
@@ -74,11 +87,7 @@ void CarPhysics::Awake() {
   cockpit_ = Ref<CockpitAnimator>(object.GetComponentInChildren<CockpitAnimator>(true));
   if (CarAudio* audio = audio_.Get(); audio && wheelSet_) {
     for (int i = 0; i < 4; ++i) {
-      if (CarWheel* wheel = wheelSet_->WheelAt(i)) {
-        wheel->slipEvent.Add(audio, [audio](int layer, float slip, float rpm) {
-          audio->OnWheelSlip(layer, slip, rpm);
-        });
-      }
+      if (CarWheel* wheel = wheelSet_->WheelAt(i)) wheel->audio = Ref<CarAudio>(audio);
     }
   }
   antiRoll_ = Ref<AntiRollBar>(object.GetComponent<AntiRollBar>());
@@ -460,6 +469,13 @@ void CarPhysics::UpdateBrakeLights(float dt) {
     brakeLight_ -= dt / 0.03f;
     material->SetFloat(property, brakeLight_);
   }
+  for (const Ref<LightFlare>* flare : {&brakeFlareLeft, &brakeFlareRight}) {
+    if (LightFlare* f = flare->Get()) f->SetLit(braking);
+  }
+}
+
+void CarPhysics::LateUpdate() {
+  if (showDebugOverlay) CarDebugOverlay::Draw(*this);
 }
 
 void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
@@ -517,8 +533,8 @@ void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
       yaw = (rearRight ? rearRight->GetSteerAngle() : 0.0f) + 180.0f;
     }
     if (Transform* mesh = meshes[i]->Get()) {
-      mesh->SetPosition(onGround ? rayHit.point + up * radius : centre - up * travel);
-      mesh->SetRotation(frame.GetRotation() * Quaternion::Euler(spinAngles_[i], yaw, 0.0f));
+      mesh->SetPositionAndRotation(onGround ? rayHit.point + up * radius : centre - up * travel,
+                                   frame.GetRotation() * SpinThenYaw(spinAngles_[i], yaw));
     }
     const bool left = i % 2 == 0;
     const float turn = replay ? spinRate * dt : collider->GetRpm() * 6.0f * dt;

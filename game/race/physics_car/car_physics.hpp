@@ -21,14 +21,15 @@
 #include "game/race/physics_car/throttle_lift_detector.hpp"
 #include "game/race/physics_car/wheel_set.hpp"
 #include "game/race/presentation/cockpit_animator.hpp"
+#include "game/race/run/small_visuals.hpp"
 
 namespace vex {
-
 
 // The physical car: a rigid body on four wheel colliders with an engine (idle and top rpm,
 // engine braking, rev limit), a gearbox (reverse, neutral, forward gears, optional automatic
 // choice), foot, extra and hand brakes, steering that tightens with speed, stability aids, the
-// suspension, anti-roll and upgrade levels, wheel meshes, brake lights and collision events.
+// suspension, anti-roll and upgrade levels, wheel meshes, brake lights and flares,
+// collision events and a debug overlay.
 // With a ReplayPlayer on the same object it is a replay copy: the player moves the body and this
 // component only turns the wheel meshes and feeds the wheels' replay slip.
 // Speeds are km/h, angles degrees.
@@ -84,12 +85,15 @@ class CarPhysics : public Behaviour {
   float Speed() const { return speed_; }
   float EngineRpm() const { return engineRpm_; }
   float EngineTorque() const { return engineTorque_; }
+  float InertiaTorque() const { return inertiaTorque_; }
+  float EngineBraking() const { return engineBraking_; }
   float ThrottleInput() const { return throttle_; }
   float BrakeInput() const { return brake_; }
   float DisplaySteerAngle() const { return displaySteer_; }
   float DistanceDriven() const { return distance_; }
   int CrashCount() const { return crashCount_; }
   float ExtraDamping() const { return extraDamping_; }
+  const WheelSet* Wheels() const { return wheelSet_.Get(); }
   float BaseAngularDamping() const { return baseDamping_; }
 
   // Editor fields.
@@ -125,9 +129,13 @@ class CarPhysics : public Behaviour {
   float finalDrive = 0.0f;
   bool rearWheelsDriven = false;
   bool frontWheelsDriven = false;
+  bool showDebugOverlay = false;
   bool liveTuning = false;
   std::shared_ptr<Material> brakeLightMaterial;
   float baseEmission = 0.0f;
+  // Switched with the brake light.
+  Ref<LightFlare> brakeFlareLeft;
+  Ref<LightFlare> brakeFlareRight;
   float baseTorque = 0.0f;
   float baseBrakeTorque = 0.0f;
   float baseSideStiffness = 0.0f;
@@ -145,6 +153,8 @@ class CarPhysics : public Behaviour {
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
+  // The debug overlay, drawn every frame while it is asked for.
+  void LateUpdate() override;
   void OnCollisionEnter(const Collision& collision) override;
 
  private:

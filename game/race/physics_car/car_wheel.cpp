@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
 #include "engine/time/time.hpp"
+#include "game/race/physics_car/car_audio.hpp"
 #include "game/race/physics_car/car_physics.hpp"
 #include "game/race/presentation/tyre_mark_mesh.hpp"
 
@@ -164,7 +165,7 @@ void CarWheel::UpdateFriction(float /*dt*/) {
 
     PlaceTyreMark(hit.point, hit.normal, MarksAllowedHere(), SlipAmount());
   }
-  slipEvent.Raise(grounded ? surface.layer : -1, SlipAmount(), WheelRpm());
+  ReportSlip(grounded ? surface.layer : -1, SlipAmount(), WheelRpm());
   wheel->SetMotorTorque(motorTorque * k);
   wheel->SetBrakeTorque(std::max(brakeTorque, handbrakeTorque));
   wheel->SetSteerAngle(steerAngle);
@@ -190,7 +191,13 @@ void CarWheel::UpdateReplay(float /*dt*/) {
     PlaceTyreMark(rayHit.point, rayHit.normal, MarksAllowedHere(),
                   std::abs(sideSlip) * replayMarkFactor);
   }
-  slipEvent.Raise(-1, std::abs(sideSlip), WheelRpm());
+  ReportSlip(-1, std::abs(sideSlip), WheelRpm());
+}
+
+void CarWheel::ReportSlip(int layer, float amount, float rpm) {
+  if (CarAudio* sound = audio.Get()) sound->OnWheelSlip(layer, amount, rpm);
+  // A raise takes locks and shared counts four times a step: only for someone listening.
+  if (slipEvent.ListenerCount() > 0) slipEvent.Raise(layer, amount, rpm);
 }
 
 void CarWheel::PlaceTyreMark(const Vector3& point, const Vector3& normal, bool allowed,

@@ -11,6 +11,7 @@
 
 namespace vex {
 
+class CarAudio;
 class CarPhysics;
 
 // One wheel of a physical car, on the object of its wheel collider. Every physics step it
@@ -64,6 +65,8 @@ class CarWheel : public Behaviour {
   float replaySideGain = 3.0f;
   float replaySideRatioGain = 22.0f;
   float replayMarkFactor = 0.5f;
+  // The car's sound, told of the slip below every step before any other listener.
+  Ref<CarAudio> audio;
   // (surface layer or -1 in the air, slip amount, wheel rpm), once per step.
   Event<int, float, float> slipEvent;
 
@@ -73,6 +76,7 @@ class CarWheel : public Behaviour {
  private:
   void TakeSurface(int layer);
   float SlipAmount() const;
+  void ReportSlip(int layer, float amount, float rpm);
   void PlaceTyreMark(const Vector3& point, const Vector3& normal, bool allowed, float amount);
   bool MarksAllowedHere() const;
 };

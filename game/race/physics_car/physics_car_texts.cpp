@@ -13,6 +13,19 @@ void RegisterPhysicsCarTexts() {
       {kRecordingHeader1, "distance"},
       {kRecordingHeader2, "interval"},
       {kRecordingHeader3, "reserved"},
+      {kOverlayEngineTorque, "Engine torque"},
+      {kOverlayInertiaTorque, "Inertia torque"},
+      {kOverlayEngineBraking, "Engine braking"},
+      {kOverlaySpeed, "Speed"},
+      {kOverlayFrontWheels, "Front wheels"},
+      {kOverlayRearWheels, "Rear wheels"},
+      {kOverlayRpm, "rpm"},
+      {kOverlayMotorTorque, "motor"},
+      {kOverlayBrakeTorque, "brake"},
+      {kOverlaySideSlip, "Side slip"},
+      {kOverlayForwardSlip, "Forward slip"},
+      {kOverlayGroundForce, "Rear ground force"},
+      {kOverlayPedals, "Gear and pedals"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);
 }

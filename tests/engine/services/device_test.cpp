@@ -23,7 +23,12 @@ TEST(Device, RecordsVibrationAndScreenSleepAndAnswersHostQueries) {
   EXPECT_EQ(Device::SleepTimeout(), Device::kSystemSleepSetting);
   Device::SetSleepTimeout(Device::kNeverSleep);
   EXPECT_EQ(Device::SleepTimeout(), Device::kNeverSleep);
-  EXPECT_GT(Device::SystemMemorySize(), 64);
+  const int host = Device::SystemMemorySize();
+  EXPECT_GT(host, 64);
+  Device::SetSystemMemorySize(4000);  // a phone's
+  EXPECT_EQ(Device::SystemMemorySize(), 4000);
+  Device::SetSystemMemorySize(std::nullopt);
+  EXPECT_EQ(Device::SystemMemorySize(), host);
   EXPECT_FALSE(Device::ApplicationVersion().empty());
   EXPECT_FALSE(Device::ApplicationIdentifier().empty());
   EXPECT_FALSE(Device::IsPhone());

@@ -3,11 +3,16 @@
 #include <vector>
 
 #include "engine/core/application.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/services/ad_overlay.hpp"
 #include "engine/services/banner_view.hpp"
 #include "engine/services/notification_permission.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "game/ads/ad_texts.hpp"
+#include "game/ads/ad_timer.hpp"
+#include "game/data/menu/scene_loader.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "tests/game/ads/ads_fixture.hpp"
@@ -77,6 +82,48 @@ TEST_F(AdHubTest, EndOfRunInterstitialsWaitForTheLevelCountAndSceneChangesHoldAc
   AdSettings::Current().Rule(PauseTo).enabled = false;
   EXPECT_FALSE(ads.ShowInterstitial(PauseTo));
   EXPECT_FALSE(AdAndAnalyticsManager::HoldSceneActivation);
+}
+
+// An interstitial that was loaded before it is asked for shows at once, with no wait overlay to
+// let the held scene go: the network lets it go itself, whether the ad then shows or fails.
+TEST_F(AdHubTest, AHeldSceneLoadGoesOnWhenAPreloadedInterstitialIsServed) {
+  constexpr int kMenuScene = 3;
+  SceneManager::Register(kMenuScene, Texts::Get(DataTexts::kMenuScene), [](Scene&) {});
+  AdAndAnalyticsManager& ads = StartedHub();
+  auto* loader = GameObject::Create("Loader")->AddComponent<SceneLoader>();  // kept across loads
+  for (const bool showFails : {false, true}) {
+    SCOPED_TRACE(showFails ? "the show fails" : "the ad shows");
+    GoTo(kRace);
+    AdServerSettings server = LocalAdServer::Instance().Settings();
+    server.showFails = showFails;
+    LocalAdServer::Instance().SetSettings(server);
+    network->LoadInterstitial(InterstitialKind::Default, "preload");
+    runtime.RunSeconds(0.3f);
+    ASSERT_TRUE(ads.ShowInterstitial(PauseTo));
+    EXPECT_EQ(AdTimer::instance, nullptr) << "a preloaded ad needs no wait overlay";
+    EXPECT_FALSE(AdAndAnalyticsManager::HoldSceneActivation);
+    loader->LoadMenu(nullptr, false);
+    EXPECT_TRUE(
+        runtime.RunUntil([] { return Scene::Active().GetBuildIndex() == kMenuScene; }, 300));
+    if (AdOverlay::IsShowing()) AdOverlay::PressClose();
+    runtime.RunSeconds(1.5f);
+  }
+}
+
+TEST_F(AdHubTest, TheAdNetworkStartsOnceHoweverOftenItIsAskedTo) {
+  int starts = 0;
+  const int sink = Log::AddSink([&starts](LogLevel, std::string_view line) {
+    if (line.find("starting the network") != std::string_view::npos) ++starts;
+  });
+  auto* ads = GameObject::Create("Network")->AddComponent<AdNetworkManager>();
+  ads->InitializeAds();
+  ads->InitializeAds();        // while the first start is under way
+  ads->InitializeAdNetwork();  // consent given: asks now, and again when consent answers
+  EXPECT_TRUE(runtime.RunUntil([] { return AdNetworkManager::_isInitialized; }, 120));
+  ads->InitializeAds();  // once started
+  runtime.RunSeconds(0.3f);
+  Log::RemoveSink(sink);
+  EXPECT_EQ(starts, 1);
 }
 
 TEST_F(AdHubTest, TheSplashCounterIsStoredSoEveryNthLaunchGetsTheSplash) {

@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "engine/time/time.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/driving_ui/analog_gauge.hpp"
+#include "game/driving_ui/driving_ui_handlers.hpp"
+#include "game/driving_ui/hud_channels.hpp"
 #include "game/driving_ui/hud_tuning.hpp"
+#include "game/driving_ui/output_n.hpp"
 #include "game/driving_ui/rmp_control.hpp"
 #include "game/driving_ui/speed_display.hpp"
+#include "game/driving_ui/ui_km_button.hpp"
+#include "game/menus/pause_manager.hpp"
 #include "tests/game/driving_ui/driving_ui_test.hpp"
 
 namespace vex {
@@ -98,6 +108,74 @@ TEST_F(GaugesTest, AGaugeWithAnEmptyRangeShowsItsMinimum) {
     gauge->Follow(3000.f);
   }
   EXPECT_FLOAT_EQ(bar->FillAmount(), 0.1f);
+}
+
+// The dial on the revs channel: the first value after enabling is taken at once, later ones
+// at most MaxSpeed per second of game time; the needle turns about its vertical axis.
+TEST_F(GaugesTest, TheAnalogDialFollowsItsChannelAtItsRate) {
+  RegisterDrivingUiHandlers();
+  GameObject* face = GameObject::Create("dial");
+  auto* dial = face->AddComponent<VEX_AnalogGauge>();
+  dial->needle = &GameObject::Create("needle")->GetTransform();
+  dial->maxValue = 8000.f;
+  dial->minAngle = 0.f;
+  dial->maxAngle = -240.f;
+  auto* receiver = face->AddComponent<OutputN>();
+  receiver->channel = HudChannel::ZERO;
+  receiver->componentName = "VEX_AnalogGauge";
+  receiver->PropertyName = "Value";
+  runtime.Step();
+  ASSERT_TRUE(receiver->IsBound());
+
+  HudChannels::GetOrCreate().PublishFloat(HudChannel::ZERO, 4000.f);
+  EXPECT_FLOAT_EQ(dial->ShownValue(), 4000.f);
+  EXPECT_NEAR(std::fmod(dial->needle->GetLocalEulerAngles().y + 360.f, 360.f), 240.f, 0.01f);
+  runtime.Step();
+  HudChannels::GetOrCreate().PublishFloat(HudChannel::ZERO, 8000.f);
+  EXPECT_NEAR(dial->ShownValue(), 4000.f + 9000.f * kFrame, 0.5f);
+  // Values beyond the range are clamped.
+  face->SetActive(false);
+  face->SetActive(true);
+  HudChannels::GetOrCreate().PublishFloat(HudChannel::ZERO, 20000.f);
+  EXPECT_FLOAT_EQ(dial->ShownValue(), 8000.f);
+}
+
+TEST_F(GaugesTest, UnitLabelsFollowTheUnitsSetting) {
+  struct Case {
+    bool speedUnits;
+    int units;
+    const char* shown;
+  };
+  const Case cases[] = {{true, 0, "KM/H"}, {true, 1, "MPH"}, {false, 0, "KM"}, {false, 1, "MI"}};
+  for (const Case& c : cases) {
+    PlayerProgress::Instance().SetUnits(0);
+    auto* label = GameObject::Create("unit")->AddComponent<UIKMButton>();
+    label->unitText = GameObject::Create("unit text")->AddComponent<Text>();
+    label->variant = c.speedUnits;
+    runtime.Step();
+    PlayerProgress::Instance().SetUnits(c.units);
+    PauseManager::unitsChanged.Raise();
+    EXPECT_EQ(label->unitText->GetText(), c.shown);
+    GameObject::Destroy(&label->GetGameObject());
+    runtime.Step();
+  }
+  // A destroyed label has left the event.
+  PauseManager::unitsChanged.Raise();
+}
+
+// The notice hides itself one real second after each showing, even in a paused run.
+TEST_F(GaugesTest, ANoticeHidesItselfASecondAfterEachShowing) {
+  GameObject* notice = GameObject::Create("notice");
+  notice->AddComponent<AutoHide>();
+  Time::SetTimeScale(0.00001f);
+  for (int showing = 0; showing < 2; ++showing) {
+    notice->SetActive(true);
+    for (int i = 0; i < 45; ++i) runtime.Step();
+    EXPECT_TRUE(notice->IsActiveSelf()) << showing;
+    for (int i = 0; i < 10; ++i) runtime.Step();
+    EXPECT_FALSE(notice->IsActiveSelf()) << showing;
+  }
+  Time::SetTimeScale(1.f);
 }
 
 }  // namespace

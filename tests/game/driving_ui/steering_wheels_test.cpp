@@ -8,6 +8,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/ui/pointer_event_data.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/driving_ui/centering_wheel.hpp"
 #include "game/driving_ui/input_manager.hpp"
 #include "tests/game/driving_ui/driving_ui_test.hpp"
 
@@ -110,6 +111,44 @@ TEST_F(SteeringWheelTest, TheDragWheelTurnedFullyLeftSteersFullyLeft) {
   controller->Step(kFrame);
   EXPECT_FLOAT_EQ(std::abs(controller->WheelAngle()), 90.f);
   EXPECT_FLOAT_EQ(std::abs(hub->SteerOutput()), 1.f);
+}
+
+// The centring wheel: its sensitivity factor from the stored sensitivity (a stored value out of
+// range reads as the default), a drag that turns it
+// within ±90 degrees, and the return to the centre at 300 degrees per second once released.
+TEST_F(SteeringWheelTest, TheCentringWheelReturnsToTheCentreOnceReleased) {
+  const std::pair<float, float> factors[] = {{0.f, 0.1f}, {1.f, 0.77f}, {1.2f, 0.42f}};
+  for (const auto& [sensitivity, factor] : factors) {
+    PlayerProgress::Instance().SetSensitivity(sensitivity);
+    auto* wheel = GameObject::Create("centring")->AddComponent<CenteringWheel>();
+    runtime.Step();
+    EXPECT_NEAR(wheel->SensitivityFactor(), factor, 1e-5f) << sensitivity;
+    GameObject::Destroy(&wheel->GetGameObject());
+    runtime.Step();
+  }
+  PlayerProgress::Instance().SetSensitivity(0.5f);
+  auto* wheel = GameObject::Create("centring")->AddComponent<CenteringWheel>();
+  runtime.Step();
+  PointerEventData drag = At({0.f, 0.f});
+  wheel->OnPointerDown(drag);
+  drag.delta = {-1000.f, 0.f};  // far to the left: held at the end stop
+  wheel->OnDrag(drag);
+  runtime.Step();
+  EXPECT_FLOAT_EQ(wheel->Angle(), 90.f);
+  EXPECT_FLOAT_EQ(hub->SteerOutput(), -1.f);
+  wheel->OnPointerUp(drag);
+  // 90 degrees at 300 per second: back in 0.3 s, and no further.
+  for (int i = 0; i < 14; ++i) runtime.Step();
+  EXPECT_GT(wheel->Angle(), 0.f);
+  for (int i = 0; i < 3; ++i) runtime.Step();
+  EXPECT_FLOAT_EQ(wheel->Angle(), 0.f);
+  EXPECT_FLOAT_EQ(hub->SteerOutput(), 0.f);
+  wheel->OnPress(true);
+  drag.delta = {50.f, 0.f};
+  wheel->OnDrag(drag);
+  wheel->Reset();
+  EXPECT_FLOAT_EQ(wheel->Angle(), 0.f);
+  EXPECT_FLOAT_EQ(hub->SteerOutput(), 0.f);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST_F(GarageLinksTest, TheDailyCarIsOwnedAndUnlockedWhenClaimed) {
   EXPECT_FALSE(calendar.FinalDayIsCar(garage));
   ReopenCopyOfStoreFile();
   EXPECT_TRUE(Record(DailyRewardCalendar::kCarRosterIndex).IsOwned());
+  EXPECT_EQ(DailyRewardCalendar().DayIndex(), 0) << "the car and the next day are written together";
 }
 
 }  // namespace

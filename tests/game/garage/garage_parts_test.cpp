@@ -73,9 +73,8 @@ TEST_F(GarageParts, TheSlotListSpansItsOuterSlotsAndKeepsTheLaterOfTwoWithOneCar
 TEST_F(GarageParts, TappingTheSelectedSlotDoesNotFadeTheMarkerInAgain) {
   auto* list = GameObject::Create("list")->AddComponent<CarSlotList>();
   GameObject* marker = GameObject::Create("marker");
-  auto* fade = GameObject::Create("fade")->AddComponent<PanelFade>();
-  fade->panel = Ref<GameObject>(marker);
-  list->selectionMarker = Ref<PanelFade>(fade);
+  list->selectionMarker = std::make_unique<PanelFade>(marker);
+  PanelFade* fade = list->selectionMarker.get();
   CarSlotItem& slot = AddSlot(*list, "A", 0, 0);
   list->OnSlotTapped(slot);
   runtime.RunSeconds(0.3f);

@@ -5,12 +5,14 @@
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/loading_screen_manager.hpp"
 #include "game/menus/menu_texts.hpp"
+#include "game/menus/value_tween.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
@@ -21,8 +23,6 @@ class PanelFadeTest : public ::testing::Test {
   PanelFadeTest() {
     panel = GameObject::Create("Panel");
     panel->SetActive(false);
-    fade = GameObject::Create("Animator")->AddComponent<PanelFade>();
-    fade->panel = panel;
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) runtime.Step();
@@ -31,17 +31,20 @@ class PanelFadeTest : public ::testing::Test {
 
   Runtime runtime{Runtime::Settings{.simulatedClock = true, .frameTime = 0.02f}};
   GameObject* panel = nullptr;
-  PanelFade* fade = nullptr;
 };
 
 TEST_F(PanelFadeTest, ShowDuringAHideTurnsItRoundAndEndsShown) {
-  fade->SetVisible(true);
+  PanelFade fade(panel);
+  fade.SetVisible(true);
   int hidden = 0;
   int shown = 0;
-  fade->Hide(0.2f, 0, [&] { ++hidden; });
+  fade.Hide(0.2f, 0, [&] { ++hidden; });
   Frames(4);
-  EXPECT_FALSE(fade->IsShown());
-  fade->Show(0.2f, 0, [&] { ++shown; });
+  EXPECT_FALSE(fade.IsShown());
+  const float turnedAt = Alpha();
+  EXPECT_LT(turnedAt, 1);
+  fade.Show(0.2f, 0, [&] { ++shown; });
+  EXPECT_FLOAT_EQ(Alpha(), turnedAt) << "from where it stands, no jump";
   Frames(15);
   EXPECT_TRUE(panel->IsActiveSelf());
   EXPECT_FLOAT_EQ(Alpha(), 1);
@@ -50,27 +53,98 @@ TEST_F(PanelFadeTest, ShowDuringAHideTurnsItRoundAndEndsShown) {
 }
 
 TEST_F(PanelFadeTest, CallsBackAtOnceWhenThereIsNothingToDo) {
+  PanelFade fade(panel);
   int done = 0;
-  fade->Hide(0.2f, 0, [&] { ++done; });  // already hidden
+  fade.Hide(0.2f, 0, [&] { ++done; });  // already hidden
   EXPECT_EQ(done, 1);
-  fade->Show(0, 0, [&] { ++done; });  // no length: shown at once
+  fade.Show(0, 0, [&] { ++done; });  // no length: shown at once
   EXPECT_EQ(done, 2);
   EXPECT_TRUE(panel->IsActiveSelf());
-  fade->Show(0.2f, 0, [&] { ++done; });  // already shown
+  fade.Show(0.2f, 0, [&] { ++done; });  // already shown
   EXPECT_EQ(done, 3);
-  fade->panel = nullptr;
-  fade->Show(0.2f, 0, [&] { ++done; });  // no panel: nothing, not even the call back
+  PanelFade missing(nullptr);
+  missing.Show(0.2f, 0, [&] { ++done; });  // no panel: nothing, not even the call back
+  missing.Hide(0.2f, 0, [&] { ++done; });
   EXPECT_EQ(done, 3);
 }
 
-TEST_F(PanelFadeTest, WaitsOutItsDelayInRealTime) {
+TEST_F(PanelFadeTest, FadesBetweenItsHiddenAlphaAndTheAlphaThePanelHad) {
+  panel->AddComponent<CanvasGroup>()->SetAlpha(0.6f);
+  PanelFade fade(panel, 0.2f);
   int done = 0;
-  fade->Show(0.1f, 0.1f, [&] { ++done; });
+  fade.Show(0.1f, 0.1f, [&] { ++done; });
+  EXPECT_FLOAT_EQ(Alpha(), 0.2f);
+  EXPECT_TRUE(fade.IsBusy());
+  fade.Show(0.1f, 0, [&] { ++done; });  // a second show while it runs is ignored
   Frames(3);
-  EXPECT_FLOAT_EQ(Alpha(), 0);
+  EXPECT_FLOAT_EQ(Alpha(), 0.2f) << "still waiting out its delay";
   Frames(10);
   EXPECT_EQ(done, 1);
-  EXPECT_FLOAT_EQ(Alpha(), 1);
+  EXPECT_FALSE(fade.IsBusy());
+  EXPECT_FLOAT_EQ(Alpha(), 0.6f);
+  fade.Hide(0.1f, 0, nullptr);
+  Frames(10);
+  EXPECT_FALSE(panel->IsActiveSelf());
+  EXPECT_FLOAT_EQ(Alpha(), 0.2f);
+}
+
+TEST_F(PanelFadeTest, FadesInRealTimeWhileTheGameIsFrozen) {
+  PanelFade fade(panel);
+  Time::SetTimeScale(0);
+  int done = 0;
+  fade.Show(0.1f, 0, [&] { ++done; });
+  Frames(8);
+  Time::SetTimeScale(1);
+  EXPECT_EQ(done, 1);
+}
+
+// A fade of no length waits out a delay longer than the shortest tween in real time, and does a
+// shorter one at once.
+TEST_F(PanelFadeTest, ShortFadesSetTheirEndAtOnceOrAfterTheirDelay) {
+  struct Case {
+    float delay;
+    int framesUntilDone;
+  };
+  for (const Case c : {Case{0.1f, 5}, Case{0.02f, 0}, Case{0.03f, 0}}) {
+    SCOPED_TRACE(c.delay);
+    ValueTween tween;
+    int done = 0;
+    tween.Start(panel, 0, 1, 0, c.delay, [&] { ++done; });
+    int frames = 0;
+    while (done == 0 && frames < 20) {
+      EXPECT_FLOAT_EQ(Alpha(), 0);
+      ++frames;
+      runtime.Step();
+    }
+    EXPECT_NEAR(frames, c.framesUntilDone, 1);
+    EXPECT_FLOAT_EQ(Alpha(), 1);
+    EXPECT_FALSE(tween.IsRunning());
+  }
+}
+
+TEST_F(PanelFadeTest, TweensAreNumberedAndAStoppedOneNeverCallsBack) {
+  const int first = ValueTween::NextId();
+  ValueTween tween;
+  int done = 0;
+  tween.Start(panel, 0, 1, 0.2f, 0, [&] { ++done; });
+  EXPECT_EQ(tween.Id(), first);
+  EXPECT_EQ(ValueTween::NextId(), first + 1);
+  Frames(3);
+  tween.Stop();
+  const float stoppedAt = Alpha();
+  Frames(20);
+  EXPECT_EQ(done, 0);
+  EXPECT_FLOAT_EQ(Alpha(), stoppedAt);
+  {
+    ValueTween gone;
+    gone.Start(panel, 0, 1, 0.2f, 0, [&] { ++done; });
+  }  // dropped with its owner: its tween ends without calling back
+  Frames(20);
+  EXPECT_EQ(done, 0);
+  ValueTween nothing;
+  nothing.Start(nullptr, 0, 1, 0.2f, 0, [&] { ++done; });
+  EXPECT_FALSE(nothing.IsRunning());
+  EXPECT_EQ(done, 0);
 }
 
 // The notice of the home menu: opening it is busy until it has faded in, a second open while
@@ -81,7 +155,8 @@ TEST_F(PanelFadeTest, NoticeStatesFollowTheFades) {
   RegisterDataTexts();
   RegisterMenuTexts();
   HomeManager* home = GameObject::Create("Home")->AddComponent<HomeManager>();
-  home->noticePanel = fade;
+  home->noticePanel = std::make_unique<PanelFade>(panel);
+  PanelFade& fade = *home->noticePanel;
   runtime.Step();
   home->OpenNotice("", 0, 1);
   EXPECT_EQ(home->GetScreen(), MenuScreen::Busy);
@@ -95,7 +170,7 @@ TEST_F(PanelFadeTest, NoticeStatesFollowTheFades) {
   Frames(2);
   home->OpenNotice("", 0, 1);  // during the close: the notice comes back
   Frames(12);
-  EXPECT_TRUE(fade->IsShown());
+  EXPECT_TRUE(fade.IsShown());
   EXPECT_EQ(home->GetScreen(), MenuScreen::Notice);
   home->CloseNotice();
   Frames(12);

@@ -314,6 +314,24 @@ TEST(WheelSettings, EachValueTheWheelCannotUseIsReplacedAndLoggedOnce) {
   wheel->SetSuspensionDistance(-1.f);
   EXPECT_EQ(wheel->GetSuspensionDistance(), 0.f);
   EXPECT_EQ(warnings.size(), 1u);
+  // The friction setters check only their own curve, as strictly: a bad curve keeps the last.
+  warnings.clear();
+  WheelFrictionCurve grip = wheel->GetSidewaysFriction();
+  grip.extremumValue = 2.f;
+  wheel->SetSidewaysFriction(grip);
+  EXPECT_EQ(wheel->GetSidewaysFriction().extremumValue, 2.f);
+  WheelFrictionCurve spoilt = grip;
+  spoilt.asymptoteValue = NAN;
+  wheel->SetSidewaysFriction(spoilt);
+  spoilt = wheel->GetForwardFriction();
+  spoilt.stiffness = -1.f;
+  wheel->SetForwardFriction(spoilt);
+  EXPECT_EQ(wheel->GetSidewaysFriction().extremumValue, 2.f);
+  EXPECT_EQ(wheel->GetSidewaysFriction().asymptoteValue, grip.asymptoteValue);
+  EXPECT_EQ(wheel->GetForwardFriction().stiffness, 1.f);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("Front left"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("forward"), std::string::npos) << warnings[1];
   Log::RemoveSink(sink);
 }
 

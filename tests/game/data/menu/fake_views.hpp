@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
 #include "game/data/menu/level_panel.hpp"
+#include "game/data/menu/menu_panels.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/menu/settings_view.hpp"
 #include "game/menus/menu_view.hpp"
@@ -84,6 +85,7 @@ class FakeMenuView : public Behaviour, public MenuView {
   void ShowLevelTexts(const std::array<std::string, 5>& texts) override { levelTexts = texts; }
   void ShowPlayerStats(const std::array<int, 7>&, bool) override {}
   void ShowRecords(const std::array<int, 8>& marks) override { records = marks; }
+  void ShowExtraPrices(const std::array<int, 8>& prices) override { extraPrices = prices; }
   bool IsCarOwned() const override { return false; }
   void ShowCash(int amount, bool, bool, float) override { cash.push_back(amount); }
   void ShowGold(int amount, bool, bool, float) override { gold.push_back(amount); }
@@ -117,6 +119,7 @@ class FakeMenuView : public Behaviour, public MenuView {
   Action selectionAction;
   std::array<std::string, 5> levelTexts;
   std::array<int, 8> records{};
+  std::array<int, 8> extraPrices{};
   std::vector<int> cash;
   std::vector<int> gold;
   std::array<int, 2> highScores{};
@@ -194,6 +197,28 @@ class FakeMenuSound : public Behaviour, public IMenuSound {
   int clicks = 0;
   float musicLevel = -1;
   float effectsLevel = -1;
+};
+
+// The menu's panel animator, the garage's panel controller and its car browser, recording
+// what the connector hands them.
+class FakeHomePanelAnimator : public Behaviour, public IHomePanelAnimator {
+ public:
+  void SetHomeView(MenuView& view) override { homeView = &view; }
+  MenuView* homeView = nullptr;
+};
+
+class FakeGaragePanel : public Behaviour, public IGaragePanelController, public IGarageCarBrowser {
+ public:
+  void SetHomeView(MenuView& view) override { homeView = &view; }
+  ListenerId AddRefreshRequested(std::function<void()> h) override {
+    return refresh.Add(std::move(h));
+  }
+  void RemoveRefreshRequested(ListenerId id) override { refresh.Remove(id); }
+  void ReloadSelectedCar() override { ++carsReloaded; }
+
+  MenuView* homeView = nullptr;
+  Event<> refresh;
+  int carsReloaded = 0;
 };
 
 }  // namespace vex::testing

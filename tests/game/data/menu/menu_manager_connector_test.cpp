@@ -24,6 +24,8 @@
 namespace vex {
 namespace {
 
+using testing::FakeGaragePanel;
+using testing::FakeHomePanelAnimator;
 using testing::FakeLevelPanel;
 using testing::FakeMenuSound;
 using testing::FakeMenuView;
@@ -46,6 +48,8 @@ class MenuManagerConnectorTest : public testing::DataTest {
     connector->levelPanel = panel;
     shop = menu->AddComponent<ExtrasShop>();
     shop->soundHost = sounds;
+    animator = GameObject::Create("panels")->AddComponent<FakeHomePanelAnimator>();
+    garage = GameObject::Create("garage")->AddComponent<FakeGaragePanel>();
     runtime.Step();  // Start
   }
 
@@ -59,6 +63,8 @@ class MenuManagerConnectorTest : public testing::DataTest {
   FakeSettingsView* settings = nullptr;
   MenuManagerConnector* connector = nullptr;
   ExtrasShop* shop = nullptr;
+  FakeHomePanelAnimator* animator = nullptr;
+  FakeGaragePanel* garage = nullptr;
 };
 
 TEST_F(MenuManagerConnectorTest, OpeningShowsTheStoredSelectionAndBalances) {
@@ -72,6 +78,26 @@ TEST_F(MenuManagerConnectorTest, OpeningShowsTheStoredSelectionAndBalances) {
   EXPECT_EQ(settings->values.controllerMode, 2);
   EXPECT_FLOAT_EQ(Time::TimeScale(), 1.2f);
   EXPECT_EQ(panel->fetched, 1);
+  EXPECT_EQ(view->extraPrices, ExtrasShop::kPrices);
+  EXPECT_EQ(view->extraPrices[7], 16000);
+}
+
+TEST_F(MenuManagerConnectorTest, ThePanelsGetTheHomeViewAndTheGarageRefreshesEveryScreen) {
+  EXPECT_EQ(animator->homeView, view);
+  EXPECT_EQ(garage->homeView, view);
+  Progress().SetCoins(777);
+  Progress().SetBestEndlessSingleLine(5);
+  connector->SetEndlessMode();
+  view->screen = MenuScreen::Busy;
+  garage->refresh.Raise();
+  EXPECT_EQ(view->cash.back(), 777);
+  EXPECT_EQ(view->highScores[0], 5);
+  EXPECT_EQ(settings->initialized, 2);
+  EXPECT_EQ(garage->carsReloaded, 1) << "the garage shows the selected car again";
+  EXPECT_EQ(view->screen, MenuScreen::Home);
+
+  Object::DestroyImmediate(connector);
+  EXPECT_EQ(garage->refresh.ListenerCount(), 0u);
 }
 
 TEST_F(MenuManagerConnectorTest, ModeChoicesSetTheTrafficOfRunsOutsideTheCareer) {

@@ -122,6 +122,21 @@ TEST_F(CarAudioTest, RollingAndSkidVolumesFollowTheSurfaceReports) {
   EXPECT_FALSE(a.layerA.source->IsPlaying());
 }
 
+TEST_F(CarAudioTest, WhatASilentCarsWheelsReportedIsNotHeardOnceTheSoundIsOn) {
+  CarAudio& a = Audio();
+  a.SetAudioEnabled(false);
+  StepAt(100);
+  for (int step = 0; step < 50; ++step) {
+    for (int w = 0; w < 4; ++w) a.OnWheelSlip(23, 10.0f, 0.0f);
+    a.Step(0.02f);
+  }
+  a.SetAudioEnabled(true);
+  for (int w = 0; w < 4; ++w) a.OnWheelSlip(24, 6.25f, 0.0f);
+  a.Step(0.02f);
+  EXPECT_NEAR(a.rollingMarking->Volume(), 0.25f + 0.25f + 100.0f / 250.0f, 0.01f);
+  EXPECT_FALSE(a.skidRoadAndGravel->IsPlaying()) << "the silent steps' road slip is gone";
+}
+
 TEST_F(CarAudioTest, TheSoundEffectLevelTakesEffectAtOnce) {
   CarAudio& a = Audio();
   PlayerProgress::Instance().SetSoundEffectLevel(0.5f);

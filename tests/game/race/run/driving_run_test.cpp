@@ -23,6 +23,8 @@
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
+#include "game/menus/pause_texts.hpp"
+#include "game/menus/vex_main_select_control.hpp"
 #include "game/menus/vibration_switch.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
@@ -59,6 +61,8 @@ class DrivingRunTest : public testing::DataTest {
     catalog.SetTrafficDensity(15.f);  // an endless run leaves its own density stored
     Time::SetTimeScale(1.f);          // and an ended run leaves the clock frozen
     PlayerProgress::Instance().SetSelectedCareerLevel(level);
+    RegisterPauseTexts();
+    VexMainSelectControl::MarkControlChosen();  // a returning player: no first-run choice
     EXPECT_TRUE(SceneManager::LoadSceneNow(2));
     GameObject::Create("Driver")->AddComponent<ScriptedDriver>();
     CoreManager* run = CoreManager::Find();

@@ -1,0 +1,47 @@
+#include "app/scenes/sound_toggles.hpp"
+
+#include "app/scenes/menu_widgets.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/menus/menu_texts.hpp"
+#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_control.hpp"
+#include "game/menus/sound_toggle_buttons.hpp"
+
+namespace vex {
+namespace {
+
+using namespace menu_widgets;
+
+template <class T>
+void AddToggle(GameObject& parent, const char* name, const char* label, const char* handler,
+               Vector2 at, Vector2 size, SettingsControl* settings, PauseManager* pause) {
+  Button* button = AddButton(name, parent, at, size, label, {});
+  GameObject& object = button->GetGameObject();
+  T* toggle = object.AddComponent<T>();
+  button->OnClick().Bind(*toggle, handler);
+  toggle->tintedImage = object.GetComponent<Image>();
+  toggle->onColor = kButtonColor;
+  toggle->offColor = kLockColor;
+  const Vector2 iconAt{size.x * 0.5f - 50, 0};
+  toggle->onIcon = AddText("OnIcon", object, iconAt, "ON", 28)->GetGameObject();
+  toggle->offIcon = AddText("OffIcon", object, iconAt, "OFF", 28)->GetGameObject();
+  toggle->settingsScreen = settings;
+  toggle->pauseScreen = pause;
+}
+
+}  // namespace
+
+void AddSoundToggles(GameObject& parent, Vector2 effectsAt, Vector2 musicAt, Vector2 size,
+                     SettingsControl* settings, PauseManager* pause) {
+  RegisterMenuTexts();  // the music switch's key, also in the driving scene
+  SoundToggleButtonBase::RegisterHandlers();
+  AddToggle<SoundToggleButton>(parent, "SoundToggle", "SOUND", "SoundOnClick", effectsAt, size,
+                               settings, pause);
+  AddToggle<MusicToggleButton>(parent, "MusicToggle", "MUSIC", "MusicOnClick", musicAt, size,
+                               settings, pause);
+}
+
+}  // namespace vex

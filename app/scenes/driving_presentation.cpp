@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "app/scenes/road_scenery.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/light.hpp"
@@ -142,13 +143,11 @@ void DressVergesForTimeOfDay(GameObject& segment) {
   static const std::shared_ptr<Material> day = SolidMaterial("GrassDay", {0.3f, 0.52f, 0.2f, 1});
   static const std::shared_ptr<Material> evening =
       SolidMaterial("GrassEvening", {0.42f, 0.42f, 0.2f, 1});
-  for (const char* side : {"VergeLeft", "VergeRight"}) {
-    Transform* verge = segment.GetTransform().Find(side);
-    if (!verge) continue;
-    auto* grass = verge->GetGameObject().AddComponent<VexMainGrassMaterial>();
-    grass->dayMat = day;
-    grass->eveningMat = evening;
-  }
+  Transform* verges = segment.GetTransform().Find(kRoadVergesName);
+  if (!verges) return;
+  auto* grass = verges->GetGameObject().AddComponent<VexMainGrassMaterial>();
+  grass->dayMat = day;
+  grass->eveningMat = evening;
 }
 
 }  // namespace vex

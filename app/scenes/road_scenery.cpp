@@ -1,5 +1,9 @@
 #include "app/scenes/road_scenery.hpp"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "app/scenes/driving_presentation.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
@@ -8,6 +12,7 @@
 #include "engine/physics/layer_mask.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/primitive_meshes.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/shapes.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
@@ -33,29 +38,38 @@ struct RoadLook {
   std::shared_ptr<Material> concrete = SolidMaterial("Concrete", {0.45f, 0.44f, 0.42f, 1.f});
 };
 
-void AddPiece(GameObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
-              std::shared_ptr<Material> material, const Vector3& at) {
+MeshRenderer& AddPiece(GameObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
+                       std::shared_ptr<Material> material, const Vector3& at) {
   GameObject* piece = GameObject::Create(name, &parent.GetTransform());
   piece->GetTransform().SetLocalPosition(at);
-  AddShape(*piece, std::move(mesh), std::move(material));
+  return AddShape(*piece, std::move(mesh), std::move(material));
 }
 
+// The segment's surface (asphalt and painted lines), its verges and, for an underpass, its roof
+// and walls: three renderers, however many pieces each has.
 void AddRoadLook(GameObject& segment, float length, bool underpass, const RoadLook& look) {
-  AddPiece(segment, "Asphalt", PrimitiveMeshes::Box({kRoadWidth, kSurfaceDepth, length}),
-           look.asphalt, {0.f, -kSurfaceDepth / 2.f, 0.f});
-  const auto line = PrimitiveMeshes::Box({kLineWidth, 0.02f, length});
-  for (float x : kLineXs) AddPiece(segment, "Line", line, look.line, {x, 0.01f, 0.f});
-  const auto verge = PrimitiveMeshes::Plane({kVergeWidth, length}, 4);
+  std::vector<PlacedMesh> surface{{PrimitiveMeshes::Box({kRoadWidth, kSurfaceDepth, length}),
+                                   {0.f, -kSurfaceDepth / 2.f, 0.f}}};
+  std::vector<std::shared_ptr<Material>> surfaceLooks{look.asphalt};
+  const std::shared_ptr<const Mesh> line = PrimitiveMeshes::Box({kLineWidth, 0.02f, length});
+  for (float x : kLineXs) {
+    surface.push_back({line, {x, 0.01f, 0.f}});
+    surfaceLooks.push_back(look.line);
+  }
+  AddPiece(segment, "Surface", CombineShapes(surface, false), look.asphalt, Vector3::Zero())
+      .SetSharedMaterials(std::move(surfaceLooks));
+  const std::shared_ptr<const Mesh> verge = PrimitiveMeshes::Plane({kVergeWidth, length}, 4);
   const float vergeX = (kRoadWidth + kVergeWidth) / 2.f;
-  AddPiece(segment, "VergeLeft", verge, look.verge, {-vergeX, -0.05f, 0.f});
-  AddPiece(segment, "VergeRight", verge, look.verge, {vergeX, -0.05f, 0.f});
+  const PlacedMesh verges[] = {{verge, {-vergeX, -0.05f, 0.f}}, {verge, {vergeX, -0.05f, 0.f}}};
+  AddPiece(segment, kRoadVergesName, CombineShapes(verges, true), look.verge, Vector3::Zero());
   if (!underpass) return;
-  AddPiece(segment, "Roof", PrimitiveMeshes::Box({kRoadWidth + 2.f, 0.6f, length}), look.concrete,
-           {0.f, 6.3f, 0.f});
-  const auto wall = PrimitiveMeshes::Box({0.6f, 6.f, length});
+  const std::shared_ptr<const Mesh> wall = PrimitiveMeshes::Box({0.6f, 6.f, length});
   const float wallX = kRoadWidth / 2.f + 0.7f;
-  AddPiece(segment, "WallLeft", wall, look.concrete, {-wallX, 3.f, 0.f});
-  AddPiece(segment, "WallRight", wall, look.concrete, {wallX, 3.f, 0.f});
+  const PlacedMesh shell[] = {
+      {PrimitiveMeshes::Box({kRoadWidth + 2.f, 0.6f, length}), {0.f, 6.3f, 0.f}},
+      {wall, {-wallX, 3.f, 0.f}},
+      {wall, {wallX, 3.f, 0.f}}};
+  AddPiece(segment, "Underpass", CombineShapes(shell, true), look.concrete, Vector3::Zero());
 }
 
 // A gate over the road: two posts and a banner in the marker's colour.

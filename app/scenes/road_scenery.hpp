@@ -13,4 +13,7 @@ void BuildRoadScenery(const RoadSet& set);
 // traffic's spawn distance ahead while keeping its stretch behind the car.
 float SegmentLengthOf(const RoadSet& set);
 
+// The child of every segment that draws its grass verges, dressed for the time of day.
+inline constexpr const char* kRoadVergesName = "Verges";
+
 }  // namespace vex

@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/primitive_meshes.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/shapes.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
@@ -54,33 +55,37 @@ struct TrafficLook {
   }
 };
 
-void AddPiece(GameObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
-              std::shared_ptr<Material> material, const Vector3& at) {
+MeshRenderer& AddPiece(GameObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
+                       std::shared_ptr<Material> material, const Vector3& at) {
   GameObject* piece = GameObject::Create(name, &parent.GetTransform());
   piece->GetTransform().SetLocalPosition(at);
-  AddShape(*piece, std::move(mesh), std::move(material));
+  return AddShape(*piece, std::move(mesh), std::move(material));
 }
 
-// The body's lower box, the cabin on it and four wheels, under the visual root that sways.
+// The body's lower box with the cabin on it, and the four wheels: two renderers under the visual
+// root that sways.
 void AddBodyLook(GameObject& visual, const CarShape& shape, int index, const TrafficLook& look) {
   const float wheelRadius = index < 5 ? 0.5f : 0.33f;
   const float lowerHeight = shape.height * (index < 5 ? 0.75f : 0.5f) - wheelRadius * 0.5f;
   const float lowerY = wheelRadius * 0.5f + lowerHeight / 2.f;
   const auto& paint = look.paints[static_cast<std::size_t>(index) % look.paints.size()];
-  AddPiece(visual, "Shell", PrimitiveMeshes::Box({shape.width, lowerHeight, shape.length}), paint,
-           {0.f, lowerY, 0.f});
   const float cabinHeight = shape.height - wheelRadius * 0.5f - lowerHeight;
   // Lorries and vans carry the cabin at the front; cars in the middle.
   const float cabinLength = index < 5 ? 2.f : shape.length * 0.5f;
   const float cabinZ = index < 5 ? shape.length / 2.f - cabinLength / 2.f : -0.2f;
-  AddPiece(visual, "Cabin", PrimitiveMeshes::Box({shape.width * 0.9f, cabinHeight, cabinLength}),
-           look.glass, {0.f, shape.height - cabinHeight / 2.f, cabinZ});
-  const auto wheel = PrimitiveMeshes::Wheel(wheelRadius, 0.25f);
+  const PlacedMesh body[] = {
+      {PrimitiveMeshes::Box({shape.width, lowerHeight, shape.length}), {0.f, lowerY, 0.f}},
+      {PrimitiveMeshes::Box({shape.width * 0.9f, cabinHeight, cabinLength}),
+       {0.f, shape.height - cabinHeight / 2.f, cabinZ}}};
+  AddPiece(visual, "Shell", CombineShapes(body, false), paint, Vector3::Zero())
+      .SetSharedMaterials({paint, look.glass});
+  const std::shared_ptr<const Mesh> wheel = PrimitiveMeshes::Wheel(wheelRadius, 0.25f);
   const float wheelX = shape.width / 2.f - 0.12f;
   const float wheelZ = shape.length / 2.f - wheelRadius - 0.4f;
+  std::vector<PlacedMesh> wheels;
   for (float x : {-wheelX, wheelX})
-    for (float z : {-wheelZ, wheelZ})
-      AddPiece(visual, "Wheel", wheel, look.tyre, {x, wheelRadius, z});
+    for (float z : {-wheelZ, wheelZ}) wheels.push_back({wheel, {x, wheelRadius, z}});
+  AddPiece(visual, "Wheels", CombineShapes(wheels, true), look.tyre, Vector3::Zero());
 }
 
 BoxCollider* AddBox(GameObject& parent, const char* name, const Vector3& size, const Vector3& at,

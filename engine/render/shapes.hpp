@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/math/color.hpp"
+#include "engine/math/vector3.hpp"
 
 namespace vex {
 
@@ -19,5 +21,15 @@ MeshRenderer& AddShape(GameObject& object, std::shared_ptr<Mesh> mesh,
 
 // A lit material of one colour, for the simple scenery that scene builders make.
 std::shared_ptr<Material> SolidMaterial(std::string name, const Color& color);
+
+// One part of a shape made of several meshes: a mesh and where its origin goes.
+struct PlacedMesh {
+  std::shared_ptr<const Mesh> mesh;
+  Vector3 position;
+};
+
+// A shape made of several meshes, so that one renderer draws them all. Each sub-mesh of each part
+// stays a sub-mesh of its own (one material each), in order, unless `merge` puts them all in one.
+std::shared_ptr<Mesh> CombineShapes(std::span<const PlacedMesh> parts, bool merge);
 
 }  // namespace vex

@@ -42,11 +42,17 @@ Vector3 UndoAffine(const Matrix4x4& m, const Vector3& v, bool isPoint) {
           static_cast<float>((c20 * x + c21 * y + c22 * z) * k)};
 }
 
+// Turned and scaled exactly as the parent: a child that is only moved, such as a car's wheel or
+// axle.
+bool IsParentsTurnAndScale(const Quaternion& rotation, const Vector3& scale) {
+  return rotation.x == 0.f && rotation.y == 0.f && rotation.z == 0.f && rotation.w == 1.f &&
+         scale.x == 1.f && scale.y == 1.f && scale.z == 1.f;
+}
+
 // Exactly the parent's pose: a container object such as a car's group of axles.
 bool IsParentsPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
-  return position.x == 0.f && position.y == 0.f && position.z == 0.f && rotation.x == 0.f &&
-         rotation.y == 0.f && rotation.z == 0.f && rotation.w == 1.f && scale.x == 1.f &&
-         scale.y == 1.f && scale.z == 1.f;
+  return position.x == 0.f && position.y == 0.f && position.z == 0.f &&
+         IsParentsTurnAndScale(rotation, scale);
 }
 
 }  // namespace
@@ -116,6 +122,16 @@ void Transform::UpdateWorld() const {
   if (parent && IsParentsPose(localPosition_, localRotation_, localScale_)) {
     // The product with an identity pose would give the parent's values back.
     localToWorld_ = parent->LocalToWorldMatrix();
+    worldRotation_ = parent->GetRotation();
+  } else if (parent && IsParentsTurnAndScale(localRotation_, localScale_)) {
+    // The product with a pure move keeps the parent's axes and carries its origin to the local
+    // position; only the origin is worked out (the same sums in the same order).
+    const Matrix4x4& parentMatrix = parent->LocalToWorldMatrix();
+    const Vector3 origin = parentMatrix.MultiplyPoint3x4(localPosition_);
+    localToWorld_ = parentMatrix;
+    localToWorld_.m03 = origin.x;
+    localToWorld_.m13 = origin.y;
+    localToWorld_.m23 = origin.z;
     worldRotation_ = parent->GetRotation();
   } else if (parent) {
     localToWorld_ =

@@ -27,10 +27,13 @@ float PositiveDegrees(double radians) {
 }  // namespace
 
 Quaternion Quaternion::Euler(const Vector3& degrees) {
-  const Quaternion roll = AxisRotation(degrees.z * Mathf::Deg2Rad, Vector3::Forward());
   const Quaternion pitch = AxisRotation(degrees.x * Mathf::Deg2Rad, Vector3::Right());
   const Quaternion yaw = AxisRotation(degrees.y * Mathf::Deg2Rad, Vector3::Up());
-  return yaw * pitch * roll;
+  const Quaternion turn = yaw * pitch;
+  // Most turns have no roll (a wheel's spin and steer, a car righted on the road): the product
+  // with the identity would give the same turn back.
+  if (degrees.z == 0.f) return turn;
+  return turn * AxisRotation(degrees.z * Mathf::Deg2Rad, Vector3::Forward());
 }
 
 Vector3 Quaternion::EulerAngles() const {

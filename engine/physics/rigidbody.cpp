@@ -182,8 +182,12 @@ void Rigidbody::WakeUp() {
 }
 
 Vector3 Rigidbody::LocalToWorldInertia(const Vector3& local) const {
-  // Torque that gives the angular acceleration `local` (world axes) to this body.
-  const Quaternion rotation = GetRotation();
+  return LocalToWorldInertia(GetRotation(), local);
+}
+
+Vector3 Rigidbody::LocalToWorldInertia(const Quaternion& rotation, const Vector3& local) const {
+  // Torque that gives the angular acceleration `local` (world axes) to this body turned by
+  // `rotation`.
   const Vector3 inBody = Quaternion::Inverse(rotation) * local;
   return rotation * Vector3::Scale(inBody, inertiaTensor_);
 }
@@ -233,7 +237,27 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
 }
 
 void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
-  AddTorque(GetRotation() * torque, mode);
+  if (!slot_.inWorld || kinematic_) return;
+  // The body's rotation is read once for the turn to world axes and the inertia (stability
+  // aids call this several times a step).
+  const Quaternion rotation = GetRotation();
+  const Vector3 world = rotation * torque;
+  btRigidBody& body = *slot_.body;
+  body.activate();
+  switch (mode) {
+    case ForceMode::Force:
+      body.applyTorque(ToBullet(world));
+      break;
+    case ForceMode::Acceleration:
+      body.applyTorque(ToBullet(LocalToWorldInertia(rotation, world)));
+      break;
+    case ForceMode::Impulse:
+      body.applyTorqueImpulse(ToBullet(world));
+      break;
+    case ForceMode::VelocityChange:
+      body.applyTorqueImpulse(ToBullet(LocalToWorldInertia(rotation, world)));
+      break;
+  }
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {

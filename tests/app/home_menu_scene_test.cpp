@@ -32,6 +32,7 @@
 #include "game/menus/menu_popup_a.hpp"
 #include "game/menus/menu_popup_b.hpp"
 #include "game/menus/menu_texts.hpp"
+#include "game/menus/panels_close_anim.hpp"
 #include "game/menus/pause_manager.hpp"
 #include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
@@ -306,7 +307,7 @@ TEST_F(HomeMenuScene, PanelsChangeBehindTheInputBlocker) {
   EXPECT_FALSE(nav.tabButtons[1]->IsInteractable());
   EXPECT_EQ(nav.tabTitleTexts[1]->GetColor(), nav.tabTitleTextOnColor);
   ASSERT_TRUE(Tap("Close"));
-  runtime_.RunSeconds(UIAnimationManager::kSettingsCloseSeconds);
+  runtime_.RunSeconds(PanelsCloseAnim::kCloseSeconds);
   EXPECT_FALSE(nav.settingPanel->IsActiveSelf());
   EXPECT_FALSE(nav.IsInputBlocked());
 }

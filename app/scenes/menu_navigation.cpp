@@ -17,6 +17,7 @@
 #include "game/garage/car_paint_shop.hpp"
 #include "game/garage/car_work_shop_info.hpp"
 #include "game/garage/car_workshop_handle.hpp"
+#include "game/garage/daily_reward_manager.hpp"
 #include "game/garage/garage_browser_texts.hpp"
 #include "game/garage/garage_cam_anims.hpp"
 #include "game/menus/home_manager.hpp"
@@ -189,6 +190,12 @@ void WireGarageNavigation(MenuParts& m) {
   if (!garage) return;
   WireGarageParts(nav, *m.root, *garage);
   AddShowHideButtons(nav, *garage);
+  // The calendar's days come in one by one as it opens.
+  if (const auto* daily = m.root->GetComponent<DailyRewardManager>()) {
+    for (const Ref<Button>& day : daily->slotButtons) {
+      if (day) nav.dailyRewardsSlots.emplace_back(&day->GetGameObject());
+    }
+  }
   // The warning beside the car's rating on the mode selection.
   if (GameObject* modes = nav.modeSelectPanel.Get()) {
     Image* warning = AddMark("RatingWarning", *modes, {-700, 300}, {60, 60}, kButtonColor)

@@ -6,9 +6,9 @@
 #include "app/scenes/garage_scene.hpp"
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_ads_hub.hpp"
+#include "app/scenes/menu_quality_buttons.hpp"
 #include "app/scenes/menu_navigation.hpp"
 #include "app/scenes/menu_popups.hpp"
-#include "app/scenes/menu_quality_buttons.hpp"
 #include "app/scenes/menu_widgets.hpp"
 #include "app/scenes/sound_toggles.hpp"
 #include "app/scenes/workshop_panels.hpp"
@@ -181,11 +181,11 @@ void BuildSettingsPanel(MenuParts& m) {
       AddMark("ImperialShown", general, {200, -140}, {50, 50}, kButtonColor));
   AddButton("Language", general, {450, -140}, kWideButton, "LANGUAGE", {{&s, "NextLanguage"}});
   VibrationSwitch::RegisterHandlers();
-  auto* vibration = general.AddComponent<VibrationSwitch>();
-  Button* vibrate = AddButton("Vibration", general, {-450, -290}, kWideButton, "VIBRATION",
-                              {{vibration, "VibrationOnCLick"}});
-  vibration->onImage = AddMark("On", vibrate->GetGameObject(), {160, 0}, {50, 50}, kButtonColor);
-  vibration->offImage = AddMark("Off", vibrate->GetGameObject(), {160, 0}, {50, 50}, kLockColor);
+  auto& vibration = *general.AddComponent<VibrationSwitch>();
+  Button* vibrate = AddButton("Vibration", general, {-450, -265}, {420, 100}, "VIBRATION",
+                              {{&vibration, "VibrationOnCLick"}});
+  vibration.onIndicator = AddMark("On", vibrate->GetGameObject(), {160, 0}, {50, 50}, kButtonColor);
+  vibration.offIndicator = AddMark("Off", vibrate->GetGameObject(), {160, 0}, {50, 50}, kLockColor);
 
   GameObject& controls = *slots[1];
   const char* cards[] = {"Tilt", "Buttons", "Wheel"};

@@ -4,36 +4,35 @@
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "game/menus/sound_manager.hpp"
-#include "game/race/common/race_texts.hpp"
 
 namespace vex {
 namespace {
 
-constexpr int kOff = 1;
-
-const std::string& Key() {
-  return Texts::Get(RaceTexts::kVibrationOffKey);
-}
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
+int StoredFlag() {
+  return KeyValueStore::Instance().GetInt(Texts::Get(VibrationSwitch::kVibrationOffKey), 0);
 }
 
 }  // namespace
 
-bool VibrationSwitch::IsOff() {
-  return KeyValueStore::Instance().GetInt(Key()) == kOff;
+bool VibrationSwitch::IsVibrationOff() {
+  return StoredFlag() == 1;
+}
+
+void VibrationSwitch::Start() {
+  Refresh();
 }
 
 void VibrationSwitch::Refresh() {
-  const bool off = IsOff();
-  SetShown(onImage, !off);
-  SetShown(offImage, off);
+  const bool off = IsVibrationOff();
+  if (GameObject* on = onIndicator.Get()) on->SetActive(!off);
+  if (GameObject* shown = offIndicator.Get()) shown->SetActive(off);
 }
 
 void VibrationSwitch::VibrationOnCLick() {
   SoundManager::PlayButtonSound();
-  KeyValueStore::Instance().SetInt(Key(), IsOff() ? 0 : kOff);
+  // A stored 0 becomes 1 (off); anything else, a value that is no flag at all included, becomes
+  // 0 (on).
+  KeyValueStore::Instance().SetInt(Texts::Get(kVibrationOffKey), StoredFlag() == 0 ? 1 : 0);
   Refresh();
 }
 

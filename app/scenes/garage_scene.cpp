@@ -59,6 +59,8 @@ constexpr Color kBorderColor{1, 0.85f, 0.2f, 1};
 constexpr Color kBadgeColor{0.9f, 0.1f, 0.1f, 1};
 constexpr float kMaxZoom = 80.f;
 constexpr float kMinZoom = 10.f;
+// The buy and race buttons' row, clear of the strip of car slots along the bottom.
+constexpr float kButtonRowY = -120.f;
 
 // The display rating the browser shows for a car before the workshop has measured it.
 int DefaultRating(int position) {
@@ -203,14 +205,14 @@ void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browse
   AddButton("NextCar", panel, {800, 0}, kSmallButton, ">", {{&browser, "OnNextCarClicked"}});
 
   // The purchase itself belongs to the workshop screen, which binds its handler to this button.
-  Button* buy =
-      AddButton("BuyButton", panel, {CarWorkshopHandle::kButtonX, -230}, kWideButton, "BUY", {});
+  Button* buy = AddButton("BuyButton", panel, {CarWorkshopHandle::kButtonX, kButtonRowY},
+                          kWideButton, "BUY", {});
   browser.buyButton = Ref<RectTransform>(RectTransform::Of(buy->GetGameObject()));
-  GameObject* lock = AddMark("LockImage", panel, {-500, -230}, {80, 80}, kLockColor);
+  GameObject* lock = AddMark("LockImage", panel, {-500, kButtonRowY}, {80, 80}, kLockColor);
   browser.lockImg = Ref<RectTransform>(RectTransform::Of(*lock));
   // In the home menu the race button goes on to the mode selection; the display scene has no
   // race of its own and goes back to the home menu for one.
-  Button* race = AddButton("RaceButton", panel, {CarWorkshopHandle::kButtonX + 700, -230},
+  Button* race = AddButton("RaceButton", panel, {CarWorkshopHandle::kButtonX + 700, kButtonRowY},
                            kWideButton, "RACE", {});
   if (m.nav) {
     race->OnClick().Bind(*m.nav, "OnModeSelectionOpen");

@@ -305,9 +305,11 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildInputBlocker(m);
   BuildSettingsPanel(m);
   WireSettingsTabs(m);
+  AddPanelClosings(m);
   BuildEntryPoints(m);
   BuildGarage(m);
   BuildWorkshopPanels(m);
+  WireGarageNavigation(m);
   BuildScreenCover(m);
   BuildMenuPopups(m);
   BuildLoadingCovers(m);

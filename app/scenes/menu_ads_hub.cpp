@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/ads/ad_and_analytics_manager.hpp"
+#include "game/ads/ad_settings.hpp"
 #include "game/ads/ad_vocabulary.hpp"
 #include "game/menus/menu_ads.hpp"
 
@@ -42,6 +43,10 @@ class HubMenuAds final : public MenuAds {
   bool HasAdaptiveBanner() const override {
     const AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance;
     return hub && hub->HasBanner(BannerSize::Adaptive);
+  }
+  bool IsBannerEnabled(std::string_view placement) const override {
+    const auto known = BannerPlacementFromName(placement);
+    return known && AdSettings::Current().Banner(*known);
   }
   void ShowMessage(std::string_view text) override {
     if (AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance) {

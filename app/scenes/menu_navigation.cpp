@@ -1,15 +1,142 @@
 #include "app/scenes/menu_navigation.hpp"
 
+#include <string>
+
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "engine/anim/tween_animation.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/driving_ui/showroom_camera.hpp"
+#include "game/garage/car_available_garage.hpp"
+#include "game/garage/car_paint_shop.hpp"
+#include "game/garage/car_work_shop_info.hpp"
+#include "game/garage/car_workshop_handle.hpp"
+#include "game/garage/daily_reward_manager.hpp"
+#include "game/garage/garage_browser_texts.hpp"
+#include "game/garage/garage_cam_anims.hpp"
+#include "game/menus/home_manager.hpp"
+#include "game/menus/panels_close_anim.hpp"
+#include "game/menus/show_hide_ui.hpp"
 #include "game/menus/ui_animation_manager.hpp"
 
 namespace vex {
 
 using namespace menu_widgets;
+
+namespace {
+
+constexpr float kOpeningPopScale = 0.9f;
+// Where the garage's parts sit when shown, from the screen edge they are anchored to (the
+// strip of car slots from the bottom, the car arrows from the sides), and how far each one
+// moves to get out of the way.
+constexpr float kSlotStripY = 180;
+constexpr float kSlotStripAway = 252;
+constexpr float kPreviousX = 161;
+constexpr float kNextX = -141;
+// The rating the home menu recommends, on the display scale: a car below it is warned about.
+constexpr int kRecommendedRating = 200;
+
+PanelsCloseAnim* AddOpeningPop(GameObject& panel, const std::string& id) {
+  auto* opening = panel.AddComponent<TweenAnimation>();
+  opening->animates = TweenAnimation::Animates::Scale;
+  opening->useStartValue = true;
+  opening->startValue = {kOpeningPopScale, kOpeningPopScale, kOpeningPopScale, 0.f};
+  opening->endValue = {1.f, 1.f, 1.f, 0.f};
+  opening->duration = UIAnimationManager::kSlotSeconds;
+  opening->id = id;
+  auto* close = panel.AddComponent<PanelsCloseAnim>();
+  close->tween = opening;
+  close->tweenId = id;
+  return close;
+}
+
+// Anchors a part to a screen edge, keeping its size, at `position` from that edge.
+RectTransform* Anchor(GameObject& part, Vector2 edge, Vector2 position) {
+  RectTransform* rect = RectTransform::Of(part);
+  if (!rect) return nullptr;
+  rect->SetAnchors(edge, edge);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
+GameObject* Child(GameObject& parent, std::string_view name) {
+  Transform* child = parent.GetTransform().Find(name);
+  return child ? &child->GetGameObject() : nullptr;
+}
+
+// The strip of car slots, the two car arrows, the 3D showroom and the garage's screens.
+void WireGarageParts(UIAnimationManager& nav, GameObject& root, GameObject& garage) {
+  auto* browser = root.GetComponent<CarWorkshopHandle>();
+  nav.garageBrowser = browser;
+  nav.garageNotificationManager = root.GetComponent<CarWorkShopInfo>();
+  nav.paintShop = root.GetComponent<CarPaintShop>();
+  if (browser) nav.currentCar = [browser] { return browser->CurrentIndex(); };
+  // The hand-off's request is still stored while it brings the garage up.
+  nav.handOffCar = [] {
+    return KeyValueStore::Instance().GetInt(Texts::Get(GarageBrowserTexts::kHandOffCarKey),
+                                            CarAvailableGarage::kNoHandOff);
+  };
+  if (const auto* camera = root.GetComponent<GarageCamAnims>()) {
+    nav.cameraTouchMovementControl = camera->cameraTouchMovementControl;
+    nav.cameraMovement = camera->cameraMovement;
+    if (VEXCamTouchControl* orbit = camera->cameraTouchMovementControl.Get()) {
+      nav.cameraRig = &orbit->GetGameObject();
+    }
+  }
+  if (GameObject* strip = Child(garage, "CarSlotsView")) {
+    Anchor(*strip, {0.5f, 0}, {0, kSlotStripY});
+    nav.carSlotHolder = strip;
+  }
+  if (browser) {
+    for (const Ref<RectTransform>& face : browser->slotImage) {
+      if (!face) continue;
+      GameObject& slot = face->GetGameObject();
+      if (!slot.GetComponent<CanvasGroup>()) slot.AddComponent<CanvasGroup>();
+      nav.carSlotCanvas.emplace_back(&slot);
+    }
+  }
+  if (GameObject* previous = Child(garage, "PreviousCar")) {
+    Anchor(*previous, {0, 0.5f}, {kPreviousX, 0});
+    nav.previous = previous;
+  }
+  if (GameObject* next = Child(garage, "NextCar")) {
+    Anchor(*next, {1, 0.5f}, {kNextX, 0});
+    nav.next = next;
+  }
+}
+
+// One button slides the strip and the arrows away to show the car, the other brings them back.
+void AddShowHideButtons(UIAnimationManager& nav, GameObject& garage) {
+  ShowHideUI::RegisterHandlers();
+  GameObject* holder = GameObject::Create("ShowHideUI", &garage.GetTransform());
+  Place(*holder, {0, 0}, {1, 1});
+  auto* toggle = holder->AddComponent<ShowHideUI>();
+  Button* hide =
+      AddButton("HideUI", garage, {800, 440}, kSmallButton, "HIDE UI", {{toggle, "HideUI"}});
+  Button* show =
+      AddButton("ShowUI", garage, {800, 440}, kSmallButton, "SHOW UI", {{toggle, "ShowUI"}});
+  show->GetGameObject().SetActive(false);
+  toggle->showHideUI = &hide->GetGameObject();
+  toggle->backButton = &show->GetGameObject();
+  nav.showHideUIButton = &hide->GetGameObject();
+  const Ref<GameObject>* parts[] = {&nav.carSlotHolder, &nav.previous, &nav.next};
+  const float offsets[] = {kSlotStripAway, kPreviousX, kNextX};
+  const bool alongX[] = {false, true, true};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* part = parts[i]->Get();
+    toggle->uiRects.emplace_back(part ? RectTransform::Of(*part) : nullptr);
+    toggle->uiPosList.push_back(offsets[i]);
+    toggle->isX.push_back(alongX[i]);
+  }
+}
+
+}  // namespace
 
 void BuildInputBlocker(MenuParts& m) {
   UIAnimationManager& nav = *m.nav;
@@ -44,6 +171,38 @@ void WireSettingsTabs(MenuParts& m) {
     if (!tab) continue;
     nav.tabButtons[i] = tab->GetGameObject().GetComponent<Button>();
     nav.tabTitleTexts[i] = tab->GetGameObject().GetComponentInChildren<Text>(true);
+  }
+}
+
+void AddPanelClosings(MenuParts& m) {
+  UIAnimationManager& nav = *m.nav;
+  if (GameObject* panel = nav.dayNightSelectPanel.Get()) {
+    nav.dayNightModeClose = AddOpeningPop(*panel, "DayNightPanelOpen");
+  }
+  if (GameObject* panel = nav.settingPanel.Get()) {
+    nav.settingPanelClose = AddOpeningPop(*panel, "SettingPanelOpen");
+  }
+}
+
+void WireGarageNavigation(MenuParts& m) {
+  UIAnimationManager& nav = *m.nav;
+  GameObject* garage = nav.garage.Get();
+  if (!garage) return;
+  WireGarageParts(nav, *m.root, *garage);
+  AddShowHideButtons(nav, *garage);
+  // The calendar's days come in one by one as it opens.
+  if (const auto* daily = m.root->GetComponent<DailyRewardManager>()) {
+    for (const Ref<Button>& day : daily->slotButtons) {
+      if (day) nav.dailyRewardsSlots.emplace_back(&day->GetGameObject());
+    }
+  }
+  // The warning beside the car's rating on the mode selection.
+  if (GameObject* modes = nav.modeSelectPanel.Get()) {
+    Image* warning = AddMark("RatingWarning", *modes, {-700, 300}, {60, 60}, kButtonColor)
+                         ->GetComponent<Image>();
+    m.home->warningImage = warning;
+    m.home->warningNormalColor = kButtonColor;
+    m.home->recommendedRating = kRecommendedRating;
   }
 }
 

@@ -11,5 +11,11 @@ void BuildInputBlocker(MenuParts& m);
 void BuildScreenCover(MenuParts& m);
 // Hands the settings' tab buttons and their titles to the navigation, which lights the open one.
 void WireSettingsTabs(MenuParts& m);
+// The time-of-day and settings panels open with a small pop that their closing plays backwards.
+void AddPanelClosings(MenuParts& m);
+// Hands the garage's parts to the navigation, which moves them as the garage and its tabs open
+// and close, and adds the garage's button that slides them aside to show the car. Built after
+// the garage and its workshop.
+void WireGarageNavigation(MenuParts& m);
 
 }  // namespace vex

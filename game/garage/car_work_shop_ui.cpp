@@ -344,6 +344,7 @@ void CarWorkShopUi::ShowPerformance() {
     text->SetText(Formatted(kNumberFormat, r.rating * PerformanceRating::kDisplayFactor));
   }
   CurrentCarPerformance = record;
+  CurrentCarRating = r.rating;
   if (browser) browser->SetLockIcon();
   if (navigation) navigation->RefreshUpgradeHint();
 }

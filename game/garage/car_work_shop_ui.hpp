@@ -81,6 +81,8 @@ class CarWorkShopUi : public Behaviour, public GarageWorkshop {
 
   // The performance of the car last shown here, for the home menu, the level panel and the run.
   static inline PerformanceRecord CurrentCarPerformance{};
+  // Its performance rating (PR, before the display scale).
+  static inline int CurrentCarRating = 0;
 
   // Collaborators; each may be missing.
   MenuView* menuView = nullptr;

@@ -82,6 +82,11 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   Ref<GameObject> rateUsCard;
   Ref<Text> cashText;
   Ref<Text> gemText;
+  // The rating the menu recommends for its runs, and the image that turns red when the
+  // player's car falls short of it as the mode selection opens.
+  int recommendedRating = 0;
+  Ref<Image> warningImage;
+  Color warningNormalColor = Color::White();
   std::unique_ptr<PanelFade> noticePanel;
   std::unique_ptr<PanelFade> noticeBackdrop;
   Ref<SoundEffectsPlayer> soundHost;

@@ -22,6 +22,8 @@ class MenuAds {
   virtual void ShowBanner(std::string_view /*placement*/) {}
   virtual void HideBanner(std::string_view /*size*/) {}
   virtual bool HasAdaptiveBanner() const { return false; }
+  // The remote switch of a banner placement ("BannerGarage", ...).
+  virtual bool IsBannerEnabled(std::string_view /*placement*/) const { return false; }
   // A short message on the hub's message panel.
   virtual void ShowMessage(std::string_view /*text*/) {}
   virtual void LogButtonEvent(std::string_view /*name*/) {}

@@ -5,11 +5,21 @@
 #include "engine/anim/tweens.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/static_state.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/driving_ui/showroom_camera.hpp"
+#include "game/garage/car_paint_shop.hpp"
+#include "game/garage/car_work_shop_info.hpp"
+#include "game/garage/car_work_shop_ui.hpp"
+#include "game/garage/car_workshop_handle.hpp"
 #include "game/garage/daily_reward_manager.hpp"
+#include "game/garage/garage_browser_texts.hpp"
+#include "game/menus/home_manager.hpp"
 #include "game/menus/menu_ads.hpp"
+#include "game/menus/panels_close_anim.hpp"
 #include "game/menus/sound_manager.hpp"
 
 namespace vex {
@@ -60,9 +70,19 @@ void MoveY(const Ref<GameObject>& object, float y, float seconds) {
   if (RectTransform* rect = RectOf(object)) Tweens::AnchorPosY(*rect, y, seconds);
 }
 
-// The garage's parts sit higher while a banner runs along the bottom of the screen.
+// The garage's parts sit higher while the garage's banner runs along the bottom of the screen.
 bool BannerShown() {
-  return MenuAds::HasHub() && MenuAds::Hub().HasAdaptiveBanner();
+  return MenuAds::HasHub() && MenuAds::Hub().HasAdaptiveBanner() &&
+         MenuAds::Hub().IsBannerEnabled("BannerGarage");
+}
+
+// A panel with a closing animation closes with it; one without goes at once.
+void ClosePanel(const Ref<PanelsCloseAnim>& close, const Ref<GameObject>& panel) {
+  if (PanelsCloseAnim* animation = close.Get()) {
+    animation->Close();
+  } else {
+    Show(panel, false);
+  }
 }
 
 void SetInteractable(const Ref<GameObject>& object, bool interactable) {
@@ -104,10 +124,45 @@ void UIAnimationManager::ShowBanner(const char* placement) {
   if (MenuAds::HasHub()) MenuAds::Hub().ShowBanner(placement);
 }
 
+ListenerId UIAnimationManager::AddRefreshRequested(std::function<void()> handler) {
+  return refreshRequested_.Add(std::move(handler));
+}
+
+void UIAnimationManager::RemoveRefreshRequested(ListenerId id) {
+  refreshRequested_.Remove(id);
+}
+
+void UIAnimationManager::RefreshHints() {
+  if (CarWorkShopInfo* hints = garageNotificationManager.Get()) hints->RefreshHints();
+}
+
+void UIAnimationManager::SetOrbit(bool active) {
+  if (VEXCamTouchControl* orbit = cameraTouchMovementControl.Get()) orbit->active = active;
+}
+
+// The car about to race is the one the end-of-run offers talk about.
+void UIAnimationManager::WriteLastRacedCar() {
+  const int car = currentCar ? currentCar() : 0;
+  KeyValueStore::Instance().SetInt(Texts::Get(GarageBrowserTexts::kLastRacedCarKey), car);
+}
+
+// Red when the car, on the display scale, does not beat the rating the menu recommends.
+void UIAnimationManager::ColourRatingWarning() {
+  HomeManager* home = HomeManager::Instance();
+  Image* warning = home ? home->warningImage.Get() : nullptr;
+  if (!warning) return;
+  const double shown = CarWorkShopUi::CurrentCarRating * kRatingDisplayFactor;
+  const bool fallsShort = shown <= static_cast<double>(home->recommendedRating);
+  warning->SetColor(fallsShort ? kRatingWarningColor : home->warningNormalColor);
+}
+
 void UIAnimationManager::OnModeSelectionOpen() {
   SoundManager::PlayButtonSound();
   StartRoutine(OpenModeSelection());
+  WriteLastRacedCar();
+  if (CarWorkshopHandle* browser = garageBrowser.Get()) browser->StoreCurrentTopSpeed();
   ShowBanner("BannerModeSelect");
+  ColourRatingWarning();
 }
 
 Routine UIAnimationManager::OpenModeSelection() {
@@ -156,7 +211,7 @@ Routine UIAnimationManager::OpenDayNight() {
 void UIAnimationManager::OnDayNightClose() {
   SoundManager::PlayButtonSound();
   StartRoutine(ModeSlots());
-  Show(dayNightSelectPanel, false);
+  ClosePanel(dayNightModeClose, dayNightSelectPanel);
   Show(modeSelectPanel, true);
 }
 
@@ -206,11 +261,8 @@ void UIAnimationManager::OnSettingPanelClose() {
 Routine UIAnimationManager::CloseSettings() {
   Block(true);
   co_await NextFrame{};
+  ClosePanel(settingPanelClose, settingPanel);
   Block(false);
-  // The opening slide runs back, and the panel goes once it is off the screen.
-  MoveX(settingPanel, kSettingsAwayX, kSettingsSlideSeconds);
-  co_await WaitSeconds{kSettingsCloseSeconds};
-  Show(settingPanel, false);
 }
 
 void UIAnimationManager::OnTabButtonClick(int tab) {
@@ -236,15 +288,18 @@ void UIAnimationManager::OnTabButtonClick(int tab) {
 
 void UIAnimationManager::Garage() {
   SoundManager::PlayButtonSound();
+  RefreshHints();
   GarageShownFlag() = true;
   StartRoutine(EnterGarage());
 }
 
 void UIAnimationManager::Menu() {
   SoundManager::PlayButtonSound();
+  RefreshHints();
   GarageShownFlag() = false;
   ShowBanner("BannerMenu");
   StartRoutine(LeaveGarage());
+  refreshRequested_.Raise();
 }
 
 void UIAnimationManager::ShowCover() {
@@ -257,6 +312,7 @@ void UIAnimationManager::ShowCover() {
 // The garage's parts gather off their places, then come in: the upgrade buttons one by one
 // (unless a hand-off brought a car), then the car slots around the current car.
 Routine UIAnimationManager::EnterGarage() {
+  if (CarWorkshopHandle* browser = garageBrowser.Get()) browser->SyncCarNameAndScroll();
   ShowCover();
   Show(menu, false);
   Show(garage, true);
@@ -355,7 +411,10 @@ Routine UIAnimationManager::OpenGarageTab(int tab) {
   MoveX(raceButtonGarage, 212, kSlotSeconds);
   if (tab == 0) MoveY(upgradeSlot, -600, kSlotSeconds);
   if (tab == 1) MoveY(bodyColorImage, -252, kSlotSeconds);
-  if (tab == 2) MoveY(rimColorImage, -252, kSlotSeconds);
+  if (tab == kRimTab) {
+    MoveY(rimColorImage, -252, kSlotSeconds);
+    SetOrbit(false);
+  }
   if (tab == 3) MoveX(customizeHolder, 300, kSlotSeconds);
   co_await WaitSeconds{kSlotSeconds};
   Show(*TabPanel(tab), true);
@@ -365,9 +424,14 @@ Routine UIAnimationManager::OpenGarageTab(int tab) {
     MoveX(upgradeInfoImage, -673, kSlotSeconds);
   } else if (tab == 1) {
     MoveY(bodyColorImage, banner ? 250 : 130, kSlotSeconds);
-  } else if (tab == 2) {
+  } else if (tab == kRimTab) {
     MoveY(rimColorImage, banner ? 250 : 90, kSlotSeconds);
-    // The showroom turns to show the wheels.
+    // The showroom closes in and turns to show the wheels.
+    if (VEXCamTouchPostion* zoom = cameraMovement.Get()) {
+      Tweens::To([zoom] { return zoom->zoom; }, [zoom](float value) { zoom->zoom = value; },
+                 kRimZoom, kSlotSeconds, zoom)
+          .SetEase(Eases::kSteady);
+    }
     if (GameObject* rig = cameraRig.Get()) {
       Tweens::Rotate(rig->GetTransform(), {0, 140, 0}, kSlotSeconds, RotateMode::FastBeyond360)
           .SetEase(Eases::kSteady);
@@ -383,10 +447,16 @@ Routine UIAnimationManager::OpenGarageTab(int tab) {
 
 void UIAnimationManager::CloseTab() {
   SoundManager::PlayButtonSound();
+  RefreshHints();
   StartRoutine(CloseGarageTab(garageTab_));
 }
 
 Routine UIAnimationManager::CloseGarageTab(int tab) {
+  // A colour only tried on goes back to the one the car wears.
+  if (CarPaintShop* paint = paintShop.Get()) {
+    paint->RevertBodyColorPreview();
+    paint->RevertRimColorPreview();
+  }
   Show(showHideUIButton, true);
   Block(true);
   Show(backButton, false);
@@ -403,6 +473,7 @@ Routine UIAnimationManager::CloseGarageTab(int tab) {
   if (tab == 3) MoveX(customizeHolder, -300, kSlotSeconds);
   co_await WaitSeconds{kCoverFadeSeconds};
   if (Ref<GameObject>* panel = TabPanel(tab)) Show(*panel, false);
+  if (tab == kRimTab) SetOrbit(true);
   MoveX(infoImage, -669, kSlotSeconds);
   MoveX(raceButtonGarage, -286, kSlotSeconds);
   MoveX(upgradeButtons, 191, kSlotSeconds);

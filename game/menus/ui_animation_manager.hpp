@@ -10,17 +10,32 @@
 #include "engine/math/color.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/data/menu/menu_panels.hpp"
 #include "game/menus/panel_move_tween.hpp"
 
 namespace vex {
+
+class CarPaintShop;
+class CarWorkShopInfo;
+class CarWorkshopHandle;
+class PanelsCloseAnim;
+class VEXCamTouchControl;
+class VEXCamTouchPostion;
 
 // Moves the home menu between its panels: home, mode selection, time of day, road direction,
 // settings with its tabs, and the garage and daily-reward entry points. Each change is a short
 // routine of tweens that slides, fades and pops panels in, while an input blocker covers the
 // panels below it so that nothing is tapped half-way. Routines are not called off by later
 // calls; the blocker keeps the player from starting a second one.
-class UIAnimationManager : public Behaviour {
+//
+// It is the menu's panel animator and the garage's panel controller for the menu connector:
+// coming back from the garage asks the connector to show every screen's values again, since
+// the garage may have spent or earned money and changed the player's car.
+class UIAnimationManager : public Behaviour,
+                           public IHomePanelAnimator,
+                           public IGaragePanelController {
  public:
   static constexpr int kSettingsTabs = 3;
 
@@ -33,7 +48,6 @@ class UIAnimationManager : public Behaviour {
   static constexpr float kCoverFadeSeconds = 0.5f;
   static constexpr float kSlideInDelay = 0.11f;
   static constexpr float kSettingsSlideSeconds = 0.4f;
-  static constexpr float kSettingsCloseSeconds = 0.45f;
   // Where the settings panel waits off the screen (anchored x).
   static constexpr float kSettingsAwayX = 2000;
   static constexpr float kRewardsShrinkSeconds = 0.2f;
@@ -43,6 +57,12 @@ class UIAnimationManager : public Behaviour {
   static constexpr int kCarSlotReach = 6;
   static constexpr int kRosterCars = 23;
   static constexpr int kGarageTabs = 4;  // upgrade, body colour, rim colour, customize
+  static constexpr int kRimTab = 2;
+  // The showroom's zoom while the rims are shown.
+  static constexpr float kRimZoom = 30;
+  // The car's rating against the home menu's recommended one, on the rating's display scale.
+  static constexpr double kRatingDisplayFactor = 1.2;
+  static constexpr Color kRatingWarningColor{1, 0, 0, 1};
 
   // True while the garage screen is shown.
   static bool GarageShown();
@@ -55,8 +75,10 @@ class UIAnimationManager : public Behaviour {
   Ref<GameObject> modeSelectPanel;
   std::vector<Ref<GameObject>> modeSlots;
   Ref<GameObject> dayNightSelectPanel;
+  Ref<PanelsCloseAnim> dayNightModeClose;  // without it the panel goes at once
   Ref<GameObject> selectWayPanel;
   Ref<GameObject> settingPanel;
+  Ref<PanelsCloseAnim> settingPanelClose;  // without it the panel slides back out
   Ref<GameObject> settingTabs[kSettingsTabs];
   Ref<Button> tabButtons[kSettingsTabs];
   Ref<Text> tabTitleTexts[kSettingsTabs];
@@ -94,7 +116,12 @@ class UIAnimationManager : public Behaviour {
   Ref<GameObject> rimColorImage;
   Ref<GameObject> customizePanel;
   Ref<GameObject> customizeHolder;
-  Ref<GameObject> cameraRig;  // the showroom camera's rig
+  Ref<GameObject> cameraRig;                           // the showroom camera's rig
+  Ref<VEXCamTouchControl> cameraTouchMovementControl;  // the showroom's orbit
+  Ref<VEXCamTouchPostion> cameraMovement;              // the showroom's zoom
+  Ref<CarWorkshopHandle> garageBrowser;
+  Ref<CarWorkShopInfo> garageNotificationManager;  // the purchase hints
+  Ref<CarPaintShop> paintShop;
   // Asked of the garage as it opens: its browser's current car (0 unless set), and the car a
   // hand-off into the garage brought (-1 for none, which lets the upgrade buttons come in).
   std::function<int()> currentCar;
@@ -127,6 +154,12 @@ class UIAnimationManager : public Behaviour {
   // The blocker is up: a panel is still changing.
   bool IsInputBlocked() const;
 
+  // IHomePanelAnimator and IGaragePanelController.
+  void SetHomeView(MenuView& view) override { homeView_ = &view; }
+  ListenerId AddRefreshRequested(std::function<void()> handler) override;
+  void RemoveRefreshRequested(ListenerId id) override;
+  MenuView* HomeView() const { return homeView_; }
+
  protected:
   void Start() override;
 
@@ -147,6 +180,10 @@ class UIAnimationManager : public Behaviour {
   Routine CloseRewards();
   void Block(bool blocked);
   void ShowBanner(const char* placement);
+  void RefreshHints();
+  void WriteLastRacedCar();
+  void ColourRatingWarning();
+  void SetOrbit(bool active);
 
   int settingsTab_ = 0;
   int garageTab_ = 0;
@@ -155,6 +192,8 @@ class UIAnimationManager : public Behaviour {
   bool nitroShopOpen_ = false;
   Vector3 modePanelPosition_;
   PanelMoveTween modePanelMove_;
+  MenuView* homeView_ = nullptr;
+  Event<> refreshRequested_;
 };
 
 }  // namespace vex

@@ -32,6 +32,7 @@
 #include "game/menus/menu_popup_a.hpp"
 #include "game/menus/menu_popup_b.hpp"
 #include "game/menus/menu_texts.hpp"
+#include "game/menus/panels_close_anim.hpp"
 #include "game/menus/pause_manager.hpp"
 #include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
@@ -306,7 +307,7 @@ TEST_F(HomeMenuScene, PanelsChangeBehindTheInputBlocker) {
   EXPECT_FALSE(nav.tabButtons[1]->IsInteractable());
   EXPECT_EQ(nav.tabTitleTexts[1]->GetColor(), nav.tabTitleTextOnColor);
   ASSERT_TRUE(Tap("Close"));
-  runtime_.RunSeconds(UIAnimationManager::kSettingsCloseSeconds);
+  runtime_.RunSeconds(PanelsCloseAnim::kCloseSeconds);
   EXPECT_FALSE(nav.settingPanel->IsActiveSelf());
   EXPECT_FALSE(nav.IsInputBlocked());
 }
@@ -418,6 +419,73 @@ TEST_F(HomeMenuScene, TheSettingsSoundButtonsAreStoredAndReachTheMenuSound) {
   OpenMenu();
   EXPECT_FLOAT_EQ(PlayerProgress::Instance().GetSoundEffectLevel(), 0);
   EXPECT_FLOAT_EQ(PlayerProgress::Instance().GetMusicLevel(), 0);
+}
+
+// The garage's parts move with the navigation: its show/hide button slides the strip of car
+// slots and the car arrows away and back, and leaving the garage has the connector show the
+// home menu's values again, with the home menu ready for its notices and the garage again.
+TEST_F(HomeMenuScene, TheGarageSlidesItsPartsAsideAndComesBackToAFreshHomeMenu) {
+  OpenMenu();
+  auto& nav = *FindObjectOfType<UIAnimationManager>();
+  EXPECT_EQ(nav.HomeView(), &Home()) << "the connector handed the home view over";
+  ASSERT_TRUE(Tap("GarageButton"));
+  Settle();
+  EXPECT_EQ(Home().GetScreen(), MenuScreen::Busy);
+  const RectTransform& strip = *RectTransform::Of(*nav.carSlotHolder);
+  const RectTransform& previous = *RectTransform::Of(*nav.previous);
+  EXPECT_FLOAT_EQ(strip.AnchoredPosition().y, 180);
+  EXPECT_FLOAT_EQ(CanvasGroup::CombinedAlpha(*nav.carSlotCanvas.at(0)), 1);
+
+  ASSERT_TRUE(Tap("HideUI"));
+  Settle();
+  EXPECT_FLOAT_EQ(strip.AnchoredPosition().y, -252);
+  EXPECT_FLOAT_EQ(previous.AnchoredPosition().x, -161);
+  ASSERT_TRUE(Tap("ShowUI"));
+  Settle();
+  EXPECT_FLOAT_EQ(strip.AnchoredPosition().y, 180);
+  EXPECT_FLOAT_EQ(previous.AnchoredPosition().x, 161);
+
+  // Money the garage took or gave without the home menu's counters.
+  PlayerProgress::Instance().SetCoins(4321);
+  PlayerProgress::Instance().SetGold(77);
+  GameObject& back = nav.garage->GetTransform().Find("Back")->GetGameObject();
+  const Vector2 at = RectTransform::Of(back)->ScreenPosition();
+  InputFeed::TouchDown(0, at);
+  runtime_.Step();
+  InputFeed::TouchUp(0, at);
+  runtime_.Step();
+  Settle();
+  EXPECT_FALSE(UIAnimationManager::GarageShown());
+  EXPECT_EQ(Home().cashText->GetText(), "4321");
+  EXPECT_EQ(Home().gemText->GetText(), "77");
+  EXPECT_EQ(Home().GetScreen(), MenuScreen::Home) << "the garage no longer holds the menu busy";
+}
+
+TEST_F(HomeMenuScene, TheTimeOfDayAndSettingsPanelsCloseWithTheirOwnAnimation) {
+  OpenMenu();
+  auto& nav = *FindObjectOfType<UIAnimationManager>();
+  struct Case {
+    void (UIAnimationManager::*open)();
+    void (UIAnimationManager::*close)();
+    GameObject* panel;
+  };
+  for (const Case& c : {Case{&UIAnimationManager::OnDayNightOpen,
+                             &UIAnimationManager::OnDayNightClose, nav.dayNightSelectPanel.Get()},
+                        Case{&UIAnimationManager::OnSettingPanelOpen,
+                             &UIAnimationManager::OnSettingPanelClose, nav.settingPanel.Get()}}) {
+    SCOPED_TRACE(c.panel->GetName());
+    (nav.*c.open)();
+    Settle();
+    ASSERT_TRUE(c.panel->IsActiveSelf());
+    (nav.*c.close)();
+    runtime_.Step();
+    runtime_.Step();
+    EXPECT_TRUE(c.panel->IsActiveSelf()) << "it is still closing";
+    EXPECT_LT(c.panel->GetTransform().GetLocalScale().x, 1);
+    runtime_.RunSeconds(PanelsCloseAnim::kCloseSeconds);
+    EXPECT_FALSE(c.panel->IsActiveSelf());
+    Settle();
+  }
 }
 
 }  // namespace

@@ -6,9 +6,17 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/driving_ui/showroom_camera.hpp"
+#include "game/garage/car_work_shop_ui.hpp"
+#include "game/garage/garage_browser_texts.hpp"
+#include "game/menus/home_manager.hpp"
+#include "game/menus/menu_ads.hpp"
 
 namespace vex {
 namespace {
@@ -148,6 +156,94 @@ TEST_F(UIAnimationManagerTest, ShopAndRewardMarks) {
   nav->FromGarage(true);
   nav->SettingAndRewards(true);
   EXPECT_FALSE(nav->settingButton->IsActiveSelf()) << "the garage came first";
+}
+
+// The mode selection stores the car about to race and warns when the car's rating on the
+// display scale does not beat the rating the menu recommends.
+TEST_F(UIAnimationManagerTest, TheModeSelectionStoresTheCarAndWarnsOfAWeakOne) {
+  RegisterGarageBrowserTexts();
+  auto* home = GameObject::Create("Home")->AddComponent<HomeManager>();
+  GameObject* warning = Part("Warning", true);
+  home->warningImage = warning->AddComponent<Image>();
+  home->warningNormalColor = Color{0, 0.5f, 1, 1};
+  nav->currentCar = [] { return 7; };
+  struct Case {
+    int rating, recommended;
+    Color expected;
+  };
+  for (const Case& c : {Case{50, 60, UIAnimationManager::kRatingWarningColor},
+                        Case{50, 59, home->warningNormalColor}}) {
+    SCOPED_TRACE(c.recommended);
+    CarWorkShopUi::CurrentCarRating = c.rating;
+    home->recommendedRating = c.recommended;
+    nav->OnModeSelectionOpen();
+    EXPECT_EQ(home->warningImage->GetColor(), c.expected);
+    runtime.RunSeconds(1);
+  }
+  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(GarageBrowserTexts::kLastRacedCarKey)), 7);
+  CarWorkShopUi::CurrentCarRating = 0;
+}
+
+// The rim tab stops the showroom's orbit and zooms in; closing the tab gives the orbit back.
+TEST_F(UIAnimationManagerTest, TheRimTabHoldsTheOrbitAndZoomsIn) {
+  GameObject* rig = GameObject::Create("Rig");
+  auto* orbit = rig->AddComponent<VEXCamTouchControl>();
+  orbit->active = true;
+  auto* zoom = rig->AddComponent<VEXCamTouchPostion>();
+  zoom->zoom = 80;
+  zoom->minZoom = 10;
+  zoom->maxZoom = 80;
+  nav->cameraRig = rig;
+  nav->cameraTouchMovementControl = orbit;
+  nav->cameraMovement = zoom;
+  nav->rimColorPanel = Part("RimPanel", false);
+  nav->OpenTab(UIAnimationManager::kRimTab);
+  EXPECT_FALSE(orbit->active);
+  runtime.RunSeconds(1);
+  EXPECT_FLOAT_EQ(zoom->zoom, UIAnimationManager::kRimZoom);
+  EXPECT_TRUE(nav->rimColorPanel->IsActiveSelf());
+  nav->CloseTab();
+  runtime.RunSeconds(1);
+  EXPECT_TRUE(orbit->active);
+  EXPECT_FALSE(nav->rimColorPanel->IsActiveSelf());
+}
+
+// A hub whose adaptive banner is up; the garage's remote switch decides whether it counts.
+class BannerHub final : public MenuAds {
+ public:
+  bool HasAdaptiveBanner() const override { return true; }
+  bool IsBannerEnabled(std::string_view placement) const override {
+    return placement == "BannerGarage" && garageBanner;
+  }
+  bool garageBanner = false;
+};
+
+TEST_F(UIAnimationManagerTest, TheGarageMakesRoomForItsBannerOnlyWhenItIsSwitchedOn) {
+  BannerHub hub;
+  MenuAds::Install(&hub);
+  nav->carSlotHolder = Part("CarSlots", true);
+  for (const bool switchedOn : {false, true}) {
+    SCOPED_TRACE(switchedOn);
+    hub.garageBanner = switchedOn;
+    nav->Garage();
+    runtime.RunSeconds(2);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*nav->carSlotHolder)->AnchoredPosition().y,
+                    switchedOn ? 280 : 180);
+  }
+  MenuAds::Install(nullptr);
+}
+
+TEST_F(UIAnimationManagerTest, LeavingTheGarageAsksForTheMenusValuesAgain) {
+  int refreshes = 0;
+  const ListenerId id = nav->AddRefreshRequested([&refreshes] { ++refreshes; });
+  nav->Garage();
+  runtime.RunSeconds(2);
+  EXPECT_EQ(refreshes, 0);
+  nav->Menu();
+  EXPECT_EQ(refreshes, 1);
+  nav->RemoveRefreshRequested(id);
+  nav->Menu();
+  EXPECT_EQ(refreshes, 1);
 }
 
 }  // namespace

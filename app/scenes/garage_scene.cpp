@@ -29,6 +29,7 @@
 #include "game/driving_ui/showroom_camera.hpp"
 #include "game/garage/car_available_garage.hpp"
 #include "game/garage/car_available_manager.hpp"
+#include "game/garage/car_ratings.hpp"
 #include "game/garage/car_slot_item.hpp"
 #include "game/garage/car_slot_list.hpp"
 #include "game/garage/car_workshop_handle.hpp"
@@ -38,6 +39,7 @@
 #include "game/garage/garage_handlers.hpp"
 #include "game/garage/garage_menu_link.hpp"
 #include "game/garage/garage_texts.hpp"
+#include "game/garage/performance_rating.hpp"
 #include "game/garage/scene_load_button.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/garage/timed_self_hide.hpp"
@@ -59,10 +61,25 @@ constexpr Color kBorderColor{1, 0.85f, 0.2f, 1};
 constexpr Color kBadgeColor{0.9f, 0.1f, 0.1f, 1};
 constexpr float kMaxZoom = 80.f;
 constexpr float kMinZoom = 10.f;
+// Where the browser's parts stand when shown, from the edge they slide from (the navigation
+// moves them to these same places).
+// The strip stands on the bottom edge; above it the side buttons on the left edge, the buy and
+// race buttons on the right edge and an arrow under each. (Slots scrolled beyond the strip's
+// view still take touches, so nothing else stands in the strip's row.)
+constexpr float kSlotStripY = 180.f, kSlotStripWidth = 1400.f;
+constexpr float kPreviousShownX = 161.f, kNextShownX = -141.f, kArrowY = -145.f;
+constexpr Vector2 kArrow{200, 90};
+constexpr float kSideHolderX = 191.f;
+constexpr Vector2 kSideButton{300, 100};
+constexpr float kSideTopY = 300.f, kSideGap = 115.f;
+constexpr float kButtonRowY = 0.f;
+constexpr float kLockX = -560.f;
 
-// The display rating the browser shows for a car before the workshop has measured it.
+// The display rating the browser shows for a car before the workshop has measured it: its
+// factory rating on the 1.2-fold display scale.
 int DefaultRating(int position) {
-  return 100 + 15 * position;
+  return RoundHalfEven(CarRatings::Base(position) *
+                       static_cast<double>(PerformanceRating::kDisplayFactor));
 }
 
 GameObject* Named(std::string_view key, Transform* parent = nullptr) {
@@ -128,8 +145,12 @@ Rigs BuildRigs(GameObject& root) {
 
 // The strip of 23 car slots: each slot with its lock, owned mark, border, shine, arrow, upgrade
 // badge and rating, and a slot item that reports taps to the list.
-void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& list) {
-  GameObject* viewport = AddMark("CarSlotsView", panel, {0, -380}, {1800, 220}, kLockColor);
+void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& list,
+                    UIAnimationManager* nav) {
+  // The strip stands on the bottom edge; the navigation slides it down and out for a tab.
+  GameObject* viewport = AddMark("CarSlotsView", panel, {0, 0}, {kSlotStripWidth, 220}, kLockColor);
+  PlaceOnEdge(*viewport, {0.5f, 0}, {0.5f, 0.5f}, {0, kSlotStripY});
+  if (nav) nav->carSlotHolder = viewport;
   auto* scroll = viewport->AddComponent<ScrollRect>();
   scroll->SetHorizontal(true);
   scroll->SetVertical(false);
@@ -149,6 +170,7 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
     const Vector2 at{first + kSlotGap * static_cast<float>(i), 0};
     GameObject* slot = GameObject::Create("Slot" + std::to_string(i), &content->GetTransform());
     Place(*slot, at, kSlotSize);
+    if (nav) nav->carSlotCanvas.emplace_back(slot);
     GameObject* face = AddMark("Face", *slot, {0, 0}, kSlotSize, kButtonColor);
     face->GetComponent<Image>()->SetRaycastTarget(true);
     auto* item = face->AddComponent<CarSlotItem>();
@@ -171,25 +193,36 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
   }
 }
 
-// The view buttons down the side: each fades and slides with the car's state and moves the
-// camera to its view.
-void BuildSideButtons(GameObject& panel, CarWorkshopHandle& browser, GarageCamAnims& moves) {
+// The view buttons down the left edge: each fades and slides with the car's state, moves the
+// camera to its view and opens its workshop tab. The navigation slides their holder out while
+// a tab is open.
+void BuildSideButtons(GameObject& panel, CarWorkshopHandle& browser, GarageCamAnims& moves,
+                      UIAnimationManager* nav) {
+  GameObject* holder = GameObject::Create("UpgradeButtons", &panel.GetTransform());
+  Place(*holder, {0, 0}, {380, 700});
+  PlaceOnEdge(*holder, {0, 0.5f}, {0.5f, 0.5f}, {kSideHolderX, 0});
+  if (nav) nav->upgradeButtons = holder;
   const char* names[] = {"UpgradeButton", "PaintButton", "RimsButton", "CustomizeButton"};
   const char* labels[] = {"UPGRADE", "PAINT", "RIMS", "CUSTOMIZE"};
   const char* views[] = {"UpgradeAnim", "ColorAnim", "RimsAnim", "CustomizeAnim"};
+  const char* tabs[] = {"0", "1", "2", "3"};
   for (int i = 0; i < 4; ++i) {
-    const Vector2 at{CarWorkshopHandle::kSideShownX - 960 + 150, 280 - 150 * static_cast<float>(i)};
-    Button* button = AddButton(names[i], panel, at, {300, 120}, labels[i], {{&moves, views[i]}});
-    browser.garageSideButtonsRects.emplace_back(RectTransform::Of(button->GetGameObject()));
-    browser.garageSideButtonsCG.emplace_back(button->GetGameObject().AddComponent<CanvasGroup>());
+    Button* button =
+        AddButton(names[i], *holder, {0, 0}, kSideButton, labels[i], {{&moves, views[i]}});
+    GameObject& object = button->GetGameObject();
+    PlaceOnEdge(object, {0, 0.5f}, {0.5f, 0.5f},
+                {CarWorkshopHandle::kSideShownX, kSideTopY - kSideGap * static_cast<float>(i)});
+    if (nav) {
+      button->OnClick().Bind(*nav, "OpenTab", tabs[i]);
+      nav->upgradeButtonRects.emplace_back(&object);
+    }
+    browser.garageSideButtonsRects.emplace_back(RectTransform::Of(object));
+    browser.garageSideButtonsCG.emplace_back(object.AddComponent<CanvasGroup>());
   }
-  const char* tuning[] = {"RideHeightView", "FrontCamberView", "RearCamberView"};
-  const char* tuningLabels[] = {"HEIGHT", "FRONT", "REAR"};
-  const char* tuningViews[] = {"RideHeight", "Frontcamber", "RearCamber"};
-  for (int i = 0; i < 3; ++i) {
-    AddButton(tuning[i], panel, {700, 280 - 130 * static_cast<float>(i)}, kSmallButton,
-              tuningLabels[i], {{&moves, tuningViews[i]}});
-  }
+  // The upgrade hint sits on the upgrade button's corner.
+  GameObject& upgrade = browser.garageSideButtonsRects.front()->GetGameObject();
+  browser.upgradeButtonNotificationIcon =
+      Ref<GameObject>(AddMark("UpgradeBadge", upgrade, {135, 45}, {40, 40}, kBadgeColor));
 }
 
 void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browser,
@@ -199,34 +232,45 @@ void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browse
   browser.upgradeCarNameText = Ref<Text>(AddText("UpgradeCarName", panel, {0, -200}, "", 32));
   browser.garagePrText = Ref<Text>(AddText("Rating", panel, {-600, 440}, "", 48));
   browser.noOfCarOwnedText = Ref<Text>(AddText("OwnedCount", panel, {600, 440}, "", 48));
-  AddButton("PreviousCar", panel, {-800, 0}, kSmallButton, "<", {{&browser, "OnPrevCarClicked"}});
-  AddButton("NextCar", panel, {800, 0}, kSmallButton, ">", {{&browser, "OnNextCarClicked"}});
+  // The arrows stand on the side edges, the buy and race buttons on the right edge: the browser
+  // and the navigation slide them in and out from there.
+  Button* previous =
+      AddButton("PreviousCar", panel, {0, 0}, kArrow, "<", {{&browser, "OnPrevCarClicked"}});
+  PlaceOnEdge(previous->GetGameObject(), {0, 0.5f}, {0.5f, 0.5f}, {kPreviousShownX, kArrowY});
+  Button* next = AddButton("NextCar", panel, {0, 0}, kArrow, ">", {{&browser, "OnNextCarClicked"}});
+  PlaceOnEdge(next->GetGameObject(), {1, 0.5f}, {0.5f, 0.5f}, {kNextShownX, kArrowY});
 
   // The purchase itself belongs to the workshop screen, which binds its handler to this button.
-  Button* buy =
-      AddButton("BuyButton", panel, {CarWorkshopHandle::kButtonX, -230}, kWideButton, "BUY", {});
+  Button* buy = AddButton("BuyButton", panel, {0, 0}, kWideButton, "BUY", {});
+  PlaceOnEdge(buy->GetGameObject(), {1, 0.5f}, {0.5f, 0.5f},
+              {CarWorkshopHandle::kButtonX, kButtonRowY});
   browser.buyButton = Ref<RectTransform>(RectTransform::Of(buy->GetGameObject()));
-  GameObject* lock = AddMark("LockImage", panel, {-500, -230}, {80, 80}, kLockColor);
+  GameObject* lock = AddMark("LockImage", panel, {0, 0}, {80, 80}, kLockColor);
+  PlaceOnEdge(*lock, {1, 0.5f}, {0.5f, 0.5f}, {kLockX, kButtonRowY});
   browser.lockImg = Ref<RectTransform>(RectTransform::Of(*lock));
   // In the home menu the race button goes on to the mode selection; the display scene has no
   // race of its own and goes back to the home menu for one.
-  Button* race = AddButton("RaceButton", panel, {CarWorkshopHandle::kButtonX + 700, -230},
-                           kWideButton, "RACE", {});
+  Button* race = AddButton("RaceButton", panel, {0, 0}, kWideButton, "RACE", {});
+  PlaceOnEdge(race->GetGameObject(), {1, 0.5f}, {0.5f, 0.5f},
+              {CarWorkshopHandle::kButtonX, kButtonRowY});
   if (m.nav) {
     race->OnClick().Bind(*m.nav, "OnModeSelectionOpen");
     race->OnClick().Bind(*m.home, "AD_Garage2Mode");
+    m.nav->previous = &previous->GetGameObject();
+    m.nav->next = &next->GetGameObject();
+    m.nav->raceButtonGarage = &race->GetGameObject();
   } else {
     auto* loader = race->GetGameObject().AddComponent<SceneLoadButton>();
     loader->sceneName = Texts::Get(DataTexts::kMenuScene);
     race->OnClick().Bind(*loader, "OnClick");
   }
   browser.raceButton = Ref<RectTransform>(RectTransform::Of(race->GetGameObject()));
-  browser.upgradeButtonNotificationIcon =
-      Ref<GameObject>(AddMark("UpgradeBadge", panel, {-760, 340}, {40, 40}, kBadgeColor));
-  AddButton("ShowroomView", panel, {700, -120}, kSmallButton, "VIEW", {{&moves, "GarageAnim"}});
+  Button* view =
+      AddButton("ShowroomView", panel, {0, 0}, kSmallButton, "VIEW", {{&moves, "GarageAnim"}});
+  PlaceOnEdge(view->GetGameObject(), {1, 0.5f}, {0.5f, 0.5f}, {-140, 360});
 
-  BuildSideButtons(panel, browser, moves);
-  BuildSlotStrip(panel, browser, list);
+  BuildSideButtons(panel, browser, moves, m.nav);
+  BuildSlotStrip(panel, browser, list, m.nav);
 
   auto* version = panel.AddComponent<VersionLabel>();
   version->label = Ref<Text>(AddText("Version", panel, {760, -500}, "", 24));
@@ -277,7 +321,7 @@ CarAvailableManager* BuildCarOfferPopup(GameObject& canvas, ButtonUIClick& forwa
   const auto& cars = LevelCatalog::Instance().Cars();
   for (int i = 0; i < static_cast<int>(cars.size()); ++i) {
     offer->nameList.push_back(cars[static_cast<std::size_t>(i)]);
-    offer->maxPRList.push_back(DefaultRating(i));
+    offer->maxPRList.push_back(CarRatings::Max(i));
   }
   offer->carAvailablePanel = Ref<RectTransform>(RectTransform::Of(*panel));
   offer->QutoeTitleText = Ref<Text>(AddText("Title", *panel, {0, 280}, "", 56));

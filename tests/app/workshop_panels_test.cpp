@@ -115,14 +115,33 @@ TEST_F(WorkshopPanels, ACarIsBoughtAndUpgradedByTouchAndAdsPayIntoTheGarage) {
   ASSERT_TRUE(Tap("GarageButton"));
   Run(1.5f);
   ASSERT_TRUE(Tap("NextCar"));  // the second car, locked: the browser offers it for sale
+  Run(0.5f);                    // the buy button slides in from the right edge
   ASSERT_TRUE(Tap("BuyButton"));
   EXPECT_TRUE(CarRecord::Find(name)->IsOwned());
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 1000);
   Run(2.6f);  // the celebration ends
+  // The side button opens the upgrade tab through the menu's navigation.
+  UIAnimationManager& nav = *FindObjectOfType<UIAnimationManager>();
+  ASSERT_TRUE(Tap("UpgradeButton"));
+  Run(1.f);
+  EXPECT_TRUE(nav.upgradePanel->IsActiveSelf());
+  EXPECT_FALSE(nav.carSlotHolder->IsActiveInHierarchy() &&
+               RectTransform::Of(*nav.carSlotHolder)->AnchoredPosition().y > 0)
+      << "the slot strip has slid out of the way";
   ASSERT_TRUE(Tap("EngineRow"));
   ASSERT_TRUE(Tap("Upgrade"));
   EXPECT_EQ(workshop->Level(UpgradeRow::Engine), 1);
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 500);
+  // Its back button closes it, and the paint button opens the body colours.
+  ASSERT_TRUE(Tap("TabBack"));
+  Run(1.f);
+  EXPECT_FALSE(nav.upgradePanel->IsActiveSelf());
+  EXPECT_FALSE(nav.backButton->IsActiveSelf());
+  ASSERT_TRUE(Tap("PaintButton"));
+  Run(1.f);
+  EXPECT_EQ(nav.GarageTab(), 1);
+  EXPECT_TRUE(nav.bodyColorPanel->IsActiveSelf());
+  EXPECT_FALSE(nav.rimColorPanel->IsActiveSelf());
 
   RewardedAdsManager* ads = RewardedAdsManager::instance;
   ASSERT_NE(ads, nullptr);

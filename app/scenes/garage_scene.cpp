@@ -242,11 +242,14 @@ void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browse
 
   // The purchase itself belongs to the workshop screen, which binds its handler to this button.
   Button* buy = AddButton("BuyButton", panel, {0, 0}, kWideButton, "BUY", {});
+  // It waits off the screen until a locked car is shown; the first car shown is the player's.
   PlaceOnEdge(buy->GetGameObject(), {1, 0.5f}, {0.5f, 0.5f},
-              {CarWorkshopHandle::kButtonX, kButtonRowY});
+              {CarWorkshopHandle::kOwnedBuyX, kButtonRowY});
+  buy->GetGameObject().SetActive(false);
   browser.buyButton = Ref<RectTransform>(RectTransform::Of(buy->GetGameObject()));
   GameObject* lock = AddMark("LockImage", panel, {0, 0}, {80, 80}, kLockColor);
   PlaceOnEdge(*lock, {1, 0.5f}, {0.5f, 0.5f}, {kLockX, kButtonRowY});
+  lock->SetActive(false);
   browser.lockImg = Ref<RectTransform>(RectTransform::Of(*lock));
   // In the home menu the race button goes on to the mode selection; the display scene has no
   // race of its own and goes back to the home menu for one.

@@ -18,6 +18,7 @@
 #include "engine/ui/text.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
+#include "game/data/catalog/career_table.hpp"
 #include "game/data/progress/car_record.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/garage/car_paint_shop.hpp"
@@ -31,6 +32,7 @@
 #include "game/garage/garage_reward_targets.hpp"
 #include "game/garage/garage_texts.hpp"
 #include "game/garage/nitro_shop.hpp"
+#include "game/garage/performance_rating.hpp"
 #include "game/garage/vex_tween_buy.hpp"
 #include "game/garage/workshop_daily_rewards.hpp"
 #include "game/garage/workshop_texts.hpp"
@@ -68,6 +70,7 @@ class MenuGarageLinks final : public Behaviour,
     home->EnterGarage();
     home->InGarage(true);
   }
+  void RefreshUpgradeHint() override { home->RefreshUpgradeHint(); }
 
   UIAnimationManager* nav = nullptr;
   HomeManager* home = nullptr;
@@ -601,6 +604,26 @@ void BuildDailyCalendar(MenuGarageLinks& links, MenuParts& m, CarWorkShopUi& w) 
   links.dailyRewards.workshop = RefTo(&w);
 }
 
+// The home menu's hint on its garage button to upgrade the car for the current career level.
+void BuildUpgradeHint(MenuParts& m, const Ref<Text>& levelPanelPr) {
+  UpgradeHint& hint = m.home->upgradeHint;
+  for (int max : CarRatings::MaxList()) {
+    hint.maxPRList.push_back(
+        RoundHalfEven(max * static_cast<double>(PerformanceRating::kDisplayFactor)));
+  }
+  hint.levelPanelPR = levelPanelPr;
+  hint.recommendedRating = [] {
+    return CareerTable::RequiredRating(HomeManager::CurrentLevelIndex() + 1);
+  };
+  GameObject* home = m.nav->menu.Get();
+  Transform* button =
+      home ? home->GetTransform().Find(Texts::Get(WorkshopTexts::kGarageButtonName)) : nullptr;
+  if (!button) return;
+  hint.upgradeCarImage.emplace_back(
+      Hidden(AddText("UpgradeHint", button->GetGameObject(), {0, 100}, "UPGRADE YOUR CAR!", 32)
+                 ->GetGameObject()));
+}
+
 void RegisterPanelHandlers() {
   HandlerRegistry::Register("NitroShop", "RequestAdNitro", [](Component& target, std::string_view) {
     auto& shop = static_cast<NitroShop&>(target);
@@ -660,6 +683,7 @@ void BuildWorkshopPanels(MenuParts& m) {
   if (GameObject* levels = m.home->levelSelectPanel.Get()) {
     workshop->levelPanelPr = RefTo(AddText("CarPr", *levels, {0, -130}, "", 40));
   }
+  BuildUpgradeHint(m, workshop->levelPanelPr);
 
   links->rewardTargets.workshop = RefTo(workshop);
   links->dailyRewards.hints = RefTo(hints);

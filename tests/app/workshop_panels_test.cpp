@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
+#include "engine/math/rect.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -22,6 +25,7 @@
 #include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
 #include "game/garage/car_work_shop_ui.hpp"
+#include "game/garage/car_workshop_handle.hpp"
 #include "game/garage/daily_reward_manager.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"
@@ -74,6 +78,48 @@ class WorkshopPanels : public ::testing::Test {
   static bool CalendarShown() {
     const GameObject* panel = FindObjectOfType<UIAnimationManager>()->dailyRewardsPanel.Get();
     return panel && panel->IsActiveSelf();
+  }
+
+  // The screen rectangle of an object.
+  static Rect OnScreen(const GameObject& object) {
+    const RectTransform* rect = RectTransform::Of(object);
+    const Rect local = rect->GetRect();
+    const Vector2 low = rect->LocalPointToScreenPoint(local.Min());
+    const Vector2 high = rect->LocalPointToScreenPoint({local.XMax(), local.YMax()});
+    return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+  }
+  // The garage's shown buttons that overlap one another or the row of the slot strip (slots
+  // scrolled beyond the strip's view still take touches, so the row spans the screen). A button
+  // standing exactly over another takes its place and is no overlap.
+  static std::vector<std::string> Overlaps() {
+    const UIAnimationManager& nav = *FindObjectOfType<UIAnimationManager>();
+    std::vector<const GameObject*> shown;
+    for (Button* button : FindObjectsOfType<Button>()) {
+      const GameObject& object = button->GetGameObject();
+      if (object.IsActiveInHierarchy() &&
+          object.GetTransform().IsChildOf(nav.garage->GetTransform())) {
+        shown.push_back(&object);
+      }
+    }
+    float rowLow = 1e9f, rowHigh = -1e9f;
+    if (nav.carSlotHolder->IsActiveInHierarchy()) {
+      for (const Ref<RectTransform>& face : FindObjectOfType<CarWorkshopHandle>()->slotImage) {
+        const Rect slot = OnScreen(face->GetGameObject());
+        rowLow = std::min(rowLow, slot.YMin());
+        rowHigh = std::max(rowHigh, slot.YMax());
+      }
+    }
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const Rect a = OnScreen(*shown[i]);
+      if (a.YMax() > rowLow && a.YMin() < rowHigh) found.push_back(shown[i]->GetName() + "/row");
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const Rect b = OnScreen(*shown[j]);
+        if (a.Overlaps(b) && !(a == b))
+          found.push_back(shown[i]->GetName() + "/" + shown[j]->GetName());
+      }
+    }
+    return found;
   }
 
   testing::TempDir data_;
@@ -151,6 +197,29 @@ TEST_F(WorkshopPanels, ACarIsBoughtAndUpgradedByTouchAndAdsPayIntoTheGarage) {
   const int before = stock.Count();
   ads->GrantMenuNitro();
   EXPECT_EQ(stock.Count(), std::min(before + 2, NitroStock::kMax));
+}
+
+// On a wide phone and on a 16:9 one, the garage's buttons stand clear of one another and of
+// the slot strip, in the browser and in every workshop tab.
+TEST_F(WorkshopPanels, TheGaragesButtonsDoNotOverlap) {
+  for (Vector2 resolution : {Vector2{2400, 1080}, Vector2{1920, 1080}}) {
+    Screen::SetResolution(static_cast<int>(resolution.x), static_cast<int>(resolution.y));
+    Run(0.6f);
+    FindObjectOfType<UIAnimationManager>()->CloseDailyRewards();
+    Run(0.3f);
+    if (!UIAnimationManager::GarageShown()) {
+      ASSERT_TRUE(Tap("GarageButton"));
+    }
+    Run(1.5f);
+    EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << resolution.x;
+    for (const char* tab : {"UpgradeButton", "PaintButton", "RimsButton", "CustomizeButton"}) {
+      ASSERT_TRUE(Tap(tab));
+      Run(1.f);
+      EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << tab << " " << resolution.x;
+      ASSERT_TRUE(Tap("TabBack"));
+      Run(1.f);
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handler_registry.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/grayscale_effect.hpp"
 #include "engine/ui/image.hpp"
@@ -26,6 +28,7 @@
 #include "game/garage/car_work_shop_info.hpp"
 #include "game/garage/car_work_shop_ui.hpp"
 #include "game/garage/car_workshop_handle.hpp"
+#include "game/garage/confetti_burst.hpp"
 #include "game/garage/daily_reward_manager.hpp"
 #include "game/garage/garage_cam_anims.hpp"
 #include "game/garage/garage_handlers.hpp"
@@ -50,6 +53,8 @@ constexpr Color kBadgeColor{0.9f, 0.1f, 0.1f, 1};
 constexpr Color kTickColor{0.2f, 0.9f, 0.3f, 1};
 constexpr Vector2 kSwatch{80, 80};
 constexpr int kRimColours = 8;
+// Over the shown car, which the browser places at (-1, 0, 2.5).
+constexpr Vector3 kConfettiAt{-1, 0.8f, 2.5f};
 
 // The menu's joins between the garage screens and its navigation, and the owner of the
 // adapters the rewarded ads and the daily calendar talk to.
@@ -474,6 +479,30 @@ void BuildHints(CarWorkShopInfo& hints, MenuParts& m, const CarWorkshopHandle& b
   }
 }
 
+// The confetti an upgrade throws up over the shown car: a small pool of bursts, each in its
+// own colour, so that quick upgrades one after another each get theirs.
+void BuildConfetti(CarWorkShopUi& w) {
+  constexpr Color kColours[] = {{1, 0.85f, 0.1f, 1}, {0.95f, 0.45f, 0.1f, 1}, {1, 1, 1, 1}};
+  for (const Color& colour : kColours) {
+    GameObject* piece = GameObject::Create("Confetti");
+    piece->GetTransform().SetPositionAndRotation(kConfettiAt, Quaternion::Euler(-90, 0, 0));
+    auto* particles = piece->AddComponent<ParticleSystem>();
+    particles->main.loop = false;
+    particles->main.playOnAwake = false;
+    particles->main.duration = 0.1f;
+    particles->main.startLifetime = 1.2f;
+    particles->main.startSpeed = 2.5f;
+    particles->main.startSize = 0.06f;
+    particles->main.startColor = colour;
+    particles->emission.rateOverTime = 0;
+    particles->shape.angle = 45;
+    piece->AddComponent<ParticleSystemRenderer>();
+    piece->AddComponent<ConfettiBurst>()->particles = RefTo(particles);
+    piece->SetActive(false);
+    w.confetti.emplace_back(piece);
+  }
+}
+
 void BuildCelebration(CarWorkShopUi& w, GameObject& panel, MenuParts& m) {
   GameObject* blocker = AddPanel("WorkshopBlocker", *m.canvas, false);
   blocker->GetComponent<Image>()->SetColor(Color{0, 0, 0, 0.05f});
@@ -488,6 +517,7 @@ void BuildCelebration(CarWorkShopUi& w, GameObject& panel, MenuParts& m) {
   tween->fadeImage = RefTo(flash->GetComponent<Image>());
   tween->soundEffects = w.soundEffects;
   w.buyAnimation = RefTo(celebration);
+  BuildConfetti(w);
 }
 
 void BuildNitroShop(MenuGarageLinks& links, MenuParts& m) {

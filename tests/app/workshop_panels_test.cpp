@@ -178,6 +178,8 @@ TEST_F(WorkshopPanels, ACarIsBoughtAndUpgradedByTouchAndAdsPayIntoTheGarage) {
   ASSERT_TRUE(Tap("Upgrade"));
   EXPECT_EQ(workshop->Level(UpgradeRow::Engine), 1);
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 500);
+  ASSERT_FALSE(workshop->confetti.empty());
+  EXPECT_TRUE(workshop->confetti.front()->IsActiveSelf()) << "confetti over the car";
   // Its back button closes it, and the paint button opens the body colours.
   ASSERT_TRUE(Tap("TabBack"));
   Run(1.f);

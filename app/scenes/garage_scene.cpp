@@ -15,6 +15,7 @@
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/primitive_meshes.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -187,7 +188,10 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
     browser.lockSlotImages.emplace_back(AddMark("Locked", *face, {0, 0}, kSlotSize, kLockColor));
     browser.unlockImages.emplace_back(AddMark("Owned", *face, {50, 50}, {40, 40}, kBorderColor));
     browser.arrowImage.emplace_back(AddMark("Arrow", *slot, {0, 110}, {40, 30}, kBorderColor));
-    browser.upgradeIcons.emplace_back(AddMark("Upgrade", *face, {-55, 55}, {30, 30}, kBadgeColor));
+    // Shown by the browser for an owned car with an upgrade the player can pay for.
+    GameObject* upgrade = AddMark("Upgrade", *face, {-55, 55}, {30, 30}, kBadgeColor);
+    upgrade->SetActive(false);
+    browser.upgradeIcons.emplace_back(upgrade);
     browser.carNameList.push_back(car);
     browser.CarPrValue.push_back(DefaultRating(i));
   }
@@ -229,7 +233,7 @@ void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browse
                       CarSlotList& list, GarageCamAnims& moves) {
   browser.garageCarNameText[0] = Ref<Text>(AddText("CarName", panel, {0, 440}, "", 64));
   browser.garageCarNameText[1] = Ref<Text>(AddText("CarNameShadow", panel, {0, 380}, "", 32));
-  browser.upgradeCarNameText = Ref<Text>(AddText("UpgradeCarName", panel, {0, -200}, "", 32));
+  browser.upgradeCarNameText = Ref<Text>(AddText("UpgradeCarName", panel, {0, 300}, "", 32));
   browser.garagePrText = Ref<Text>(AddText("Rating", panel, {-600, 440}, "", 48));
   browser.noOfCarOwnedText = Ref<Text>(AddText("OwnedCount", panel, {600, 440}, "", 48));
   // The arrows stand on the side edges, the buy and race buttons on the right edge: the browser
@@ -287,6 +291,11 @@ void BuildGarage(MenuParts& m) {
   RegisterGarageHandlers();
   GameObject* panel = m.nav ? m.nav->garage.Get() : nullptr;
   if (!panel) panel = AddPanel(Texts::Get(GarageBrowserTexts::kGarageRootName), *m.canvas, true);
+  // The showroom shows through the garage panel, and a drag on it turns the car.
+  if (Image* backdrop = panel->GetComponent<Image>()) {
+    backdrop->SetColor({0, 0, 0, 0});
+    backdrop->SetRaycastTarget(false);
+  }
   const Rigs rigs = BuildRigs(*m.root);
 
   // The browser finds the slot list and the home menu on its own object.
@@ -301,6 +310,12 @@ void BuildGarage(MenuParts& m) {
   handOff->garageCamAnims = Ref<GarageCamAnims>(rigs.moves);
   handOff->garageManager = Ref<CarWorkshopHandle>(browser);
   if (m.nav) {
+    // The navigation asks, as the garage opens, which car the browser shows and whether a
+    // hand-off brought one.
+    m.nav->currentCar = [browser] { return browser->CurrentIndex(); };
+    m.nav->handOffCar = [] {
+      return KeyValueStore::Instance().GetInt(Texts::Get(GarageBrowserTexts::kHandOffCarKey), -1);
+    };
     auto* link = m.root->AddComponent<GarageMenuLink>();
     link->navigation = Ref<UIAnimationManager>(m.nav);
     handOff->uiAnimationManager = link;

@@ -49,6 +49,7 @@
 #include "game/menus/pause_texts.hpp"
 #include "game/menus/sound_manager.hpp"
 #include "game/menus/vex_main_select_control.hpp"
+#include "game/menus/vibration_switch.hpp"
 #include "game/race/results/game_end.hpp"
 
 namespace vex {
@@ -226,6 +227,16 @@ PauseManager* BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHand
   TapButton("Invert", root, {0.5f, 0.5f}, {560.f, -100.f}, {240.f, 100.f}, *settings,
             "InvertControlsOnClick");
   AddSoundToggles(root, {160.f, -220.f}, {-160.f, -220.f}, {280.f, 90.f}, nullptr, settings);
+  VibrationSwitch::RegisterHandlers();
+  auto* vibration = root.AddComponent<VibrationSwitch>();
+  GameObject& vibrate = TapButton("Vibration", root, {0.5f, 0.5f}, {620.f, -220.f}, {140.f, 90.f},
+                                  *vibration, "VibrationOnCLick")
+                            ->GetGameObject();
+  vibration->onIndicator =
+      &Panel("VibrationOn", vibrate, {1.f, 1.f}, {-15.f, -15.f}, {24.f, 24.f}, kAccent)
+           ->GetGameObject();
+  vibration->offIndicator =
+      &Panel("VibrationOff", vibrate, {1.f, 1.f}, {-15.f, -15.f}, {24.f, 24.f})->GetGameObject();
   root.SetActive(false);
   screen.pausePanel = &root;
   return settings;

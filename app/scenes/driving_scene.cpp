@@ -3,6 +3,7 @@
 #include "app/scenes/driving_hud.hpp"
 #include "app/scenes/driving_presentation.hpp"
 #include "app/scenes/road_scenery.hpp"
+#include "app/scenes/run_hud_panels.hpp"
 #include "app/scenes/traffic_templates.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -44,14 +45,15 @@ void BuildDrivingScene(Scene& scene) {
   run->completePopup = popup;
 
   GameObject* hud = GameObject::Create("HUD");
-  hud->AddComponent<BeginCountdown>();
+  auto* countdown = hud->AddComponent<BeginCountdown>();
   hud->AddComponent<GameEnd>();
-  hud->AddComponent<GameEndManager>();
-  hud->AddComponent<UIGameObjectiveInfo>();
+  auto* results = hud->AddComponent<GameEndManager>();
+  auto* objective = hud->AddComponent<UIGameObjectiveInfo>();
   hud->AddComponent<LevelTimer>();
 
   GameObject::Create("WorldBend")->AddComponent<WorldBendAnimator>();
   BuildDrivingHud();
+  BuildRunHudPanels(*run, *countdown, *objective, *results);
   BuildDashboardSpeedText();
 }
 

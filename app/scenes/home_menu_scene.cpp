@@ -39,6 +39,7 @@
 #include "game/menus/sound_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"
 #include "game/menus/ui_level_datainfo.hpp"
+#include "game/menus/vibration_switch.hpp"
 
 namespace vex {
 namespace {
@@ -179,6 +180,12 @@ void BuildSettingsPanel(MenuParts& m) {
   s.unitToggle.offImages.emplace_back(
       AddMark("ImperialShown", general, {200, -140}, {50, 50}, kButtonColor));
   AddButton("Language", general, {450, -140}, kWideButton, "LANGUAGE", {{&s, "NextLanguage"}});
+  VibrationSwitch::RegisterHandlers();
+  auto& vibration = *general.AddComponent<VibrationSwitch>();
+  Button* vibrate = AddButton("Vibration", general, {-450, -265}, {420, 100}, "VIBRATION",
+                              {{&vibration, "VibrationOnCLick"}});
+  vibration.onIndicator = AddMark("On", vibrate->GetGameObject(), {160, 0}, {50, 50}, kButtonColor);
+  vibration.offIndicator = AddMark("Off", vibrate->GetGameObject(), {160, 0}, {50, 50}, kLockColor);
 
   GameObject& controls = *slots[1];
   const char* cards[] = {"Tilt", "Buttons", "Wheel"};

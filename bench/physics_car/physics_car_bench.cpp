@@ -3,9 +3,12 @@
 // on the engine's wheel colliders, against the engine's bare four-wheel rig (the same body and
 // wheels with fixed torques, as in bench/physics_vehicles). `vs_bare` is the car's time over the
 // bare rig's with as many cars (goal: at most 1.3); `allocs/step` counts heap allocations per
-// step (goal: none). `BM_BareFourWheelRig` runs the bare rig alone, side by side, so that a
-// profile can tell the engine's share from the car's. Replay playback: `BM_ReplayGhosts` moves 10
-// replay cars along a recorded drive and reports the time per frame.
+// step (goal: none). Wheels below 5 m/s solve their tyres in five sub-steps and faster ones in
+// one, so the rig is timed twice: crawling from rest as in bench/physics_vehicles (`vs_bare`),
+// and launched at a cruising speed like the car's (`vs_bare_cruising`, the like-for-like
+// figure). `BM_BareFourWheelRig` runs the bare rig alone (0 crawling, 1 cruising), side by side,
+// so that a profile can tell the engine's share from the car's. Replay playback: `BM_ReplayGhosts`
+// moves 10 replay cars along a recorded drive and reports the time per frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -38,6 +41,11 @@ constexpr float kStep = 0.02f;
 constexpr float kSpacing = 40.0f;
 constexpr int kWarmUpFrames = 50;
 constexpr int kTimedFrames = 500;
+// The cruising rig: launched straight ahead well above the wheels' 5 m/s sub-step threshold and
+// steered about as the car is at speed.
+constexpr float kCruiseSpeed = 12.0f;  // m/s
+constexpr float kCruiseSteer = 4.0f;   // degrees
+constexpr float kCrawlSteer = 10.0f;   // degrees
 
 void RegisterTexts() {
   RegisterCarTexts();
@@ -69,12 +77,14 @@ double TimeFrames(Runtime& runtime, int frames, Each each) {
 }
 
 // The bare rig: the prefab's body and wheel colliders with nothing of the car on them.
-std::vector<GameObject*> BuildBareRigs(int count) {
+std::vector<GameObject*> BuildBareRigs(int count, bool cruising) {
   std::vector<GameObject*> rigs;
   for (int i = 0; i < count; ++i) {
     GameObject* root = GameObject::Create("Rig", Place(i), Quaternion::Identity());
     root->AddComponent<BoxCollider>()->SetSize({1.8f, 0.5f, 4.0f});
-    root->AddComponent<Rigidbody>()->SetMass(1500.0f);
+    auto* body = root->AddComponent<Rigidbody>();
+    body->SetMass(1500.0f);
+    if (cruising) body->SetVelocity({0, 0, kCruiseSpeed});
     const Vector3 places[4] = {
         {-0.8f, 0, 1.3f}, {0.8f, 0, 1.3f}, {-0.8f, 0, -1.3f}, {0.8f, 0, -1.3f}};
     for (int w = 0; w < 4; ++w) {
@@ -85,17 +95,17 @@ std::vector<GameObject*> BuildBareRigs(int count) {
       wheel->SetSuspensionDistance(0.3f);
       wheel->SetSuspensionSpring({35000.0f, 4500.0f, 0.5f});
       if (w >= 2) wheel->SetMotorTorque(100.0f);
-      if (w < 2) wheel->SetSteerAngle(10.0f);
+      if (w < 2) wheel->SetSteerAngle(cruising ? kCruiseSteer : kCrawlSteer);
     }
     rigs.push_back(root);
   }
   return rigs;
 }
 
-double BareRigSeconds(int count) {
+double BareRigSeconds(int count, bool cruising) {
   Runtime runtime{Runtime::Settings{true, kStep}};
   GameObject* ground = Ground();
-  const std::vector<GameObject*> rigs = BuildBareRigs(count);
+  const std::vector<GameObject*> rigs = BuildBareRigs(count, cruising);
   TimeFrames(runtime, kWarmUpFrames, [] {});
   const double seconds = TimeFrames(runtime, kTimedFrames, [] {});
   for (GameObject* rig : rigs) Object::DestroyImmediate(rig);
@@ -108,9 +118,12 @@ void BM_BareFourWheelRig(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   Runtime runtime{Runtime::Settings{true, kStep}};
   GameObject* ground = Ground();
-  const std::vector<GameObject*> rigs = BuildBareRigs(count);
+  const std::vector<GameObject*> rigs = BuildBareRigs(count, state.range(1) != 0);
   TimeFrames(runtime, kWarmUpFrames, [] {});
   for (auto _ : state) runtime.Step();
+  double speed = 0;
+  for (GameObject* rig : rigs) speed += rig->GetComponent<Rigidbody>()->GetVelocity().Magnitude();
+  state.counters["m/s"] = speed / count;
   for (GameObject* rig : rigs) Object::DestroyImmediate(rig);
   Object::DestroyImmediate(ground);
   state.counters["per_car"] =
@@ -146,14 +159,20 @@ void BM_CarPhysicsCars(benchmark::State& state) {
   const double steps = static_cast<double>(state.iterations());
   const long allocations = bench::AllocationCount() - allocationsBefore;
   double speed = 0;
-  for (CarPhysics* car : cars) speed += car->Speed() / count;
+  double metres = 0;
+  for (CarPhysics* car : cars) {
+    speed += car->Speed() / count;
+    metres += car->GetGameObject().GetComponent<Rigidbody>()->GetVelocity().Magnitude() / count;
+  }
   for (CarPhysics* car : cars) Object::DestroyImmediate(&car->GetGameObject());
   Object::DestroyImmediate(ground);
   state.counters["kmh"] = speed;
+  state.counters["m/s"] = metres;
   state.counters["allocs/step"] = allocations / steps;
   state.counters["per_car"] =
       benchmark::Counter(steps * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["vs_bare"] = seconds / BareRigSeconds(count);
+  state.counters["vs_bare"] = seconds / BareRigSeconds(count, false);
+  state.counters["vs_bare_cruising"] = seconds / BareRigSeconds(count, true);
 }
 
 void BM_ReplayGhosts(benchmark::State& state) {
@@ -193,9 +212,7 @@ BENCHMARK(BM_CarPhysicsCars)
     ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareFourWheelRig)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
+    ->ArgsProduct({{1, 10, 100}, {0, 1}})
     ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplayGhosts)->Arg(10)->Iterations(2000)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scratch_list.hpp"
 
 namespace vex {
 namespace {
@@ -166,22 +167,17 @@ void SortByExecutionOrder(std::vector<Ref<Behaviour>>& list) {
   });
 }
 
-// Every behaviour on `root` and its descendants, visiting only nodes for which `enter` holds.
-std::vector<Ref<Behaviour>> CollectBehaviours(GameObject& root,
-                                              const std::function<bool(const GameObject&)>& enter) {
-  std::vector<Ref<Behaviour>> found;
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* node = stack.back();
-    stack.pop_back();
-    if (!enter(*node)) continue;
-    for (std::size_t i = 0; i < node->ComponentCount(); ++i) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(node->GetComponentAt(i)))
-        found.emplace_back(behaviour);
-    }
-    for (std::size_t i = node->ChildCount(); i-- > 0;) stack.push_back(node->GetChild(i));
+// Every behaviour on `node` and its descendants, visiting only nodes for which `enter` holds,
+// depth-first in child order on the call stack (trees are shallow).
+void CollectBehaviours(GameObject& node, const std::function<bool(const GameObject&)>& enter,
+                       std::vector<Ref<Behaviour>>& found) {
+  if (!enter(node)) return;
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(node.GetComponentAt(i)))
+      found.emplace_back(behaviour);
   }
-  return found;
+  for (std::size_t i = 0; i < node.ChildCount(); ++i)
+    CollectBehaviours(*node.GetChild(i), enter, found);
 }
 
 }  // namespace
@@ -260,10 +256,12 @@ void LifeCycle::QueueStart(Behaviour& behaviour) {
 
 void LifeCycle::OnActivityChanged(GameObject& root, bool wasActiveInHierarchy) {
   if (root.IsActiveInHierarchy() == wasActiveInHierarchy) return;
+  // Borrowed lists: lamps and pooled cars switch on and off while driving.
+  ScratchList<Ref<Behaviour>> behaviours;
   if (root.IsActiveInHierarchy()) {
-    auto behaviours =
-        CollectBehaviours(root, [&](const GameObject& node) { return node.IsActiveInHierarchy(); });
-    for (auto& ref : behaviours) {
+    CollectBehaviours(
+        root, [](const GameObject& node) { return node.IsActiveInHierarchy(); }, *behaviours);
+    for (auto& ref : *behaviours) {
       if (Behaviour* behaviour = ref.Get();
           behaviour && behaviour->GetGameObject().IsActiveInHierarchy()) {
         Activate(*behaviour);
@@ -272,9 +270,10 @@ void LifeCycle::OnActivityChanged(GameObject& root, bool wasActiveInHierarchy) {
     return;
   }
   // Every object under root that was active before (its own flags all set) goes inactive now.
-  auto behaviours = CollectBehaviours(
-      root, [&](const GameObject& node) { return &node == &root || node.IsActiveSelf(); });
-  for (auto& ref : behaviours) {
+  CollectBehaviours(
+      root, [&](const GameObject& node) { return &node == &root || node.IsActiveSelf(); },
+      *behaviours);
+  for (auto& ref : *behaviours) {
     if (Behaviour* behaviour = ref.Get()) {
       behaviour->StopAllRoutines();
       Deactivate(*behaviour);
@@ -385,7 +384,9 @@ void LifeCycle::DestroyGameObjectNow(GameObject& object) {
     return true;
   });
 
-  auto behaviours = CollectBehaviours(object, [](const GameObject&) { return true; });
+  std::vector<Ref<Behaviour>> behaviours;
+  CollectBehaviours(
+      object, [](const GameObject&) { return true; }, behaviours);
   for (auto& ref : behaviours) {
     if (Behaviour* behaviour = ref.Get()) {
       behaviour->MarkDestroyRequested();

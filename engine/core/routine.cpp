@@ -1,8 +1,20 @@
 #include "engine/core/routine.hpp"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VEX_ROUTINE_FRAME_POISONING 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEX_ROUTINE_FRAME_POISONING 1
+#endif
+#endif
+#ifdef VEX_ROUTINE_FRAME_POISONING
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
@@ -28,6 +40,8 @@ struct Entry {
 
 struct SchedulerState {
   std::vector<std::unique_ptr<Entry>> entries;
+  // Entries of ended routines, kept for the next ones to start.
+  std::vector<std::unique_ptr<Entry>> spareEntries;
   std::uint64_t nextId = 1;
   int walking = 0;
   bool hasFinished = false;
@@ -43,6 +57,29 @@ SchedulerState& State() {
   // destructors after the program's other statics are gone.
   static SchedulerState* state = new SchedulerState();
   return *state;
+}
+
+std::unique_ptr<Entry> NewEntry() {
+  auto& spare = State().spareEntries;
+  if (spare.empty()) return std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry = std::move(spare.back());
+  spare.pop_back();
+  return entry;
+}
+
+// Frames are pooled by size in steps of kFrameGrain bytes, up to kPooledFrameBytes; larger ones
+// come from the heap each time. Under the address sanitizer a pooled frame is poisoned until it
+// is lent again, so a use after its routine ended is still caught.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kPooledFrameBytes = 4096;
+
+std::vector<std::vector<void*>>& FramePool() {
+  static auto* pool = new std::vector<std::vector<void*>>(kPooledFrameBytes / kFrameGrain);
+  return *pool;
+}
+
+std::size_t FrameClass(std::size_t size) {
+  return (size + kFrameGrain - 1) / kFrameGrain;  // 1 for up to 64 bytes
 }
 
 Entry* FindEntry(std::uint64_t id) {
@@ -138,7 +175,17 @@ bool IsDue(const Entry& entry) {
 void Compact() {
   auto& state = State();
   if (state.walking > 0 || !state.hasFinished) return;
-  std::erase_if(state.entries, [](const auto& entry) { return entry->finished; });
+  // Ended entries go to the spares, the others keep their order.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < state.entries.size(); ++i) {
+    if (state.entries[i]->finished) {
+      *state.entries[i] = Entry{};
+      state.spareEntries.push_back(std::move(state.entries[i]));
+    } else {
+      state.entries[kept++] = std::move(state.entries[i]);
+    }
+  }
+  state.entries.resize(kept);
   state.hasFinished = false;
 }
 
@@ -224,12 +271,42 @@ Promise::Suspend Promise::await_transform(Routine nested) {
   return SuspendWith(wait, WaitKind::Other);
 }
 
+void* Routine::promise_type::operator new(std::size_t size) {
+  const std::size_t sizeClass = FrameClass(size);
+  if (sizeClass > FramePool().size()) return ::operator new(size);
+  std::vector<void*>& spare = FramePool()[sizeClass - 1];
+  if (spare.empty()) return ::operator new(sizeClass* kFrameGrain);
+  void* frame = spare.back();
+  spare.pop_back();
+#ifdef VEX_ROUTINE_FRAME_POISONING
+  ASAN_UNPOISON_MEMORY_REGION(frame, sizeClass * kFrameGrain);
+#endif
+  return frame;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t sizeClass = FrameClass(size);
+  if (sizeClass > FramePool().size()) {
+    ::operator delete(frame);
+    return;
+  }
+  try {
+    FramePool()[sizeClass - 1].push_back(frame);
+  } catch (const std::bad_alloc&) {
+    ::operator delete(frame);
+    return;
+  }
+#ifdef VEX_ROUTINE_FRAME_POISONING
+  ASAN_POISON_MEMORY_REGION(frame, sizeClass * kFrameGrain);
+#endif
+}
+
 RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
   if (!host.IsAttached() || !host.GetGameObject().IsActiveInHierarchy() ||
       host.IsDestroyRequested()) {
     return {};
   }
-  auto entry = std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry = NewEntry();
   entry->id = State().nextId++;
   entry->coroutine = routine.Release();
   if (!entry->coroutine) return {};
@@ -249,7 +326,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
 RoutineHandle RoutineScheduler::StartNested(std::uint64_t parentId, Routine routine) {
   Entry* parent = FindEntry(parentId);
   if (!parent || !parent->host) return {};
-  auto entry = std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry = NewEntry();
   entry->id = State().nextId++;
   entry->coroutine = routine.Release();
   if (!entry->coroutine) return {};

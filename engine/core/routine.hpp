@@ -65,6 +65,11 @@ class Routine {
     std::uint64_t id = 0;
     std::exception_ptr failure;
 
+    // Frames come from a pool of freed ones of their size: routines started while driving (a
+    // combo timer, an impact sound) allocate nothing once the pool holds frames of their size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
     }

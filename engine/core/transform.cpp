@@ -42,6 +42,13 @@ Vector3 UndoAffine(const Matrix4x4& m, const Vector3& v, bool isPoint) {
           static_cast<float>((c20 * x + c21 * y + c22 * z) * k)};
 }
 
+// Exactly the parent's pose: a container object such as a car's group of axles.
+bool IsParentsPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+  return position.x == 0.f && position.y == 0.f && position.z == 0.f && rotation.x == 0.f &&
+         rotation.y == 0.f && rotation.z == 0.f && rotation.w == 1.f && scale.x == 1.f &&
+         scale.y == 1.f && scale.z == 1.f;
+}
+
 }  // namespace
 
 std::vector<Transform*>& Transform::MovedWatched() {
@@ -68,16 +75,31 @@ void Transform::Invalidate() {
 }
 
 void Transform::MarkStale() {
-  // The whole subtree, even below a node that is stale already: a watched descendant must be
-  // reported on every move. Recursive (hierarchies are shallow) so that a write allocates nothing.
+  // Recursive (hierarchies are shallow) so that a write allocates nothing.
+  const bool wasStale = worldDirty_;
   worldDirty_ = true;
   if (watched_ && !queuedAsMoved_) {
     queuedAsMoved_ = true;
     MovedWatched().push_back(this);
   }
+  // World poses are worked out parents first, so below a stale transform every transform is
+  // stale already: the walk goes on only for watched ones, which are reported on every move.
+  if (wasStale && !watchedBelow_) return;
   GameObject& object = GetGameObject();
   for (std::size_t i = 0; i < object.ChildCount(); ++i)
     object.GetChild(i)->GetTransform().MarkStale();
+}
+
+void Transform::SetWatched(bool watched) {
+  watched_ = watched;
+  if (watched) NoteWatchedBelowAncestors();
+}
+
+void Transform::NoteWatchedBelowAncestors() {
+  // An ancestor that knows already has ancestors that know.
+  for (Transform* node = GetParent(); node && !node->watchedBelow_; node = node->GetParent()) {
+    node->watchedBelow_ = true;
+  }
 }
 
 std::uint64_t Transform::Version() const {
@@ -90,12 +112,17 @@ std::uint64_t Transform::Version() const {
 
 void Transform::UpdateWorld() const {
   if (!worldDirty_) return;
-  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  if (const Transform* parent = GetParent()) {
-    localToWorld_ = parent->LocalToWorldMatrix() * local;
+  const Transform* parent = GetParent();
+  if (parent && IsParentsPose(localPosition_, localRotation_, localScale_)) {
+    // The product with an identity pose would give the parent's values back.
+    localToWorld_ = parent->LocalToWorldMatrix();
+    worldRotation_ = parent->GetRotation();
+  } else if (parent) {
+    localToWorld_ =
+        parent->LocalToWorldMatrix() * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     worldRotation_ = parent->GetRotation() * localRotation_;
   } else {
-    localToWorld_ = local;
+    localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     worldRotation_ = localRotation_;
   }
   worldDirty_ = false;
@@ -234,6 +261,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene* scene = self.scene_ ? self.scene_ : &Scene::Active();
     scene->AdoptRoot(std::move(owned));
   }
+  // Stale walks from the new ancestors must reach the watched transforms that came along.
+  if (watched_ || watchedBelow_) NoteWatchedBelowAncestors();
   if (worldPositionStays) {
     SetPositionAndRotation(position, rotation);
   } else {

@@ -91,7 +91,7 @@ class Transform final : public Component {
 
   // Engine modules that mirror transforms (physics) subscribe to moves of the objects they care
   // about; watched transforms that moved are collected until the module drains them.
-  void SetWatched(bool watched) { watched_ = watched; }
+  void SetWatched(bool watched);
   // Calls `visit` for every watched transform written since the last drain, once each.
   static void DrainMovedWatched(const std::function<void(Transform&)>& visit);
 
@@ -106,7 +106,18 @@ class Transform final : public Component {
   static std::vector<Transform*>& MovedWatched();
   void Invalidate();
   void MarkStale();
+  // Tells every ancestor that a watched transform is below it.
+  void NoteWatchedBelowAncestors();
   void UpdateWorld() const;
+
+  // The flags a stale walk reads come first, next to the owner's pointer, so that the walk
+  // touches one cache line per transform.
+  mutable bool worldDirty_ = true;
+  bool watched_ = false;
+  bool queuedAsMoved_ = false;
+  // A watched transform is, or once was, below this one. Never cleared: a stale "yes" only
+  // costs the early stop of a stale walk.
+  bool watchedBelow_ = false;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
@@ -114,9 +125,6 @@ class Transform final : public Component {
 
   mutable Matrix4x4 localToWorld_;
   mutable Quaternion worldRotation_;
-  mutable bool worldDirty_ = true;
-  bool watched_ = false;
-  bool queuedAsMoved_ = false;
   std::uint64_t ownVersion_ = 0;
 };
 

@@ -143,13 +143,34 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   AddColliderTo(collider, NearestBody(collider));
 }
 
+void PhysicsWorld::AddPart(const Component& component, Part part) {
+  if (auto found = parts_.find(&component); found != parts_.end()) {
+    found->second = part;
+    return;
+  }
+  if (spareParts_.empty()) {
+    parts_.emplace(&component, part);
+    return;
+  }
+  PartTable::node_type node = std::move(spareParts_.back());
+  spareParts_.pop_back();
+  node.key() = &component;
+  node.mapped() = part;
+  parts_.insert(std::move(node));
+}
+
+void PhysicsWorld::RemovePart(const Component& component) {
+  if (PartTable::node_type node = parts_.extract(&component))
+    spareParts_.push_back(std::move(node));
+}
+
 void PhysicsWorld::AddColliderTo(Collider& collider, Rigidbody* body) {
   Collider::Slot& slot = collider.slot_;
   slot.builtScale = collider.GetTransform().GetLossyScale();
   slot.shape = collider.BuildShape(slot.builtScale);
   if (!slot.shape.shape) return;  // the collider logged why it has no shape
   slot.inWorld = true;
-  parts_[&collider] = Part::Collider;
+  AddPart(collider, Part::Collider);
   slot.worldIndex = static_cast<int>(colliders_.size());
   slot.layer = collider.GetLayer();
   slot.excludeLayers = collider.GetExcludeLayers();
@@ -236,7 +257,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   colliders_.pop_back();
   slot.worldIndex = -1;
   slot.inWorld = false;
-  parts_.erase(&collider);
+  RemovePart(collider);
   slot.shape.Release();
   if (!HasPhysicsPart(collider.GetGameObject())) collider.GetTransform().SetWatched(false);
 }
@@ -268,7 +289,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   bullet.setLinearVelocity(ToBullet(body.velocity_));
   bullet.setAngularVelocity(ToBullet(body.angularVelocity_));
   slot.inWorld = true;
-  parts_[&body] = Part::Body;
+  AddPart(body, Part::Body);
   slot.worldIndex = static_cast<int>(bodies_.size());
   bodies_.push_back(&body);
   bodiesByDepthStale_ = true;
@@ -297,7 +318,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
   body.angularVelocity_ = FromBullet(slot.body->getAngularVelocity());
   world_->removeRigidBody(slot.body.get());
   slot.inWorld = false;
-  parts_.erase(&body);
+  RemovePart(body);
   Rigidbody* last = bodies_.back();
   bodies_[slot.worldIndex] = last;
   last->slot_.worldIndex = slot.worldIndex;

@@ -123,7 +123,13 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<PhysicsStepListener*> listeners_;
   // Every collider and body in the world, by what it is.
   enum class Part { Collider, Body };
-  std::unordered_map<const Component*, Part> parts_;
+  using PartTable = std::unordered_map<const Component*, Part>;
+  PartTable parts_;
+  // Entries of components that left the world, kept for the next one to join: pooled cars and
+  // road pieces come and go while driving, and a new entry would allocate each time.
+  std::vector<PartTable::node_type> spareParts_;
+  void AddPart(const Component& component, Part part);
+  void RemovePart(const Component& component);
   bool bodiesByDepthStale_ = true;
   bool inPostStepSync_ = false;
   std::uint64_t matrixVersion_ = 0;

@@ -99,13 +99,30 @@ Matrix4x4 Camera::ProjectionMatrix() const {
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-  const Transform& transform = GetTransform();
-  // The camera's own frame, without its scale.
-  const Vector3 local =
-      Quaternion::Inverse(transform.GetRotation()) * (world - transform.GetPosition());
-  const Vector2 half = HalfExtent();
+  return Projector(*this).ToViewport(world);
+}
+
+Camera::Projector::Projector(const Camera& camera)
+    : position_(camera.GetTransform().GetPosition()),
+      toLocal_(Quaternion::Inverse(camera.GetTransform().GetRotation())),
+      half_(camera.HalfExtent()),
+      orthographic_(camera.orthographic_) {}
+
+Vector3 Camera::Projector::ToViewport(const Vector3& world) const {
+  return LocalToViewport(ToLocal(world));
+}
+
+Vector3 Camera::Projector::ToLocal(const Vector3& world) const {
+  return toLocal_ * (world - position_);
+}
+
+Vector3 Camera::Projector::LocalDirection(const Vector3& direction) const {
+  return toLocal_ * direction;
+}
+
+Vector3 Camera::Projector::LocalToViewport(const Vector3& local) const {
   const float divisor = orthographic_ ? 1.f : SafeDepth(local.z);
-  return {0.5f + local.x / (divisor * half.x) * 0.5f, 0.5f + local.y / (divisor * half.y) * 0.5f,
+  return {0.5f + local.x / (divisor * half_.x) * 0.5f, 0.5f + local.y / (divisor * half_.y) * 0.5f,
           local.z};
 }
 

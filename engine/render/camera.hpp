@@ -66,6 +66,24 @@ class Camera final : public Behaviour {
   float Aspect() const;
 
   Vector3 WorldToViewportPoint(const Vector3& world) const;
+  // The camera's pose and lens taken once, for projecting many points of one frame to the
+  // viewport as WorldToViewportPoint does.
+  class Projector {
+   public:
+    explicit Projector(const Camera& camera);
+    Vector3 ToViewport(const Vector3& world) const;
+    // The point in the camera's own frame (unscaled), and from there to the viewport: the frame
+    // is linear, so the corners of a box follow from its centre and its three edges.
+    Vector3 ToLocal(const Vector3& world) const;
+    Vector3 LocalDirection(const Vector3& direction) const;
+    Vector3 LocalToViewport(const Vector3& local) const;
+
+   private:
+    Vector3 position_;
+    Quaternion toLocal_;
+    Vector2 half_;
+    bool orthographic_;
+  };
   Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
   Vector3 WorldToScreenPoint(const Vector3& world) const;
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;

@@ -37,6 +37,16 @@ void Mesh::Clear() {
   Touch();
 }
 
+void Mesh::Reserve(std::size_t vertices, std::size_t indices) {
+  vertices_.reserve(vertices);
+  normals_.reserve(vertices);
+  tangents_.reserve(vertices);
+  colors_.reserve(vertices);
+  uv_.reserve(vertices);
+  uv2_.reserve(vertices);
+  subMeshes_.front().reserve(indices);
+}
+
 void Mesh::SetVertices(std::span<const Vector3> vertices) {
   if (vertices.size() > static_cast<std::size_t>(kMaxUInt16Vertices) &&
       indexFormat_ == IndexFormat::UInt16) {

@@ -46,6 +46,9 @@ class Mesh {
 
   // Empties every array and sub-mesh (the arrays keep their storage).
   void Clear();
+  // Room for `vertices` in every per-vertex array and `indices` in the first sub-mesh, so that a
+  // mesh rebuilt every frame up to that size allocates nothing.
+  void Reserve(std::size_t vertices, std::size_t indices);
 
   int VertexCount() const { return static_cast<int>(vertices_.size()); }
   const std::vector<Vector3>& Vertices() const { return vertices_; }

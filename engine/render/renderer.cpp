@@ -1,5 +1,7 @@
 #include "engine/render/renderer.hpp"
 
+#include <cmath>
+
 #include "engine/core/engine_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -59,15 +61,14 @@ std::vector<std::shared_ptr<Material>> Renderer::GetMaterials() {
 
 Bounds Renderer::GetBounds() const {
   const Bounds local = LocalBounds();
-  const Matrix4x4& toWorld = GetTransform().LocalToWorldMatrix();
-  const Vector3 min = local.Min(), max = local.Max();
-  Bounds world(toWorld.MultiplyPoint3x4(min), Vector3::Zero());
-  for (int corner = 1; corner < 8; ++corner) {
-    const Vector3 point{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y,
-                        corner & 4 ? max.z : min.z};
-    world.Encapsulate(toWorld.MultiplyPoint3x4(point));
-  }
-  return world;
+  const Matrix4x4& m = GetTransform().LocalToWorldMatrix();
+  // The box that holds the moved box: its centre moves with the matrix, and each world half-size
+  // sums the local half-sizes weighted by the size of the matrix entries.
+  const Vector3 e = local.extents;
+  const Vector3 extents{std::fabs(m.m00) * e.x + std::fabs(m.m01) * e.y + std::fabs(m.m02) * e.z,
+                        std::fabs(m.m10) * e.x + std::fabs(m.m11) * e.y + std::fabs(m.m12) * e.z,
+                        std::fabs(m.m20) * e.x + std::fabs(m.m21) * e.y + std::fabs(m.m22) * e.z};
+  return Bounds(m.MultiplyPoint3x4(local.center), extents * 2.f);
 }
 
 Bounds MeshRenderer::LocalBounds() const {

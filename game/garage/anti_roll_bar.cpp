@@ -7,10 +7,10 @@
 namespace vex {
 
 float AntiRollBar::WheelTravel(const PhysicsWheel& wheel, bool& grounded) {
-  WheelHit hit;
-  grounded = wheel.GetGroundHit(hit);
+  const WheelHit* hit = wheel.GroundHit();
+  grounded = hit != nullptr;
   if (!grounded) return 1.0f;
-  const Vector3 local = wheel.GetTransform().InverseTransformPoint(hit.point);
+  const Vector3 local = wheel.GetTransform().InverseTransformPoint(hit->point);
   return (-local.y - wheel.GetRadius()) / wheel.GetSuspensionDistance();
 }
 

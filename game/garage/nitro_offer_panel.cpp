@@ -11,7 +11,7 @@ void UIButtonsd::OnAcceptButtonClicked() {
   Button* button = buyNitroButton.Get();
   if (button && !button->IsInteractable()) return;
   if (button) button->SetInteractable(false);
-  if (CoreManager* core = CoreManager::Find()) core->GrantNitroCharge();
+  if (CoreManager* core = CoreManager::Find()) core->PlayNitroRewardIcon();
   const Ref<UIButtonsd> self(this);
   close_.Run(*this, kCloseDelay, [self] {
     if (UIButtonsd* panel = self.Get()) panel->StartRoutine(panel->SlideAway());

@@ -61,6 +61,10 @@ class PhysicsWheel : public Behaviour {
   virtual float GetSprungMass() const = 0;
   // The last step's contact; false (and `hit` untouched) when the wheel is in the air or off.
   virtual bool GetGroundHit(WheelHit& hit) const = 0;
+  // The same contact where the wheel keeps it, for code that reads it every step without a copy
+  // (its collider handle would be copied too); nullptr when GetGroundHit gives false. It holds
+  // until the wheel's next step.
+  virtual const WheelHit* GroundHit() const = 0;
   // Centre of the wheel at its current compression, and its rotation with steer and spin.
   virtual void GetWorldPose(Vector3& position, Quaternion& rotation) const = 0;
   // The centre alone, for callers that turn the wheel themselves.

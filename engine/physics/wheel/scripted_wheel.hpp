@@ -14,6 +14,7 @@ class ScriptedWheel final : public PhysicsWheel {
   bool IsGrounded() const override { return IsActiveAndEnabled() && grounded; }
   float GetSprungMass() const override { return sprungMass; }
   bool GetGroundHit(WheelHit& out) const override;
+  const WheelHit* GroundHit() const override { return IsGrounded() ? &hit : nullptr; }
   void GetWorldPose(Vector3& position, Quaternion& rotation) const override;
   void SetMotorTorque(float torque) override;
   void SetBrakeTorque(float torque) override;

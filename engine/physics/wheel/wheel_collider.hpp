@@ -18,6 +18,7 @@ class WheelCollider final : public PhysicsWheel {
   bool IsGrounded() const override { return IsActiveAndEnabled() && grounded_; }
   float GetSprungMass() const override { return sprungMass_; }
   bool GetGroundHit(WheelHit& hit) const override;
+  const WheelHit* GroundHit() const override { return IsGrounded() ? &hit_ : nullptr; }
   void GetWorldPose(Vector3& position, Quaternion& rotation) const override;
   Vector3 GetWorldPosition() const override;
 

@@ -137,6 +137,10 @@ class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
   Transform* GetRootTransform() const override { return &GetTransform(); }
   BoxCollider* GetBodyCollider() const override { return bodyCollider.Get(); }
   PerformanceRecord MeasurePerformance(float step, float duration) override;
+  // The run's drag test, before its countdown: measures as above, then puts the car's motion and
+  // drivetrain back as they were, so that the run in which the car was measured drives as every
+  // later run of the launch does.
+  PerformanceRecord MeasurePerformanceLeavingNoTrace(float step, float duration);
   PerformanceRecord MeasureDistanceTimes(float step) override;
 
   // IPusher (GetSpeed above)

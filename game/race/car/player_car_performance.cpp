@@ -1,7 +1,9 @@
 // The player car's simulated drag tests: its own force model and speed integration run without
 // frames.
 #include <algorithm>
+#include <optional>
 
+#include "game/race/car/car_companions.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/presentation/wheel_effects.hpp"
 
@@ -53,6 +55,33 @@ PerformanceRecord PlayerCar::MeasurePerformance(float step, float duration) {
   }
   record.accelerationTime50to150 /= 1.2f;
   record.brakingTime150to50 /= 1.2f;
+  return record;
+}
+
+PerformanceRecord PlayerCar::MeasurePerformanceLeavingNoTrace(float step, float duration) {
+  const float savedSpeed = speed;
+  const float savedSpeedKmh = speedKmh;
+  const float savedAcceleration = acceleration;
+  const bool savedPreRun = preRun;
+  const bool savedAutomatic = automaticGearbox;
+  const float savedThrottle = throttle;
+  const float savedBrake = brake;
+  const int savedGear = gear;
+  PlayerDrivetrain* engine = drivetrain_.Get();
+  std::optional<PlayerDrivetrain> savedEngine;
+  if (engine) savedEngine.emplace(*engine);
+  const PerformanceRecord record = MeasurePerformance(step, duration);
+  speed = savedSpeed;
+  speedKmh = savedSpeedKmh;
+  acceleration = savedAcceleration;
+  preRun = savedPreRun;
+  automaticGearbox = savedAutomatic;
+  throttle = savedThrottle;
+  brake = savedBrake;
+  gear = savedGear;
+  if (lamps_) lamps_->SetBrakeLamps(brake > 0.05f);
+  if (engine) engine->RestoreRunStateFrom(*savedEngine);
+  ResetStatistics();
   return record;
 }
 

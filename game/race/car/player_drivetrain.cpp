@@ -64,6 +64,41 @@ bool PlayerDrivetrain::IsBlipWindowOpen() const {
   return Time::UnscaledTime() < blipWindowEnd_;
 }
 
+void PlayerDrivetrain::RestoreRunStateFrom(const PlayerDrivetrain& saved) {
+  shiftBlendTime = saved.shiftBlendTime;
+  nitro = saved.nitro;
+  rpm = saved.rpm;
+  lastRpm = saved.lastRpm;
+  targetRpm = saved.targetRpm;
+  torqueAtRpm = saved.torqueAtRpm;
+  engineTorque = saved.engineTorque;
+  engineBraking = saved.engineBraking;
+  rpmRate = saved.rpmRate;
+  rpmRateVelocity = saved.rpmRateVelocity;
+  inertiaTorque = saved.inertiaTorque;
+  gear = saved.gear;
+  gearLabel = saved.gearLabel;
+  shifting = saved.shifting;
+  blending = saved.blending;
+  gearChanged = saved.gearChanged;
+  throttle = saved.throttle;
+  soundThrottle = saved.soundThrottle;
+  wheelRpm = saved.wheelRpm;
+  automatic = saved.automatic;
+  boosting = saved.boosting;
+  limiterTimer = saved.limiterTimer;
+  lastShiftTime = saved.lastShiftTime;
+  clock = saved.clock;
+  snapNextStep = saved.snapNextStep;
+  silent = saved.silent;
+  previousNitro = saved.previousNitro;
+  rampFrom_ = saved.rampFrom_;
+  rampTo_ = saved.rampTo_;
+  rampProgress_ = saved.rampProgress_;
+  liftWindowEnd_ = saved.liftWindowEnd_;
+  blipWindowEnd_ = saved.blipWindowEnd_;
+}
+
 float PlayerDrivetrain::Step(float step, float wheelRpmValue, bool silentStep) {
   CheckTemplateOnce();
   if (silentStep) shiftBlendTime = 0.03f;

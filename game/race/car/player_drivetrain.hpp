@@ -120,6 +120,10 @@ class PlayerDrivetrain : public Behaviour {
   bool IsLiftWindowOpen() const;
   bool IsBlipWindowOpen() const;
 
+  // Puts the moving state (and the shift blend a simulated test shortens) back to that of
+  // `saved`, a copy taken before the test.
+  void RestoreRunStateFrom(const PlayerDrivetrain& saved);
+
  protected:
   void Awake() override;
   void OnEnable() override { snapNextStep = true; }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/text_table.hpp"
+#include "game/menus/vibration_switch.hpp"
 
 namespace vex {
 
@@ -39,7 +40,7 @@ void RegisterRaceTexts() {
       {kComboTimerName, "Combo"},
       {kCountdownTimerName, "Countdown"},
       {kTopCameraKey, "vr_topCamera"},
-      {kVibrationOffKey, "vr_vibrationOff"},
+      {VibrationSwitch::kVibrationOffKey, "vr_vibrationOff"},
       {kNitroCanistersKey, "vr_nitroCanisters"},
       {kNitroFillKey, "vr_nitroFill"},
       {kNitroTutorialKey, "vr_nitroTutorial"},
@@ -58,6 +59,8 @@ void RegisterRaceTexts() {
       {kRatedKey, "vr_rated"},
       {kCompletedCountKey, "vr_completedCount"},
       {kCompletionMarkPrefix, "vr_done_"},
+      {kWonOncePrefix, "vr_levelWon_"},
+      {kWonOnceMarker, "won"},
       {kLevelTimerFormat, "{:02}:{:02}"},
       {kRunLine,
        "run: mode {} level {} distance {} m top speed {:.1f} km/h coins {} points {} overtakes {} "

@@ -40,7 +40,6 @@ inline constexpr std::string_view kRunClockName = "timer.runClock";
 inline constexpr std::string_view kComboTimerName = "timer.combo";
 inline constexpr std::string_view kCountdownTimerName = "timer.countdown";
 inline constexpr std::string_view kTopCameraKey = "key.topCamera";
-inline constexpr std::string_view kVibrationOffKey = "key.vibrationOff";
 inline constexpr std::string_view kNitroCanistersKey = "key.nitroCanisters";
 inline constexpr std::string_view kNitroFillKey = "key.nitroFill";
 inline constexpr std::string_view kNitroTutorialKey = "key.nitroTutorial";
@@ -59,6 +58,8 @@ inline constexpr std::string_view kCoinItemType = "run.coinItemType";
 inline constexpr std::string_view kRatedKey = "key.rated";
 inline constexpr std::string_view kCompletedCountKey = "key.completedCount";
 inline constexpr std::string_view kCompletionMarkPrefix = "key.completionMark";
+inline constexpr std::string_view kWonOncePrefix = "key.wonOncePrefix";
+inline constexpr std::string_view kWonOnceMarker = "text.wonOnceMarker";
 inline constexpr std::string_view kLevelTimerFormat = "run.levelTimerFormat";
 inline constexpr std::string_view kRunLine = "run.summaryLine";
 

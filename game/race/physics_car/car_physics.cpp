@@ -497,25 +497,25 @@ void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
     PhysicsWheel* collider = colliders[i]->Get();
     if (!collider) continue;
     const Transform& frame = collider->GetTransform();
-    const Vector3 centre = frame.TransformPoint(collider->GetCenter());
-    const Vector3 up = frame.Up();
-    const float travel = collider->GetSuspensionDistance();
-    const float radius = collider->GetRadius();
-    RaycastHit rayHit;
-    bool onGround = false;
+    Vector3 position;
     if (replay) {
-      onGround = Physics::Raycast(centre, -up, rayHit, travel + radius);
+      const Vector3 centre = frame.TransformPoint(collider->GetCenter());
+      const Vector3 up = frame.Up();
+      const float travel = collider->GetSuspensionDistance();
+      const float radius = collider->GetRadius();
+      RaycastHit rayHit;
+      const bool onGround = Physics::Raycast(centre, -up, rayHit, travel + radius);
       if (wheels) {
         if (CarWheel* wheel = wheels->WheelAt(i)) {
           wheel->StoreRayHit(onGround ? rayHit : RaycastHit());
         }
       }
+      position = onGround ? rayHit.point + up * radius : centre - up * travel;
     } else {
-      // A live wheel has just probed the same line down from its top: its contact places the
-      // mesh without a second ray.
-      WheelHit contact;
-      onGround = collider->GetGroundHit(contact);
-      rayHit.point = contact.point;
+      // A live wheel probed the same line down from its top in the last step: the travel it
+      // found places the mesh without a second ray. Its contact point is where the body was
+      // before that step moved it, and would leave the mesh a step's way behind at speed.
+      position = collider->GetWorldPosition();
     }
     if (i == 0) {
       if (replay) {
@@ -533,7 +533,7 @@ void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
       yaw = (rearRight ? rearRight->GetSteerAngle() : 0.0f) + 180.0f;
     }
     if (Transform* mesh = meshes[i]->Get()) {
-      mesh->SetPositionAndRotation(onGround ? rayHit.point + up * radius : centre - up * travel,
+      mesh->SetPositionAndRotation(position,
                                    frame.GetRotation() * SpinThenYaw(spinAngles_[i], yaw));
     }
     const bool left = i % 2 == 0;

@@ -108,8 +108,8 @@ void CarWheel::UpdateFriction(float /*dt*/) {
   speed = car ? car->CurrentSpeed() : 0.0f;
   grounded = false;
   float k = 1.0f;  // traction divisor
-  WheelHit hit;
-  if (wheel->GetGroundHit(hit)) {
+  if (const WheelHit* contact = wheel->GroundHit()) {
+    const WheelHit& hit = *contact;
     grounded = true;
     if (const Collider* ground = hit.GetCollider()) {
       const int layer = ground->GetGameObject().GetLayer();

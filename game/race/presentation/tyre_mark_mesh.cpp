@@ -21,6 +21,7 @@ void TyreMarkMesh::Awake() {
     filter->SetSharedMesh(std::move(mesh));
   }
   mesh_ = filter->SharedMesh();
+  ReserveFullRing();
 }
 
 void TyreMarkMesh::Start() {
@@ -28,6 +29,21 @@ void TyreMarkMesh::Start() {
   Transform& transform = GetTransform();
   if (transform.GetPosition() != Vector3::Zero()) transform.SetPosition(Vector3::Zero());
   if (MeshFilter* filter = GetGameObject().GetComponent<MeshFilter>()) mesh_ = filter->SharedMesh();
+  ReserveFullRing();
+}
+
+// A full ring of marks is four corners and two triangles per section: room for it up front, so
+// that laying marks while driving allocates nothing.
+void TyreMarkMesh::ReserveFullRing() {
+  const auto corners = static_cast<std::size_t>(maxSections) * 4;
+  const auto indices = static_cast<std::size_t>(maxSections) * 6;
+  if (mesh_) mesh_->Reserve(corners, indices);
+  vertices_.reserve(corners);
+  normals_.reserve(corners);
+  tangents_.reserve(corners);
+  colours_.reserve(corners);
+  uv_.reserve(corners);
+  triangles_.reserve(indices);
 }
 
 int TyreMarkMesh::AddMark(const Vector3& position, const Vector3& normal, float intensity,

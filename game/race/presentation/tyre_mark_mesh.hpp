@@ -48,12 +48,13 @@ class TyreMarkMesh : public SceneSingleton<TyreMarkMesh> {
 
  private:
   void Rebuild();
+  void ReserveFullRing();
 
   std::vector<TyreMarkSection> ring_;
   int sectionCount_ = 0;
   std::shared_ptr<Mesh> mesh_;
   bool dirty_ = false;
-  // Kept between rebuilds so that laying marks does not allocate once they have grown.
+  // Kept between rebuilds, with room for a full ring, so that laying marks does not allocate.
   std::vector<Vector3> vertices_;
   std::vector<Vector3> normals_;
   std::vector<Vector4> tangents_;

@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_network_manager.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
@@ -60,8 +61,15 @@ void GameEnd::OfferContinue(bool timeUp, int /*goldPrice*/, bool /*notEnoughGold
 Routine GameEnd::ShowOffer(bool timeUp) {
   // A time-up first flies its banner across (1.8 s); an endless crash waits a moment.
   if (timeUp) co_await WaitRealSeconds{1.8f};
-  if (timeUp || LevelCatalog::Instance().CurrentMode() == GameMode::EndlessMode) {
+  const GameMode mode = LevelCatalog::Instance().CurrentMode();
+  if (timeUp || mode == GameMode::EndlessMode) {
     co_await WaitRealSeconds{0.3f};
+  } else if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance;
+             ads && ads->IsFreeReviveDue() && mode == GameMode::CarrierMode) {
+    // The first crashes of an early career level revive at once, without an offer. The check
+    // counts a use whenever it allows one, in the modes without career revives too.
+    ReviveGame();
+    co_return;
   }
   if (ReviveOfferMode() == 0) {
     Fail();

@@ -2,10 +2,19 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/handler_registry.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
+#include "game/ads/ad_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/menus/sound_manager.hpp"
+#include "game/race/common/race_texts.hpp"
 #include "game/race/results/completion_marks.hpp"
+#include "game/race/results/game_end.hpp"
 #include "game/race/results/run_result.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 
@@ -53,13 +62,35 @@ void GameEndManager::ShowResults(int /*first*/, float /*ignoredA*/, float /*igno
   RunResult& result = RunResult::Current();
   shown_ = true;
   doubled_ = false;
+  AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance;
   if (result.won) {
     WorldBendAnimator::RunHalted() = true;
     wonShown_ = true;
+    // A win after a revive countdown that brought no revive gets neither confetti nor banners.
+    if (!GameEnd::ReviveCountdownShown()) {
+      if (MarkFirstWin(result.levelNumber)) {
+        RateOrContinue();
+        KeyValueStore& store = KeyValueStore::Instance();
+        store.SetInt(AdTexts::kCompletedCareerLevels,
+                     store.GetInt(AdTexts::kCompletedCareerLevels) + 1);
+      } else if (ads) {
+        ads->HideBanners();
+        ads->ShowBanner(BannerPlacement::BannerResult);
+        ads->ShowBanner(BannerPlacement::Win_SqBan);
+      }
+      StartRoutine(Confetti());
+    }
+  } else if (ads) {
+    ads->HideBanners();
+    ads->ShowBanner(BannerPlacement::Fail_SqBan);
+    ads->ShowBanner(BannerPlacement::BannerResult);
   }
   const GameMode mode = LevelCatalog::Instance().CurrentMode();
   if (mode == GameMode::EndlessMode || mode == GameMode::TimedMode) {
     WorldBendAnimator::RunHalted() = true;
+    StartRoutine(Confetti());
+  } else if (!result.won && ads) {
+    ads->ShowBanner(BannerPlacement::BannerResult);
   }
   // A career level counts once among the completed ones, whether this run won it or not.
   if (mode == GameMode::CarrierMode) {
@@ -72,6 +103,65 @@ void GameEndManager::ShowResults(int /*first*/, float /*ignoredA*/, float /*igno
     PlayerProgress& progress = PlayerProgress::Instance();
     progress.SetCoins(progress.GetCoins() + timeBonus_);
     result.totalCoins += timeBonus_;
+  }
+}
+
+bool GameEndManager::MarkFirstWin(int levelNumber) {
+  KeyValueStore& store = KeyValueStore::Instance();
+  const std::string key = fmt::format("{}{}", Texts::Get(RaceTexts::kWonOncePrefix), levelNumber);
+  const std::string& marker = Texts::Get(RaceTexts::kWonOnceMarker);
+  if (store.GetString(key) == marker) return false;
+  store.SetString(key, marker);
+  return true;
+}
+
+void GameEndManager::RateOrContinue() {
+  AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance;
+  if (ads) ads->HideBanners();
+  if (KeyValueStore::Instance().GetInt(AdTexts::kRated) == 1) {
+    AdAndAnalyticsManager::RateUsDue = false;
+  } else if (ads && ads->IsRateUsDue() && CompletionMarks::HasRated() == 0) {
+    SoundManager::PlayButtonSound();
+    if (ratePanel) ratePanel->SetActive(true);
+    return;
+  }
+  if (ads) ads->ShowInterstitial(AdTransition::Play2Win_Levels);
+  ShowWinBanners();
+}
+
+void GameEndManager::ShowWinBanners() {
+  if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance) {
+    ads->ShowBanner(BannerPlacement::Win_SqBan);
+    ads->ShowBanner(BannerPlacement::BannerResult);
+  }
+}
+
+void GameEndManager::FalseRateUs() {
+  AdAndAnalyticsManager::RateUsDue = false;
+  StartRoutine(CloseRatePanel());
+  SoundManager::PlayButtonSound();
+}
+
+void GameEndManager::RegisterHandlers() {
+  HandlerRegistry::Register<GameEndManager>("GameEndManager", "FalseRateUs",
+                                            &GameEndManager::FalseRateUs);
+}
+
+Routine GameEndManager::CloseRatePanel() {
+  co_await WaitRealSeconds{0.5f};
+  if (ratePanel) ratePanel->SetActive(false);
+  ShowWinBanners();
+}
+
+// Real time: the run is frozen while the results are up.
+Routine GameEndManager::Confetti() {
+  co_await WaitRealSeconds{kConfettiSeconds};
+  for (const Ref<GameObject>& piece : confettiList) {
+    if (piece) piece->SetActive(true);
+  }
+  co_await WaitRealSeconds{kConfettiSeconds};
+  for (const Ref<GameObject>& piece : confettiList) {
+    if (piece) piece->SetActive(false);
   }
 }
 

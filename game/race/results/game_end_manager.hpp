@@ -2,16 +2,26 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 
 namespace vex {
+
+class Routine;
 
 // The results panel that closes every run: the coin breakdown of the run result, the time bonus
 // of the modes without levels, and the doubling of the reward after a watched ad.
 class GameEndManager : public Behaviour {
  public:
+  // Scene fields: the confetti of a completed level, and the rate-the-game panel.
+  std::vector<Ref<GameObject>> confettiList;
+  Ref<GameObject> ratePanel;
+  // The confetti falls this long after the results open, for as long again.
+  static constexpr float kConfettiSeconds = 3.f;
+
   static GameEndManager* Current();
   static bool& WinCelebrated();
 
@@ -22,6 +32,10 @@ class GameEndManager : public Behaviour {
   // Doubles the run's coins once per results display; answers whether it did.
   bool DoubleRewards();
   void ShowGoldBonusText(const std::string& text, float ignored, float delaySeconds);
+  // The rate panel's refusal: closes it half a second later and shows the results banners.
+  void FalseRateUs();
+  // Registers the handlers above by name for the scene builders' buttons.
+  static void RegisterHandlers();
 
   bool IsShown() const { return shown_; }
   bool WonShown() const { return wonShown_; }
@@ -34,6 +48,14 @@ class GameEndManager : public Behaviour {
   void Update() override;
 
  private:
+  // The first win of a career level: marks it and counts it among the levels won. Answers
+  // whether this was the first.
+  bool MarkFirstWin(int levelNumber);
+  void RateOrContinue();
+  void ShowWinBanners();
+  Routine Confetti();
+  Routine CloseRatePanel();
+
   float elapsedSceneSeconds_ = 0.f;
   bool shown_ = false;
   bool wonShown_ = false;

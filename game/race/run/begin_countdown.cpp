@@ -1,8 +1,10 @@
 #include "game/race/run/begin_countdown.hpp"
 
+#include "engine/anim/tweens.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "game/garage/sound_effects_player.hpp"
 #include "game/race/common/race_texts.hpp"
 
 namespace vex {
@@ -59,6 +61,12 @@ Routine BeginCountdown::Animate() {
   for (const Ref<GameObject>& group : {controller, inGameUI, nitroButton}) {
     if (group) group->SetActive(false);
   }
+  for (const Ref<CanvasGroup>& group : countDownCG) {
+    if (group) group->SetAlpha(0.f);
+  }
+  for (const Ref<RectTransform>& rect : countDownRect) {
+    if (rect) Tweens::AnchorPosX(*rect, kStepOffX, 0.01f);
+  }
   const bool choicePending = controlChoiceScreen && KeyValueStore::Instance().GetString(
                                                         Texts::Get(RaceTexts::kControlChoiceKey)) !=
                                                         Texts::Get(RaceTexts::kControlChoiceMade);
@@ -68,12 +76,38 @@ Routine BeginCountdown::Animate() {
   }
   shown_ = true;
   co_await WaitSeconds{firstDelay_};
+  // Waits and tweens run on scaled time: the sped-up race clock may start the run before the
+  // last step has shown.
   for (int step = 0; step < 3; ++step) {
-    co_await WaitSeconds{1.5f};
+    const auto index = static_cast<std::size_t>(step);
+    CanvasGroup* group = index < countDownCG.size() ? countDownCG[index].Get() : nullptr;
+    RectTransform* rect = index < countDownRect.size() ? countDownRect[index].Get() : nullptr;
+    if (group) Tweens::Fade(*group, 1.f, kStepSlideSeconds).From(0.f);
+    if (rect) Tweens::AnchorPosX(*rect, 0.f, kStepSlideSeconds).ReplaceOthers();
+    PlayStepSound(step);
+    co_await WaitSeconds{kStepSeconds};
+    if (group) Tweens::Fade(*group, 0.f, kStepSlideSeconds);
+    if (rect) Tweens::AnchorPosX(*rect, -kStepOffX, kStepSlideSeconds).ReplaceOthers();
   }
   FinishedOnce() = true;
   for (const Ref<GameObject>& group : {controller, inGameUI, nitroButton}) {
     if (group) group->SetActive(true);
+  }
+}
+
+void BeginCountdown::PlayStepSound(int step) {
+  SoundEffectsPlayer* sounds = soundPlayer.Get();
+  if (!sounds) return;
+  switch (step) {
+    case 0:
+      sounds->PlayCountdownStep1();
+      break;
+    case 1:
+      sounds->PlayCountdownStep2();
+      break;
+    default:
+      sounds->PlayCountdownStep3();
+      break;
   }
 }
 

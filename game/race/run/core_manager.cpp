@@ -21,11 +21,11 @@
 #include "game/data/data_texts.hpp"
 #include "game/data/menu/scene_loader.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/scene/scene_utility.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/camera_controller.hpp"
 #include "game/driving_ui/input_manager.hpp"
 #include "game/driving_ui/ui_handler.hpp"
-#include "game/data/scene/scene_utility.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/menus/pause_manager.hpp"
 #include "game/race/car/car_prefabs.hpp"
 #include "game/race/car/player_car.hpp"
@@ -208,11 +208,16 @@ void CoreManager::SetUpRun() {
     };
   }
   if (!RunTuning::performanceProbe) {
-    RunTuning::performanceProbe = car->MeasurePerformance(0.01f, 150.f);
-    // The drag test drives the car itself; none of it, pedals included, may carry into the run.
-    car->ResetStatistics();
-    car->SetBrake(0.f);
-    car->SetThrottle(0.f);
+    // The drag test drives the car itself; none of it may carry into the run, or the first run
+    // of a launch would drive unlike the later ones.
+    if (auto* player = dynamic_cast<PlayerCar*>(car)) {
+      RunTuning::performanceProbe = player->MeasurePerformanceLeavingNoTrace(0.01f, 150.f);
+    } else {
+      RunTuning::performanceProbe = car->MeasurePerformance(0.01f, 150.f);
+      car->ResetStatistics();
+      car->SetBrake(0.f);
+      car->SetThrottle(0.f);
+    }
   }
   ApplyGearboxSetting();
   PauseManager::gearboxModeChanged.Add(this, &CoreManager::ApplyGearboxSetting);
@@ -457,8 +462,8 @@ void CoreManager::OnOvertake(bool rightSide) {
   }
   if (mode == GameMode::CarrierMode) {
     const bool pointZone = level_ && level_->objective == ObjectiveType::PointZone;
-    Hud().ShowCallout(side, pointZone ? fmt::format("{}{}", prefix, added) : seconds,
-                      comboCount_, &comboTimer_);
+    Hud().ShowCallout(side, pointZone ? fmt::format("{}{}", prefix, added) : seconds, comboCount_,
+                      &comboTimer_);
   } else if (mode == GameMode::TimedMode) {
     Hud().ShowCallout(side, seconds, comboCount_, &comboTimer_);
   } else {

@@ -40,9 +40,15 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus {
 
   // Scene fields.
   Ref<GameObject> completePopup;
+  static constexpr float kCompletePopupOffX = 2000.f;
+  static constexpr float kCompletePopupSlideSeconds = 0.4f;
   Ref<GameObject> celebrationObjectA;
   Ref<GameObject> celebrationObjectB;
   Ref<GameObject> nitroButtonHolder;
+  // The icon that flies to the nitro button when a canister is given, and the overlay shown
+  // meanwhile.
+  Ref<GameObject> nitroIconTemplate;
+  Ref<GameObject> nitroButtonOverlay;
 
   CoreManager();
   ~CoreManager() override;
@@ -66,8 +72,9 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus {
   void StartRacing();
   void ResumeCountdown();
   void ApplyStoredNitro();
-  // A nitro charge given by the nitro offer: added after the button's short reward animation.
-  void GrantNitroCharge();
+  // A nitro canister given by the nitro offer: its icon flies to the nitro button, and the
+  // canister is added when it arrives.
+  void PlayNitroRewardIcon();
   void SuspendFollowCameras();
   void StopClocks();
   void RestartRun();
@@ -133,6 +140,7 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus {
 
   Routine EndSequence();
   Routine CoastToStop();
+  void SlideCompletePopup(float x, float seconds);
   void GoldAward();
   void ComputeResults();
   void RecordStats();

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/anim/tweens.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/services/device.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
@@ -16,14 +19,14 @@
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/data/texts/english_texts.hpp"
+#include "game/driving_ui/camera_controller.hpp"
+#include "game/driving_ui/input_manager.hpp"
+#include "game/driving_ui/ui_handler.hpp"
+#include "game/menus/vibration_switch.hpp"
 #include "game/race/car/pusher.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/results/run_result.hpp"
 #include "game/race/run/core_manager.hpp"
-
-#include "game/driving_ui/camera_controller.hpp"
-#include "game/driving_ui/input_manager.hpp"
-#include "game/driving_ui/ui_handler.hpp"
 #include "game/race/run/objective_tracker.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 #include "game/race/traffic/traffic_car.hpp"
@@ -59,6 +62,7 @@ void CoreManager::OnCarCollision(Vector3 /*impact*/, const std::vector<ProbeHit>
   if (!crashed) return;
   AdAndAnalyticsManager::AppOpenAllowed = false;
   WorldBendAnimator::RunHalted() = true;
+  if (!VibrationSwitch::IsVibrationOff()) Device::Vibrate();
   state_ = RunState::None;
   ++crashCount_;
   Hud().PlayCrashEffect(nullptr);
@@ -104,13 +108,13 @@ void CoreManager::OfferRevive(bool crashed) {
         Hud().ShowMainObjective(1, nullptr);
       };
       Hud().ShowContinueOffer(objectiveTimer_.Remaining() <= 0.f, price, notEnoughGold, nullptr,
-                            decline, free);
+                              decline, free);
     } else {
       FlyAway(0.f, [this, price, notEnoughGold, decline] {
         FreezeRun();
         Hud().ClearCrashEffect(0.f, 0.f, nullptr);
         Hud().ShowContinueOffer(objectiveTimer_.Remaining() <= 0.f, price, notEnoughGold, nullptr,
-                              decline, [this] { Respawn(true); });
+                                decline, [this] { Respawn(true); });
       });
     }
     return;
@@ -237,17 +241,31 @@ Routine CoreManager::EndSequence() {
       Store().SetInt(Key(RaceTexts::kTopCameraKey), 0);
       SetCameraView(2);
     }
+    // The level-complete banner flies in from the left, holds a second and flies out right.
+    SlideCompletePopup(-kCompletePopupOffX, 0.01f);
     co_await WaitSeconds{0.01f};
     if (completePopup) completePopup->SetActive(true);
-    co_await WaitSeconds{0.4f};
+    SlideCompletePopup(0.f, kCompletePopupSlideSeconds);
+    co_await WaitSeconds{kCompletePopupSlideSeconds};
     co_await WaitSeconds{1.f};
-    co_await WaitSeconds{0.4f};
+    SlideCompletePopup(kCompletePopupOffX, kCompletePopupSlideSeconds);
+    co_await WaitSeconds{kCompletePopupSlideSeconds};
     if (completePopup) completePopup->SetActive(false);
     if (topCameraSaved_) Store().SetInt(Key(RaceTexts::kTopCameraKey), savedTopCamera_);
   }
   GameOver();
   Time::SetTimeScale(0.f);
   FreezeRun();
+}
+
+void CoreManager::SlideCompletePopup(float x, float seconds) {
+  GameObject* popup = completePopup.Get();
+  if (!popup) return;
+  if (auto* rect = popup->GetComponent<RectTransform>()) {
+    Tweens::AnchorPosX(*rect, x, seconds).ReplaceOthers();
+  } else {
+    Tweens::LocalMoveX(popup->GetTransform(), x, seconds).ReplaceOthers();
+  }
 }
 
 Routine CoreManager::CoastToStop() {

@@ -66,7 +66,7 @@ void TORV_Axle::Update() {
 
 void TORV_Axle::FixedUpdate() {
   for (TORV_WheelCollider* wheel : {leftWheelCollider.Get(), rightWheelCollider.Get()}) {
-    if (wheel) wheel->connectedAxle = this;
+    if (wheel && wheel->connectedAxle.Get() != this) wheel->connectedAxle = this;
   }
   const float target = steer * maxSteerAngle;
   const float step = Time::FixedDeltaTime() * steerSpeed * kSteerRate;

@@ -37,6 +37,18 @@ bool AxlePlace(const TORV_Axle& axle, float& forward) {
   return true;
 }
 
+// Whether `list` holds the axles of `all` that have the role, in the same order, and no others.
+template <class Flag>
+bool HoldsTheRole(const TORV_AxleList& list, const TORV_AxleList& all, Flag flag) {
+  std::size_t next = 0;
+  for (const Ref<TORV_Axle>& axle : all) {
+    if (!axle || !flag(*axle)) continue;
+    if (next == list.size() || !(list[next] == axle)) return false;
+    ++next;
+  }
+  return next == list.size();
+}
+
 }  // namespace
 
 TORV_Settings& TORV_MainComponent::Settings() {
@@ -117,7 +129,8 @@ TORV_Axle* TORV_MainComponent::PickAxle(Ref<TORV_Axle>& slot, Better better) {
     }
   }
   if (!picked) return nullptr;
-  slot = picked;
+  // Asked several times per step: the handle is only remade when the pick changes.
+  if (slot.Get() != picked) slot = picked;
   return picked;
 }
 
@@ -135,6 +148,9 @@ const TORV_AxleList& TORV_MainComponent::RoleList(TORV_AxleList& list, Flag flag
   if (!container) return list;
   const TORV_AxleList& all = container->AxleList();
   if (all.empty()) return list;
+  // Read several times per step and nearly always unchanged: the handles are only copied anew
+  // when the roles changed since the last read.
+  if (HoldsTheRole(list, all, flag)) return list;
   list.clear();
   for (const Ref<TORV_Axle>& axle : all) {
     if (axle && flag(*axle)) list.push_back(axle);

@@ -227,6 +227,36 @@ TEST(LifeCycle, ActivityCascadesAndCreationWaitsForFirstActivation) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{"child.OnEnable"}));
 }
 
+// Switches another object on while it is being switched on itself.
+class Switcher : public Recorder {
+ public:
+  explicit Switcher(GameObject* other) : Recorder("switcher"), other_(other) {}
+
+ protected:
+  void OnEnable() override {
+    Recorder::OnEnable();
+    other_->SetActive(true);
+  }
+
+ private:
+  GameObject* other_;
+};
+
+TEST(LifeCycle, AnActivationStartedByAnOnEnableLeavesTheOuterOneWhole) {
+  GameObject* other = GameObject::Create("other");
+  other->AddComponent<Recorder>("other");
+  other->SetActive(false);
+  GameObject* parent = GameObject::Create("parent");
+  parent->SetActive(false);
+  GameObject::Create("first", &parent->GetTransform())->AddComponent<Switcher>(other);
+  GameObject::Create("second", &parent->GetTransform())->AddComponent<Recorder>("second");
+  Journal().clear();
+  parent->SetActive(true);
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"switcher.Awake", "switcher.OnEnable", "other.OnEnable",
+                                      "second.Awake", "second.OnEnable"}));
+}
+
 TEST(LifeCycle, ComponentFlagToggleAndDeferredStart) {
   Runtime runtime;
   GameObject* object = GameObject::Create("o");

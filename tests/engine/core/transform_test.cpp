@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/game_object.hpp"
 #include "tests/support/math_expectations.hpp"
 
@@ -51,6 +54,78 @@ TEST(Transform, VersionChangesWhenAnAncestorMoves) {
   const auto before = leaf.Version();
   root.SetLocalPosition({0, 1, 0});
   EXPECT_GT(leaf.Version(), before);
+}
+
+TEST(Transform, AChildAtItsParentsPoseTakesTheParentsWorldPose) {
+  Transform& parent = GameObject::Create("parent")->GetTransform();
+  parent.SetPosition({3, 1, 0});
+  parent.SetRotation(Quaternion::Euler(0, 90, 0));
+  parent.SetLocalScale({2, 2, 2});
+  Transform& child = GameObject::Create("child", &parent)->GetTransform();
+  ExpectNear(child.GetPosition(), {3, 1, 0});
+  ExpectNear(child.Forward(), {1, 0, 0});
+  ExpectNear(child.TransformPoint({0, 0, 1}), {5, 1, 0});
+
+  child.SetLocalPosition({0, 0, 1});
+  ExpectNear(child.GetPosition(), {5, 1, 0});
+}
+
+// A write below a transform that is stale already stops there: its descendants are stale too.
+TEST(Transform, WritesBelowAStaleParentStillGiveTheRightWorldPoses) {
+  Transform& root = GameObject::Create("root")->GetTransform();
+  Transform& mid = GameObject::Create("mid", &root)->GetTransform();
+  Transform& leaf = GameObject::Create("leaf", &mid)->GetTransform();
+  mid.SetLocalPosition({0, 0, 1});
+  leaf.SetLocalPosition({1, 0, 0});
+  ExpectNear(leaf.GetPosition(), {1, 0, 1});
+
+  root.SetLocalPosition({0, 5, 0});  // the whole tree is stale
+  mid.SetLocalRotation(Quaternion::Euler(0, 90, 0));
+  leaf.SetLocalPosition({2, 0, 0});
+  ExpectNear(leaf.GetPosition(), {0, 5, -1});
+
+  ExpectNear(root.GetPosition(), {0, 5, 0});  // the root alone is fresh, mid and leaf stale
+  root.SetLocalPosition({0, 0, 0});
+  mid.SetLocalPosition({0, 0, 3});
+  ExpectNear(leaf.GetPosition(), {0, 0, 1});
+  ExpectNear(leaf.Forward(), {1, 0, 0});
+}
+
+std::vector<Transform*> DrainMoved() {
+  std::vector<Transform*> moved;
+  Transform::DrainMovedWatched([&](Transform& transform) { moved.push_back(&transform); });
+  return moved;
+}
+
+bool Reported(const std::vector<Transform*>& moved, const Transform& transform) {
+  return std::find(moved.begin(), moved.end(), &transform) != moved.end();
+}
+
+// A watched transform hears of every move above it, even through transforms that are stale
+// and were never read, and after it was moved under a new parent.
+TEST(Transform, AWatchedTransformIsReportedOnEveryMoveOfAnAncestor) {
+  Transform& root = GameObject::Create("root")->GetTransform();
+  Transform& mid = GameObject::Create("mid", &root)->GetTransform();
+  GameObject::Create("sibling", &root);
+  Transform& watched = GameObject::Create("watched", &mid)->GetTransform();
+  watched.SetWatched(true);
+  DrainMoved();
+
+  for (int move = 0; move < 2; ++move) {
+    root.SetLocalPosition({0, static_cast<float>(move), 0});
+    EXPECT_TRUE(Reported(DrainMoved(), watched)) << "move " << move;
+  }
+
+  Transform& other = GameObject::Create("other")->GetTransform();
+  Transform& holder = GameObject::Create("holder", &other)->GetTransform();
+  other.SetLocalPosition({4, 0, 0});
+  watched.SetParent(&holder, false);
+  DrainMoved();
+  other.SetLocalPosition({5, 0, 0});
+  EXPECT_TRUE(Reported(DrainMoved(), watched));
+  ExpectNear(watched.GetPosition(), {5, 0, 0});
+  root.SetLocalPosition({0, 9, 0});
+  EXPECT_FALSE(Reported(DrainMoved(), watched));
 }
 
 TEST(Transform, LookAtAndRotateAround) {

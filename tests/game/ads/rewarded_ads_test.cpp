@@ -141,7 +141,8 @@ TEST_F(RewardedAdsTest, TheReviveCountdownStandsStillWhileAnAdIsUnderWay) {
   InScene(kRace);
   GameEnd& continueScreen = *GameObject::Create("Continue")->AddComponent<GameEnd>();
   rewards->uIGameOverContinue = &continueScreen;
-  runtime.RunFrames(1);  // the screen starts before it offers anything
+  AdSettings::Current().FreeReviveEnabled = 0;  // an early career level would revive at once
+  runtime.RunFrames(1);                         // the screen starts before it offers anything
   int revived = 0;
   int declined = 0;
   continueScreen.OfferContinue(

@@ -69,6 +69,13 @@ TEST_F(Framework, RoleListsAreRefilledInPlace) {
   rig.car->PoweredAxles();
   ASSERT_EQ(powered.size(), 1u);
   EXPECT_EQ(powered.front().Get(), rig.rear);
+  rig.front->isPower = true;
+  rig.car->PoweredAxles();
+  EXPECT_EQ(powered.size(), 2u);
+  rig.rear->isPower = false;
+  rig.car->PoweredAxles();
+  ASSERT_EQ(powered.size(), 1u);
+  EXPECT_EQ(powered.front().Get(), rig.front);
   // Without axles in the container the list keeps what it had.
   rig.car->Axles()->axleList.clear();
   Object::DestroyImmediate(&rig.front->GetGameObject());

@@ -54,6 +54,30 @@ TEST_F(PlayerCarPerformance, DragTestMatchesTheForceModelForCatalogCars) {
   }
 }
 
+TEST_F(PlayerCarPerformance, TheRunsDragTestMeasuresTheSameAndLeavesTheCarAsItWas) {
+  PlayerCar& tested = SpawnCar(10);
+  const PerformanceRecord expected = tested.MeasurePerformance(0.01f, 150.0f);
+  Object::DestroyImmediate(&tested.GetGameObject());
+
+  PlayerCar& player = SpawnCar(10);
+  const auto* drivetrain = player.GetGameObject().GetComponent<PlayerDrivetrain>();
+  const float speed = player.GetSpeed();
+  const int gear = drivetrain->Gear();
+  const float blend = drivetrain->shiftBlendTime;
+  const bool lifting = drivetrain->IsLiftWindowOpen();
+  const PerformanceRecord record = player.MeasurePerformanceLeavingNoTrace(0.01f, 150.0f);
+  EXPECT_EQ(record.topSpeed, expected.topSpeed);
+  EXPECT_EQ(record.accelerationTime50to150, expected.accelerationTime50to150);
+  EXPECT_EQ(record.brakingTime150to50, expected.brakingTime150to50);
+  EXPECT_EQ(player.GetSpeed(), speed);
+  EXPECT_FALSE(player.IsAutomaticGearbox());
+  EXPECT_EQ(player.GetTopSpeedKmh(), 0.0f);
+  EXPECT_EQ(drivetrain->Gear(), gear);
+  EXPECT_EQ(drivetrain->shiftBlendTime, blend) << "the test's short shift blend is not kept";
+  EXPECT_EQ(drivetrain->clock, 0.0);
+  EXPECT_EQ(drivetrain->IsLiftWindowOpen(), lifting);
+}
+
 TEST_F(PlayerCarPerformance, FasterCarsOfTheCatalogAreFaster) {
   float previousTop = 0.0f;
   for (int position = 0; position < CarPrefabs::kCarCount; position += 4) {

@@ -163,6 +163,33 @@ TEST_F(CarPhysicsTest, UpgradeAndSuspensionLevelsReachTheWheels) {
   EXPECT_FLOAT_EQ(wheels[0]->GetSuspensionDistance(), 0.26f);
 }
 
+TEST_F(CarPhysicsTest, WheelMeshesStayUnderTheirWheelsAtSpeed) {
+  // A mesh placed where the wheel touched the ground before the last step moved the body would
+  // trail its wheel by a step's way (a third of a metre at 60 km/h).
+  Ground(23)->GetTransform().SetLocalScale({400, 1, 400});
+  CarPhysics& c =
+      *PhysicsCarPrefab::Build("car", Vector3(0, 1.2f, -150))->GetComponent<CarPhysics>();
+  for (int i = 0; i < 600 && c.Speed() < 60.0f; ++i) {
+    c.Throttle(1.0f);
+    runtime.Step();
+  }
+  ASSERT_GE(c.Speed(), 60.0f);
+  const Ref<PhysicsWheel>* colliders[4] = {&c.frontLeftWheel, &c.frontRightWheel, &c.rearLeftWheel,
+                                           &c.rearRightWheel};
+  const Ref<Transform>* meshes[4] = {&c.frontLeftMesh, &c.frontRightMesh, &c.rearLeftMesh,
+                                     &c.rearRightMesh};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const PhysicsWheel& wheel = **colliders[i];
+    const Vector3 top = wheel.GetTransform().GetLocalPosition();
+    const Vector3 mesh = (*meshes[i])->GetLocalPosition();
+    EXPECT_NEAR(mesh.x, top.x, 0.01f);
+    EXPECT_NEAR(mesh.z, top.z, 0.01f);
+    EXPECT_LE(mesh.y, top.y);
+    EXPECT_GE(mesh.y, top.y - wheel.GetSuspensionDistance() - 1e-4f);
+  }
+}
+
 using AntiRollBarTest = testing::PhysicsCarTest;
 
 TEST_F(AntiRollBarTest, PushesTheSidesOfAnAxleApartByTheirTravelDifference) {

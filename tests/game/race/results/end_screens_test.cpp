@@ -2,7 +2,10 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/storage/key_value_store.hpp"
+#include "game/ads/ad_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/results/completion_marks.hpp"
 #include "game/race/results/game_end.hpp"
@@ -100,6 +103,34 @@ TEST_F(EndScreensTest, ALevelIsCountedOnceHoweverOftenItIsMarkedThroughTheResult
   EXPECT_EQ(CompletionMarks::CompletedCount(), 1);
   CompletionMarks::MarkCompleted("L4");
   EXPECT_EQ(CompletionMarks::CompletedCount(), 2) << "a direct second mark counts again";
+}
+
+// A won career level: confetti from 3 to 6 real seconds after the results open, and the level
+// counted among those won only the first time it is won.
+TEST_F(EndScreensTest, AWonLevelThrowsConfettiAndCountsAmongTheLevelsWonOnce) {
+  LevelCatalog::Instance().SetCurrentMode(GameMode::CarrierMode);
+  GameObject* confetti = GameObject::Create("Confetti");
+  confetti->SetActive(false);
+  results->confettiList.emplace_back(confetti);
+  RunResult& result = RunResult::Current();
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    result.won = true;
+    result.levelNumber = 3;
+    results->ShowResults(1, 0.7f, 0.7f, 1, 0, nullptr);
+    runtime.RunSeconds(2.9f);
+    EXPECT_FALSE(confetti->IsActiveSelf());
+    runtime.RunSeconds(0.2f);
+    EXPECT_TRUE(confetti->IsActiveSelf());
+    runtime.RunSeconds(3.f);
+    EXPECT_FALSE(confetti->IsActiveSelf());
+    EXPECT_EQ(KeyValueStore::Instance().GetInt(AdTexts::kCompletedCareerLevels), 1);
+  }
+  // A failed run throws none.
+  result.won = false;
+  results->ShowResults(1, 0.7f, 0.7f, 1, 0, nullptr);
+  runtime.RunSeconds(4.f);
+  EXPECT_FALSE(confetti->IsActiveSelf());
 }
 
 }  // namespace

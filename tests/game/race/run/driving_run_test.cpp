@@ -14,20 +14,25 @@
 #include "engine/core/text_table.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/services/device.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/progress/lifetime_stats.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/driving_ui/nitro_stock.hpp"
 #include "game/menus/pause_texts.hpp"
 #include "game/menus/vex_main_select_control.hpp"
+#include "game/menus/vibration_switch.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/run_result.hpp"
+#include "game/race/run/begin_countdown.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "game/race/traffic/traffic_car.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
@@ -130,6 +135,48 @@ TEST_F(DrivingRunTest, TheTopCameraChoiceSurvivesTheCelebrationOfAWonLevel) {
   }
 }
 
+TEST_F(DrivingRunTest, TheLevelCompleteBannerFliesInHoldsAndFliesOut) {
+  LevelDefinition* level = LevelDefinition::FindById("CL1");
+  level->distance = 120;
+  level->target = 1;
+  CoreManager& run = Load(GameMode::CarrierMode, "CL1");
+  GameObject* popup = run.completePopup.Get();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(runtime.RunUntil([&] { return popup->IsActiveSelf(); }, 60 * 60));
+  const double shownAt = Time::ScaledTimeAsDouble();
+  runtime.RunSeconds(0.5f);
+  EXPECT_NEAR(popup->GetTransform().GetLocalPosition().x, 0.f, 1.f) << "in after 0.4 s";
+  ASSERT_TRUE(runtime.RunUntil([&] { return !popup->IsActiveSelf(); }, 60 * 5));
+  EXPECT_NEAR(Time::ScaledTimeAsDouble() - shownAt, 1.8, 2.0 / 60.0);
+  EXPECT_NEAR(popup->GetTransform().GetLocalPosition().x, CoreManager::kCompletePopupOffX, 1.f);
+  ASSERT_TRUE(RunToResults());
+  EXPECT_TRUE(*result);
+}
+
+// The given canister arrives with its icon, a second after the offer; the button stays once the
+// run has started.
+TEST_F(DrivingRunTest, AGivenNitroCanisterFliesToTheNitroButtonAndArrivesWithIt) {
+  CoreManager& run = Load(GameMode::EndlessMode);
+  ASSERT_TRUE(RunUntilRacing(run));
+  runtime.RunUntil([] { return BeginCountdown::FinishedOnce(); }, 60 * 5);
+  ASSERT_NE(run.nitroButtonHolder.Get(), nullptr);
+  ASSERT_NE(run.nitroIconTemplate.Get(), nullptr);
+  const int before = NitroStock::Instance().Count();
+  const double start = Time::ScaledTimeAsDouble();
+  run.PlayNitroRewardIcon();
+  EXPECT_TRUE(run.nitroButtonOverlay->IsActiveSelf());
+  ASSERT_TRUE(runtime.RunUntil([&] { return NitroStock::Instance().Count() > before; }, 60 * 3));
+  EXPECT_NEAR(Time::ScaledTimeAsDouble() - start, 1.0, 2.0 / 60.0) << "pop, grow, fly, land";
+  EXPECT_EQ(NitroStock::Instance().Count(), before + 1);
+  runtime.RunUntil([&] { return !run.nitroButtonOverlay->IsActiveSelf(); }, 60);
+  EXPECT_NEAR(Time::ScaledTimeAsDouble() - start, 1.3, 2.0 / 60.0);
+  EXPECT_FALSE(run.nitroButtonOverlay->IsActiveSelf());
+  EXPECT_TRUE(run.nitroButtonHolder->IsActiveSelf());
+  runtime.Step();
+  EXPECT_EQ(GameObject::Find(run.nitroIconTemplate->GetName()), nullptr)
+      << "the flown icon is gone; only the hidden template is left";
+}
+
 TEST_F(DrivingRunTest, TheCountdownStartsTheRaceAfterAboutTwoPointSevenRealSeconds) {
   CoreManager& run = Load(GameMode::TimedMode);
   runtime.Step();
@@ -144,6 +191,39 @@ TEST_F(DrivingRunTest, TheCountdownStartsTheRaceAfterAboutTwoPointSevenRealSecon
   run.SetPaused(true);
   run.BeginCountdownPhase();
   EXPECT_TRUE(run.IsRacing());
+}
+
+// Each step of the count slides and fades in 0.5 s + 1.5 s per step after the count begins, on
+// the scaled clock, and is gone 0.4 s after its 1.5 s.
+TEST_F(DrivingRunTest, TheCountdownStepsShowOneAfterAnotherOnTheScaledClock) {
+  CoreManager& run = Load(GameMode::TimedMode);
+  auto* countdown = FindObjectOfType<BeginCountdown>();
+  ASSERT_NE(countdown, nullptr);
+  ASSERT_EQ(countdown->countDownCG.size(), 3u);
+  runtime.Step();
+  ASSERT_EQ(run.State(), RunState::Countdown);
+  const double start = Time::ScaledTimeAsDouble() - Time::DeltaTime();
+  std::vector<double> shown(3, -1.0), gone(3, -1.0);
+  runtime.RunUntil(
+      [&] {
+        for (std::size_t i = 0; i < 3; ++i) {
+          const float alpha = countdown->countDownCG[i]->Alpha();
+          const double at = Time::ScaledTimeAsDouble() - start;
+          if (shown[i] < 0 && alpha >= 1.f) shown[i] = at;
+          if (shown[i] >= 0 && gone[i] < 0 && alpha <= 0.f) gone[i] = at;
+        }
+        return gone[2] >= 0;
+      },
+      60 * 8);
+  const double frame = 2.5 / 60.0;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(shown[i], 0.5 + 1.5 * i + 0.4, frame);
+    EXPECT_NEAR(gone[i], 0.5 + 1.5 * (i + 1) + 0.4, frame);
+    EXPECT_NEAR(countdown->countDownRect[i]->AnchoredPosition().x, -BeginCountdown::kStepOffX, 1.f);
+  }
+  EXPECT_TRUE(BeginCountdown::FinishedOnce());
+  EXPECT_TRUE(run.IsRacing()) << "the run started before the last step had gone";
 }
 
 TEST_F(DrivingRunTest, OvertakeCombosAddPointsAndSecondsThatGrowWithTheCombo) {
@@ -187,6 +267,41 @@ TEST_F(DrivingRunTest, ACrashRevivedForCoinsThenDeclinedEndsTheRunOnceWithItsRew
   EXPECT_EQ(stats.GetTotalCrashes(), 2);
   EXPECT_GT(stats.GetTotalDistanceKm(), 0.f);
   EXPECT_EQ(PlayerProgress::Instance().GetBestEndlessSingleLine(), run.Points());
+}
+
+TEST_F(DrivingRunTest, AFatalCrashVibratesThePhoneUnlessVibrationIsSwitchedOff) {
+  for (int off : {0, 1}) {
+    SCOPED_TRACE(off);
+    KeyValueStore::Instance().SetInt(Texts::Get(VibrationSwitch::kVibrationOffKey), off);
+    CoreManager& run = Load(GameMode::EndlessMode);
+    ASSERT_TRUE(RunUntilRacing(run));
+    const int before = Device::VibrationCount();
+    run.Car()->Collided().Raise(Vector3::Zero(), {}, false);
+    EXPECT_EQ(Device::VibrationCount(), before) << "a knock is no crash";
+    Crash(run);
+    EXPECT_EQ(Device::VibrationCount() - before, off == 1 ? 0 : 1);
+  }
+}
+
+// With the remote defaults the first two crashes on a career level up to level 4 revive at once,
+// without an offer; the third opens the offer.
+TEST_F(DrivingRunTest, TheFirstTwoCrashesOfAnEarlyCareerLevelReviveWithoutAnOffer) {
+  GameObject::Create("Services")->AddComponent<AdAndAnalyticsManager>();
+  CoreManager& run = Load(GameMode::CarrierMode, "CL1");
+  ASSERT_TRUE(RunUntilRacing(run));
+  GameEnd* end = FindObjectOfType<GameEnd>();
+  ASSERT_NE(end, nullptr);
+  for (int crash = 0; crash < 3; ++crash) {
+    SCOPED_TRACE(crash);
+    runtime.RunUntil([] { return false; }, 150);  // past the blink of the last revive
+    Crash(run);
+    const bool offered =
+        runtime.RunUntil([&] { return end->IsOfferOpen() || run.IsRacing(); }, 60 * 3) &&
+        end->IsOfferOpen();
+    EXPECT_EQ(offered, crash == 2);
+    EXPECT_EQ(run.IsRacing(), crash < 2);
+  }
+  EXPECT_FALSE(result.has_value());
 }
 
 TEST_F(DrivingRunTest, ATimeUpRevivedWithNoTimeLeftRacesOnWithThirtySeconds) {
@@ -236,24 +351,32 @@ TEST_F(DrivingRunTest, MilesTurnATimeLimitIntoWholeTenthsOfAMileForThisRunOnly) 
   EXPECT_EQ(level->distance, 5000) << "the shared level keeps its metres";
 }
 
-TEST_F(DrivingRunTest, TheSameSeedAndInputsGiveTheSameRun) {
-  std::uint64_t hashes[2] = {};
-  for (auto& hash : hashes) {
-    RunTuning::performanceProbe.reset();  // each run drag-tests the car, as a launch's first does
-    CoreManager& run = Load(GameMode::EndlessMode);
-    runtime.RunUntil([] { return false; }, 900);
-    hash = 1469598103934665603ull;
-    auto mix = [&hash](float v) {
-      hash = (hash ^ static_cast<std::uint64_t>(std::llround(v * 1000.0))) * 1099511628211ull;
-    };
-    mix(run.CarObject()->GetTransform().GetPosition().z);
-
-    for (TrafficCar* car : run.GetGameObject().GetComponent<TrafficManager>()->ActiveCars()) {
-      mix(car->GetTransform().GetPosition().x);
-      mix(car->GetTransform().GetPosition().z);
-    }
+// A hash of where the car and the traffic are after `frames` frames of an endless run.
+std::uint64_t HashOfRun(CoreManager& run, Runtime& runtime, int frames) {
+  runtime.RunUntil([] { return false; }, frames);
+  std::uint64_t hash = 1469598103934665603ull;
+  auto mix = [&hash](float v) {
+    hash = (hash ^ static_cast<std::uint64_t>(std::llround(v * 1000.0))) * 1099511628211ull;
+  };
+  mix(run.CarObject()->GetTransform().GetPosition().z);
+  for (TrafficCar* car : run.GetGameObject().GetComponent<TrafficManager>()->ActiveCars()) {
+    mix(car->GetTransform().GetPosition().x);
+    mix(car->GetTransform().GetPosition().z);
   }
-  EXPECT_EQ(hashes[0], hashes[1]);
+  return hash;
+}
+
+// The first run of a launch drag-tests its car and the later ones keep its figures: every run,
+// tested or not, first of the launch or not, drives the same.
+TEST_F(DrivingRunTest, TheSameSeedAndInputsGiveTheSameRunWhicheverRunOfTheLaunchItIs) {
+  std::uint64_t hashes[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    if (i == 0 || i == 3) RunTuning::performanceProbe.reset();
+    hashes[i] = HashOfRun(Load(GameMode::EndlessMode), runtime, 900);
+  }
+  EXPECT_EQ(hashes[0], hashes[1]) << "the drag test leaves no trace on the run";
+  EXPECT_EQ(hashes[1], hashes[2]) << "a run leaves no trace on the next one";
+  EXPECT_EQ(hashes[0], hashes[3]);
 }
 
 }  // namespace

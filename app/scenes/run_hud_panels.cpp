@@ -1,0 +1,172 @@
+#include "app/scenes/run_hud_panels.hpp"
+
+#include <string>
+
+#include "app/scenes/menu_widgets.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/garage/sound_effects_player.hpp"
+#include "game/race/results/game_end_manager.hpp"
+#include "game/race/results/objective_display.hpp"
+#include "game/race/run/begin_countdown.hpp"
+#include "game/race/run/core_manager.hpp"
+
+namespace vex {
+namespace {
+
+using namespace menu_widgets;
+
+constexpr Color kBackdrop{0.f, 0.f, 0.f, 0.45f};
+constexpr Color kFill{0.f, 1.f, 0.8f, 1.f};
+constexpr int kMarks = 5;
+
+GameObject* Holder(const std::string& name, GameObject& parent, Vector2 position, Vector2 size) {
+  GameObject* holder = GameObject::Create(name, &parent.GetTransform());
+  Place(*holder, position, size);
+  return holder;
+}
+
+// A panel of one objective type: the time left on top, the figure still to go below it.
+GameObject* TypePanel(const std::string& name, GameObject& parent, Vector2 position, Text*& time,
+                      Text*& figure) {
+  GameObject* panel = AddMark(name, parent, position, {360, 140}, kBackdrop);
+  time = AddText(name + "Time", *panel, {0, 30}, "", 44);
+  figure = AddText(name + "Figure", *panel, {0, -30}, "", 40);
+  return panel;
+}
+
+Image* Fill(const std::string& name, GameObject& bar, Color colour) {
+  Image* fill = AddMark(name, bar, {}, {600, 20}, colour)->GetComponent<Image>();
+  fill->SetFillMethod(Image::FillMethod::Horizontal);
+  fill->SetFillAmount(0.f);
+  return fill;
+}
+
+// The checkpoint bar, its fills and marks, and the popup of a passed checkpoint.
+void CheckpointParts(ObjectivePanels& panels, GameObject& root, Vector2 barAt) {
+  GameObject* bar = AddMark("CheckpointBar", root, barAt, {600, 20}, kBackdrop);
+  panels.checkPointRace = bar->GetComponent<RectTransform>();
+  panels.checkPointPassedFillImage = Fill("PassedFill", *bar, Color{1.f, 0.8f, 0.f, 1.f});
+  panels.playerProgressFillImage = Fill("ProgressFill", *bar, kFill);
+  for (int i = 0; i < kMarks; ++i) {
+    GameObject* mark = AddMark("Mark" + std::to_string(i), *bar, {}, {12, 36}, Color{1, 1, 1, 1});
+    RectTransform& rect = *mark->GetComponent<RectTransform>();
+    rect.SetAnchors({0.f, 0.5f}, {0.f, 0.5f});  // placed along the bar from its left end
+    panels.markImages.emplace_back(&rect);
+  }
+  GameObject* popup =
+      AddMark("CheckpointReached", root, {ObjectivePanels::kPopupOffX, 120}, {520, 100}, kBackdrop);
+  AddText("CheckpointTitle", *popup, {-60, 0}, "CHECKPOINT", 44);
+  Text* added = AddText("TimeAdded", *popup, {190, 0}, "", 44);
+  panels.checkPointReached = popup->GetComponent<RectTransform>();
+  panels.timeAdded = &added->GetGameObject();
+  panels.timeAddedText = added;
+  popup->SetActive(false);
+}
+
+void BuildCountdownSteps(BeginCountdown& countdown, GameObject& canvas) {
+  const char* steps[] = {"3", "2", "1"};
+  for (const char* step : steps) {
+    GameObject* holder = Holder(std::string("CountdownStep") + step, canvas,
+                                {BeginCountdown::kStepOffX, 120}, {400, 300});
+    auto* group = holder->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.f);
+    AddText("Digit", *holder, {}, step, 220);
+    countdown.countDownCG.emplace_back(group);
+    countdown.countDownRect.emplace_back(holder->GetComponent<RectTransform>());
+  }
+  countdown.soundPlayer = SoundEffectsPlayer::Find();
+}
+
+// The full display names the objective and its type; its own panels hold the checkpoint bar and
+// the points, as the compact display holds every type's figures.
+void BuildObjectiveDisplays(UIGameObjectiveInfo& objective, GameObject& canvas) {
+  GameObject* full = Holder("ObjectiveDisplay", canvas, {0, 330}, {1200, 300});
+  GameObject* target = Holder("ObjectiveTarget", *full, {0, 90}, {900, 80});
+  objective.mainObjectiveTarget = Holder("TargetIcons", *target, {}, {900, 80});
+  objective.mainObjectiveText = AddText("ObjectiveText", *target, {0, -60}, "", 36);
+  const char* icons[] = {"PTS", "TIME", "CP", "OVT"};
+  Ref<GameObject>* fields[] = {&objective.pointZoneIcon, &objective.timeBaseIcon,
+                               &objective.raceCheckPointIcon, &objective.overtakeIcon};
+  for (int i = 0; i < 4; ++i) {
+    *fields[i] =
+        &AddText(std::string("Icon") + icons[i], *objective.mainObjectiveTarget, {}, icons[i], 40)
+             ->GetGameObject();
+  }
+  target->SetActive(false);
+  Text* time = nullptr;
+  Text* figure = nullptr;
+  objective.pointBasedRace = TypePanel("PointsPanel", *full, {-560, 0}, time, figure);
+  objective.pointBasedRaceRemainingTime = time;
+  objective.pointBasedRaceRemainingPoint = figure;
+  objective.pointBasedRace->SetActive(false);
+  CheckpointParts(objective, *full, {0, 0});
+
+  GameObject* compactRoot = Holder("ObjectiveCompact", canvas, {-700, 180}, {500, 400});
+  auto& compact = *compactRoot->AddComponent<UIGameObjectiveInfo2>();
+  objective.compactDisplay = &compact;
+  compact.timeRace = TypePanel("TimePanel", *compactRoot, {0, 120}, time, figure);
+  compact.timeRaceRemainingTime = time;
+  compact.timeRaceRemainingDistance = figure;
+  compact.overtakeRace = TypePanel("OvertakePanel", *compactRoot, {0, 120}, time, figure);
+  compact.overtakeRaceRemainingTime = time;
+  compact.overtakeRaceRemainingOvertake = figure;
+  compact.pointBasedRace = TypePanel("PointsPanel", *compactRoot, {0, 120}, time, figure);
+  compact.pointBasedRaceRemainingTime = time;
+  compact.pointBasedRaceRemainingPoint = figure;
+  for (GameObject* panel :
+       {compact.timeRace.Get(), compact.overtakeRace.Get(), compact.pointBasedRace.Get()})
+    panel->SetActive(false);
+  CheckpointParts(compact, *compactRoot, {0, 20});
+}
+
+void BuildResultsExtras(GameEndManager& results, GameObject& canvas) {
+  constexpr Color kConfettiColours[] = {{1.f, 0.2f, 0.3f, 1.f},
+                                        {1.f, 0.85f, 0.1f, 1.f},
+                                        {0.2f, 0.8f, 1.f, 1.f},
+                                        {0.4f, 1.f, 0.3f, 1.f}};
+  for (int i = 0; i < 24; ++i) {
+    // Spread over the upper screen in a fixed pattern.
+    const Vector2 at{static_cast<float>((i * 373) % 1800 - 900),
+                     static_cast<float>((i * 211) % 500 + 50)};
+    GameObject* piece =
+        AddMark("Confetti" + std::to_string(i), canvas, at, {24, 14}, kConfettiColours[i % 4]);
+    piece->SetActive(false);
+    results.confettiList.emplace_back(piece);
+  }
+  GameEndManager::RegisterHandlers();
+  GameObject* rate = AddMark("RatePanel", canvas, {}, {900, 420}, kBackdrop);
+  AddText("RateTitle", *rate, {0, 110}, "ENJOYING THE RIDE?", 56);
+  AddText("RateText", *rate, {0, 20}, "Rate the game in the store", 40);
+  AddButton("RateLater", *rate, {0, -120}, kSmallButton, "LATER", {{&results, "FalseRateUs"}});
+  rate->SetActive(false);
+  results.ratePanel = rate;
+}
+
+void BuildNitroFlight(CoreManager& run, GameObject& canvas) {
+  run.nitroButtonHolder = GameObject::Find("NitroButton");
+  GameObject* overlay = AddMark("NitroOverlay", canvas, {}, kReferenceScreen, kBackdrop);
+  overlay->SetActive(false);
+  run.nitroButtonOverlay = overlay;
+  GameObject* icon = AddMark("NitroIcon", canvas, {}, {120, 120}, kFill);
+  AddText("NitroIconLabel", *icon, {}, "N2O", 40);
+  icon->SetActive(false);
+  run.nitroIconTemplate = icon;
+}
+
+}  // namespace
+
+void BuildRunHudPanels(CoreManager& run, BeginCountdown& countdown, UIGameObjectiveInfo& objective,
+                       GameEndManager& results) {
+  GameObject* canvas = GameObject::Find("DrivingHudCanvas");
+  if (!canvas) return;
+  BuildNitroFlight(run, *canvas);
+  BuildCountdownSteps(countdown, *canvas);
+  BuildObjectiveDisplays(objective, *canvas);
+  BuildResultsExtras(results, *canvas);
+}
+
+}  // namespace vex

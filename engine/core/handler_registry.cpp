@@ -1,5 +1,6 @@
 #include "engine/core/handler_registry.hpp"
 
+#include <charconv>
 #include <map>
 
 #include "engine/core/component.hpp"
@@ -22,6 +23,18 @@ std::map<Key, BoundMember, std::less<>>& Members() {
 }
 
 }  // namespace
+
+std::optional<int> HandlerRegistry::WholeNumber(std::string_view member,
+                                                std::string_view argument) {
+  int value = 0;
+  const char* last = argument.data() + argument.size();
+  const auto [end, error] = std::from_chars(argument.data(), last, value);
+  if (error != std::errc() || end != last) {
+    Log::Warning("{} takes a whole number, not {:?}", member, argument);
+    return std::nullopt;
+  }
+  return value;
+}
 
 void HandlerRegistry::Register(std::string className, std::string member, Handler handler) {
   Handlers()[{std::move(className), std::move(member)}] = std::move(handler);

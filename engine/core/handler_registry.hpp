@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,6 +43,17 @@ class HandlerRegistry {
     Register(
         std::move(className), std::move(member),
         [method](Component& target, std::string_view) { (static_cast<T&>(target).*method)(); });
+  }
+  // A handler of one whole-number argument; an argument that is no whole number calls nothing
+  // and says so in one log line.
+  template <class T>
+  static void Register(std::string className, std::string member, void (T::*method)(int)) {
+    Register(std::move(className), member,
+             [method, member](Component& target, std::string_view argument) {
+               if (const auto value = WholeNumber(member, argument)) {
+                 (static_cast<T&>(target).*method)(*value);
+               }
+             });
   }
 
   static const Handler* Find(std::string_view className, std::string_view member);
@@ -107,6 +119,8 @@ class HandlerRegistry {
   static void Clear();
 
  private:
+  // The argument as a whole number; nothing (and one log line naming `member`) when it is not.
+  static std::optional<int> WholeNumber(std::string_view member, std::string_view argument);
   static void AddMember(std::string className, std::string member, MemberKind kind,
                         std::function<void(Component&, const MemberValue&)> set);
 };

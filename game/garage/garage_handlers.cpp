@@ -1,6 +1,5 @@
 #include "game/garage/garage_handlers.hpp"
 
-#include <charconv>
 #include <string_view>
 
 #include "engine/core/handler_registry.hpp"
@@ -18,22 +17,6 @@
 
 namespace vex {
 namespace {
-
-// A handler of one whole-number argument; an argument that is no number calls nothing.
-template <class T>
-void RegisterInt(const char* className, const char* member, void (T::*method)(int)) {
-  HandlerRegistry::Register(
-      className, member, [method, member](Component& target, std::string_view argument) {
-        int value = 0;
-        const auto [end, error] =
-            std::from_chars(argument.data(), argument.data() + argument.size(), value);
-        if (error != std::errc() || end != argument.data() + argument.size()) {
-          Log::Warning("{} takes a whole number, not {:?}", member, argument);
-          return;
-        }
-        (static_cast<T&>(target).*method)(value);
-      });
-}
 
 void RegisterWorkshop() {
   using W = CarWorkShopUi;
@@ -79,8 +62,8 @@ void RegisterPaintShop() {
       {"RevertRimColorPreview", &P::RevertRimColorPreview},
   };
   for (const auto& [name, method] : handlers) HandlerRegistry::Register<P>(kClass, name, method);
-  RegisterInt<P>(kClass, "OnBodyColorSlotClick", &P::OnBodyColorSlotClick);
-  RegisterInt<P>(kClass, "OnRimColorSlotClick", &P::OnRimColorSlotClick);
+  HandlerRegistry::Register<P>(kClass, "OnBodyColorSlotClick", &P::OnBodyColorSlotClick);
+  HandlerRegistry::Register<P>(kClass, "OnRimColorSlotClick", &P::OnRimColorSlotClick);
 }
 
 void RegisterShops() {
@@ -114,7 +97,7 @@ void RegisterBrowser() {
   HandlerRegistry::Register<B>(kBrowser, "OnBackButtonClicked", &B::OnBackButtonClicked);
   HandlerRegistry::Register<B>(kBrowser, "garageCurrentPrTxt", &B::garageCurrentPrTxt);
   HandlerRegistry::Register<B>(kBrowser, "SelectCarForUpgrade", &B::SelectCarForUpgrade);
-  RegisterInt<B>(kBrowser, "GarageCarPrValue", &B::GarageCarPrValue);
+  HandlerRegistry::Register<B>(kBrowser, "GarageCarPrValue", &B::GarageCarPrValue);
 
   using M = CarAvailableManager;
   HandlerRegistry::Register<M>("CarAvailableManager", "GoToGarage", &M::GoToGarage);

@@ -1,6 +1,5 @@
 #include "game/menus/menu_handlers.hpp"
 
-#include <charconv>
 #include <string>
 
 #include "engine/core/handler_registry.hpp"
@@ -13,22 +12,6 @@
 namespace vex {
 namespace {
 
-// A handler of one whole-number argument; an argument that is no number calls nothing.
-template <class T>
-void RegisterInt(const char* className, const char* member, void (T::*method)(int)) {
-  HandlerRegistry::Register(
-      className, member, [method, member](Component& target, std::string_view argument) {
-        int value = 0;
-        const auto [end, error] =
-            std::from_chars(argument.data(), argument.data() + argument.size(), value);
-        if (error != std::errc() || end != argument.data() + argument.size()) {
-          Log::Warning("{} takes a whole number, not {:?}", member, argument);
-          return;
-        }
-        (static_cast<T&>(target).*method)(value);
-      });
-}
-
 void RegisterTransition(const char* member, std::string transition) {
   HandlerRegistry::Register("HomeManager", member,
                             [transition](Component& target, std::string_view) {
@@ -40,10 +23,10 @@ void RegisterTransition(const char* member, std::string transition) {
 
 void RegisterMenuHandlers() {
   using H = HomeManager;
-  RegisterInt<H>("HomeManager", "SelectMode", &H::SelectMode);
-  RegisterInt<H>("HomeManager", "SelectDayNight", &H::SelectDayNight);
-  RegisterInt<H>("HomeManager", "DirectionType", &H::DirectionType);
-  RegisterInt<H>("HomeManager", "SelectLevel", &H::SelectLevel);
+  HandlerRegistry::Register<H>("HomeManager", "SelectMode", &H::SelectMode);
+  HandlerRegistry::Register<H>("HomeManager", "SelectDayNight", &H::SelectDayNight);
+  HandlerRegistry::Register<H>("HomeManager", "DirectionType", &H::DirectionType);
+  HandlerRegistry::Register<H>("HomeManager", "SelectLevel", &H::SelectLevel);
   HandlerRegistry::Register<H>("HomeManager", "SelectUnlockedLevel", &H::SelectUnlockedLevel);
   HandlerRegistry::Register<H>("HomeManager", "CloseLevelSelect", &H::CloseLevelSelect);
   HandlerRegistry::Register<H>("HomeManager", "RateusPopupOpen", &H::RateusPopupOpen);
@@ -81,12 +64,12 @@ void RegisterMenuHandlers() {
   HandlerRegistry::Register<A>(kNav, "OnSelectWayClose", &A::OnSelectWayClose);
   HandlerRegistry::Register<A>(kNav, "OnSettingPanelOpen", &A::OnSettingPanelOpen);
   HandlerRegistry::Register<A>(kNav, "OnSettingPanelClose", &A::OnSettingPanelClose);
-  RegisterInt<A>(kNav, "OnTabButtonClick", &A::OnTabButtonClick);
+  HandlerRegistry::Register<A>(kNav, "OnTabButtonClick", &A::OnTabButtonClick);
   HandlerRegistry::Register<A>(kNav, "Garage", &A::Garage);
   HandlerRegistry::Register<A>(kNav, "Menu", &A::Menu);
   HandlerRegistry::Register<A>(kNav, "OpenDailyRewards", &A::OpenDailyRewards);
   HandlerRegistry::Register<A>(kNav, "CloseDailyRewards", &A::CloseDailyRewards);
-  RegisterInt<A>(kNav, "OpenTab", &A::OpenTab);
+  HandlerRegistry::Register<A>(kNav, "OpenTab", &A::OpenTab);
   HandlerRegistry::Register<A>(kNav, "CloseTab", &A::CloseTab);
   HandlerRegistry::Register<A>(kNav, "OpenNitroShop", &A::OpenNitroShop);
   HandlerRegistry::Register<A>(kNav, "CloseNitroShop", &A::CloseNitroShop);
@@ -100,7 +83,7 @@ void RegisterMenuHandlers() {
 
   using Q = QualityManager;
   HandlerRegistry::Register<Q>("QualityManager", "ChangeQuality", &Q::ChangeQuality);
-  RegisterInt<Q>("QualityManager", "QualityButtonClick", &Q::QualityButtonClick);
+  HandlerRegistry::Register<Q>("QualityManager", "QualityButtonClick", &Q::QualityButtonClick);
 
   using S = SettingsControl;
   const char* kSettings = "SettingsControl";
@@ -109,7 +92,7 @@ void RegisterMenuHandlers() {
   HandlerRegistry::Register<S>(kSettings, "OnSoundFXLevelChanged", &S::OnSoundFXLevelChanged);
   HandlerRegistry::Register<S>(kSettings, "EffectsOff", &S::EffectsOff);
   HandlerRegistry::Register<S>(kSettings, "OnSensitivityChanged", &S::OnSensitivityChanged);
-  RegisterInt<S>(kSettings, "OnControllerTypeChanged", &S::OnControllerTypeChanged);
+  HandlerRegistry::Register<S>(kSettings, "OnControllerTypeChanged", &S::OnControllerTypeChanged);
   HandlerRegistry::Register<S>(kSettings, "OnAutomaticGearClicked", &S::OnAutomaticGearClicked);
   HandlerRegistry::Register<S>(kSettings, "OnAutomaticThrottleClicked",
                                &S::OnAutomaticThrottleClicked);

@@ -40,27 +40,17 @@
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/app/menu_scene_test.hpp"
 
 namespace vex {
 namespace {
 
 using namespace GarageBrowserTexts;
 
-class GarageScene : public ::testing::Test {
+class GarageScene : public testing::MenuSceneTest {
  protected:
   void SetUp() override {
-    Application::SetPersistentDataPath(data_.Path());
-    Application::SetHeadless(true);
-    RegisterDataTexts();
-    RegisterRaceTexts();
-    PhysicsLayers::Register();
-    RegisterCarTexts();
-    RegisterGarageBrowserTexts();
-    RegisterGarageTexts();
-    CarPrefabs::RegisterAll();
-    RegisterScenes();
-    Screen::SetResolution(2400, 1080);
+    MenuSceneTest::SetUp();
     sink_ = Log::AddSink([this](LogLevel level, std::string_view line) {
       if (level != LogLevel::Info) warnings_.emplace_back(line);
     });
@@ -68,32 +58,10 @@ class GarageScene : public ::testing::Test {
   void TearDown() override { Log::RemoveSink(sink_); }
 
   void OpenMenu() {
-    // Today's reward counts as claimed, so the daily calendar does not open over the garage.
-    KeyValueStore::Instance().SetString(Texts::Get(GarageTexts::kDailyLastClaimKey),
-                                        LocalDateTime::Now().ToInvariantString());
-    ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kMenu));
-    for (int frame = 0; frame < 60 && !HomeManager::Instance()->IsInteractive(); ++frame) {
-      runtime_.Step();
-    }
-    ASSERT_TRUE(HomeManager::Instance()->IsInteractive());
+    ClaimTodaysReward();
+    MenuSceneTest::OpenMenu();
   }
 
-  void TapAt(Vector2 at) {
-    InputFeed::TouchDown(0, at);
-    runtime_.Step();
-    InputFeed::TouchUp(0, at);
-    runtime_.Step();
-    runtime_.Step();
-  }
-  // Presses and lifts a finger on the shown button of that name; false when none is shown.
-  bool Tap(std::string_view name) {
-    for (Button* button : FindObjectsOfType<Button>()) {
-      if (button->GetGameObject().GetName() != name) continue;
-      TapAt(RectTransform::Of(button->GetGameObject())->ScreenPosition());
-      return true;
-    }
-    return false;
-  }
   void TapSlot(int rosterIndex) {
     for (CarSlotItem* slot : FindObjectsOfType<CarSlotItem>()) {
       if (slot->index == rosterIndex)
@@ -118,8 +86,6 @@ class GarageScene : public ::testing::Test {
     return KeyValueStore::Instance().GetInt(Texts::Get(key), fallback);
   }
 
-  testing::TempDir data_;
-  Runtime runtime_{Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f}};
   int sink_ = 0;
   std::vector<std::string> warnings_;
 };

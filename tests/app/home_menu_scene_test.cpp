@@ -43,34 +43,17 @@
 #include "game/race/common/race_texts.hpp"
 #include "game/race/results/completion_marks.hpp"
 #include "game/race/run/core_manager.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/app/menu_scene_test.hpp"
 
 namespace vex {
 namespace {
 
 // The real menu scene on a landscape phone screen, played by touches on its buttons.
-class HomeMenuScene : public ::testing::Test {
+class HomeMenuScene : public testing::MenuSceneTest {
  protected:
   void SetUp() override {
-    Application::SetPersistentDataPath(data_.Path());
-    Application::SetHeadless(true);
-    RegisterDataTexts();
-    RegisterRaceTexts();
-    PhysicsLayers::Register();
-    RegisterCarTexts();
-    CarPrefabs::RegisterAll();
-    RegisterScenes();
-    Screen::SetResolution(2400, 1080);
-    // Today's daily reward is claimed, so that its calendar does not open over these screens.
-    RegisterGarageTexts();
-    KeyValueStore::Instance().SetString(Texts::Get(GarageTexts::kDailyLastClaimKey),
-                                        LocalDateTime::Now().ToInvariantString());
-  }
-
-  void OpenMenu() {
-    ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kMenu));
-    for (int frame = 0; frame < 60 && !Home().IsInteractive(); ++frame) runtime_.Step();
-    ASSERT_TRUE(Home().IsInteractive());
+    MenuSceneTest::SetUp();
+    ClaimTodaysReward();
   }
   static HomeManager& Home() { return *HomeManager::Instance(); }
 
@@ -83,21 +66,10 @@ class HomeMenuScene : public ::testing::Test {
     }
   }
 
-  // Once the menu has settled, presses and lifts a finger on the shown button of that name;
-  // false when none is shown.
+  // Once the menu has settled, presses and lifts a finger on the shown button of that name.
   bool Tap(std::string_view name) {
     Settle();
-    for (Button* button : FindObjectsOfType<Button>()) {
-      if (button->GetGameObject().GetName() != name) continue;
-      const Vector2 at = RectTransform::Of(button->GetGameObject())->ScreenPosition();
-      InputFeed::TouchDown(0, at);
-      runtime_.Step();
-      InputFeed::TouchUp(0, at);
-      runtime_.Step();
-      runtime_.Step();
-      return true;
-    }
-    return false;
+    return MenuSceneTest::Tap(name);
   }
 
   // Steps until a driving scene is active; answers whether the loading cover showed first.
@@ -115,9 +87,6 @@ class HomeMenuScene : public ::testing::Test {
   static void CompleteLevels(int count) {
     for (int n = 1; n <= count; ++n) LevelDefinition::ByNumber(n)->SetCompleted(1);
   }
-
-  testing::TempDir data_;
-  Runtime runtime_{Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f}};
 };
 
 TEST_F(HomeMenuScene, TouchesChooseTheCareerLevelPlayItAndComeBackHome) {

@@ -34,46 +34,19 @@
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/app/menu_scene_test.hpp"
 
 namespace vex {
 namespace {
 
 // The real menu scene with its garage screens, played by touches.
-class WorkshopPanels : public ::testing::Test {
+class WorkshopPanels : public testing::MenuSceneTest {
  protected:
   void SetUp() override {
-    Application::SetPersistentDataPath(data_.Path());
-    Application::SetHeadless(true);
-    RegisterDataTexts();
-    RegisterRaceTexts();
-    PhysicsLayers::Register();
-    RegisterCarTexts();
-    CarPrefabs::RegisterAll();
-    RegisterScenes();
-    Screen::SetResolution(2400, 1080);
-    ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kMenu));
-    for (int frame = 0; frame < 60 && !HomeManager::Instance()->IsInteractive(); ++frame) {
-      runtime_.Step();
-    }
+    MenuSceneTest::SetUp();
+    OpenMenu();
   }
 
-  bool Tap(std::string_view name) {
-    for (Button* button : FindObjectsOfType<Button>()) {
-      if (button->GetGameObject().GetName() != name ||
-          !button->GetGameObject().IsActiveInHierarchy()) {
-        continue;
-      }
-      const Vector2 at = RectTransform::Of(button->GetGameObject())->ScreenPosition();
-      InputFeed::TouchDown(0, at);
-      runtime_.Step();
-      InputFeed::TouchUp(0, at);
-      runtime_.Step();
-      runtime_.Step();
-      return true;
-    }
-    return false;
-  }
   void Run(float seconds) { runtime_.RunSeconds(seconds); }
   static bool CalendarShown() {
     const GameObject* panel = FindObjectOfType<UIAnimationManager>()->dailyRewardsPanel.Get();
@@ -121,9 +94,6 @@ class WorkshopPanels : public ::testing::Test {
     }
     return found;
   }
-
-  testing::TempDir data_;
-  Runtime runtime_{Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f}};
 };
 
 // A first launch has a reward due: the calendar opens by itself and a tap on CLAIM pays day 1.

@@ -47,6 +47,8 @@ Routine CarAvailableGarage::OpenRequestedCar() {
   store.SetInt(carKey, kNoHandOff);
   co_await WaitSeconds{kTabWait};
   if (openTab != 1) co_return;
+  // The garage's entry moves its strip and buttons back in: the tab moves them aside only after.
+  co_await WaitWhile{[this] { return uiAnimationManager && uiAnimationManager->IsMoving(); }};
   if (uiAnimationManager) uiAnimationManager->OpenTab(0);
   if (GarageCamAnims* camera = garageCamAnims.Get()) camera->UpgradeAnim();
   store.SetInt(tabKey, 0);

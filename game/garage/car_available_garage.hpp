@@ -18,6 +18,8 @@ class GarageNavigation {
   virtual void SettingAndRewards(bool isMenu) = 0;
   // 0 upgrade, 1 body colour, 2 rim colour, 3 customize.
   virtual void OpenTab(int tab) = 0;
+  // Whether a panel move is still under way (a tab opened then would be run over by it).
+  virtual bool IsMoving() const { return false; }
 };
 
 // Opens the garage when the home menu starts with a request left by the end-of-run pop-up

@@ -12,6 +12,11 @@ void GarageMenuLink::SettingAndRewards(bool isMenu) {
   if (UIAnimationManager* menu = navigation.Get()) menu->SettingAndRewards(isMenu);
 }
 
+bool GarageMenuLink::IsMoving() const {
+  const UIAnimationManager* menu = navigation.Get();
+  return menu && menu->IsInputBlocked();
+}
+
 void GarageMenuLink::OpenTab(int tab) {
   if (UIAnimationManager* menu = navigation.Get()) menu->OpenTab(tab);
 }

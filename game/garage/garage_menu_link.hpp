@@ -16,6 +16,7 @@ class GarageMenuLink : public Behaviour, public GarageNavigation {
   void Garage() override;
   void SettingAndRewards(bool isMenu) override;
   void OpenTab(int tab) override;
+  bool IsMoving() const override;
 };
 
 }  // namespace vex

@@ -179,8 +179,13 @@ TEST_F(GarageScene, TheHandOffOpensTheGarageOnTheRequestedCarOnce) {
     EXPECT_EQ(Browser().CurrentIndex(), c.opens ? c.handOff : 0);
     EXPECT_EQ(Stored(kHandOffCarKey, 0), -1) << "used once, or dropped";
     EXPECT_EQ(HandOffWarnings(), c.handOff >= 23 ? 1 : 0);
-    runtime_.RunSeconds(0.6f);
+    runtime_.RunSeconds(2.f);
     EXPECT_EQ(Stored(kOpenUpgradeTabKey, -1), c.handOff >= 0 ? 0 : c.upgradeTab);
+    if (c.opens && c.upgradeTab == 1) {
+      // The upgrade tab came in after the garage's entry: the slot strip stands aside under it.
+      const auto* nav = FindObjectOfType<UIAnimationManager>();
+      EXPECT_FLOAT_EQ(RectTransform::Of(*nav->carSlotHolder)->AnchoredPosition().y, -252.f);
+    }
     if (c.opens) {
       Tap("Back");
       runtime_.RunSeconds(1.5f);

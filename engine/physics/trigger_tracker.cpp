@@ -60,6 +60,13 @@ void TriggerTracker::Add(Collider& first, Collider& second) {
   current_.push_back({low.GetInstanceId(), high.GetInstanceId(), &low, &high});
 }
 
+TriggerTracker::TriggerTracker() {
+  previous_.reserve(kReserved);
+  current_.reserve(kReserved);
+  events_.reserve(kReserved);
+  delivering_.reserve(kReserved);
+}
+
 void TriggerTracker::Check(btCollisionWorld& world, const std::vector<Collider*>& triggers,
                            bool withStay) {
   current_.clear();

@@ -16,6 +16,11 @@ class Collider;
 // have no body and are moved only by transform writes meet as well.
 class TriggerTracker {
  public:
+  // Room for the overlaps of a busy scene up front, so that a run's steps do not allocate when
+  // the count of overlaps reaches a new high.
+  static constexpr std::size_t kReserved = 256;
+  TriggerTracker();
+
   // `withStay`: queue stay reports for continuing overlaps too (once per physics step, not in
   // the extra per-frame check).
   void Check(btCollisionWorld& world, const std::vector<Collider*>& triggers, bool withStay);

@@ -15,6 +15,7 @@
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/primitive_meshes.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -29,6 +30,7 @@
 #include "game/driving_ui/showroom_camera.hpp"
 #include "game/garage/car_available_garage.hpp"
 #include "game/garage/car_available_manager.hpp"
+#include "game/garage/car_ratings.hpp"
 #include "game/garage/car_slot_item.hpp"
 #include "game/garage/car_slot_list.hpp"
 #include "game/garage/car_workshop_handle.hpp"
@@ -38,6 +40,7 @@
 #include "game/garage/garage_handlers.hpp"
 #include "game/garage/garage_menu_link.hpp"
 #include "game/garage/garage_texts.hpp"
+#include "game/garage/performance_rating.hpp"
 #include "game/garage/scene_load_button.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/garage/timed_self_hide.hpp"
@@ -59,12 +62,25 @@ constexpr Color kBorderColor{1, 0.85f, 0.2f, 1};
 constexpr Color kBadgeColor{0.9f, 0.1f, 0.1f, 1};
 constexpr float kMaxZoom = 80.f;
 constexpr float kMinZoom = 10.f;
-// The buy and race buttons' row, clear of the strip of car slots along the bottom.
-constexpr float kButtonRowY = -120.f;
+// Where the browser's parts stand when shown, from the edge they slide from (the navigation
+// moves them to these same places).
+// The strip stands on the bottom edge; above it the side buttons on the left edge, the buy and
+// race buttons on the right edge and an arrow under each. (Slots scrolled beyond the strip's
+// view still take touches, so nothing else stands in the strip's row.)
+constexpr float kSlotStripY = 180.f, kSlotStripWidth = 1400.f;
+constexpr float kPreviousShownX = 161.f, kNextShownX = -141.f, kArrowY = -145.f;
+constexpr Vector2 kArrow{200, 90};
+constexpr float kSideHolderX = 191.f;
+constexpr Vector2 kSideButton{300, 100};
+constexpr float kSideTopY = 300.f, kSideGap = 115.f;
+constexpr float kButtonRowY = 0.f;
+constexpr float kLockX = -560.f;
 
-// The display rating the browser shows for a car before the workshop has measured it.
+// The display rating the browser shows for a car before the workshop has measured it: its
+// factory rating on the 1.2-fold display scale.
 int DefaultRating(int position) {
-  return 100 + 15 * position;
+  return RoundHalfEven(CarRatings::Base(position) *
+                       static_cast<double>(PerformanceRating::kDisplayFactor));
 }
 
 GameObject* Named(std::string_view key, Transform* parent = nullptr) {
@@ -130,8 +146,12 @@ Rigs BuildRigs(GameObject& root) {
 
 // The strip of 23 car slots: each slot with its lock, owned mark, border, shine, arrow, upgrade
 // badge and rating, and a slot item that reports taps to the list.
-void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& list) {
-  GameObject* viewport = AddMark("CarSlotsView", panel, {0, -380}, {1800, 220}, kLockColor);
+void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& list,
+                    UIAnimationManager* nav) {
+  // The strip stands on the bottom edge; the navigation slides it down and out for a tab.
+  GameObject* viewport = AddMark("CarSlotsView", panel, {0, 0}, {kSlotStripWidth, 220}, kLockColor);
+  PlaceOnEdge(*viewport, {0.5f, 0}, {0.5f, 0.5f}, {0, kSlotStripY});
+  if (nav) nav->carSlotHolder = viewport;
   auto* scroll = viewport->AddComponent<ScrollRect>();
   scroll->SetHorizontal(true);
   scroll->SetVertical(false);
@@ -151,6 +171,7 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
     const Vector2 at{first + kSlotGap * static_cast<float>(i), 0};
     GameObject* slot = GameObject::Create("Slot" + std::to_string(i), &content->GetTransform());
     Place(*slot, at, kSlotSize);
+    if (nav) nav->carSlotCanvas.emplace_back(slot);
     GameObject* face = AddMark("Face", *slot, {0, 0}, kSlotSize, kButtonColor);
     face->GetComponent<Image>()->SetRaycastTarget(true);
     auto* item = face->AddComponent<CarSlotItem>();
@@ -167,68 +188,96 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
     browser.lockSlotImages.emplace_back(AddMark("Locked", *face, {0, 0}, kSlotSize, kLockColor));
     browser.unlockImages.emplace_back(AddMark("Owned", *face, {50, 50}, {40, 40}, kBorderColor));
     browser.arrowImage.emplace_back(AddMark("Arrow", *slot, {0, 110}, {40, 30}, kBorderColor));
-    browser.upgradeIcons.emplace_back(AddMark("Upgrade", *face, {-55, 55}, {30, 30}, kBadgeColor));
+    // Shown by the browser for an owned car with an upgrade the player can pay for.
+    GameObject* upgrade = AddMark("Upgrade", *face, {-55, 55}, {30, 30}, kBadgeColor);
+    upgrade->SetActive(false);
+    browser.upgradeIcons.emplace_back(upgrade);
     browser.carNameList.push_back(car);
     browser.CarPrValue.push_back(DefaultRating(i));
   }
 }
 
-// The view buttons down the side: each fades and slides with the car's state and moves the
-// camera to its view.
-void BuildSideButtons(GameObject& panel, CarWorkshopHandle& browser, GarageCamAnims& moves) {
+// The view buttons down the left edge: each fades and slides with the car's state, moves the
+// camera to its view and opens its workshop tab. The navigation slides their holder out while
+// a tab is open.
+void BuildSideButtons(GameObject& panel, CarWorkshopHandle& browser, GarageCamAnims& moves,
+                      UIAnimationManager* nav) {
+  GameObject* holder = GameObject::Create("UpgradeButtons", &panel.GetTransform());
+  Place(*holder, {0, 0}, {380, 700});
+  PlaceOnEdge(*holder, {0, 0.5f}, {0.5f, 0.5f}, {kSideHolderX, 0});
+  if (nav) nav->upgradeButtons = holder;
   const char* names[] = {"UpgradeButton", "PaintButton", "RimsButton", "CustomizeButton"};
   const char* labels[] = {"UPGRADE", "PAINT", "RIMS", "CUSTOMIZE"};
   const char* views[] = {"UpgradeAnim", "ColorAnim", "RimsAnim", "CustomizeAnim"};
+  const char* tabs[] = {"0", "1", "2", "3"};
   for (int i = 0; i < 4; ++i) {
-    const Vector2 at{CarWorkshopHandle::kSideShownX - 960 + 150, 280 - 150 * static_cast<float>(i)};
-    Button* button = AddButton(names[i], panel, at, {300, 120}, labels[i], {{&moves, views[i]}});
-    browser.garageSideButtonsRects.emplace_back(RectTransform::Of(button->GetGameObject()));
-    browser.garageSideButtonsCG.emplace_back(button->GetGameObject().AddComponent<CanvasGroup>());
+    Button* button =
+        AddButton(names[i], *holder, {0, 0}, kSideButton, labels[i], {{&moves, views[i]}});
+    GameObject& object = button->GetGameObject();
+    PlaceOnEdge(object, {0, 0.5f}, {0.5f, 0.5f},
+                {CarWorkshopHandle::kSideShownX, kSideTopY - kSideGap * static_cast<float>(i)});
+    if (nav) {
+      button->OnClick().Bind(*nav, "OpenTab", tabs[i]);
+      nav->upgradeButtonRects.emplace_back(&object);
+    }
+    browser.garageSideButtonsRects.emplace_back(RectTransform::Of(object));
+    browser.garageSideButtonsCG.emplace_back(object.AddComponent<CanvasGroup>());
   }
-  const char* tuning[] = {"RideHeightView", "FrontCamberView", "RearCamberView"};
-  const char* tuningLabels[] = {"HEIGHT", "FRONT", "REAR"};
-  const char* tuningViews[] = {"RideHeight", "Frontcamber", "RearCamber"};
-  for (int i = 0; i < 3; ++i) {
-    AddButton(tuning[i], panel, {700, 280 - 130 * static_cast<float>(i)}, kSmallButton,
-              tuningLabels[i], {{&moves, tuningViews[i]}});
-  }
+  // The upgrade hint sits on the upgrade button's corner.
+  GameObject& upgrade = browser.garageSideButtonsRects.front()->GetGameObject();
+  browser.upgradeButtonNotificationIcon =
+      Ref<GameObject>(AddMark("UpgradeBadge", upgrade, {135, 45}, {40, 40}, kBadgeColor));
 }
 
 void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browser,
                       CarSlotList& list, GarageCamAnims& moves) {
   browser.garageCarNameText[0] = Ref<Text>(AddText("CarName", panel, {0, 440}, "", 64));
   browser.garageCarNameText[1] = Ref<Text>(AddText("CarNameShadow", panel, {0, 380}, "", 32));
-  browser.upgradeCarNameText = Ref<Text>(AddText("UpgradeCarName", panel, {0, -200}, "", 32));
+  browser.upgradeCarNameText = Ref<Text>(AddText("UpgradeCarName", panel, {0, 300}, "", 32));
   browser.garagePrText = Ref<Text>(AddText("Rating", panel, {-600, 440}, "", 48));
   browser.noOfCarOwnedText = Ref<Text>(AddText("OwnedCount", panel, {600, 440}, "", 48));
-  AddButton("PreviousCar", panel, {-800, 0}, kSmallButton, "<", {{&browser, "OnPrevCarClicked"}});
-  AddButton("NextCar", panel, {800, 0}, kSmallButton, ">", {{&browser, "OnNextCarClicked"}});
+  // The arrows stand on the side edges, the buy and race buttons on the right edge: the browser
+  // and the navigation slide them in and out from there.
+  Button* previous =
+      AddButton("PreviousCar", panel, {0, 0}, kArrow, "<", {{&browser, "OnPrevCarClicked"}});
+  PlaceOnEdge(previous->GetGameObject(), {0, 0.5f}, {0.5f, 0.5f}, {kPreviousShownX, kArrowY});
+  Button* next = AddButton("NextCar", panel, {0, 0}, kArrow, ">", {{&browser, "OnNextCarClicked"}});
+  PlaceOnEdge(next->GetGameObject(), {1, 0.5f}, {0.5f, 0.5f}, {kNextShownX, kArrowY});
 
   // The purchase itself belongs to the workshop screen, which binds its handler to this button.
-  Button* buy = AddButton("BuyButton", panel, {CarWorkshopHandle::kButtonX, kButtonRowY},
-                          kWideButton, "BUY", {});
+  Button* buy = AddButton("BuyButton", panel, {0, 0}, kWideButton, "BUY", {});
+  // It waits off the screen until a locked car is shown; the first car shown is the player's.
+  PlaceOnEdge(buy->GetGameObject(), {1, 0.5f}, {0.5f, 0.5f},
+              {CarWorkshopHandle::kOwnedBuyX, kButtonRowY});
+  buy->GetGameObject().SetActive(false);
   browser.buyButton = Ref<RectTransform>(RectTransform::Of(buy->GetGameObject()));
-  GameObject* lock = AddMark("LockImage", panel, {-500, kButtonRowY}, {80, 80}, kLockColor);
+  GameObject* lock = AddMark("LockImage", panel, {0, 0}, {80, 80}, kLockColor);
+  PlaceOnEdge(*lock, {1, 0.5f}, {0.5f, 0.5f}, {kLockX, kButtonRowY});
+  lock->SetActive(false);
   browser.lockImg = Ref<RectTransform>(RectTransform::Of(*lock));
   // In the home menu the race button goes on to the mode selection; the display scene has no
   // race of its own and goes back to the home menu for one.
-  Button* race = AddButton("RaceButton", panel, {CarWorkshopHandle::kButtonX + 700, kButtonRowY},
-                           kWideButton, "RACE", {});
+  Button* race = AddButton("RaceButton", panel, {0, 0}, kWideButton, "RACE", {});
+  PlaceOnEdge(race->GetGameObject(), {1, 0.5f}, {0.5f, 0.5f},
+              {CarWorkshopHandle::kButtonX, kButtonRowY});
   if (m.nav) {
     race->OnClick().Bind(*m.nav, "OnModeSelectionOpen");
     race->OnClick().Bind(*m.home, "AD_Garage2Mode");
+    m.nav->previous = &previous->GetGameObject();
+    m.nav->next = &next->GetGameObject();
+    m.nav->raceButtonGarage = &race->GetGameObject();
   } else {
     auto* loader = race->GetGameObject().AddComponent<SceneLoadButton>();
     loader->sceneName = Texts::Get(DataTexts::kMenuScene);
     race->OnClick().Bind(*loader, "OnClick");
   }
   browser.raceButton = Ref<RectTransform>(RectTransform::Of(race->GetGameObject()));
-  browser.upgradeButtonNotificationIcon =
-      Ref<GameObject>(AddMark("UpgradeBadge", panel, {-760, 340}, {40, 40}, kBadgeColor));
-  AddButton("ShowroomView", panel, {700, -120}, kSmallButton, "VIEW", {{&moves, "GarageAnim"}});
+  Button* view =
+      AddButton("ShowroomView", panel, {0, 0}, kSmallButton, "VIEW", {{&moves, "GarageAnim"}});
+  PlaceOnEdge(view->GetGameObject(), {1, 0.5f}, {0.5f, 0.5f}, {-140, 360});
 
-  BuildSideButtons(panel, browser, moves);
-  BuildSlotStrip(panel, browser, list);
+  BuildSideButtons(panel, browser, moves, m.nav);
+  BuildSlotStrip(panel, browser, list, m.nav);
 
   auto* version = panel.AddComponent<VersionLabel>();
   version->label = Ref<Text>(AddText("Version", panel, {760, -500}, "", 24));
@@ -242,6 +291,11 @@ void BuildGarage(MenuParts& m) {
   RegisterGarageHandlers();
   GameObject* panel = m.nav ? m.nav->garage.Get() : nullptr;
   if (!panel) panel = AddPanel(Texts::Get(GarageBrowserTexts::kGarageRootName), *m.canvas, true);
+  // The showroom shows through the garage panel, and a drag on it turns the car.
+  if (Image* backdrop = panel->GetComponent<Image>()) {
+    backdrop->SetColor({0, 0, 0, 0});
+    backdrop->SetRaycastTarget(false);
+  }
   const Rigs rigs = BuildRigs(*m.root);
 
   // The browser finds the slot list and the home menu on its own object.
@@ -256,6 +310,12 @@ void BuildGarage(MenuParts& m) {
   handOff->garageCamAnims = Ref<GarageCamAnims>(rigs.moves);
   handOff->garageManager = Ref<CarWorkshopHandle>(browser);
   if (m.nav) {
+    // The navigation asks, as the garage opens, which car the browser shows and whether a
+    // hand-off brought one.
+    m.nav->currentCar = [browser] { return browser->CurrentIndex(); };
+    m.nav->handOffCar = [] {
+      return KeyValueStore::Instance().GetInt(Texts::Get(GarageBrowserTexts::kHandOffCarKey), -1);
+    };
     auto* link = m.root->AddComponent<GarageMenuLink>();
     link->navigation = Ref<UIAnimationManager>(m.nav);
     handOff->uiAnimationManager = link;
@@ -279,7 +339,7 @@ CarAvailableManager* BuildCarOfferPopup(GameObject& canvas, ButtonUIClick& forwa
   const auto& cars = LevelCatalog::Instance().Cars();
   for (int i = 0; i < static_cast<int>(cars.size()); ++i) {
     offer->nameList.push_back(cars[static_cast<std::size_t>(i)]);
-    offer->maxPRList.push_back(DefaultRating(i));
+    offer->maxPRList.push_back(CarRatings::Max(i));
   }
   offer->carAvailablePanel = Ref<RectTransform>(RectTransform::Of(*panel));
   offer->QutoeTitleText = Ref<Text>(AddText("Title", *panel, {0, 280}, "", 56));

@@ -39,6 +39,7 @@ constexpr float kSlotStripY = 180;
 constexpr float kSlotStripAway = 252;
 constexpr float kPreviousX = 161;
 constexpr float kNextX = -141;
+constexpr Vector2 kShowHidePlace{-140, 225};
 // The rating the home menu recommends, on the display scale: a car below it is warned about.
 constexpr int kRecommendedRating = 200;
 
@@ -56,58 +57,18 @@ PanelsCloseAnim* AddOpeningPop(GameObject& panel, const std::string& id) {
   return close;
 }
 
-// Anchors a part to a screen edge, keeping its size, at `position` from that edge.
-RectTransform* Anchor(GameObject& part, Vector2 edge, Vector2 position) {
-  RectTransform* rect = RectTransform::Of(part);
-  if (!rect) return nullptr;
-  rect->SetAnchors(edge, edge);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
-
-GameObject* Child(GameObject& parent, std::string_view name) {
-  Transform* child = parent.GetTransform().Find(name);
-  return child ? &child->GetGameObject() : nullptr;
-}
-
-// The strip of car slots, the two car arrows, the 3D showroom and the garage's screens.
-void WireGarageParts(UIAnimationManager& nav, GameObject& root, GameObject& garage) {
-  auto* browser = root.GetComponent<CarWorkshopHandle>();
-  nav.garageBrowser = browser;
+// The garage's screens and camera, for the navigation's tab and view moves. The garage builder
+// hands over its own layout (strip, slots, arrows, buttons) and the car hooks.
+void WireGarageParts(UIAnimationManager& nav, GameObject& root) {
+  nav.garageBrowser = root.GetComponent<CarWorkshopHandle>();
   nav.garageNotificationManager = root.GetComponent<CarWorkShopInfo>();
   nav.paintShop = root.GetComponent<CarPaintShop>();
-  if (browser) nav.currentCar = [browser] { return browser->CurrentIndex(); };
-  // The hand-off's request is still stored while it brings the garage up.
-  nav.handOffCar = [] {
-    return KeyValueStore::Instance().GetInt(Texts::Get(GarageBrowserTexts::kHandOffCarKey),
-                                            CarAvailableGarage::kNoHandOff);
-  };
   if (const auto* camera = root.GetComponent<GarageCamAnims>()) {
     nav.cameraTouchMovementControl = camera->cameraTouchMovementControl;
     nav.cameraMovement = camera->cameraMovement;
     if (VEXCamTouchControl* orbit = camera->cameraTouchMovementControl.Get()) {
       nav.cameraRig = &orbit->GetGameObject();
     }
-  }
-  if (GameObject* strip = Child(garage, "CarSlotsView")) {
-    Anchor(*strip, {0.5f, 0}, {0, kSlotStripY});
-    nav.carSlotHolder = strip;
-  }
-  if (browser) {
-    for (const Ref<RectTransform>& face : browser->slotImage) {
-      if (!face) continue;
-      GameObject& slot = face->GetGameObject();
-      if (!slot.GetComponent<CanvasGroup>()) slot.AddComponent<CanvasGroup>();
-      nav.carSlotCanvas.emplace_back(&slot);
-    }
-  }
-  if (GameObject* previous = Child(garage, "PreviousCar")) {
-    Anchor(*previous, {0, 0.5f}, {kPreviousX, 0});
-    nav.previous = previous;
-  }
-  if (GameObject* next = Child(garage, "NextCar")) {
-    Anchor(*next, {1, 0.5f}, {kNextX, 0});
-    nav.next = next;
   }
 }
 
@@ -117,10 +78,12 @@ void AddShowHideButtons(UIAnimationManager& nav, GameObject& garage) {
   GameObject* holder = GameObject::Create("ShowHideUI", &garage.GetTransform());
   Place(*holder, {0, 0}, {1, 1});
   auto* toggle = holder->AddComponent<ShowHideUI>();
-  Button* hide =
-      AddButton("HideUI", garage, {800, 440}, kSmallButton, "HIDE UI", {{toggle, "HideUI"}});
-  Button* show =
-      AddButton("ShowUI", garage, {800, 440}, kSmallButton, "SHOW UI", {{toggle, "ShowUI"}});
+  Button* hide = AddButton("HideUI", garage, {}, kSmallButton, "HIDE UI", {{toggle, "HideUI"}});
+  Button* show = AddButton("ShowUI", garage, {}, kSmallButton, "SHOW UI", {{toggle, "ShowUI"}});
+  // On the right edge, under the garage's view button.
+  for (Button* button : {hide, show}) {
+    PlaceOnEdge(button->GetGameObject(), {1, 0.5f}, {0.5f, 0.5f}, kShowHidePlace);
+  }
   show->GetGameObject().SetActive(false);
   toggle->showHideUI = &hide->GetGameObject();
   toggle->backButton = &show->GetGameObject();
@@ -188,7 +151,7 @@ void WireGarageNavigation(MenuParts& m) {
   UIAnimationManager& nav = *m.nav;
   GameObject* garage = nav.garage.Get();
   if (!garage) return;
-  WireGarageParts(nav, *m.root, *garage);
+  WireGarageParts(nav, *m.root);
   AddShowHideButtons(nav, *garage);
   // The calendar's days come in one by one as it opens.
   if (const auto* daily = m.root->GetComponent<DailyRewardManager>()) {

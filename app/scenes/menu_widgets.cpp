@@ -17,6 +17,14 @@ RectTransform& Place(GameObject& object, Vector2 position, Vector2 size) {
   return rect;
 }
 
+RectTransform& PlaceOnEdge(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position) {
+  RectTransform& rect = RectTransform::Require(object);
+  rect.SetAnchors(anchor, anchor);
+  rect.SetPivot(pivot);
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
 GameObject* AddPanel(const std::string& name, GameObject& parent, bool shown) {
   GameObject* panel = GameObject::Create(name, &parent.GetTransform());
   RectTransform& rect = RectTransform::Require(*panel);

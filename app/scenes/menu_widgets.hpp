@@ -36,6 +36,9 @@ struct Binding {
 };
 
 RectTransform& Place(GameObject& object, Vector2 position, Vector2 size);
+// Puts an object on a point of its parent's rectangle (0..1 on each axis) and its own pivot
+// there, so that a slide along an axis counts from that edge.
+RectTransform& PlaceOnEdge(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position);
 
 // A full-screen panel with a backdrop, hidden unless `shown`.
 GameObject* AddPanel(const std::string& name, GameObject& parent, bool shown);

@@ -11,6 +11,8 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handler_registry.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/grayscale_effect.hpp"
 #include "engine/ui/image.hpp"
@@ -18,18 +20,22 @@
 #include "engine/ui/text.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
+#include "game/data/catalog/career_table.hpp"
 #include "game/data/progress/car_record.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/garage/car_paint_shop.hpp"
+#include "game/garage/car_ratings.hpp"
 #include "game/garage/car_work_shop_info.hpp"
 #include "game/garage/car_work_shop_ui.hpp"
 #include "game/garage/car_workshop_handle.hpp"
+#include "game/garage/confetti_burst.hpp"
 #include "game/garage/daily_reward_manager.hpp"
 #include "game/garage/garage_cam_anims.hpp"
 #include "game/garage/garage_handlers.hpp"
 #include "game/garage/garage_reward_targets.hpp"
 #include "game/garage/garage_texts.hpp"
 #include "game/garage/nitro_shop.hpp"
+#include "game/garage/performance_rating.hpp"
 #include "game/garage/vex_tween_buy.hpp"
 #include "game/garage/workshop_daily_rewards.hpp"
 #include "game/garage/workshop_texts.hpp"
@@ -47,6 +53,8 @@ constexpr Color kBadgeColor{0.9f, 0.1f, 0.1f, 1};
 constexpr Color kTickColor{0.2f, 0.9f, 0.3f, 1};
 constexpr Vector2 kSwatch{80, 80};
 constexpr int kRimColours = 8;
+// Over the shown car, which the browser places at (-1, 0, 2.5).
+constexpr Vector3 kConfettiAt{-1, 0.8f, 2.5f};
 
 // The menu's joins between the garage screens and its navigation, and the owner of the
 // adapters the rewarded ads and the daily calendar talk to.
@@ -67,6 +75,7 @@ class MenuGarageLinks final : public Behaviour,
     home->EnterGarage();
     home->InGarage(true);
   }
+  void RefreshUpgradeHint() override { home->RefreshUpgradeHint(); }
 
   UIAnimationManager* nav = nullptr;
   HomeManager* home = nullptr;
@@ -74,37 +83,6 @@ class MenuGarageLinks final : public Behaviour,
   Ref<DailyRewardManager> daily;
   GarageRewardTargets rewardTargets;
   WorkshopDailyRewards dailyRewards;
-};
-
-// Shows one of the workshop's tabs; leaving the paint tab takes back a colour that was only
-// previewed.
-class WorkshopTabs final : public Behaviour {
- public:
-  void OpenTab(int tab) {
-    if (tab == current_) return;
-    CarPaintShop* paint = paintShop.Get();
-    if (current_ == kPaintTab && paint) {
-      paint->RevertBodyColorPreview();
-      paint->RevertRimColorPreview();
-    }
-    current_ = tab;
-    for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
-      if (GameObject* content = tabs[static_cast<std::size_t>(i)].Get())
-        content->SetActive(i == tab);
-    }
-    if (tab == kPaintTab && paint) {
-      paint->CarColorUIUpadte();
-      paint->OnColorTabClicked();
-      paint->OnRimTabClicked();
-    }
-  }
-
-  static constexpr int kPaintTab = 2;
-  std::array<Ref<GameObject>, 3> tabs;
-  Ref<CarPaintShop> paintShop;
-
- private:
-  int current_ = 0;
 };
 
 Color FromHue(float hue, float saturation, float value) {
@@ -213,13 +191,20 @@ void BuildRow(CarWorkShopUi& w, GameObject& tab, UpgradeRow row, float y) {
   AddButton("WatchAd", *detail, {-105, -55}, {190, 50}, "FREE (AD)", {{tag, "WatchRewardedAd"}});
 }
 
+// A tuning setting's row; `view`, when set, is the camera move that shows the setting on the car,
+// made by both of its step buttons.
 void StepRow(CarWorkShopUi& w, GameObject& tab, const char* name, float y, Ref<Text>& text,
-             StepButtons& buttons, const char* decrease, const char* increase) {
+             StepButtons& buttons, const char* decrease, const char* increase,
+             GarageCamAnims* camera = nullptr, const char* view = nullptr) {
   AddText(std::string(name) + "Label", tab, {-300, y}, name, 36);
   Button* previous =
       AddButton(std::string(name) + "Down", tab, {-20, y}, {90, 90}, "<", {{&w, decrease}});
   Button* next =
       AddButton(std::string(name) + "Up", tab, {380, y}, {90, 90}, ">", {{&w, increase}});
+  if (camera && view) {
+    previous->OnClick().Bind(*camera, view);
+    next->OnClick().Bind(*camera, view);
+  }
   buttons.previousButton = RefTo(previous);
   buttons.previousImage = RefTo(previous->GetGameObject().GetComponent<Image>());
   buttons.nextButton = RefTo(next);
@@ -227,16 +212,19 @@ void StepRow(CarWorkShopUi& w, GameObject& tab, const char* name, float y, Ref<T
   text = RefTo(AddText(std::string(name) + "Value", tab, {180, y}, "", 36));
 }
 
-void BuildTuningTab(CarWorkShopUi& w, GameObject& tab) {
+void BuildTuningTab(CarWorkShopUi& w, GameObject& tab, GarageCamAnims* camera) {
   StepRow(w, tab, "GEAR RATIO", 200, w.gearRatioText, w.gearRatioToggle,
           "OnDecreaseGearRatioButtonClicked", "OnIncreaseGearRatioButtonClicked");
   w.gearRatioFillImage = RefTo(Bar("GearRatio", tab, {180, 150}, {300, 16}));
   StepRow(w, tab, "RIDE HEIGHT", 60, w.rideHeightText, w.rideHeightToggle,
-          "OnDecreaseRideHeightButtonClicked", "OnIncreaseRideHeightButtonClicked");
+          "OnDecreaseRideHeightButtonClicked", "OnIncreaseRideHeightButtonClicked", camera,
+          "RideHeight");
   StepRow(w, tab, "FRONT CAMBER", -80, w.frontCamberText, w.frontCamberToggle,
-          "OnDecreaseFrontCamberButtonClicked", "OnIncreaseFrontCamberButtonClicked");
+          "OnDecreaseFrontCamberButtonClicked", "OnIncreaseFrontCamberButtonClicked", camera,
+          "Frontcamber");
   StepRow(w, tab, "REAR CAMBER", -220, w.rearCamberText, w.rearCamberToggle,
-          "OnDecreaseRearCamberButtonClicked", "OnIncreaseRearCamberButtonClicked");
+          "OnDecreaseRearCamberButtonClicked", "OnIncreaseRearCamberButtonClicked", camera,
+          "RearCamber");
 }
 
 // One body slot: a swatch button with its lock, tick and border.
@@ -253,7 +241,7 @@ RectTransform* BodySlot(CarPaintShop& p, GameObject& parent, Vector2 at, int col
   return slot.GetComponent<RectTransform>();
 }
 
-void BuildPaintTab(CarPaintShop& p, GameObject& tab) {
+void BuildBodyColorTab(CarPaintShop& p, GameObject& tab) {
   for (int i = 0; i < CarColorsScriptable::kPerFinish; ++i) {
     const float hue = static_cast<float>(i) / CarColorsScriptable::kPerFinish;
     p.bodyColor.Solid.push_back(Finish(FromHue(hue, 0.8f, 0.9f), 0.f, 314.f));
@@ -323,8 +311,10 @@ void BuildPaintTab(CarPaintShop& p, GameObject& tab) {
       Hidden(&AddButton("ApplyBody", tab, {450, 250}, {200, 80}, "APPLY", {{&p, "ApplyBodyColor"}})
                   ->GetGameObject()));
   p.bodyColorAppliedButton = RefTo(AddMark("BodyApplied", tab, {450, 250}, {200, 50}, kTickColor));
+}
 
-  AddText("RimTitle", tab, {-380, -160}, "RIMS", 36);
+void BuildRimColorTab(CarPaintShop& p, GameObject& tab) {
+  AddText("RimTitle", tab, {-380, 90}, "RIMS", 36);
   p.rimColorList.reserve(kRimColours);
   for (int k = 0; k < kRimColours; ++k) {
     p.rimColorList.push_back(k == 0 ? Color{0.1f, 0.1f, 0.1f, 1}
@@ -333,9 +323,8 @@ void BuildPaintTab(CarPaintShop& p, GameObject& tab) {
   p.isUnlockedRimColor.assign(kRimColours + 1, false);
   for (int slot = 0; slot <= kRimColours; ++slot) {
     const std::string argument = std::to_string(slot);
-    Button* button =
-        AddButton("Rim" + argument, tab, {-480.f + 95.f * static_cast<float>(slot), -250}, kSwatch,
-                  "", {{&p, "OnRimColorSlotClick", argument.c_str()}});
+    Button* button = AddButton("Rim" + argument, tab, {-480.f + 95.f * static_cast<float>(slot), 0},
+                               kSwatch, "", {{&p, "OnRimColorSlotClick", argument.c_str()}});
     GameObject& object = button->GetGameObject();
     if (slot == 0) {
       p.defaultRimColorSlot = RefTo(object.GetComponent<Image>());
@@ -354,7 +343,7 @@ void BuildPaintTab(CarPaintShop& p, GameObject& tab) {
   p.rimColorSelectedCorner = RefTo(
       AddMark("RimMarker", tab, {0, 0}, {90, 12}, kButtonColor)->GetComponent<RectTransform>());
   GameObject* rimButtons = GameObject::Create("RimButtons", &tab.GetTransform());
-  Place(*rimButtons, {450, -250}, {220, 100});
+  Place(*rimButtons, {450, 0}, {220, 100});
   p.rimColorChangeButtons = RefTo(Hidden(rimButtons));
   p.rimColorBuyButton =
       RefTo(&AddButton("BuyRim", *rimButtons, {0, 0}, {200, 80}, "BUY", {{&p, "BuyRimColor"}})
@@ -366,30 +355,99 @@ void BuildPaintTab(CarPaintShop& p, GameObject& tab) {
       RefTo(AddMark("RimApplied", *rimButtons, {0, -60}, {200, 30}, kTickColor));
 }
 
-void BuildPerformancePanel(CarWorkShopUi& w, GameObject& panel) {
-  GameObject* box = AddMark("Performance", panel, {-620, 120}, {560, 520}, kPanelColor);
+void BuildPerformancePanel(CarWorkShopUi& w, GameObject& box) {
   const char* labels[] = {"TOP SPEED", "ACCELERATION", "BRAKING", "HANDLING"};
   Ref<Image>* bars[] = {&w.topSpeedFillImage, &w.accelerationFillImage, &w.brakeFillImage,
                         &w.handlingFillImage};
   Ref<Text>* texts[] = {&w.topSpeedText, &w.accelerationText, &w.brakeText, &w.handlingText};
   for (int i = 0; i < 4; ++i) {
-    const float y = 180.f - 100.f * static_cast<float>(i);
-    AddText(std::string(labels[i]) + "Label", *box, {-120, y + 25}, labels[i], 28);
-    *texts[i] = RefTo(AddText(std::string(labels[i]) + "Value", *box, {170, y + 25}, "", 28));
-    *bars[i] = RefTo(Bar(labels[i], *box, {0, y - 15}, {480, 20}));
+    const float y = 170.f - 95.f * static_cast<float>(i);
+    AddText(std::string(labels[i]) + "Label", box, {-120, y + 25}, labels[i], 28);
+    *texts[i] = RefTo(AddText(std::string(labels[i]) + "Value", box, {170, y + 25}, "", 28));
+    *bars[i] = RefTo(Bar(labels[i], box, {0, y - 15}, {480, 20}));
   }
-  AddText("PrLabel", *box, {-120, -220}, "PR", 40);
-  w.upgradeCarPrText = RefTo(AddText("Pr", *box, {40, -220}, "", 40));
+  AddText("PrLabel", box, {-190, -200}, "PR", 40);
+  w.upgradeCarPrText = RefTo(AddText("Pr", box, {-60, -200}, "", 40));
+  AddText("MaxPrLabel", box, {90, -200}, "MAX", 28);
+  w.upgradeCarMaxPrText = RefTo(AddText("MaxPr", box, {200, -200}, "", 32));
 }
 
-// The price of the shown car; the browser's buy button, shown for a locked car, buys it here.
-void BuildPriceTag(CarWorkShopUi& w, CarWorkShopInfo& hints, GameObject& panel, Button& buy) {
-  GameObject* tag = AddMark("PriceTag", panel, {620, -380}, {520, 150}, kPanelColor);
+// The workshop's four tabs, which the navigation opens and closes: the upgrade rows with the
+// performance panel, the body colours, the rim colours and the free tuning. Each panel holds the
+// box the navigation slides in from its edge; the garage's side buttons open them, and the back
+// button of an open tab closes it and takes back a colour that was only previewed.
+void BuildTabs(CarWorkShopUi& w, CarPaintShop& paint, CarWorkshopHandle& browser, GameObject& panel,
+               MenuParts& m) {
+  UIAnimationManager& nav = *m.nav;
+  const auto tab = [&panel](const char* name, Ref<GameObject>& shown) {
+    GameObject* content = GameObject::Create(name, &panel.GetTransform());
+    Place(*content, {0, 0}, kReferenceScreen);
+    content->SetActive(false);
+    shown = content;
+    return content;
+  };
+  const auto box = [](const char* name, GameObject& parent, Vector2 size, Vector2 anchor,
+                      Vector2 pivot, Vector2 hidden) {
+    GameObject* object = AddMark(name, parent, {0, 0}, size, kPanelColor);
+    PlaceOnEdge(*object, anchor, pivot, hidden);
+    return object;
+  };
+  // Upgrades: the rows come up from the bottom edge, the performance panel in from the right.
+  GameObject* upgrades = tab("UpgradePanel", nav.upgradePanel);
+  GameObject* rows = box("UpgradeSlot", *upgrades, {1100, 600}, {0.5f, 0}, {0.5f, 0}, {-390, -600});
+  nav.upgradeSlot = rows;
+  BuildRow(w, *rows, UpgradeRow::Engine, 200);
+  BuildRow(w, *rows, UpgradeRow::Brake, 0);
+  BuildRow(w, *rows, UpgradeRow::Handling, -200);
+  GameObject* performance =
+      box("UpgradeInfo", *upgrades, {560, 480}, {1, 0.5f}, {0, 0.5f}, {600, 60});
+  nav.upgradeInfoImage = performance;
+  BuildPerformancePanel(w, *performance);
+  // Body and rim colours come up from the bottom edge.
+  GameObject* body = box("BodyColorImage", *tab("BodyColorPanel", nav.bodyColorPanel), {1100, 680},
+                         {0.5f, 0}, {0.5f, 0}, {300, -252});
+  nav.bodyColorImage = body;
+  BuildBodyColorTab(paint, *body);
+  w.bodyPaintPrice = RefTo(AddText("BodyPaintPrice", *body, {450, 330}, "", 32));
+  GameObject* rims = box("RimColorImage", *tab("RimColorPanel", nav.rimColorPanel), {1100, 300},
+                         {0.5f, 0}, {0.5f, 0}, {300, -252});
+  nav.rimColorImage = rims;
+  BuildRimColorTab(paint, *rims);
+  w.rimPaintPrice = RefTo(AddText("RimPaintPrice", *rims, {450, 90}, "", 32));
+  // The free tuning comes in from the right edge.
+  GameObject* tuning = box("CustomizeHolder", *tab("CustomizePanel", nav.customizePanel),
+                           {1000, 680}, {1, 0.5f}, {1, 0.5f}, {300, 0});
+  nav.customizeHolder = tuning;
+  BuildTuningTab(w, *tuning, m.root->GetComponent<GarageCamAnims>());
+
+  // The colour tabs read the car's colours as they open (the side buttons in tab order).
+  const auto sideButton = [&browser](std::size_t tabIndex) -> Button* {
+    if (tabIndex >= browser.garageSideButtonsRects.size()) return nullptr;
+    RectTransform* rect = browser.garageSideButtonsRects[tabIndex].Get();
+    return rect ? rect->GetGameObject().GetComponent<Button>() : nullptr;
+  };
+  if (Button* button = sideButton(1)) {
+    button->OnClick().Bind(paint, "CarColorUIUpadte");
+    button->OnClick().Bind(paint, "OnColorTabClicked");
+  }
+  if (Button* button = sideButton(2)) button->OnClick().Bind(paint, "OnRimTabClicked");
+  Button* back = AddButton("TabBack", panel, {-800, 440}, kSmallButton, "BACK",
+                           {{&nav, "CloseTab"},
+                            {&paint, "RevertBodyColorPreview"},
+                            {&paint, "RevertRimColorPreview"},
+                            {&w, "ResetSlot"}});
+  back->GetGameObject().SetActive(false);
+  nav.backButton = &back->GetGameObject();
+}
+
+// The price of the shown car, over the browser's buy button, which is shown for a locked car
+// and buys it here.
+void BuildPriceTag(CarWorkShopUi& w, CarWorkShopInfo& hints, Button& buy) {
+  GameObject* tag = AddMark("PriceTag", buy.GetGameObject(), {0, 145}, {420, 110}, kPanelColor);
   w.priceImage = RefTo(tag->GetComponent<Image>());
-  w.cashIcon = RefTo(AddMark("CashIcon", *tag, {-200, 30}, {50, 50}, Color{0.3f, 0.9f, 0.3f, 1}));
-  w.goldIcon =
-      RefTo(Hidden(AddMark("GoldIcon", *tag, {-200, 30}, {50, 50}, Color{1, 0.85f, 0, 1})));
-  w.vehiclePriceText = RefTo(AddText("Price", *tag, {0, 30}, "", 40));
+  w.cashIcon = RefTo(AddMark("CashIcon", *tag, {-150, 0}, {50, 50}, Color{0.3f, 0.9f, 0.3f, 1}));
+  w.goldIcon = RefTo(Hidden(AddMark("GoldIcon", *tag, {-150, 0}, {50, 50}, Color{1, 0.85f, 0, 1})));
+  w.vehiclePriceText = RefTo(AddText("Price", *tag, {30, 0}, "", 40));
   buy.OnClick().Bind(w, "OnPurchaseVehicleButtonClicked");
   const Transform& button = buy.GetGameObject().GetTransform();
   if (Transform* label = button.Find(Texts::Get(WorkshopTexts::kButtonLabelName))) {
@@ -399,18 +457,18 @@ void BuildPriceTag(CarWorkShopUi& w, CarWorkShopInfo& hints, GameObject& panel, 
       RefTo(Hidden(AddMark("Badge", buy.GetGameObject(), {190, 55}, {30, 30}, kBadgeColor)));
 }
 
-void BuildHints(CarWorkShopInfo& hints, MenuParts& m, GameObject& panel) {
+// Each car's purchase badge sits on its slot of the browser's strip.
+void BuildHints(CarWorkShopInfo& hints, MenuParts& m, const CarWorkshopHandle& browser) {
   const std::vector<std::string>& cars = LevelCatalog::Instance().Cars();
-  // One badge per car, above the row of the garage's car slots.
-  GameObject* row = GameObject::Create("SlotBadges", &panel.GetTransform());
-  Place(*row, {0, -300}, {1840, 40});
   for (std::size_t i = 0; i < cars.size(); ++i) {
     const CarRecord* record = CarRecord::Find(cars[i]);
     hints.carPriceList.push_back(record ? record->GetPrice() : 0);
     hints.buyType.push_back(record ? record->currency : CurrencyType::Coin);
+    RectTransform* slot = i < browser.slotImage.size() ? browser.slotImage[i].Get() : nullptr;
     hints.carNotificationList.emplace_back(
-        Hidden(AddMark("Badge" + std::to_string(i), *row,
-                       {-880.f + 80.f * static_cast<float>(i), 0}, {24, 24}, kBadgeColor)));
+        slot ? Hidden(AddMark("PurchaseBadge", slot->GetGameObject(), {55, -55}, {30, 30},
+                              kBadgeColor))
+             : nullptr);
   }
   if (GameObject* home = m.nav->menu.Get()) {
     if (Transform* button =
@@ -418,6 +476,30 @@ void BuildHints(CarWorkShopInfo& hints, MenuParts& m, GameObject& panel) {
       hints.garageButtonNotification = RefTo(
           Hidden(AddMark("Badge", button->GetGameObject(), {190, 55}, {34, 34}, kBadgeColor)));
     }
+  }
+}
+
+// The confetti an upgrade throws up over the shown car: a small pool of bursts, each in its
+// own colour, so that quick upgrades one after another each get theirs.
+void BuildConfetti(CarWorkShopUi& w) {
+  constexpr Color kColours[] = {{1, 0.85f, 0.1f, 1}, {0.95f, 0.45f, 0.1f, 1}, {1, 1, 1, 1}};
+  for (const Color& colour : kColours) {
+    GameObject* piece = GameObject::Create("Confetti");
+    piece->GetTransform().SetPositionAndRotation(kConfettiAt, Quaternion::Euler(-90, 0, 0));
+    auto* particles = piece->AddComponent<ParticleSystem>();
+    particles->main.loop = false;
+    particles->main.playOnAwake = false;
+    particles->main.duration = 0.1f;
+    particles->main.startLifetime = 1.2f;
+    particles->main.startSpeed = 2.5f;
+    particles->main.startSize = 0.06f;
+    particles->main.startColor = colour;
+    particles->emission.rateOverTime = 0;
+    particles->shape.angle = 45;
+    piece->AddComponent<ParticleSystemRenderer>();
+    piece->AddComponent<ConfettiBurst>()->particles = RefTo(particles);
+    piece->SetActive(false);
+    w.confetti.emplace_back(piece);
   }
 }
 
@@ -435,6 +517,7 @@ void BuildCelebration(CarWorkShopUi& w, GameObject& panel, MenuParts& m) {
   tween->fadeImage = RefTo(flash->GetComponent<Image>());
   tween->soundEffects = w.soundEffects;
   w.buyAnimation = RefTo(celebration);
+  BuildConfetti(w);
 }
 
 void BuildNitroShop(MenuGarageLinks& links, MenuParts& m) {
@@ -551,10 +634,27 @@ void BuildDailyCalendar(MenuGarageLinks& links, MenuParts& m, CarWorkShopUi& w) 
   links.dailyRewards.workshop = RefTo(&w);
 }
 
+// The home menu's hint on its garage button to upgrade the car for the current career level.
+void BuildUpgradeHint(MenuParts& m, const Ref<Text>& levelPanelPr) {
+  UpgradeHint& hint = m.home->upgradeHint;
+  for (int max : CarRatings::MaxList()) {
+    hint.maxPRList.push_back(
+        RoundHalfEven(max * static_cast<double>(PerformanceRating::kDisplayFactor)));
+  }
+  hint.levelPanelPR = levelPanelPr;
+  hint.recommendedRating = [] {
+    return CareerTable::RequiredRating(HomeManager::CurrentLevelIndex() + 1);
+  };
+  GameObject* home = m.nav->menu.Get();
+  Transform* button =
+      home ? home->GetTransform().Find(Texts::Get(WorkshopTexts::kGarageButtonName)) : nullptr;
+  if (!button) return;
+  hint.upgradeCarImage.emplace_back(
+      Hidden(AddText("UpgradeHint", button->GetGameObject(), {0, 100}, "UPGRADE YOUR CAR!", 32)
+                 ->GetGameObject()));
+}
+
 void RegisterPanelHandlers() {
-  HandlerRegistry::Register("WorkshopTabs", "OpenTab", [](Component& target, std::string_view tab) {
-    static_cast<WorkshopTabs&>(target).OpenTab(tab == "2" ? 2 : tab == "1" ? 1 : 0);
-  });
   HandlerRegistry::Register("NitroShop", "RequestAdNitro", [](Component& target, std::string_view) {
     auto& shop = static_cast<NitroShop&>(target);
     if (const auto* tag = shop.GetGameObject().GetComponent<RewardTag>()) shop.RequestAdNitro(*tag);
@@ -586,6 +686,7 @@ void BuildWorkshopPanels(MenuParts& m) {
   workshop->paintShop = RefTo(paint);
   workshop->garageNotificationManager = RefTo(hints);
   workshop->soundEffects = m.settings->soundPlayer;
+  workshop->maxPrList.assign(CarRatings::MaxList().begin(), CarRatings::MaxList().end());
   paint->menuView = m.home;
   paint->soundEffects = m.settings->soundPlayer;
   // The browser binds every car it shows to the workshop and tells the hints which slot was
@@ -598,32 +699,9 @@ void BuildWorkshopPanels(MenuParts& m) {
   GameObject* panel = GameObject::Create("WorkshopPanel", &garage->GetTransform());
   Place(*panel, {0, 0}, kReferenceScreen);
   workshop->onAnimationHideObjects.emplace_back(panel);
-  auto* tabs = m.root->AddComponent<WorkshopTabs>();
-  tabs->paintShop = RefTo(paint);
-  const char* tabNames[] = {"UPGRADE", "TUNING", "PAINT"};
-  const char* tabArguments[] = {"0", "1", "2"};
-  for (int i = 0; i < 3; ++i) {
-    AddButton(std::string(tabNames[i]) + "Tab", *panel,
-              {200.f + 260.f * static_cast<float>(i), 440}, {240, 100}, tabNames[i],
-              {{tabs, "OpenTab", tabArguments[i]}, {workshop, "PlayButtonSound"}});
-    GameObject* content =
-        AddMark(std::string(tabNames[i]) + "Content", *panel, {400, 40}, {1100, 680}, kPanelColor);
-    tabs->tabs[static_cast<std::size_t>(i)] = RefTo(content);
-    if (i > 0) content->SetActive(false);
-  }
-  GameObject& upgrades = *tabs->tabs[0].Get();
-  BuildRow(*workshop, upgrades, UpgradeRow::Engine, 200);
-  BuildRow(*workshop, upgrades, UpgradeRow::Brake, 0);
-  BuildRow(*workshop, upgrades, UpgradeRow::Handling, -200);
-  BuildTuningTab(*workshop, *tabs->tabs[1].Get());
-  BuildPaintTab(*paint, *tabs->tabs[2].Get());
-  workshop->bodyPaintPrice =
-      RefTo(AddText("BodyPaintPrice", *tabs->tabs[2].Get(), {450, 330}, "", 32));
-  workshop->rimPaintPrice =
-      RefTo(AddText("RimPaintPrice", *tabs->tabs[2].Get(), {450, -160}, "", 32));
-  BuildPerformancePanel(*workshop, *panel);
-  BuildPriceTag(*workshop, *hints, *panel, *buy);
-  BuildHints(*hints, m, *garage);
+  BuildTabs(*workshop, *paint, *browser, *panel, m);
+  BuildPriceTag(*workshop, *hints, *buy);
+  BuildHints(*hints, m, *browser);
   BuildCelebration(*workshop, *garage, m);
   BuildNitroShop(*links, m);
   BuildDailyCalendar(*links, m, *workshop);
@@ -635,6 +713,7 @@ void BuildWorkshopPanels(MenuParts& m) {
   if (GameObject* levels = m.home->levelSelectPanel.Get()) {
     workshop->levelPanelPr = RefTo(AddText("CarPr", *levels, {0, -130}, "", 40));
   }
+  BuildUpgradeHint(m, workshop->levelPanelPr);
 
   links->rewardTargets.workshop = RefTo(workshop);
   links->dailyRewards.hints = RefTo(hints);

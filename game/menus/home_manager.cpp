@@ -20,6 +20,7 @@
 #include "game/data/menu/settings_view.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/garage/car_workshop_handle.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/loading_screen_manager.hpp"
 #include "game/menus/menu_ads.hpp"
@@ -473,6 +474,10 @@ void HomeManager::CloseCurrentScreen() {
   pendingAction_ = nullptr;
   screenClosed_.Raise();
   screen_ = MenuScreen::Busy;
+}
+
+void HomeManager::RefreshUpgradeHint() {
+  upgradeHint.Refresh(CarWorkshopHandle::hintCarIndex);
 }
 
 void HomeManager::EnterGarage() {

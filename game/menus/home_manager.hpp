@@ -21,6 +21,7 @@
 #include "game/menus/menu_view.hpp"
 #include "game/menus/panel_fade.hpp"
 #include "game/menus/ui_level_datainfo.hpp"
+#include "game/menus/upgrade_hint.hpp"
 
 namespace vex {
 
@@ -93,6 +94,7 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   Ref<UILevelDatainfo> levelDataInfo;
   Ref<MenuManagerConnector> menuManagerConnector;
   Ref<LoadingScreenManager> loadingScreen;
+  UpgradeHint upgradeHint;
 
   // Button handlers (bound by name in the scene).
   void SelectMode(int index);
@@ -113,7 +115,8 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   // Other callers.
   void RefreshModeButtons();
   void RefreshTimeOfDayButtons();
-  void RefreshUpgradeHint() {}
+  // The upgrade hint of the garage browser's hint car.
+  void RefreshUpgradeHint();
   void Touch() {}
   // Once the player has rated the game, the rate-us pop-up and its entry stay hidden.
   void HideRateUsOnceRated();

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
+#include "engine/math/rect.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -22,6 +25,7 @@
 #include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
 #include "game/garage/car_work_shop_ui.hpp"
+#include "game/garage/car_workshop_handle.hpp"
 #include "game/garage/daily_reward_manager.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"
@@ -76,6 +80,48 @@ class WorkshopPanels : public ::testing::Test {
     return panel && panel->IsActiveSelf();
   }
 
+  // The screen rectangle of an object.
+  static Rect OnScreen(const GameObject& object) {
+    const RectTransform* rect = RectTransform::Of(object);
+    const Rect local = rect->GetRect();
+    const Vector2 low = rect->LocalPointToScreenPoint(local.Min());
+    const Vector2 high = rect->LocalPointToScreenPoint({local.XMax(), local.YMax()});
+    return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+  }
+  // The garage's shown buttons that overlap one another or the row of the slot strip (slots
+  // scrolled beyond the strip's view still take touches, so the row spans the screen). A button
+  // standing exactly over another takes its place and is no overlap.
+  static std::vector<std::string> Overlaps() {
+    const UIAnimationManager& nav = *FindObjectOfType<UIAnimationManager>();
+    std::vector<const GameObject*> shown;
+    for (Button* button : FindObjectsOfType<Button>()) {
+      const GameObject& object = button->GetGameObject();
+      if (object.IsActiveInHierarchy() &&
+          object.GetTransform().IsChildOf(nav.garage->GetTransform())) {
+        shown.push_back(&object);
+      }
+    }
+    float rowLow = 1e9f, rowHigh = -1e9f;
+    if (nav.carSlotHolder->IsActiveInHierarchy()) {
+      for (const Ref<RectTransform>& face : FindObjectOfType<CarWorkshopHandle>()->slotImage) {
+        const Rect slot = OnScreen(face->GetGameObject());
+        rowLow = std::min(rowLow, slot.YMin());
+        rowHigh = std::max(rowHigh, slot.YMax());
+      }
+    }
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const Rect a = OnScreen(*shown[i]);
+      if (a.YMax() > rowLow && a.YMin() < rowHigh) found.push_back(shown[i]->GetName() + "/row");
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const Rect b = OnScreen(*shown[j]);
+        if (a.Overlaps(b) && !(a == b))
+          found.push_back(shown[i]->GetName() + "/" + shown[j]->GetName());
+      }
+    }
+    return found;
+  }
+
   testing::TempDir data_;
   Runtime runtime_{Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f}};
 };
@@ -115,14 +161,35 @@ TEST_F(WorkshopPanels, ACarIsBoughtAndUpgradedByTouchAndAdsPayIntoTheGarage) {
   ASSERT_TRUE(Tap("GarageButton"));
   Run(1.5f);
   ASSERT_TRUE(Tap("NextCar"));  // the second car, locked: the browser offers it for sale
+  Run(0.5f);                    // the buy button slides in from the right edge
   ASSERT_TRUE(Tap("BuyButton"));
   EXPECT_TRUE(CarRecord::Find(name)->IsOwned());
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 1000);
   Run(2.6f);  // the celebration ends
+  // The side button opens the upgrade tab through the menu's navigation.
+  UIAnimationManager& nav = *FindObjectOfType<UIAnimationManager>();
+  ASSERT_TRUE(Tap("UpgradeButton"));
+  Run(1.f);
+  EXPECT_TRUE(nav.upgradePanel->IsActiveSelf());
+  EXPECT_FALSE(nav.carSlotHolder->IsActiveInHierarchy() &&
+               RectTransform::Of(*nav.carSlotHolder)->AnchoredPosition().y > 0)
+      << "the slot strip has slid out of the way";
   ASSERT_TRUE(Tap("EngineRow"));
   ASSERT_TRUE(Tap("Upgrade"));
   EXPECT_EQ(workshop->Level(UpgradeRow::Engine), 1);
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 500);
+  ASSERT_FALSE(workshop->confetti.empty());
+  EXPECT_TRUE(workshop->confetti.front()->IsActiveSelf()) << "confetti over the car";
+  // Its back button closes it, and the paint button opens the body colours.
+  ASSERT_TRUE(Tap("TabBack"));
+  Run(1.f);
+  EXPECT_FALSE(nav.upgradePanel->IsActiveSelf());
+  EXPECT_FALSE(nav.backButton->IsActiveSelf());
+  ASSERT_TRUE(Tap("PaintButton"));
+  Run(1.f);
+  EXPECT_EQ(nav.GarageTab(), 1);
+  EXPECT_TRUE(nav.bodyColorPanel->IsActiveSelf());
+  EXPECT_FALSE(nav.rimColorPanel->IsActiveSelf());
 
   RewardedAdsManager* ads = RewardedAdsManager::instance;
   ASSERT_NE(ads, nullptr);
@@ -132,6 +199,29 @@ TEST_F(WorkshopPanels, ACarIsBoughtAndUpgradedByTouchAndAdsPayIntoTheGarage) {
   const int before = stock.Count();
   ads->GrantMenuNitro();
   EXPECT_EQ(stock.Count(), std::min(before + 2, NitroStock::kMax));
+}
+
+// On a wide phone and on a 16:9 one, the garage's buttons stand clear of one another and of
+// the slot strip, in the browser and in every workshop tab.
+TEST_F(WorkshopPanels, TheGaragesButtonsDoNotOverlap) {
+  for (Vector2 resolution : {Vector2{2400, 1080}, Vector2{1920, 1080}}) {
+    Screen::SetResolution(static_cast<int>(resolution.x), static_cast<int>(resolution.y));
+    Run(0.6f);
+    FindObjectOfType<UIAnimationManager>()->CloseDailyRewards();
+    Run(0.3f);
+    if (!UIAnimationManager::GarageShown()) {
+      ASSERT_TRUE(Tap("GarageButton"));
+    }
+    Run(1.5f);
+    EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << resolution.x;
+    for (const char* tab : {"UpgradeButton", "PaintButton", "RimsButton", "CustomizeButton"}) {
+      ASSERT_TRUE(Tap(tab));
+      Run(1.f);
+      EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << tab << " " << resolution.x;
+      ASSERT_TRUE(Tap("TabBack"));
+      Run(1.f);
+    }
+  }
 }
 
 }  // namespace

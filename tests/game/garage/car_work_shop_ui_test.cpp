@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "engine/render/particle_system.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
+#include "game/garage/confetti_burst.hpp"
 #include "game/garage/garage_reward_targets.hpp"
 #include "tests/game/garage/workshop_fixture.hpp"
 
@@ -90,6 +92,37 @@ TEST_F(CarWorkShopUiTest, EngineLevelsCostMoreEachTimeUpToTheCap) {
   EXPECT_EQ(Cash(), cash) << "a maxed row sells nothing";
   EXPECT_EQ(Spent(), 100000 - cash);
   EXPECT_FALSE(screen->CanAffordAnUpgrade() && screen->IsMaxed(UpgradeRow::Brake));
+}
+
+// Each upgrade throws the first free piece of confetti; a piece hides itself once its burst
+// is over and serves again.
+TEST_F(CarWorkShopUiTest, UpgradesThrowConfettiFromAPoolThatRefills) {
+  std::vector<GameObject*> pieces;
+  for (int i = 0; i < 2; ++i) {
+    GameObject* piece = GameObject::Create("Confetti");
+    auto* particles = piece->AddComponent<ParticleSystem>();
+    particles->main.loop = false;
+    particles->main.playOnAwake = false;
+    particles->main.duration = 0.2f;
+    particles->main.startLifetime = 1.f;
+    piece->AddComponent<ConfettiBurst>()->particles = Ref<ParticleSystem>(particles);
+    piece->SetActive(false);
+    screen->confetti.emplace_back(piece);
+    pieces.push_back(piece);
+  }
+  Given(100000, 0);
+  Show(0);
+  screen->OnEngineUpgradeButtonClicked();
+  runtime.Step();
+  EXPECT_TRUE(pieces[0]->IsActiveSelf());
+  EXPECT_GT(pieces[0]->GetComponent<ParticleSystem>()->ParticleCount(), 0);
+  screen->OnBrakeUpgradeButtonClicked();
+  EXPECT_TRUE(pieces[1]->IsActiveSelf()) << "the first piece is still in the air";
+  runtime.RunSeconds(1.5f);
+  EXPECT_FALSE(pieces[0]->IsActiveSelf());
+  EXPECT_FALSE(pieces[1]->IsActiveSelf());
+  screen->OnEngineUpgradeButtonClicked();
+  EXPECT_TRUE(pieces[0]->IsActiveSelf());
 }
 
 TEST_F(CarWorkShopUiTest, RowLevelsPricesAndAffordability) {

@@ -93,10 +93,13 @@ Routine BeginCountdown::Animate() {
   }
   FinishedOnce() = true;
   // The hint belongs to the driving screen's panel animations, so its routine lives there; a
-  // scene without that screen has no hint to play.
+  // scene without that screen has no hint to play. The hint starts by hiding the nitro button it
+  // points at, which comes back at once with the rest of the HUD.
   if (nitroTutorial) {
-    if (auto* panels = FindObjectOfType<GameUIAnimationManager>())
+    if (auto* panels = FindObjectOfType<GameUIAnimationManager>()) {
       panels->StartRoutine(panels->NitroHintRoutine());
+      if (GameObject* button = panels->nitroButton.Get()) button->SetActive(true);
+    }
   }
   for (const Ref<GameObject>& group : {controller, inGameUI, nitroButton}) {
     if (group) group->SetActive(true);

@@ -288,6 +288,7 @@ TEST_F(DrivingRunTest, TheCountTheReviveAndTheEndOfARunReachThePanelAnimations) 
   ASSERT_TRUE(runtime.RunUntil([] { return BeginCountdown::FinishedOnce(); }, 60 * 8));
   runtime.RunSeconds(0.5f);
   EXPECT_NEAR(hint->AnchoredPosition().x, 0.f, 1.f) << "the hint slid in";
+  EXPECT_TRUE(panels->nitroButton->IsActiveSelf()) << "the button it points at is back";
   runtime.RunSeconds(3.f);
   EXPECT_NEAR(hint->AnchoredPosition().x, GameUIAnimationManager::kHintAwayX, 1.f);
 

@@ -35,7 +35,6 @@ constexpr float kOpeningPopScale = 0.9f;
 // Where the garage's parts sit when shown, from the screen edge they are anchored to (the
 // strip of car slots from the bottom, the car arrows from the sides), and how far each one
 // moves to get out of the way.
-constexpr float kSlotStripY = 180;
 constexpr float kSlotStripAway = 252;
 constexpr float kPreviousX = 161;
 constexpr float kNextX = -141;

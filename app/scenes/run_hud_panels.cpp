@@ -87,7 +87,15 @@ void BuildObjectiveDisplays(UIGameObjectiveInfo& objective, GameObject& canvas) 
   GameObject* full = Holder("ObjectiveDisplay", canvas, {0, 330}, {1200, 300});
   GameObject* target = Holder("ObjectiveTarget", *full, {0, 90}, {900, 80});
   objective.mainObjectiveTarget = Holder("TargetIcons", *target, {}, {900, 80});
-  objective.mainObjectiveText = AddText("ObjectiveText", *target, {0, -60}, "", 36);
+  // The banner that announces the objective's text once the race is on; it waits off screen.
+  GameObject* banner = AddMark("ObjectiveBanner", canvas, {-UIGameObjectiveInfo::kBannerOffX, 200},
+                               {1100, 110}, kBackdrop);
+  auto* bannerGroup = banner->AddComponent<CanvasGroup>();
+  bannerGroup->SetAlpha(0.f);
+  objective.mainObjective = banner->GetComponent<RectTransform>();
+  objective.mainObjectiveCG = bannerGroup;
+  objective.mainObjectiveText = AddText("ObjectiveText", *banner, {}, "", 44);
+  banner->SetActive(false);
   const char* icons[] = {"PTS", "TIME", "CP", "OVT"};
   Ref<GameObject>* fields[] = {&objective.pointZoneIcon, &objective.timeBaseIcon,
                                &objective.raceCheckPointIcon, &objective.overtakeIcon};

@@ -19,10 +19,12 @@
 #include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/driving_ui/rmp_control.hpp"
 #include "game/garage/sound_effects.hpp"
+#include "game/menus/game_ui_animation_manager.hpp"
 #include "game/menus/pause_manager.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/game_end_manager.hpp"
+#include "game/race/results/objective_display.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "game/race/run/run_timer.hpp"
 
@@ -56,6 +58,7 @@ void UIHandler::Awake() {
 // The scene sets the sound source after creating the screen.
 void UIHandler::Start() {
   if (GameObject* source = soundSource.Get()) soundPlayer_ = source->GetComponent<SoundEffects>();
+  HideObjectiveNotices(0, nullptr);
 }
 
 void UIHandler::OnDestroy() {
@@ -97,15 +100,23 @@ void UIHandler::ShowCallout(int /*unused*/, const std::string& text, int comboCo
   if (UIOverButton* meter = combo.Get()) meter->SetCombo(comboCount, comboTimer);
 }
 
-// The objective panel of a career run is the run's own; the screen only keeps the order.
+// Only a career run has an objective to announce; the caller goes on in every mode.
 void UIHandler::ShowMainObjective(int /*unused*/, const Action& then) {
+  if (LevelCatalog::Instance().CurrentMode() == GameMode::CarrierMode) {
+    if (auto* objective = FindObjectOfType<UIGameObjectiveInfo>()) {
+      objective->ShowObjectiveIntro(StepTime * 1.5f, kObjectiveIntroB, kObjectiveHoldSeconds);
+    }
+  }
   if (then) then();
 }
 
-void UIHandler::HideObjectiveNotices(int /*unused*/, const Action& /*ignored*/) {}
+void UIHandler::HideObjectiveNotices(int /*unused*/, const Action& /*ignored*/) {
+  if (auto* objective = FindObjectOfType<UIGameObjectiveInfo>()) objective->HideObjectivePopups();
+}
 
 void UIHandler::ShowEndScreen(int result, int b, int c, Action then) {
   ReleaseAllButtons().Raise();
+  if (auto* panels = FindObjectOfType<GameUIAnimationManager>()) panels->ShowLevelComplete();
   if (GameEndManager* end = GameEndManager::Current()) {
     end->ShowResults(result, StepTime * 0.7f, StepTime * 0.7f, b, c, std::move(then));
   }

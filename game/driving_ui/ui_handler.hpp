@@ -42,6 +42,9 @@ class UIHandler : public SceneSingleton<UIHandler> {
   static constexpr float StepTime = 0.18f;
   static constexpr float ExtraTime = 0.f;
   static constexpr float kCrashOpacity = 0.5f;
+  // What the objective intro is handed: the banner holds this long in real time.
+  static constexpr float kObjectiveIntroB = 1.7f;
+  static constexpr float kObjectiveHoldSeconds = 1.2f;
 
   // Scene fields.
   Ref<GameObject> soundSource;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/object_queries.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -11,6 +12,7 @@
 #include "game/ads/ad_network_manager.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/menus/game_ui_animation_manager.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/run/core_manager.hpp"
@@ -131,6 +133,8 @@ void GameEnd::ReviveGame() {
   onGoldRevive_ = nullptr;
   onDecline_ = nullptr;
   if (Action revived = std::exchange(onRevived_, nullptr)) revived();
+  // The driving screen's lights button switches the lights with the revive, when there is one.
+  if (auto* panels = FindObjectOfType<GameUIAnimationManager>()) panels->ToggleLights();
   CloseContinuePanel(nullptr, 0);
   Revived().Raise();
 }

@@ -1,5 +1,7 @@
 #include "game/race/results/objective_display.hpp"
 
+#include "engine/anim/tweens.hpp"
+#include "engine/core/routine.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 
 namespace vex {
@@ -90,9 +92,43 @@ void UIGameObjectiveInfo::UpdatePoints(int remaining, float timeLeft) {
   ShowPoints(remaining, timeLeft);
 }
 
+// The banner goes for good: an intro still waiting to come in would otherwise show it over the
+// revive offer or the results.
 void UIGameObjectiveInfo::HideObjectivePopups() {
   HidePopup();
   if (UIGameObjectiveInfo2* compact = compactDisplay.Get()) compact->HidePopup();
+  StopRoutine(intro_);
+  if (RectTransform* banner = mainObjective.Get()) {
+    Tweens::Kill(*banner);
+    banner->GetGameObject().SetActive(false);
+  }
+  if (CanvasGroup* group = mainObjectiveCG.Get()) Tweens::Kill(*group);
+}
+
+void UIGameObjectiveInfo::ShowObjectiveIntro(float /*ignoredA*/, float /*ignoredB*/,
+                                             float holdSeconds) {
+  // Racing starts again after every revive; the objective is announced at the first start only.
+  if (introShown_) return;
+  introShown_ = true;
+  intro_ = StartRoutine(ObjectiveIntro(holdSeconds));
+}
+
+Routine UIGameObjectiveInfo::ObjectiveIntro(float holdSeconds) {
+  co_await WaitSeconds{kIntroDelaySeconds};
+  if (RectTransform* banner = mainObjective.Get()) {
+    banner->GetGameObject().SetActive(true);
+    Tweens::AnchorPosX(*banner, 0.f, kIntroInSeconds);
+  }
+  if (CanvasGroup* group = mainObjectiveCG.Get())
+    Tweens::Fade(*group, 1.f, kIntroInSeconds).From(0.f);
+  co_await WaitRealSeconds{holdSeconds};
+  co_await WaitSeconds{kIntroStaySeconds};
+  if (RectTransform* banner = mainObjective.Get()) {
+    Tweens::AnchorPosX(*banner, kBannerOffX, kIntroOutSeconds);
+  }
+  if (CanvasGroup* group = mainObjectiveCG.Get()) Tweens::Fade(*group, 0.f, kIntroOutSeconds);
+  co_await WaitSeconds{kIntroGoneSeconds};
+  if (RectTransform* banner = mainObjective.Get()) banner->GetGameObject().SetActive(false);
 }
 
 }  // namespace vex

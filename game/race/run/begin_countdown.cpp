@@ -1,10 +1,12 @@
 #include "game/race/run/begin_countdown.hpp"
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/object_queries.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "game/garage/sound_effects_player.hpp"
+#include "game/menus/game_ui_animation_manager.hpp"
 #include "game/race/common/race_texts.hpp"
 
 namespace vex {
@@ -90,6 +92,15 @@ Routine BeginCountdown::Animate() {
     if (rect) Tweens::AnchorPosX(*rect, -kStepOffX, kStepSlideSeconds).ReplaceOthers();
   }
   FinishedOnce() = true;
+  // The hint belongs to the driving screen's panel animations, so its routine lives there; a
+  // scene without that screen has no hint to play. The hint starts by hiding the nitro button it
+  // points at, which comes back at once with the rest of the HUD.
+  if (nitroTutorial) {
+    if (auto* panels = FindObjectOfType<GameUIAnimationManager>()) {
+      panels->StartRoutine(panels->NitroHintRoutine());
+      if (GameObject* button = panels->nitroButton.Get()) button->SetActive(true);
+    }
+  }
   for (const Ref<GameObject>& group : {controller, inGameUI, nitroButton}) {
     if (group) group->SetActive(true);
   }

@@ -161,5 +161,18 @@ TEST_F(ObjectiveDisplayTest, APassedCheckpointFliesItsPopupInAndOutAgain) {
   EXPECT_NEAR(display->checkPointReached->AnchoredPosition().x, ObjectivePanels::kPopupOffX, 1.f);
 }
 
+// A revive offer or the end of the run takes the banner down for good, also before it came in.
+TEST_F(ObjectiveDisplayTest, HiddenPopupsTakeTheObjectiveBannerDownForGood) {
+  GameObject* banner = GameObject::Create("Banner");
+  display->mainObjective = banner->AddComponent<RectTransform>();
+  display->mainObjectiveCG = banner->AddComponent<CanvasGroup>();
+  banner->SetActive(false);
+  display->ShowObjectiveIntro(0.f, 0.f, 1.2f);
+  runtime.RunSeconds(1.f);
+  display->HideObjectivePopups();
+  runtime.RunSeconds(UIGameObjectiveInfo::kIntroDelaySeconds);
+  EXPECT_FALSE(banner->IsActiveSelf()) << "the waiting intro does not bring it back";
+}
+
 }  // namespace
 }  // namespace vex

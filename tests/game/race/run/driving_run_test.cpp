@@ -22,7 +22,10 @@
 #include "game/data/progress/lifetime_stats.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/driving_ui/input_manager.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
+#include "game/driving_ui/ui_handler.hpp"
+#include "game/menus/game_ui_animation_manager.hpp"
 #include "game/menus/pause_texts.hpp"
 #include "game/menus/vex_main_select_control.hpp"
 #include "game/menus/vibration_switch.hpp"
@@ -31,6 +34,7 @@
 #include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/results/game_end.hpp"
+#include "game/race/results/objective_display.hpp"
 #include "game/race/results/run_result.hpp"
 #include "game/race/run/begin_countdown.hpp"
 #include "game/race/run/core_manager.hpp"
@@ -224,6 +228,90 @@ TEST_F(DrivingRunTest, TheCountdownStepsShowOneAfterAnotherOnTheScaledClock) {
   }
   EXPECT_TRUE(BeginCountdown::FinishedOnce());
   EXPECT_TRUE(run.IsRacing()) << "the run started before the last step had gone";
+}
+
+// The objective banner of a career run comes in 3 s of race time after the start, holds 1.2 real
+// seconds and 2.5 s of race time, slides out and is hidden a second later; once per run.
+TEST_F(DrivingRunTest, ACareerRunAnnouncesItsObjectiveOnceAndATimedRunDoesNot) {
+  LevelDefinition* level = LevelDefinition::FindById("CL2");
+  level->distance = 100000;
+  level->timeSeconds = 300;
+  CoreManager& run = Load(GameMode::CarrierMode, "CL2");
+  auto* objective = FindObjectOfType<UIGameObjectiveInfo>();
+  ASSERT_NE(objective, nullptr);
+  RectTransform* banner = objective->mainObjective.Get();
+  CanvasGroup* group = objective->mainObjectiveCG.Get();
+  ASSERT_TRUE(banner && group);
+  ASSERT_TRUE(RunUntilRacing(run));
+  const double start = Time::ScaledTimeAsDouble();
+  const double frame = 2.5 / 60.0;
+  ASSERT_TRUE(runtime.RunUntil([&] { return banner->GetGameObject().IsActiveSelf(); }, 60 * 5));
+  EXPECT_NEAR(Time::ScaledTimeAsDouble() - start, 3.0, frame);
+  EXPECT_FALSE(objective->mainObjectiveText->GetText().empty()) << "the banner names the goal";
+  runtime.RunSeconds(0.3f);
+  EXPECT_NEAR(banner->AnchoredPosition().x, 0.f, 1.f);
+  EXPECT_NEAR(group->Alpha(), 1.f, 0.01f);
+  ASSERT_TRUE(runtime.RunUntil([&] { return !banner->GetGameObject().IsActiveSelf(); }, 60 * 10));
+  const double hold = UIHandler::kObjectiveHoldSeconds * RunTuning::raceTimeScale;
+  EXPECT_NEAR(Time::ScaledTimeAsDouble() - start, 3.0 + hold + 2.5 + 1.0, 2 * frame);
+  EXPECT_NEAR(banner->AnchoredPosition().x, UIGameObjectiveInfo::kBannerOffX, 1.f);
+  EXPECT_NEAR(group->Alpha(), 0.f, 0.01f);
+
+  // Racing starts again after a revive; the objective is not announced again.
+  bool called = false;
+  UIHandler::Find()->ShowMainObjective(1, [&] { called = true; });
+  EXPECT_TRUE(called);
+  runtime.RunSeconds(4.f);
+  EXPECT_FALSE(banner->GetGameObject().IsActiveSelf());
+  EXPECT_FALSE(result.has_value());
+
+  Load(GameMode::TimedMode);
+  objective = FindObjectOfType<UIGameObjectiveInfo>();
+  called = false;
+  UIHandler::Find()->ShowMainObjective(1, [&] { called = true; });
+  EXPECT_TRUE(called) << "every mode goes on";
+  runtime.RunSeconds(8.f);
+  EXPECT_FALSE(objective->IntroShown());
+  EXPECT_FALSE(objective->mainObjective->GetGameObject().IsActiveSelf());
+}
+
+// The driving screen's panel animations follow the run: the nitro hint at the end of the count of
+// the nitro tutorial run, the lights with a revive, the level-complete panel when the run ends.
+TEST_F(DrivingRunTest, TheCountTheReviveAndTheEndOfARunReachThePanelAnimations) {
+  KeyValueStore& store = KeyValueStore::Instance();
+  store.SetInt(Texts::Get(RaceTexts::kNitroTutorialKey), 9);
+  Load(GameMode::CarrierMode, "CL1");
+  auto* panels = FindObjectOfType<GameUIAnimationManager>();
+  ASSERT_NE(panels, nullptr);
+  RectTransform* hint = panels->nitroToster.Get();
+  ASSERT_NE(hint, nullptr);
+  ASSERT_TRUE(runtime.RunUntil([] { return BeginCountdown::FinishedOnce(); }, 60 * 8));
+  runtime.RunSeconds(0.5f);
+  EXPECT_NEAR(hint->AnchoredPosition().x, 0.f, 1.f) << "the hint slid in";
+  EXPECT_TRUE(panels->nitroButton->IsActiveSelf()) << "the button it points at is back";
+  runtime.RunSeconds(3.f);
+  EXPECT_NEAR(hint->AnchoredPosition().x, GameUIAnimationManager::kHintAwayX, 1.f);
+
+  store.SetInt(Texts::Get(RaceTexts::kNitroTutorialKey), 0);
+  CoreManager& run = Load(GameMode::EndlessMode);
+  ASSERT_TRUE(RunUntilRacing(run));
+  runtime.RunUntil([] { return BeginCountdown::FinishedOnce(); }, 60 * 8);
+  hint = FindObjectOfType<GameUIAnimationManager>()->nitroToster.Get();
+  EXPECT_NEAR(hint->AnchoredPosition().x, GameUIAnimationManager::kHintAwayX, 1.f)
+      << "no hint outside the tutorial run";
+  const bool lights = InputManager::LightsOn;
+  Crash(run);
+  GameEnd* end = FindObjectOfType<GameEnd>();
+  ASSERT_TRUE(runtime.RunUntil([&] { return end->IsOfferOpen(); }, 120));
+  ASSERT_TRUE(end->ReviveCash());
+  EXPECT_NE(InputManager::LightsOn, lights) << "the revive switched the lights";
+
+  const std::string winShown = Texts::Get(PauseTexts::kWinResultShownKey);
+  store.SetInt(winShown, 0);
+  runtime.RunUntil([] { return false; }, 120);
+  Crash(run);
+  ASSERT_TRUE(RunToResults(60 * 20));
+  EXPECT_EQ(store.GetInt(winShown), 1) << "the level-complete panel is up";
 }
 
 TEST_F(DrivingRunTest, OvertakeCombosAddPointsAndSecondsThatGrowWithTheCombo) {

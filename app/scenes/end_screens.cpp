@@ -25,7 +25,7 @@ using namespace menu_widgets;
 constexpr Color kShadow{0.f, 0.f, 0.f, 0.8f};
 constexpr Color kTimerFill{0.f, 1.f, 0.8f, 1.f};
 constexpr Color kTrack{1.f, 1.f, 1.f, 0.2f};
-constexpr Vector2 kRowText{380, 60};
+constexpr Vector2 kRowText{380, 50};
 
 GameObject* Holder(const std::string& name, GameObject& parent) {
   GameObject* holder = GameObject::Create(name, &parent.GetTransform());
@@ -62,8 +62,8 @@ Button* AdButton(const std::string& name, GameObject& parent, Vector2 position, 
 void BuildContinuePanel(GameObject& canvas, GameEnd& offer, ButtonUIClick& buttons) {
   GameEnd::RegisterHandlers();
   GameObject* panel = AddPanel("ContinuePanel", canvas, false);
-  Title("ContinueTitle", *panel, {0, 360}, 96, offer.titleText, offer.titleText1);
-  offer.timerText = SizedText("ReviveCountdown", *panel, {0, 160}, {300, 180}, 150);
+  Title("ContinueTitle", *panel, {0, 320}, 96, offer.titleText, offer.titleText1);
+  offer.timerText = SizedText("ReviveCountdown", *panel, {0, 150}, {300, 180}, 150);
   GameObject* track = AddMark("ReviveTimerTrack", *panel, {0, 40}, {640, 26}, kTrack);
   Image* fill =
       AddMark("ReviveTimerFill", *track, {}, {640, 26}, kTimerFill)->GetComponent<Image>();
@@ -80,7 +80,7 @@ void BuildContinuePanel(GameObject& canvas, GameEnd& offer, ButtonUIClick& butto
   Button* ad = AdButton("ReviveAdButton", *panel, {260, -150}, kWideButton, "REVIVE (AD)",
                         RewardType::Revive);
   offer.ReviveAdButton = &ad->GetGameObject();
-  Button* decline = AddButton("NoThanks", *panel, {0, -390}, {360, 100}, "NO THANKS",
+  Button* decline = AddButton("NoThanks", *panel, {0, -340}, {360, 100}, "NO THANKS",
                               {{&buttons, "DeclineRevive"}});
   offer.retryButton = &decline->GetGameObject();
   offer.gameOverContinuePanel = panel;
@@ -107,51 +107,51 @@ void BuildResultsPanel(GameObject& canvas, GameEndManager& results, ButtonUIClic
 
   GameObject* figures = Holder("ResultGroup", *panel);
   animations.resultGroup = figures->AddComponent<CanvasGroup>();
-  animations.carrierText = SizedText("ResultKind", *figures, {0, 480}, {900, 60}, 36);
-  Title("ResultTitle", *figures, {0, 400}, 80, results.titleText, results.titleText1);
-  results.levelText = SizedText("ResultLevel", *figures, {0, 320}, {900, 70}, 44);
-  results.carrierModeBonusText = SizedText("ResultGoldBonus", *figures, {0, 262}, {900, 60}, 36);
-  GameObject* timeOut = AddMark("TimeOutPanel", *figures, {-640, 400}, {320, 90}, kLockColor);
+  animations.carrierText = SizedText("ResultKind", *figures, {0, 415}, {900, 50}, 32);
+  Title("ResultTitle", *figures, {0, 345}, 80, results.titleText, results.titleText1);
+  results.levelText = SizedText("ResultLevel", *figures, {0, 275}, {900, 60}, 44);
+  results.carrierModeBonusText = SizedText("ResultGoldBonus", *figures, {0, 225}, {900, 50}, 36);
+  GameObject* timeOut = AddMark("TimeOutPanel", *figures, {-640, 345}, {320, 90}, kLockColor);
   SizedText("TimeOutLabel", *timeOut, {}, {300, 80}, 44, "TIME OUT");
   timeOut->SetActive(false);
   results.TimeOutPanel = timeOut;
-  Row(*figures, "Distance", 190, "DISTANCE", nullptr, &results.distanceMeterText,
+  Row(*figures, "Distance", 165, "DISTANCE", nullptr, &results.distanceMeterText,
       &results.distanceMeterMoneyText);
-  Row(*figures, "HighSpeed", 130, "HIGH SPEED", nullptr, &results.speedingMeterText,
+  Row(*figures, "HighSpeed", 115, "HIGH SPEED", nullptr, &results.speedingMeterText,
       &results.speedingMeterMoneyText);
-  Row(*figures, "Overtakes", 70, "CLOSE OVERTAKES", nullptr, &results.closeOvertakeText,
+  Row(*figures, "Overtakes", 65, "CLOSE OVERTAKES", nullptr, &results.closeOvertakeText,
       &results.closeOvertakeMoneyText);
-  Row(*figures, "OppositeLane", 10, "", &results.oppositeLinePFText, &results.oppositeLineText,
+  Row(*figures, "OppositeLane", 15, "", &results.oppositeLinePFText, &results.oppositeLineText,
       &results.oppositeLineMoneyText);
-  Row(*figures, "Points", -50, "POINTS", nullptr, &results.pointsText, nullptr);
-  Row(*figures, "Mission", -110, "BONUS", nullptr, nullptr, &results.missionCompletedMoneyText);
-  SizedText("TotalLabel", *figures, {-420, -180}, kRowText, 52, "TOTAL");
-  results.totalMoneyEarnedText = SizedText("TotalMoney", *figures, {420, -180}, kRowText, 52);
+  Row(*figures, "Points", -35, "POINTS", nullptr, &results.pointsText, nullptr);
+  Row(*figures, "Mission", -85, "BONUS", nullptr, nullptr, &results.missionCompletedMoneyText);
+  SizedText("TotalLabel", *figures, {-420, -145}, kRowText, 52, "TOTAL");
+  results.totalMoneyEarnedText = SizedText("TotalMoney", *figures, {420, -145}, kRowText, 52);
 
   // The doubling offer of a plain result, or the follow-up of a career run that refused a
   // continue.
   GameObject* standard = Holder("StandardResult", *figures);
   Button* doubler =
-      AdButton("DoubleReward", *standard, {0, -290}, {480, 100}, "", RewardType::GameOver);
+      AdButton("DoubleReward", *standard, {0, -235}, {480, 90}, "", RewardType::GameOver);
   results.cashDoublerText =
-      SizedText("DoubleRewardAmount", doubler->GetGameObject(), {}, {460, 90}, 40);
+      SizedText("DoubleRewardAmount", doubler->GetGameObject(), {}, {460, 80}, 40);
   results.doubleOffer = &doubler->GetGameObject();
-  animations.RewardSlottext = SizedText("RewardSlot", *standard, {480, -290}, {360, 60}, 32);
+  animations.RewardSlottext = SizedText("RewardSlot", *standard, {480, -235}, {360, 60}, 32);
   standard->SetActive(false);
   animations.standardResult = standard;
   GameObject* followUp = Holder("OfferFollowUp", *figures);
-  SizedText("OfferFollowUpText", *followUp, {0, -290}, {900, 80}, 44, "TRY THE LEVEL AGAIN");
+  SizedText("OfferFollowUpText", *followUp, {0, -235}, {900, 80}, 44, "TRY THE LEVEL AGAIN");
   followUp->SetActive(false);
   animations.offerFollowUp = followUp;
 
   GameObject* row = Holder("ResultButtons", *panel);
   animations.restartButton = row->AddComponent<CanvasGroup>();
-  const Vector2 size{360, 110};
+  const Vector2 size{360, 100};
   Button* restart =
-      AddButton("Restart", *row, {-450, -420}, size, "RESTART", {{&buttons, "WintoRestart"}});
-  AddButton("Home", *row, {0, -420}, size, "HOME", {{&buttons, "WinToHome"}});
+      AddButton("ResultRestart", *row, {-450, -350}, size, "RESTART", {{&buttons, "WintoRestart"}});
+  AddButton("ResultHome", *row, {0, -350}, size, "HOME", {{&buttons, "WinToHome"}});
   Button* next =
-      AddButton("NextLevel", *row, {450, -420}, size, "NEXT LEVEL", {{&buttons, "WinToNext"}});
+      AddButton("ResultNext", *row, {450, -350}, size, "NEXT LEVEL", {{&buttons, "WinToNext"}});
   // Both come alive once the panel has come in.
   restart->SetInteractable(false);
   next->SetInteractable(false);

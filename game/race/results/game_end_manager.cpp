@@ -168,7 +168,8 @@ void GameEndManager::FillBreakdown() {
   } else {
     SetText(oppositeLineText, Texts::Get(RaceTexts::kResultPlaceholder));
     SetText(oppositeLinePFText, "");
-    SetText(oppositeLineMoneyText, Texts::Get(RaceTexts::kResultShortFormat));
+    // The placeholder, not the number format itself: a format is no figure to show.
+    SetText(oppositeLineMoneyText, Texts::Get(RaceTexts::kResultPlaceholder));
   }
   SetText(distanceMeterMoneyText, Money(result.distanceCoins));
   SetText(speedingMeterMoneyText, Money(result.highSpeedCoins));

@@ -67,6 +67,7 @@ void BuildContinuePanel(GameObject& canvas, GameEnd& offer, ButtonUIClick& butto
   GameObject* track = AddMark("ReviveTimerTrack", *panel, {0, 40}, {640, 26}, kTrack);
   Image* fill =
       AddMark("ReviveTimerFill", *track, {}, {640, 26}, kTimerFill)->GetComponent<Image>();
+  fill->SetType(Image::Type::Filled);
   fill->SetFillMethod(Image::FillMethod::Horizontal);
   offer.timerFillImage = fill;
 

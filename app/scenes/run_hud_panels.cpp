@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scenes/end_screens.hpp"
 #include "app/scenes/menu_widgets.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -174,6 +175,8 @@ void BuildRunHudPanels(CoreManager& run, BeginCountdown& countdown, UIGameObject
   BuildNitroFlight(run, *canvas);
   BuildCountdownSteps(countdown, *canvas);
   BuildObjectiveDisplays(objective, *canvas);
+  // The confetti and the rate panel come over the results panel.
+  BuildEndScreens(*canvas, results);
   BuildResultsExtras(results, *canvas);
 }
 

@@ -19,8 +19,8 @@ void RegisterPauseTexts() {
       {kControlChosenKey, "vr_controlChosen"},
       {kControlNotChosen, "none"},
       {kControlChosen, "chosen"},
-      {kCareerResult, "LEVEL COMPLETE"},
-      {kOtherModesResult, "RUN COMPLETE"},
+      {kCareerResult, "CAREER RESULT"},
+      {kOtherModesResult, "RUN RESULT"},
       {kRewardSuffix, " CASH"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);

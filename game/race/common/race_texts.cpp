@@ -65,6 +65,18 @@ void RegisterRaceTexts() {
       {kRunLine,
        "run: mode {} level {} distance {} m top speed {:.1f} km/h coins {} points {} overtakes {} "
        "crashes {} result {}"},
+      {kResultLevelPrefix, "LEVEL "},
+      {kResultEndlessLabel, "ENDLESS"},
+      {kResultTimedLabel, "TIME TRIAL"},
+      {kResultFreeLabel, "FREE RIDE"},
+      {kResultWonPrefix, "WELL DONE: "},
+      {kResultScoreRunTitle, "RUN OVER"},
+      {kResultMoneySuffix, " $"},
+      {kResultBonusSuffix, " GOLD"},
+      {kResultDistanceFormat, "{:.2f}"},
+      {kResultShortFormat, "{:.1f}"},
+      {kResultPlaceholder, "-"},
+      {kResultOppositeLabel, "OPPOSITE LANE"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);
   for (int index = 0; index < 23; ++index) {

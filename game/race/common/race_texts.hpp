@@ -62,6 +62,19 @@ inline constexpr std::string_view kWonOncePrefix = "key.wonOncePrefix";
 inline constexpr std::string_view kWonOnceMarker = "text.wonOnceMarker";
 inline constexpr std::string_view kLevelTimerFormat = "run.levelTimerFormat";
 inline constexpr std::string_view kRunLine = "run.summaryLine";
+// The results panel's labels and number formats.
+inline constexpr std::string_view kResultLevelPrefix = "result.levelPrefix";
+inline constexpr std::string_view kResultEndlessLabel = "result.endlessLabel";
+inline constexpr std::string_view kResultTimedLabel = "result.timedLabel";
+inline constexpr std::string_view kResultFreeLabel = "result.freeLabel";
+inline constexpr std::string_view kResultWonPrefix = "result.wonPrefix";
+inline constexpr std::string_view kResultScoreRunTitle = "result.scoreRunTitle";
+inline constexpr std::string_view kResultMoneySuffix = "result.moneySuffix";
+inline constexpr std::string_view kResultBonusSuffix = "result.bonusSuffix";
+inline constexpr std::string_view kResultDistanceFormat = "result.distanceFormat";
+inline constexpr std::string_view kResultShortFormat = "result.shortFormat";
+inline constexpr std::string_view kResultPlaceholder = "result.placeholder";
+inline constexpr std::string_view kResultOppositeLabel = "result.oppositeLabel";
 
 // The key of the resource name of traffic car template `index` (0..22).
 std::string TrafficTemplateKey(int index);

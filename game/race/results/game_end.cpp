@@ -1,7 +1,11 @@
 #include "game/race/results/game_end.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
 
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
@@ -12,6 +16,7 @@
 #include "game/ads/ad_network_manager.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/data/texts/english_texts.hpp"
 #include "game/menus/game_ui_animation_manager.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/race_texts.hpp"
@@ -47,9 +52,23 @@ Event<>& GameEnd::Revived() {
   return revived;
 }
 
+namespace {
+
+void Show(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* held = object.Get()) held->SetActive(shown);
+}
+
+}  // namespace
+
 void GameEnd::Start() {
   onGoldRevive_ = onDecline_ = onRevived_ = nullptr;
   ReviveCountdownShown() = false;
+  const int price = ReviveCoinPrice();
+  if (Text* amount = RevievAmount.Get()) {
+    amount->GetGameObject().SetActive(price > 0);
+    if (price > 0) amount->SetText(std::to_string(price));
+  }
+  Show(reviveAdIcon, price > 0);
 }
 
 void GameEnd::OfferContinue(bool timeUp, int /*goldPrice*/, bool /*notEnoughGold*/,
@@ -77,30 +96,71 @@ Routine GameEnd::ShowOffer(bool timeUp) {
     Fail();
     co_return;
   }
-  OpenOffer();
+  OpenOffer(timeUp);
 }
 
-void GameEnd::OpenOffer() {
+void GameEnd::OpenOffer(bool timeUp) {
   AdNetworkManager::RewardShowed = false;
   offerOpen_ = true;
+  Show(gameOverContinuePanel, true);
+  Show(retryButton, false);
+  ConfigureReviveButtons();
+  ShowTitle(timeUp);
+  if (Button* pause = pauseButton.Get()) pause->SetInteractable(false);
   countdown_ = StartRoutine(ReviveCountdown());
+  StartRoutine(RevealRetryButton());
+}
+
+void GameEnd::ConfigureReviveButtons() {
+  const int mode = ReviveOfferMode();
+  Show(ReviveCoinButton, mode != 2);
+  Show(ReviveAdButton, mode != 1);
+}
+
+// A time-up outside the endless mode is told apart from a crash.
+void GameEnd::ShowTitle(bool timeUp) {
+  const EnglishTexts& english = EnglishTexts::GetOrCreate();
+  const bool timeOut = timeUp && LevelCatalog::Instance().CurrentMode() != GameMode::EndlessMode;
+  const std::string title = timeOut ? english.TimeUpTitle() : english.GameOverTitle();
+  for (const Ref<Text>& text : {titleText, titleText1}) {
+    if (Text* held = text.Get()) held->SetText(title);
+  }
+}
+
+void GameEnd::HidePanel() {
+  Show(gameOverContinuePanel, false);
+  if (Button* pause = pauseButton.Get()) pause->SetInteractable(true);
+}
+
+Routine GameEnd::RevealRetryButton() {
+  co_await WaitRealSeconds{kRetryRevealSeconds};
+  if (offerOpen_) Show(retryButton, true);
 }
 
 Routine GameEnd::ReviveCountdown() {
   remaining_ = countdownSeconds;
   ReviveCountdownShown() = true;
+  const auto showLeft = [this] {
+    if (Image* fill = timerFillImage.Get()) fill->SetFillAmount(remaining_ / countdownSeconds);
+    if (Text* text = timerText.Get()) {
+      text->SetText(std::to_string(static_cast<int>(std::ceil(std::max(remaining_, 0.f)))));
+    }
+  };
+  showLeft();
   // The countdown stands still while a rewarded ad (or a paid revive) is under way, or while an
   // app-open ad may be on screen; an ad that ends without a reward lets it go on.
   while (remaining_ > 0.f && offerOpen_) {
     co_await NextFrame{};
     if (AdNetworkManager::RewardShowed || AdNetworkManager::DummycanShowAppOpenAd) continue;
     remaining_ -= Time::UnscaledDeltaTime();
+    showLeft();
   }
   if (offerOpen_) Fail();
 }
 
 void GameEnd::Fail() {
   offerOpen_ = false;
+  HidePanel();
   KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kDeclinedReviveKey), 1);
   OnRejectButtonClicked();
 }
@@ -109,9 +169,16 @@ void GameEnd::OnRejectButtonClicked() {
   // A refusal ends the countdown too, so it cannot decline a second time.
   StopRoutine(countdown_);
   offerOpen_ = false;
+  HidePanel();
   onGoldRevive_ = nullptr;
   onRevived_ = nullptr;
   if (Action decline = std::exchange(onDecline_, nullptr)) decline();
+}
+
+void GameEnd::RegisterHandlers() {
+  HandlerRegistry::Register("GameEnd", "ReviveCash", [](Component& target, std::string_view) {
+    static_cast<GameEnd&>(target).ReviveCash();
+  });
 }
 
 bool GameEnd::ReviveCash() {
@@ -142,6 +209,7 @@ void GameEnd::ReviveGame() {
 void GameEnd::CloseContinuePanel(Action onClosed, int /*ignored*/) {
   onGoldRevive_ = onDecline_ = onRevived_ = nullptr;
   offerOpen_ = false;
+  HidePanel();
   if (onClosed) onClosed();
   KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kDeclinedReviveKey), 0);
   if (ReviveBlinkPending()) StartRoutine(ReviveBlink());

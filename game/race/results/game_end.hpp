@@ -4,7 +4,12 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/core/routine_handle.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 
 namespace vex {
 
@@ -18,6 +23,23 @@ class GameEnd : public Behaviour {
   using Action = std::function<void()>;
 
   float countdownSeconds = 5.f;
+  // The no-thanks button comes in this long after the offer opens.
+  static constexpr float kRetryRevealSeconds = 2.f;
+
+  // Scene fields of the continue panel; a missing one is left alone.
+  Ref<GameObject> gameOverContinuePanel;
+  // Two texts that always show the same title.
+  Ref<Text> titleText;
+  Ref<Text> titleText1;
+  Ref<Text> timerText;
+  Ref<Image> timerFillImage;
+  Ref<Text> RevievAmount;
+  Ref<GameObject> reviveAdIcon;
+  Ref<GameObject> ReviveCoinButton;
+  Ref<GameObject> ReviveAdButton;
+  Ref<GameObject> retryButton;
+  Ref<Button> pauseButton;
+
   // The revive price in coins and how a revive is offered (0 none, 1 coins, 2 ad, other both),
   // remote values: a price of 0 or less means no revive for coins.
   static int& ReviveCoinPrice();
@@ -33,6 +55,8 @@ class GameEnd : public Behaviour {
   // Answers whether the coins sufficed.
   bool ReviveCash();
   void OnRejectButtonClicked();
+  // Registers the coin revive by name for the continue panel's button.
+  static void RegisterHandlers();
 
   bool IsOfferOpen() const { return offerOpen_; }
   float CountdownLeft() const { return remaining_; }
@@ -45,7 +69,11 @@ class GameEnd : public Behaviour {
   Routine ReviveCountdown();
   // After a revive the car blinks for a moment and no contact counts as a crash.
   Routine ReviveBlink();
-  void OpenOffer();
+  void OpenOffer(bool timeUp);
+  void ConfigureReviveButtons();
+  void ShowTitle(bool timeUp);
+  void HidePanel();
+  Routine RevealRetryButton();
   void Fail();
 
   Action onGoldRevive_;

@@ -16,10 +16,27 @@
 #include "game/race/results/completion_marks.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/run_result.hpp"
+#include "game/race/run/core_manager.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 
 namespace vex {
 namespace {
+
+void SetText(const Ref<Text>& text, const std::string& value) {
+  if (Text* held = text.Get()) held->SetText(value);
+}
+
+void Show(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* held = object.Get()) held->SetActive(shown);
+}
+
+std::string Money(int amount) {
+  return fmt::format("{}{}", amount, Texts::Get(RaceTexts::kResultMoneySuffix));
+}
+
+std::string Short(float value) {
+  return fmt::format(fmt::runtime(Texts::Get(RaceTexts::kResultShortFormat)), value);
+}
 
 Ref<GameEndManager>& Latest() {
   static Ref<GameEndManager> latest;
@@ -63,6 +80,22 @@ void GameEndManager::ShowResults(int /*first*/, float /*ignoredA*/, float /*igno
   shown_ = true;
   doubled_ = false;
   AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance;
+  const GameMode mode = LevelCatalog::Instance().CurrentMode();
+  switch (mode) {
+    case GameMode::CarrierMode:
+      SetText(levelText,
+              fmt::format("{}{}", Texts::Get(RaceTexts::kResultLevelPrefix), result.levelNumber));
+      break;
+    case GameMode::EndlessMode:
+      SetText(levelText, Texts::Get(RaceTexts::kResultEndlessLabel));
+      break;
+    case GameMode::TimedMode:
+      SetText(levelText, Texts::Get(RaceTexts::kResultTimedLabel));
+      Show(TimeOutPanel, true);
+      break;
+    default:
+      SetText(levelText, Texts::Get(RaceTexts::kResultFreeLabel));
+  }
   if (result.won) {
     WorldBendAnimator::RunHalted() = true;
     wonShown_ = true;
@@ -85,7 +118,6 @@ void GameEndManager::ShowResults(int /*first*/, float /*ignoredA*/, float /*igno
     ads->ShowBanner(BannerPlacement::Fail_SqBan);
     ads->ShowBanner(BannerPlacement::BannerResult);
   }
-  const GameMode mode = LevelCatalog::Instance().CurrentMode();
   if (mode == GameMode::EndlessMode || mode == GameMode::TimedMode) {
     WorldBendAnimator::RunHalted() = true;
     StartRoutine(Confetti());
@@ -97,13 +129,70 @@ void GameEndManager::ShowResults(int /*first*/, float /*ignoredA*/, float /*igno
     const std::string label = fmt::format("L{}", result.levelNumber);
     if (!CompletionMarks::IsMarked(label)) CompletionMarks::MarkCompleted(label);
   }
+  ShowTitles(result.won);
+  FillBreakdown();
+  Show(carrrierContinueButton, result.won && mode == GameMode::CarrierMode);
+  Show(restartButton, !result.won);
+  Show(doubleOffer, true);
+}
+
+void GameEndManager::ShowTitles(bool won) {
+  const RunResult& result = RunResult::Current();
+  const GameMode mode = LevelCatalog::Instance().CurrentMode();
+  if (mode == GameMode::EndlessMode || mode == GameMode::TimedMode) {
+    const std::string& title = Texts::Get(RaceTexts::kResultScoreRunTitle);
+    SetText(titleText, title);
+    SetText(titleText1, title);
+  } else {
+    const std::string title =
+        won ? fmt::format("{}{}", Texts::Get(RaceTexts::kResultWonPrefix), result.resultTitle)
+            : result.resultTitle;
+    SetText(titleText, title);
+    SetText(titleText1, title);
+  }
+  if (Text* title = titleText.Get()) title->SetColor(won ? titleOnColor : Color::White());
+}
+
+void GameEndManager::FillBreakdown() {
+  RunResult& result = RunResult::Current();
+  PlayerProgress& progress = PlayerProgress::Instance();
+  const float distance = progress.GetUnits() == 1 ? result.distanceKm / 1.6f : result.distanceKm;
+  SetText(distanceMeterText,
+          fmt::format(fmt::runtime(Texts::Get(RaceTexts::kResultDistanceFormat)), distance));
+  SetText(speedingMeterText, Short(result.highSpeedSeconds));
+  SetText(closeOvertakeText, std::to_string(result.overtakes));
+  if (result.oppositeLaneSeconds != 0.f) {
+    SetText(oppositeLinePFText, Texts::Get(RaceTexts::kResultOppositeLabel));
+    SetText(oppositeLineText, Short(result.oppositeLaneSeconds));
+    SetText(oppositeLineMoneyText, Money(result.oppositeLaneCoins));
+  } else {
+    SetText(oppositeLineText, Texts::Get(RaceTexts::kResultPlaceholder));
+    SetText(oppositeLinePFText, "");
+    // The placeholder, not the number format itself: a format is no figure to show.
+    SetText(oppositeLineMoneyText, Texts::Get(RaceTexts::kResultPlaceholder));
+  }
+  SetText(distanceMeterMoneyText, Money(result.distanceCoins));
+  SetText(speedingMeterMoneyText, Money(result.highSpeedCoins));
+  SetText(closeOvertakeMoneyText, Money(result.overtakeCoins));
+  if (const CoreManager* run = CoreManager::Find()) {
+    SetText(pointsText, std::to_string(run->Points()));
+  }
   timeBonus_ = 0;
-  if (mode != GameMode::CarrierMode) {
+  if (LevelCatalog::Instance().CurrentMode() == GameMode::CarrierMode) {
+    if (result.missionCoins > 0) {
+      SetText(missionCompletedMoneyText, Money(result.missionCoins));
+    } else {
+      SetText(missionCompletedMoneyText, Texts::Get(RaceTexts::kResultPlaceholder));
+      SetText(carrierModeBonusText, Texts::Get(RaceTexts::kResultPlaceholder));
+    }
+  } else {
     timeBonus_ = TimeBonus(elapsedSceneSeconds_);
-    PlayerProgress& progress = PlayerProgress::Instance();
     progress.SetCoins(progress.GetCoins() + timeBonus_);
     result.totalCoins += timeBonus_;
+    SetText(missionCompletedMoneyText, Money(timeBonus_));
   }
+  SetText(totalMoneyEarnedText, Money(result.totalCoins));
+  SetText(cashDoublerText, Money(2 * result.totalCoins));
 }
 
 bool GameEndManager::MarkFirstWin(int levelNumber) {
@@ -173,12 +262,15 @@ bool GameEndManager::DoubleRewards() {
   PlayerProgress& progress = PlayerProgress::Instance();
   progress.SetCoins(progress.GetCoins() + result.totalCoins);
   result.totalCoins *= 2;
+  SetText(totalMoneyEarnedText, std::to_string(result.totalCoins));
+  Show(doubleOffer, false);
   return true;
 }
 
 void GameEndManager::ShowGoldBonusText(const std::string& text, float /*ignored*/,
                                        float /*delaySeconds*/) {
   goldBonusText_ = text;
+  SetText(carrierModeBonusText, text + Texts::Get(RaceTexts::kResultBonusSuffix));
 }
 
 }  // namespace vex

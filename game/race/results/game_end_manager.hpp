@@ -7,6 +7,8 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/math/color.hpp"
+#include "engine/ui/text.hpp"
 
 namespace vex {
 
@@ -19,6 +21,31 @@ class GameEndManager : public Behaviour {
   // Scene fields: the confetti of a completed level, and the rate-the-game panel.
   std::vector<Ref<GameObject>> confettiList;
   Ref<GameObject> ratePanel;
+  // The panel's texts and buttons; a missing one is left alone.
+  Ref<Text> titleText;
+  Ref<Text> titleText1;
+  Color titleOnColor{1.f, 0.85f, 0.2f, 1.f};
+  Ref<Text> levelText;
+  Ref<Text> carrierModeBonusText;
+  Ref<Text> distanceMeterText;
+  Ref<Text> speedingMeterText;
+  Ref<Text> closeOvertakeText;
+  Ref<Text> oppositeLineText;
+  Ref<Text> oppositeLinePFText;
+  Ref<Text> distanceMeterMoneyText;
+  Ref<Text> speedingMeterMoneyText;
+  Ref<Text> closeOvertakeMoneyText;
+  Ref<Text> oppositeLineMoneyText;
+  Ref<Text> missionCompletedMoneyText;
+  Ref<Text> totalMoneyEarnedText;
+  Ref<Text> cashDoublerText;
+  // The run's points, from the run manager.
+  Ref<Text> pointsText;
+  Ref<GameObject> carrrierContinueButton;
+  Ref<GameObject> restartButton;
+  Ref<GameObject> TimeOutPanel;
+  // The double-reward offer, gone once it is taken.
+  Ref<GameObject> doubleOffer;
   // The confetti falls this long after the results open, for as long again.
   static constexpr float kConfettiSeconds = 3.f;
 
@@ -51,6 +78,9 @@ class GameEndManager : public Behaviour {
   // The first win of a career level: marks it and counts it among the levels won. Answers
   // whether this was the first.
   bool MarkFirstWin(int levelNumber);
+  void ShowTitles(bool won);
+  // The breakdown texts of the run result; the time bonus is paid before the totals are written.
+  void FillBreakdown();
   void RateOrContinue();
   void ShowWinBanners();
   Routine Confetti();

@@ -1,0 +1,152 @@
+#include "app/scenes/end_screens.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/scenes/scene_catalog.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/object_queries.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/time.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_members.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/menus/pause_texts.hpp"
+#include "game/menus/vex_main_select_control.hpp"
+#include "game/race/car/car_texts.hpp"
+#include "game/race/common/physics_layers.hpp"
+#include "game/race/common/race_texts.hpp"
+#include "game/race/results/game_end.hpp"
+#include "game/race/results/run_result.hpp"
+#include "game/race/run/core_manager.hpp"
+#include "tests/game/data/data_test.hpp"
+
+namespace vex {
+namespace {
+
+// A real driving scene on a 1920 x 1080 landscape screen whose run ends by a fatal crash; the
+// player answers the end screens by tapping them.
+class EndScreenPanelsTest : public testing::DataTest {
+ protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    RegisterRaceTexts();
+    RegisterCarTexts();
+    RegisterUiMembers();
+    RegisterPauseTexts();
+    PhysicsLayers::Register();
+    RegisterScenes();
+    Screen::SetResolution(1920, 1080);
+    Random::Seed(3);
+    LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);
+    Time::SetTimeScale(1.f);
+    VexMainSelectControl::MarkControlChosen();  // a returning player: no first-run choice
+    ASSERT_TRUE(SceneManager::LoadSceneNow(2));
+    run = CoreManager::Find();
+    ASSERT_TRUE(runtime.RunUntil([this] { return run->IsRacing(); }, 60 * 10));
+    runtime.RunSeconds(2.f);
+  }
+  static bool Shown(const std::string& name) {
+    const GameObject* object = GameObject::Find(name);
+    return object && object->IsActiveInHierarchy();
+  }
+  static std::string TextOf(const std::string& name) {
+    const GameObject* object = GameObject::Find(name);
+    const Text* text = object ? object->GetComponent<Text>() : nullptr;
+    return text ? text->GetText() : "<none>";
+  }
+  void Tap(const std::string& name) {
+    GameObject* object = GameObject::Find(name);
+    ASSERT_TRUE(object && object->IsActiveInHierarchy()) << name;
+    const Vector2 at = RectTransform::Require(*object).ScreenPosition();
+    InputFeed::TouchDown(7, at);
+    runtime.Step();
+    InputFeed::TouchUp(7, at);
+    runtime.Step();
+  }
+  void CrashToOffer() {
+    run->Car()->Collided().Raise(Vector3::Zero(), {}, true);
+    GameEnd* end = FindObjectOfType<GameEnd>();
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(runtime.RunUntil([end] { return end->IsOfferOpen(); }, 60 * 3));
+    runtime.Step();
+  }
+  Runtime runtime;
+  CoreManager* run = nullptr;
+};
+
+TEST_F(EndScreenPanelsTest, ACrashOffersAContinueThatRevivesForCoins) {
+  PlayerProgress::Instance().SetCoins(2000);
+  CrashToOffer();
+  EXPECT_TRUE(Shown("ContinuePanel"));
+  EXPECT_EQ(TextOf("ContinueTitle"), TextOf("ContinueTitleShadow"));
+  EXPECT_FALSE(TextOf("ContinueTitle").empty());
+  EXPECT_EQ(TextOf("ReviveCountdown"), "5");
+  EXPECT_EQ(TextOf("RevivePrice"), std::to_string(GameEnd::ReviveCoinPrice()));
+  EXPECT_TRUE(Shown("ReviveCoinButton"));
+  EXPECT_TRUE(Shown("ReviveAdButton"));
+  EXPECT_FALSE(Shown("NoThanks")) << "the refusal comes in a moment later";
+  EXPECT_FALSE(GameObject::Find("Pause")->GetComponent<Button>()->Interactable());
+  runtime.RunSeconds(2.2f);
+  EXPECT_TRUE(Shown("NoThanks"));
+  EXPECT_EQ(TextOf("ReviveCountdown"), "3");
+
+  Tap("ReviveCoinButton");
+  EXPECT_FALSE(Shown("ContinuePanel"));
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 2000 - GameEnd::ReviveCoinPrice());
+  EXPECT_TRUE(run->IsRacing());
+  EXPECT_FALSE(Shown("LevelCompletePanel"));
+  EXPECT_TRUE(GameObject::Find("Pause")->GetComponent<Button>()->Interactable());
+}
+
+// Refusing the offer ends the run on the results panel with the run's figures; its home button
+// leaves for the menu.
+TEST_F(EndScreenPanelsTest, ARefusedContinueEndsOnTheResultsWhoseHomeButtonLeavesForTheMenu) {
+  CrashToOffer();
+  runtime.RunSeconds(2.2f);
+  Tap("NoThanks");
+  EXPECT_FALSE(Shown("ContinuePanel"));
+  ASSERT_TRUE(runtime.RunUntil([] { return Shown("LevelCompletePanel"); }, 60));
+  ASSERT_TRUE(runtime.RunUntil([] { return Shown("StandardResult"); }, 60 * 3));
+  const RunResult& result = RunResult::Current();
+  EXPECT_EQ(TextOf("ResultTitle"), TextOf("ResultTitleShadow"));
+  EXPECT_EQ(TextOf("ResultLevel"), "ENDLESS");
+  EXPECT_EQ(TextOf("OvertakesFigure"), std::to_string(result.overtakes));
+  EXPECT_EQ(TextOf("PointsFigure"), std::to_string(run->Points()));
+  EXPECT_EQ(TextOf("TotalMoney"), std::to_string(result.totalCoins) + " $");
+  EXPECT_EQ(TextOf("DoubleRewardAmount"), std::to_string(2 * result.totalCoins) + " $");
+  EXPECT_TRUE(Shown("DoubleReward"));
+  EXPECT_TRUE(Shown("ResultRestart")) << "a lost run can be driven again";
+  EXPECT_FALSE(Shown("ResultNext")) << "only a won career level goes on to the next";
+  EXPECT_TRUE(GameObject::Find("ResultRestart")->GetComponent<Button>()->Interactable());
+
+  Tap("ResultHome");
+  ASSERT_TRUE(runtime.RunUntil([] { return SceneManager::GetActiveScene().GetBuildIndex() == 1; },
+                               60 * 10));
+}
+
+TEST_F(EndScreenPanelsTest, ACountdownThatRunsOutEndsOnTheResultsWhoseRestartDrivesAgain) {
+  CrashToOffer();
+  ASSERT_TRUE(runtime.RunUntil([] { return Shown("StandardResult"); }, 60 * 10));
+  EXPECT_FALSE(Shown("ContinuePanel"));
+  Tap("ResultRestart");
+  ASSERT_TRUE(runtime.RunUntil(
+      [] {
+        const CoreManager* next = CoreManager::Find();
+        return next && next->IsRacing();
+      },
+      60 * 15));
+  EXPECT_FALSE(Shown("LevelCompletePanel"));
+}
+
+}  // namespace
+}  // namespace vex

@@ -330,6 +330,7 @@ void BuildSoundPlayer() {
       {"ResultB", &player->resultB},
       {"Menu", &player->menu},
       {"ResultPanel", &player->resultPanel},
+      {"Celebration", &player->buyTween},
       {"LowTime", &player->loop},
       {"CountdownStep1", &player->countdownStep1},
       {"CountdownStep2", &player->countdownStep2},

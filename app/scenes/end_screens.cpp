@@ -15,7 +15,6 @@
 #include "game/menus/game_ui_animation_manager.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/game_end_manager.hpp"
-#include "game/race/run/core_manager.hpp"
 
 namespace vex {
 namespace {
@@ -174,10 +173,6 @@ void BuildEndScreens(GameObject& canvas, GameEndManager& results) {
   if (!buttons || !animations) return;
   if (offer) BuildContinuePanel(canvas, *offer, *buttons);
   BuildResultsPanel(canvas, results, *buttons, *animations);
-  // The level-complete panel comes in when the run's results are shown.
-  if (CoreManager* run = CoreManager::Find()) {
-    run->runFinished.Add(animations, [animations](bool) { animations->ShowLevelComplete(); });
-  }
 }
 
 }  // namespace vex

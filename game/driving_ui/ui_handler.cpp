@@ -57,7 +57,12 @@ void UIHandler::Awake() {
 
 // The scene sets the sound source after creating the screen.
 void UIHandler::Start() {
-  if (GameObject* source = soundSource.Get()) soundPlayer_ = source->GetComponent<SoundEffects>();
+  if (GameObject* source = soundSource.Get()) {
+    soundPlayer_ = source->GetComponent<SoundEffects>();
+    if (GameEndManager* results = GameEndManager::Current()) {
+      results->soundListener = source->GetComponent<EndScreenSounds>();
+    }
+  }
   HideObjectiveNotices(0, nullptr);
 }
 

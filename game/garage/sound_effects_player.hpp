@@ -8,6 +8,7 @@
 #include "engine/core/singleton.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/garage/sound_effects.hpp"
+#include "game/race/results/end_screen_sounds.hpp"
 #include "game/race/run/delayed_action.hpp"
 
 namespace vex {
@@ -18,10 +19,11 @@ class AudioClip;
 // scenes. It applies the stored music and effects volumes when it starts and stores the new ones
 // whenever the settings change them. A source the scene does not set is skipped, with one log
 // line the first time it is asked to play. The menu connector sets its volumes as the menu's
-// sound.
+// sound, and the driving screen hands it to the results screen for the cues of a run's end.
 class SoundEffectsPlayer : public SceneSingleton<SoundEffectsPlayer>,
                            public SoundEffects,
-                           public IMenuSound {
+                           public IMenuSound,
+                           public EndScreenSounds {
  public:
   // Below these the music and the effects count as switched off.
   static constexpr float kMusicOnAbove = 0.01f;
@@ -95,6 +97,13 @@ class SoundEffectsPlayer : public SceneSingleton<SoundEffectsPlayer>,
   void PlayCountdownStep2();
   void PlayCountdownStep3();
   void PlayHomeMenuSound();
+
+  // The end of a run: a bonus and the win on the two result sources, the results panel on its
+  // own, and the confetti with the purchase flourish.
+  void PlayBonus() override { PlayResultSoundA(); }
+  void PlayWin() override { PlayResultSoundB(); }
+  void PlayResults() override { PlayResultPanelSound(); }
+  void PlayCelebration() override { PlayBuyTweenSound(); }
 
   AudioSource* LoopSource() const { return loop.Get(); }
 

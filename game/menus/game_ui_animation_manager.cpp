@@ -18,6 +18,7 @@
 #include "game/menus/car_availability.hpp"
 #include "game/menus/pause_texts.hpp"
 #include "game/race/results/game_end.hpp"
+#include "game/race/results/game_end_manager.hpp"
 #include "game/race/results/run_result.hpp"
 
 namespace vex {
@@ -69,7 +70,7 @@ Routine GameUIAnimationManager::LevelComplete() {
   if (sounds) sounds->SetLoopSound(false, 0.f);
   if (CanvasGroup* group = resultGroup.Get()) group->SetAlpha(0.f);
   if (CanvasGroup* group = restartButton.Get()) group->SetAlpha(0.f);
-  if (sounds) sounds->PlayResultPanelSound();
+  if (GameEndManager* results = GameEndManager::Current()) results->CueResults();
   co_await WaitRealSeconds{kFirstWait};
   for (std::size_t i = 0; i < levelSlots.size(); ++i) co_await WaitRealSeconds{kSlotWait};
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/scenes/scene_catalog.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/random.hpp"
@@ -20,12 +22,14 @@
 #include "engine/ui/ui_members.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/garage/sound_effects_player.hpp"
 #include "game/menus/pause_texts.hpp"
 #include "game/menus/vex_main_select_control.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/results/game_end.hpp"
+#include "game/race/results/game_end_manager.hpp"
 #include "game/race/results/run_result.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "tests/game/data/data_test.hpp"
@@ -146,6 +150,35 @@ TEST_F(EndScreenPanelsTest, ACountdownThatRunsOutEndsOnTheResultsWhoseRestartDri
       },
       60 * 15));
   EXPECT_FALSE(Shown("LevelCompletePanel"));
+}
+
+// The end of a run is heard through the scene's sound player, which the driving screen hands to
+// the results: the results panel as it opens, the confetti of an endless run a moment later, and
+// a credited bonus after its delay.
+TEST_F(EndScreenPanelsTest, TheResultsTheirConfettiAndABonusAreHeardThroughTheScenesSoundPlayer) {
+  SoundEffectsPlayer* sounds = SoundEffectsPlayer::Find();
+  GameEndManager* results = GameEndManager::Current();
+  ASSERT_TRUE(sounds && results);
+  EXPECT_EQ(results->soundListener.Get(), static_cast<EndScreenSounds*>(sounds));
+  for (AudioSource* source :
+       {sounds->resultPanel.Get(), sounds->buyTween.Get(), sounds->resultA.Get()}) {
+    source->SetClip(AudioClip::Tone("Cue", 440.f, 0.2f));
+  }
+  CrashToOffer();
+  runtime.RunSeconds(2.2f);
+  Tap("NoThanks");
+  ASSERT_TRUE(runtime.RunUntil([] { return Shown("LevelCompletePanel"); }, 60));
+  EXPECT_EQ(sounds->resultPanel->PlayCount(), 1u) << "the panel comes in once";
+  EXPECT_EQ(sounds->buyTween->PlayCount(), 0u) << "the confetti falls later";
+  runtime.RunSeconds(GameEndManager::kConfettiSeconds + 0.5f);
+  EXPECT_EQ(sounds->buyTween->PlayCount(), 1u);
+
+  const auto bonusesBefore = sounds->resultA->PlayCount();
+  results->ShowGoldBonusText("50", 0.f, 2.f);
+  runtime.RunSeconds(1.5f);
+  EXPECT_EQ(sounds->resultA->PlayCount(), bonusesBefore);
+  runtime.RunSeconds(1.f);
+  EXPECT_EQ(sounds->resultA->PlayCount(), bonusesBefore + 1);
 }
 
 }  // namespace

@@ -248,6 +248,7 @@ Routine GameEndManager::Confetti() {
   for (const Ref<GameObject>& piece : confettiList) {
     if (piece) piece->SetActive(true);
   }
+  if (EndScreenSounds* sounds = soundListener.Get()) sounds->PlayCelebration();
   co_await WaitRealSeconds{kConfettiSeconds};
   for (const Ref<GameObject>& piece : confettiList) {
     if (piece) piece->SetActive(false);
@@ -268,9 +269,28 @@ bool GameEndManager::DoubleRewards() {
 }
 
 void GameEndManager::ShowGoldBonusText(const std::string& text, float /*ignored*/,
-                                       float /*delaySeconds*/) {
+                                       float delaySeconds) {
   goldBonusText_ = text;
   SetText(carrierModeBonusText, text + Texts::Get(RaceTexts::kResultBonusSuffix));
+  StartRoutine(BonusCueAfter(delaySeconds));
+}
+
+// Real time: the bonus is credited while the run is frozen at its end.
+Routine GameEndManager::BonusCueAfter(float delaySeconds) {
+  co_await WaitRealSeconds{delaySeconds};
+  CueBonus();
+}
+
+void GameEndManager::CueBonus() {
+  if (EndScreenSounds* sounds = soundListener.Get()) sounds->PlayBonus();
+}
+
+void GameEndManager::CueWin() {
+  if (EndScreenSounds* sounds = soundListener.Get()) sounds->PlayWin();
+}
+
+void GameEndManager::CueResults() {
+  if (EndScreenSounds* sounds = soundListener.Get()) sounds->PlayResults();
 }
 
 }  // namespace vex

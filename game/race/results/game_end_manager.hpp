@@ -9,6 +9,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/math/color.hpp"
 #include "engine/ui/text.hpp"
+#include "game/race/results/end_screen_sounds.hpp"
 
 namespace vex {
 
@@ -46,6 +47,9 @@ class GameEndManager : public Behaviour {
   Ref<GameObject> TimeOutPanel;
   // The double-reward offer, gone once it is taken.
   Ref<GameObject> doubleOffer;
+  // The scene's sound player, handed over by the driving screen when the scene starts; without
+  // one the cues below are silent.
+  Ref<EndScreenSounds> soundListener;
   // The confetti falls this long after the results open, for as long again.
   static constexpr float kConfettiSeconds = 3.f;
 
@@ -58,7 +62,11 @@ class GameEndManager : public Behaviour {
   static int TimeBonus(float seconds);
   // Doubles the run's coins once per results display; answers whether it did.
   bool DoubleRewards();
+  // Writes the level's gold bonus and plays the bonus cue `delaySeconds` of real time later.
   void ShowGoldBonusText(const std::string& text, float ignored, float delaySeconds);
+  void CueBonus();
+  void CueWin();
+  void CueResults();
   // The rate panel's refusal: closes it half a second later and shows the results banners.
   void FalseRateUs();
   // Registers the handlers above by name for the scene builders' buttons.
@@ -85,6 +93,7 @@ class GameEndManager : public Behaviour {
   void ShowWinBanners();
   Routine Confetti();
   Routine CloseRatePanel();
+  Routine BonusCueAfter(float delaySeconds);
 
   float elapsedSceneSeconds_ = 0.f;
   bool shown_ = false;

@@ -10,6 +10,7 @@
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_tuning.hpp"
+#include "game/race/results/game_end_manager.hpp"
 
 namespace vex {
 namespace {
@@ -119,6 +120,7 @@ Routine ObjectivePanels::CheckpointPopup() {
     Tweens::AnchorPosX(*popup, 0.f, kPopupSlideSeconds);
   }
   Show(timeAdded, true);
+  if (GameEndManager* results = GameEndManager::Current()) results->CueBonus();
   co_await WaitSeconds{kPopupHoldSeconds};
   SlidePopupOut();
 }

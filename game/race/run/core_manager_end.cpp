@@ -25,6 +25,7 @@
 #include "game/menus/vibration_switch.hpp"
 #include "game/race/car/pusher.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/results/game_end_manager.hpp"
 #include "game/race/results/run_result.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "game/race/run/objective_tracker.hpp"
@@ -229,6 +230,7 @@ Routine CoreManager::EndSequence() {
     // aside once and put back when the celebration is over.
     savedTopCamera_ = Store().GetInt(Key(RaceTexts::kTopCameraKey));
     topCameraSaved_ = true;
+    if (GameEndManager* results = GameEndManager::Current()) results->CueWin();
     StartRoutine(CoastToStop());
     co_await WaitSeconds{2.f};
     Time::SetTimeScale(1.f);

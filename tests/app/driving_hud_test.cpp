@@ -10,8 +10,8 @@
 #include "engine/core/random.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
-#include "engine/render/render_settings.hpp"
 #include "engine/net/reachability.hpp"
+#include "engine/render/render_settings.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/runtime/runtime.hpp"
@@ -37,59 +37,30 @@
 #include "game/driving_ui/nitro_stock.hpp"
 #include "game/driving_ui/speed_display.hpp"
 #include "game/menus/pause_manager.hpp"
+#include "game/menus/pause_texts.hpp"
 #include "game/menus/sky_controller.hpp"
 #include "game/menus/sound_toggle_buttons.hpp"
 #include "game/menus/vex_main_grass_material.hpp"
-#include "game/menus/pause_texts.hpp"
 #include "game/menus/vex_main_select_control.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/run/core_manager.hpp"
-#include "tests/game/data/data_test.hpp"
+#include "tests/app/driving_scene_test.hpp"
 
 namespace vex {
 namespace {
 
 // A real driving scene with its HUD, played by a player on a 1920 x 1080 landscape screen.
-class DrivingHudTest : public testing::DataTest {
+class DrivingHudTest : public testing::DrivingSceneTest {
  protected:
   void SetUp() override {
-    DataTest::SetUp();
-    RegisterRaceTexts();
-    RegisterCarTexts();
-    RegisterUiMembers();
-    PhysicsLayers::Register();
-    RegisterScenes();
-    Screen::SetResolution(1920, 1080);
-    Random::Seed(3);
-    LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);
-    Time::SetTimeScale(1.f);
-    RegisterPauseTexts();
-    VexMainSelectControl::MarkControlChosen();  // a returning player: no first-run choice
-    ASSERT_TRUE(SceneManager::LoadSceneNow(2));
-    run = CoreManager::Find();
-    ASSERT_TRUE(runtime.RunUntil([this] { return run->IsRacing(); }, 60 * 10));
+    DrivingSceneTest::SetUp();
+    if (HasFatalFailure()) return;
     hub = InputManager::Find();
     if (auto* player = dynamic_cast<PlayerCar*>(run->Car())) player->crashThreshold = 1e12f;
   }
-  // The centre of a named element that is shown, in screen pixels.
-  Vector2 ScreenPointOf(const std::string& name) {
-    GameObject* object = GameObject::Find(name);
-    EXPECT_NE(object, nullptr) << name;
-    if (!object) return {};
-    return RectTransform::Require(*object).ScreenPosition();
-  }
-  void Tap(const std::string& name) {
-    const Vector2 at = ScreenPointOf(name);
-    InputFeed::TouchDown(7, at);
-    runtime.Step();
-    InputFeed::TouchUp(7, at);
-    runtime.Step();
-  }
-  Runtime runtime;
-  CoreManager* run = nullptr;
   InputManager* hub = nullptr;
 };
 

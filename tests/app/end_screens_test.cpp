@@ -32,31 +32,18 @@
 #include "game/race/results/game_end_manager.hpp"
 #include "game/race/results/run_result.hpp"
 #include "game/race/run/core_manager.hpp"
-#include "tests/game/data/data_test.hpp"
+#include "tests/app/driving_scene_test.hpp"
 
 namespace vex {
 namespace {
 
 // A real driving scene on a 1920 x 1080 landscape screen whose run ends by a fatal crash; the
 // player answers the end screens by tapping them.
-class EndScreenPanelsTest : public testing::DataTest {
+class EndScreenPanelsTest : public testing::DrivingSceneTest {
  protected:
   void SetUp() override {
-    DataTest::SetUp();
-    RegisterRaceTexts();
-    RegisterCarTexts();
-    RegisterUiMembers();
-    RegisterPauseTexts();
-    PhysicsLayers::Register();
-    RegisterScenes();
-    Screen::SetResolution(1920, 1080);
-    Random::Seed(3);
-    LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);
-    Time::SetTimeScale(1.f);
-    VexMainSelectControl::MarkControlChosen();  // a returning player: no first-run choice
-    ASSERT_TRUE(SceneManager::LoadSceneNow(2));
-    run = CoreManager::Find();
-    ASSERT_TRUE(runtime.RunUntil([this] { return run->IsRacing(); }, 60 * 10));
+    DrivingSceneTest::SetUp();
+    if (HasFatalFailure()) return;
     runtime.RunSeconds(2.f);
   }
   static bool Shown(const std::string& name) {
@@ -69,13 +56,8 @@ class EndScreenPanelsTest : public testing::DataTest {
     return text ? text->GetText() : "<none>";
   }
   void Tap(const std::string& name) {
-    GameObject* object = GameObject::Find(name);
-    ASSERT_TRUE(object && object->IsActiveInHierarchy()) << name;
-    const Vector2 at = RectTransform::Require(*object).ScreenPosition();
-    InputFeed::TouchDown(7, at);
-    runtime.Step();
-    InputFeed::TouchUp(7, at);
-    runtime.Step();
+    ASSERT_TRUE(Shown(name)) << name;
+    DrivingSceneTest::Tap(name);
   }
   void CrashToOffer() {
     run->Car()->Collided().Raise(Vector3::Zero(), {}, true);
@@ -84,8 +66,6 @@ class EndScreenPanelsTest : public testing::DataTest {
     ASSERT_TRUE(runtime.RunUntil([end] { return end->IsOfferOpen(); }, 60 * 3));
     runtime.Step();
   }
-  Runtime runtime;
-  CoreManager* run = nullptr;
 };
 
 TEST_F(EndScreenPanelsTest, ACrashOffersAContinueThatRevivesForCoins) {

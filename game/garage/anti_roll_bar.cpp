@@ -8,7 +8,9 @@ namespace vex {
 
 float AntiRollBar::WheelTravel(const PhysicsWheel& wheel, bool& grounded) {
   const WheelHit* hit = wheel.GroundHit();
-  grounded = hit != nullptr;
+  // A wheel without suspension travel has no share of it to measure: it counts as in the air
+  // rather than dividing by zero.
+  grounded = hit != nullptr && wheel.GetSuspensionDistance() > 0.f;
   if (!grounded) return 1.0f;
   const Vector3 local = wheel.GetTransform().InverseTransformPoint(hit->point);
   return (-local.y - wheel.GetRadius()) / wheel.GetSuspensionDistance();

@@ -12,7 +12,8 @@ namespace vex {
 class AntiRollBar : public Behaviour {
  public:
   // How far a wheel hangs below its rest against its suspension travel, from its ground contact;
-  // a wheel in the air counts as fully hanging (1). `grounded` says whether it touches.
+  // a wheel in the air, or one without travel, counts as fully hanging (1). `grounded` says
+  // whether it touches and can be measured.
   static float WheelTravel(const PhysicsWheel& wheel, bool& grounded);
 
   Ref<PhysicsWheel> frontLeftWheel;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/wheel/wheel_collider.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/garage/anti_roll_bar.hpp"
@@ -198,12 +200,15 @@ TEST_F(AntiRollBarTest, PushesTheSidesOfAnAxleApartByTheirTravelDifference) {
     float leftTravel;  // share of the suspension, or -1 in the air
     float rightTravel;
     int rollSign;  // of the body's roll rate about its forward axis
+    float leftSuspension = 0.3f;
   };
   const Case cases[] = {
       {"level", 0.5f, 0.5f, 0},
       {"right wheel hangs lower", 0.2f, 0.8f, -1},
       {"right wheel in the air", 0.2f, -1, -1},
       {"both in the air", -1, -1, 0},
+      // A wheel without travel has no share to measure: it counts as in the air.
+      {"left wheel without suspension travel", 0.5f, 0.5f, 1, 0.f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,6 +222,7 @@ TEST_F(AntiRollBarTest, PushesTheSidesOfAnAxleApartByTheirTravelDifference) {
       GameObject* object = GameObject::Create("wheel", &root->GetTransform());
       object->GetTransform().SetLocalPosition(Vector3(i == 0 ? -0.8f : 0.8f, 0, 1.3f));
       sides[i] = object->AddComponent<ScriptedWheel>();
+      if (i == 0) sides[i]->SetSuspensionDistance(c.leftSuspension);
       const float travel = i == 0 ? c.leftTravel : c.rightTravel;
       sides[i]->grounded = travel >= 0;
       sides[i]->hit.point = object->GetTransform().TransformPoint(
@@ -225,11 +231,12 @@ TEST_F(AntiRollBarTest, PushesTheSidesOfAnAxleApartByTheirTravelDifference) {
     bar->frontLeftWheel = Ref<PhysicsWheel>(sides[0]);
     bar->frontRightWheel = Ref<PhysicsWheel>(sides[1]);
     bool grounded = false;
-    if (c.leftTravel >= 0) {
+    if (c.leftTravel >= 0 && c.leftSuspension > 0) {
       EXPECT_NEAR(AntiRollBar::WheelTravel(*sides[0], grounded), c.leftTravel, 1e-5f);
     }
     runtime.Step();
     const float roll = rigid->GetAngularVelocity().z;
+    ASSERT_TRUE(std::isfinite(roll));
     if (c.rollSign == 0) {
       EXPECT_NEAR(roll, 0.0f, 1e-6f);
     } else {

@@ -33,7 +33,7 @@ class ClipBuilder {
     float endHertz = 0.f;
     float amplitude = 0.5f;
     std::span<const float> partials = {};
-    Envelope envelope;
+    Envelope envelope = {};
   };
   // White noise through a one-pole low-pass whose corner moves from `cutoff` to `endCutoff`
   // (0 keeps it): the lower the corner, the duller the rush.
@@ -44,7 +44,7 @@ class ClipBuilder {
     float cutoff = 4000.f;
     float endCutoff = 0.f;
     std::uint32_t seed = 1;
-    Envelope envelope;
+    Envelope envelope = {};
   };
 
   // A silent clip-to-be of `seconds`.

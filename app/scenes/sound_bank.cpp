@@ -24,10 +24,14 @@ constexpr float kC4 = 261.63f, kD4 = 293.66f, kE4 = 329.63f, kF4 = 349.23f, kG4 
 constexpr float kA4 = 440.f, kC5 = 523.25f, kE5 = 659.25f, kG5 = 783.99f, kA5 = 880.f;
 constexpr float kB5 = 987.77f, kC6 = 1046.5f, kE6 = 1318.51f, kG6 = 1567.98f, kC7 = 2093.f;
 
+// Sounds whose every harmonic lies below 4 kHz are made at half the usual rate: the music
+// above all, which is the longest and is made as the first menu opens.
+constexpr int kLowRate = 11025;
+
 // A plucked tone, a bell's tone and a bass's tone.
 constexpr float kPluck[] = {1.f, 0.4f, 0.2f};
-constexpr float kBell[] = {1.f, 0.35f, 0.2f, 0.08f};
-constexpr float kBass[] = {1.f, 0.5f, 0.3f, 0.2f};
+constexpr float kBell[] = {1.f, 0.35f, 0.2f};
+constexpr float kBass[] = {1.f, 0.5f, 0.3f};
 
 // Short blips: a tone struck and dying fast.
 SoundBank::Clip Blip(const char* name, float hertz, float seconds, float peak) {
@@ -85,7 +89,7 @@ const SoundBank::Clip& SoundBank::Music() {
                                  {kG2, {kG3, kB3, kD4, kG4}}};
     constexpr float kBar = 1.f;
     constexpr float kEighth = kBar / 4.f;
-    ClipBuilder clip(kBar * 4.f);
+    ClipBuilder clip(kBar * 4.f, kLowRate);
     float bar = 0.f;
     for (const Chord& chord : kChords) {
       clip.Add(Note{.start = bar,
@@ -120,7 +124,7 @@ const SoundBank::Clip& SoundBank::Music() {
 
 const SoundBank::Clip& SoundBank::MusicSting() {
   static const Clip clip = [] {
-    ClipBuilder clip(1.2f);
+    ClipBuilder clip(1.2f, kLowRate);
     clip.Add(Note{.seconds = 1.2f,
                   .hertz = kC3,
                   .amplitude = 0.5f,
@@ -174,39 +178,39 @@ const SoundBank::Clip& SoundBank::Popup() {
 }
 
 const SoundBank::Clip& SoundBank::Purchase() {
-  static const Clip clip = Chime("Purchase", {kC6, kE6, kG6}, 0.08f, 0.45f, 0.7f);
+  static const Clip clip = Chime("Purchase", {kC6, kE6, kG6}, 0.08f, 0.35f, 0.7f);
   return clip;
 }
 
 const SoundBank::Clip& SoundBank::Celebration() {
-  static const Clip clip = Chime("Celebration", {kE6, kG6, kC7}, 0.09f, 0.6f, 0.7f);
+  static const Clip clip = Chime("Celebration", {kE6, kG6, kC7}, 0.09f, 0.45f, 0.7f);
   return clip;
 }
 
 const SoundBank::Clip& SoundBank::ResultA() {
-  static const Clip clip = Chime("ResultA", {kG5, kC6}, 0.14f, 0.5f, 0.65f);
+  static const Clip clip = Chime("ResultA", {kG5, kC6}, 0.14f, 0.4f, 0.65f);
   return clip;
 }
 
 const SoundBank::Clip& SoundBank::ResultB() {
-  static const Clip clip = Chime("ResultB", {kC5, kG5}, 0.14f, 0.5f, 0.6f);
+  static const Clip clip = Chime("ResultB", {kC5, kG5}, 0.14f, 0.4f, 0.6f);
   return clip;
 }
 
 const SoundBank::Clip& SoundBank::ResultPanel() {
-  static const Clip clip = Chime("ResultPanel", {kC5, kE5, kG5, kC6}, 0.1f, 0.7f, 0.65f);
+  static const Clip clip = Chime("ResultPanel", {kC5, kE5, kG5, kC6}, 0.1f, 0.5f, 0.65f);
   return clip;
 }
 
 const SoundBank::Clip& SoundBank::HomeMenu() {
   static const Clip clip = [] {
-    ClipBuilder clip(0.8f);
+    ClipBuilder clip(0.6f, kLowRate);
     for (const float hertz : {kC5, kE5, kG5}) {
-      clip.Add(Note{.seconds = 0.8f,
+      clip.Add(Note{.seconds = 0.6f,
                     .hertz = hertz,
                     .amplitude = 0.3f,
                     .partials = kPluck,
-                    .envelope = {.attack = 0.05f, .decay = 0.35f, .release = 0.05f}});
+                    .envelope = {.attack = 0.05f, .decay = 0.25f, .release = 0.05f}});
     }
     return clip.Normalize(0.5f).Build("HomeMenu");
   }();

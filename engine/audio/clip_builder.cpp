@@ -1,6 +1,7 @@
 #include "engine/audio/clip_builder.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/audio/audio_clip.hpp"
@@ -11,6 +12,26 @@ namespace {
 
 constexpr double kTau = 6.283185307179586;
 constexpr float kPurePartial[] = {1.f};
+// A phase is a fraction of a turn in 32 bits: its top bits pick a step of a note's wave, the
+// rest lie between that step and the next.
+constexpr double kFullTurn = 4294967296.0;
+constexpr int kWaveBits = 10;
+constexpr std::size_t kWaveSteps = std::size_t{1} << kWaveBits;
+constexpr int kFractionBits = 32 - kWaveBits;
+constexpr std::uint32_t kFractionMask = (1u << kFractionBits) - 1;
+constexpr float kPerFraction = 1.f / static_cast<float>(kFractionMask + 1);
+
+// One turn of a sine in as many steps as a note's wave, made once: every harmonic of the wave
+// falls on its steps.
+const std::vector<float>& SineTurn() {
+  static const std::vector<float> turn = [] {
+    std::vector<float> table(kWaveSteps);
+    for (std::size_t i = 0; i < kWaveSteps; ++i)
+      table[i] = static_cast<float>(std::sin(kTau * static_cast<double>(i) / kWaveSteps));
+    return table;
+  }();
+  return turn;
+}
 
 std::size_t SampleCount(float seconds, int frequency) {
   if (!(seconds > 0.f)) return 0;
@@ -42,6 +63,38 @@ float LoudnessMakeUp(float share) {
   return std::sqrt((2.f - share) / share);
 }
 
+// What an envelope's fall keeps of the level each sample.
+float Fall(const ClipBuilder::Envelope& envelope, double rate) {
+  return envelope.decay > 0.f ? static_cast<float>(std::exp(-1.0 / (envelope.decay * rate))) : 1.f;
+}
+
+// Walks the samples of a sound under its envelope, calling `write(n, gain)` for each: the gain is
+// a linear rise, a running product for the fall and a linear fade. The stretch between the rise
+// and the fade, most of a sound, costs no more than the fall.
+template <typename Write>
+void WalkEnvelope(const ClipBuilder::Envelope& envelope, std::size_t count, double rate,
+                  float amplitude, Write&& write) {
+  const double riseLength = std::max(1.0, envelope.attack * rate);
+  const double fadeLength =
+      std::min(static_cast<double>(count), std::max(0.0, envelope.release * rate));
+  const float perRiseSample = static_cast<float>(1.0 / riseLength);
+  const float perFadeSample = fadeLength > 0.0 ? static_cast<float>(1.0 / fadeLength) : 0.f;
+  const std::size_t fadeFrom = count - static_cast<std::size_t>(fadeLength);
+  const std::size_t riseEnd = std::min(count, static_cast<std::size_t>(riseLength));
+  const std::size_t bodyEnd = std::max(riseEnd, fadeFrom);
+  const auto edges = [&](std::size_t n) {
+    float gain = std::min(1.f, static_cast<float>(n + 1) * perRiseSample);
+    if (n >= fadeFrom) gain *= static_cast<float>(count - n) * perFadeSample;
+    return gain;
+  };
+  const float fall = Fall(envelope, rate);
+  float level = amplitude;
+  std::size_t n = 0;
+  for (; n < riseEnd; ++n, level *= fall) write(n, level * edges(n));
+  for (; n < bodyEnd; ++n, level *= fall) write(n, level);
+  for (; n < count; ++n, level *= fall) write(n, level * edges(n));
+}
+
 }  // namespace
 
 ClipBuilder::ClipBuilder(float seconds, int frequency)
@@ -54,52 +107,41 @@ ClipBuilder::Span ClipBuilder::Cover(float start, float seconds) const {
   return {first, count};
 }
 
-template <typename Write>
-void ClipBuilder::Shape(const Envelope& envelope, Span span, float amplitude, Write write) const {
-  const double rate = frequency_;
-  const double attack = std::max(1.0, envelope.attack * rate);
-  const double release = envelope.release * rate;
-  const double fall = envelope.decay > 0.f ? std::exp(-1.0 / (envelope.decay * rate)) : 1.0;
-  double level = amplitude;
-  for (std::size_t i = 0; i < span.count; ++i) {
-    const double rise = std::min(1.0, static_cast<double>(i + 1) / attack);
-    const double left = static_cast<double>(span.count - i);
-    const double fade = left < release ? left / release : 1.0;
-    write(i, static_cast<float>(level * rise * fade));
-    if (static_cast<double>(i + 1) >= attack) level *= fall;
-  }
-}
-
 ClipBuilder& ClipBuilder::Add(const Note& note) {
   const Span span = Cover(note.start, note.seconds);
-  if (span.count == 0) return *this;
   const std::span<const float> partials =
       note.partials.empty() ? std::span<const float>(kPurePartial) : note.partials;
+  const double rate = frequency_;
   const double endHertz = note.endHertz > 0.f ? note.endHertz : note.hertz;
+  // Harmonics at or above half the sampling rate would fold back as false pitches.
   const double highest = std::max<double>(note.hertz, endHertz);
-  const double step = kTau * note.hertz / frequency_;
-  const double slide = (kTau * endHertz / frequency_ - step) / static_cast<double>(span.count);
-  std::vector<float> tone(span.count, 0.f);
-  for (std::size_t k = 0; k < partials.size(); ++k) {
-    const double harmonic = static_cast<double>(k + 1);
-    if (harmonic * highest >= frequency_ / 2.0) break;  // would fold back as a false pitch
-    // The phase turns by the step, and the step itself turns by the slide, each sample.
-    double re = 1.0, im = 0.0;
-    double stepRe = std::cos(harmonic * step), stepIm = std::sin(harmonic * step);
-    const double slideRe = std::cos(harmonic * slide), slideIm = std::sin(harmonic * slide);
-    const float share = partials[k];
-    for (float& sample : tone) {
-      sample += share * static_cast<float>(im);
-      const double nextRe = re * stepRe - im * stepIm;
-      im = re * stepIm + im * stepRe;
-      re = nextRe;
-      const double nextStepRe = stepRe * slideRe - stepIm * slideIm;
-      stepIm = stepRe * slideIm + stepIm * slideRe;
-      stepRe = nextStepRe;
-    }
+  std::size_t harmonics = 0;
+  while (harmonics < partials.size() && (harmonics + 1) * highest < rate / 2) ++harmonics;
+  if (span.count == 0 || harmonics == 0) return *this;
+
+  // One turn of the note's wave, its harmonics summed, read at a phase that is a fraction of a
+  // turn in 32 bits, so that it wraps by itself; a slide moves the phase step evenly along the
+  // note. Making the wave once costs less than summing the harmonics at every sample.
+  const std::vector<float>& sine = SineTurn();
+  std::array<float, kWaveSteps + 1> wave{};
+  for (std::size_t k = 0; k < harmonics; ++k) {
+    for (std::size_t i = 0; i < kWaveSteps; ++i)
+      wave[i] += partials[k] * sine[((k + 1) * i) % kWaveSteps];
   }
-  Shape(note.envelope, span, note.amplitude,
-        [&](std::size_t i, float gain) { samples_[span.first + i] += gain * tone[i]; });
+  wave[kWaveSteps] = wave[0];
+  const double perHertz = kFullTurn / rate;
+  auto step = static_cast<std::int64_t>(std::llround(note.hertz * perHertz));
+  const std::int64_t slide = std::llround((endHertz * perHertz - static_cast<double>(step)) /
+                                          static_cast<double>(span.count));
+  std::uint32_t phase = 0;
+  float* out = samples_.data() + span.first;
+  WalkEnvelope(note.envelope, span.count, rate, note.amplitude, [&](std::size_t n, float gain) {
+    const std::uint32_t index = phase >> kFractionBits;
+    const float within = static_cast<float>(phase & kFractionMask) * kPerFraction;
+    out[n] += gain * (wave[index] + (wave[index + 1] - wave[index]) * within);
+    phase += static_cast<std::uint32_t>(step);
+    step += slide;
+  });
   return *this;
 }
 
@@ -111,14 +153,22 @@ ClipBuilder& ClipBuilder::Add(const Noise& noise) {
       noise.endCutoff > 0.f ? LowPassShare(noise.endCutoff, frequency_) : fromShare;
   const float fromMakeUp = LoudnessMakeUp(fromShare);
   const float toMakeUp = LoudnessMakeUp(toShare);
+  // The corner and the loudness make-up move evenly along the burst.
+  const float count = static_cast<float>(span.count);
+  const float shareStep = (toShare - fromShare) / count;
+  const float makeUpStep = (toMakeUp - fromMakeUp) / count;
+  float share = fromShare;
+  float makeUp = fromMakeUp;
   NoiseSource source(noise.seed);
   float low = 0.f;
-  const float count = static_cast<float>(span.count);
-  Shape(noise.envelope, span, noise.amplitude, [&](std::size_t i, float gain) {
-    const float along = static_cast<float>(i) / count;
-    low += Mathf::Lerp(fromShare, toShare, along) * (source.Next() - low);
-    samples_[span.first + i] += gain * low * Mathf::Lerp(fromMakeUp, toMakeUp, along);
-  });
+  float* out = samples_.data() + span.first;
+  WalkEnvelope(noise.envelope, span.count, frequency_, noise.amplitude,
+               [&](std::size_t n, float gain) {
+                 low += share * (source.Next() - low);
+                 out[n] += gain * low * makeUp;
+                 share += shareStep;
+                 makeUp += makeUpStep;
+               });
   return *this;
 }
 
@@ -143,11 +193,9 @@ ClipBuilder& ClipBuilder::Normalize(float peak) {
   return *this;
 }
 
-std::shared_ptr<AudioClip> ClipBuilder::Build(std::string name) const {
-  std::vector<float> clamped(samples_.size());
-  std::transform(samples_.begin(), samples_.end(), clamped.begin(),
-                 [](float sample) { return Mathf::Clamp(sample, -1.f, 1.f); });
-  return AudioClip::FromSamples(std::move(name), std::move(clamped), frequency_);
+std::shared_ptr<AudioClip> ClipBuilder::Build(std::string name) {
+  for (float& sample : samples_) sample = Mathf::Clamp(sample, -1.f, 1.f);
+  return AudioClip::FromSamples(std::move(name), std::move(samples_), frequency_);
 }
 
 }  // namespace vex

@@ -16,9 +16,9 @@ class AudioClip;
 // game's few seconds of sounds cost about a millisecond to make at start.
 class ClipBuilder {
  public:
-  // How a sound swells and dies: a linear rise over `attack` seconds, then an exponential fall
-  // with the time constant `decay` (0 holds it level), and a linear fade over its last `release`
-  // seconds so that it never stops on a click. A held loop sets release 0.
+  // How a sound swells and dies: a linear rise over `attack` seconds and, from its start, an
+  // exponential fall with the time constant `decay` (0 holds it level), and a linear fade over
+  // its last `release` seconds so that it never stops on a click. A held loop sets them all 0.
   struct Envelope {
     float attack = 0.002f;
     float decay = 0.f;
@@ -61,8 +61,8 @@ class ClipBuilder {
   ClipBuilder& Normalize(float peak);
 
   const std::vector<float>& Samples() const { return samples_; }
-  // The clip of the samples, clamped to -1..1.
-  std::shared_ptr<AudioClip> Build(std::string name) const;
+  // The clip of the samples, clamped to -1..1; they move into it, leaving the builder empty.
+  std::shared_ptr<AudioClip> Build(std::string name);
 
  private:
   // The samples a sound covers, cut to the clip's end.
@@ -71,10 +71,6 @@ class ClipBuilder {
     std::size_t count;
   };
   Span Cover(float start, float seconds) const;
-  // The envelope's gain at each sample of a span, by recurrence, times `amplitude`, walked by
-  // `write(index in span, gain)`.
-  template <typename Write>
-  void Shape(const Envelope& envelope, Span span, float amplitude, Write write) const;
 
   int frequency_;
   std::vector<float> samples_;

@@ -12,16 +12,19 @@ using Envelope = ClipBuilder::Envelope;
 
 // A loop's parts play level from its first sample to its last.
 constexpr Envelope kHeld{.attack = 0.f, .decay = 0.f, .release = 0.f};
-// The engine layers last half a second: each layer's pitch is an even number of hertz, so the
-// loop holds whole periods of all its harmonics.
-constexpr float kEngineLoop = 0.5f;
 // How much longer than its loop a noisy loop is made, to blend its end into its start.
 constexpr float kBlend = 0.1f;
+// The noisy loops last half a second: their tones are an even number of hertz, so that the loop
+// holds whole periods of them.
+constexpr float kLoop = 0.5f;
 
-// A firing rumble: strong even harmonics over a weak fundamental, as a four-stroke's beat.
-constexpr float kRumble[] = {0.35f, 1.f, 0.3f, 0.75f, 0.2f, 0.45f, 0.12f, 0.3f, 0.08f, 0.15f};
+// A firing rumble: strong even harmonics over a weak fundamental, as a four-stroke's beat, and
+// enough of them to be heard on a phone's small speaker.
+constexpr float kRumble[] = {0.35f, 1.f,  0.3f,  0.75f, 0.2f,  0.45f, 0.12f, 0.3f,
+                             0.08f, 0.2f, 0.06f, 0.14f, 0.05f, 0.1f,  0.04f, 0.07f};
 // A growl: odd harmonics strong, as a throaty exhaust under load.
-constexpr float kGrowl[] = {1.f, 0.3f, 0.8f, 0.25f, 0.6f, 0.2f, 0.45f, 0.15f, 0.3f};
+constexpr float kGrowl[] = {1.f,   0.3f, 0.8f, 0.25f, 0.6f,  0.2f,  0.45f,
+                            0.15f, 0.3f, 0.1f, 0.2f,  0.07f, 0.12f, 0.05f};
 // A whine: a bright, slowly falling series.
 constexpr float kWhine[] = {1.f, 0.8f, 0.6f, 0.5f, 0.4f, 0.3f, 0.25f, 0.2f, 0.15f, 0.12f};
 // A rounded tone of a few harmonics.
@@ -29,22 +32,19 @@ constexpr float kRound[] = {1.f, 0.5f, 0.25f};
 // A horn's reedy tone, near a sawtooth.
 constexpr float kReed[] = {1.f, 0.5f, 0.33f, 0.25f, 0.2f, 0.16f};
 
-// An engine layer: the harmonic tone with a little breath of low noise blended in seamlessly;
-// the tone's whole periods pass through the blend unchanged.
-CarSoundBank::Clip EngineLayer(const char* name, float hertz, std::span<const float> partials,
-                               std::uint32_t seed) {
-  ClipBuilder clip(kEngineLoop + kBlend);
-  clip.Add(Note{.seconds = kEngineLoop + kBlend,
+// An engine layer: a steady harmonic tone exactly `periods` of its fundamental long, so that
+// the loop is seamless and costs almost nothing to make; its pitch and volume move with the
+// engine.
+CarSoundBank::Clip EngineLayer(const char* name, float hertz, int periods,
+                               std::span<const float> partials) {
+  const float seconds = static_cast<float>(periods) / hertz;
+  ClipBuilder clip(seconds);
+  clip.Add(Note{.seconds = seconds,
                 .hertz = hertz,
                 .amplitude = 0.6f,
                 .partials = partials,
                 .envelope = kHeld});
-  clip.Add(Noise{.seconds = kEngineLoop + kBlend,
-                 .amplitude = 0.12f,
-                 .cutoff = 350.f,
-                 .seed = seed,
-                 .envelope = kHeld});
-  return clip.MakeSeamless(kBlend).Normalize(0.7f).Build(name);
+  return clip.Normalize(0.7f).Build(name);
 }
 
 // A crash: a low thump, a burst of breaking noise that dulls as it dies, debris after it and
@@ -69,11 +69,11 @@ CarSoundBank::Clip Crash(const char* name, std::uint32_t seed, float thump, floa
                  .cutoff = 6000.f,
                  .seed = seed + 1,
                  .envelope = {.attack = 0.01f, .decay = 0.08f}});
-  for (const float ring : {1730.f, 2470.f, 3310.f}) {
-    clip.Add(Note{.seconds = 0.5f,
+  for (const float ring : {1730.f, 2470.f}) {
+    clip.Add(Note{.seconds = 0.3f,
                   .hertz = ring * (thump / 60.f),
                   .amplitude = 0.1f,
-                  .envelope = {.decay = 0.12f}});
+                  .envelope = {.decay = 0.08f}});
   }
   return clip.Normalize(0.95f).Build(name);
 }
@@ -100,17 +100,17 @@ CarSoundBank::Clip KnockAway(const char* name, std::uint32_t seed, float ring) {
 }  // namespace
 
 const CarSoundBank::Clip& CarSoundBank::EngineLow() {
-  static const Clip clip = EngineLayer("EngineLow", 30.f, kRumble, 3);
+  static const Clip clip = EngineLayer("EngineLow", 30.f, 1, kRumble);  // 735 samples
   return clip;
 }
 
 const CarSoundBank::Clip& CarSoundBank::EngineThrottle() {
-  static const Clip clip = EngineLayer("EngineThrottle", 44.f, kGrowl, 5);
+  static const Clip clip = EngineLayer("EngineThrottle", 42.f, 1, kGrowl);  // 525 samples
   return clip;
 }
 
 const CarSoundBank::Clip& CarSoundBank::EngineHigh() {
-  static const Clip clip = EngineLayer("EngineHigh", 60.f, kWhine, 7);
+  static const Clip clip = EngineLayer("EngineHigh", 60.f, 2, kWhine);  // 735 samples
   return clip;
 }
 
@@ -155,19 +155,13 @@ const CarSoundBank::Clip& CarSoundBank::NitroStart() {
 
 const CarSoundBank::Clip& CarSoundBank::NitroLoop() {
   static const Clip clip = [] {
-    // 70 Hz holds whole periods in the one-second loop.
-    ClipBuilder clip(1.f + kBlend);
-    clip.Add(Noise{.seconds = 1.f + kBlend,
-                   .amplitude = 0.5f,
-                   .cutoff = 3500.f,
+    ClipBuilder clip(kLoop + kBlend);
+    clip.Add(Noise{.seconds = kLoop + kBlend,
+                   .amplitude = 0.6f,
+                   .cutoff = 2000.f,
                    .seed = 19,
                    .envelope = kHeld});
-    clip.Add(Noise{.seconds = 1.f + kBlend,
-                   .amplitude = 0.4f,
-                   .cutoff = 500.f,
-                   .seed = 20,
-                   .envelope = kHeld});
-    clip.Add(Note{.seconds = 1.f + kBlend,
+    clip.Add(Note{.seconds = kLoop + kBlend,
                   .hertz = 70.f,
                   .amplitude = 0.2f,
                   .partials = kRound,
@@ -193,16 +187,16 @@ const CarSoundBank::Clip& CarSoundBank::NitroEnd() {
 
 const CarSoundBank::Clip& CarSoundBank::Skid() {
   static const Clip clip = [] {
-    // Two squeals 6 Hz apart beat into a wobble; both hold whole periods in the one-second loop.
-    ClipBuilder clip(1.f + kBlend);
+    // Two squeals 6 Hz apart beat into a wobble.
+    ClipBuilder clip(kLoop + kBlend);
     for (const float hertz : {880.f, 886.f}) {
-      clip.Add(Note{.seconds = 1.f + kBlend,
+      clip.Add(Note{.seconds = kLoop + kBlend,
                     .hertz = hertz,
                     .amplitude = 0.35f,
                     .partials = kRound,
                     .envelope = kHeld});
     }
-    clip.Add(Noise{.seconds = 1.f + kBlend,
+    clip.Add(Noise{.seconds = kLoop + kBlend,
                    .amplitude = 0.25f,
                    .cutoff = 3000.f,
                    .seed = 29,
@@ -233,20 +227,21 @@ const CarSoundBank::Clip& CarSoundBank::Impact() {
 
 const CarSoundBank::Clip& CarSoundBank::Scrape() {
   static const Clip clip = [] {
-    ClipBuilder clip(1.f + kBlend);
-    clip.Add(Noise{.seconds = 1.f + kBlend,
+    ClipBuilder clip(kLoop + kBlend);
+    clip.Add(Noise{.seconds = kLoop + kBlend,
                    .amplitude = 0.45f,
                    .cutoff = 7000.f,
                    .seed = 37,
                    .envelope = kHeld});
-    clip.Add(Noise{.seconds = 1.f + kBlend,
+    clip.Add(Noise{.seconds = kLoop + kBlend,
                    .amplitude = 0.3f,
                    .cutoff = 1200.f,
                    .seed = 38,
                    .envelope = kHeld});
     // Unrelated pitches ring as metal does rather than as a note.
-    for (const float ring : {1523.f, 2311.f, 3170.f}) {
-      clip.Add(Note{.seconds = 1.f + kBlend, .hertz = ring, .amplitude = 0.08f, .envelope = kHeld});
+    for (const float ring : {1522.f, 3170.f}) {
+      clip.Add(
+          Note{.seconds = kLoop + kBlend, .hertz = ring, .amplitude = 0.08f, .envelope = kHeld});
     }
     return clip.MakeSeamless(kBlend).Normalize(0.6f).Build("Scrape");
   }();
@@ -292,13 +287,14 @@ const CarSoundBank::Clip& CarSoundBank::Horn() {
 
 const CarSoundBank::Clip& CarSoundBank::Wind() {
   static const Clip clip = [] {
-    ClipBuilder clip(2.f + kBlend);
-    clip.Add(Noise{.seconds = 2.f + kBlend,
+    // Its rush lies low, so half the usual rate holds it.
+    ClipBuilder clip(1.f + kBlend, 11025);
+    clip.Add(Noise{.seconds = 1.f + kBlend,
                    .amplitude = 0.6f,
                    .cutoff = 450.f,
                    .seed = 43,
                    .envelope = kHeld});
-    clip.Add(Noise{.seconds = 2.f + kBlend,
+    clip.Add(Noise{.seconds = 1.f + kBlend,
                    .amplitude = 0.15f,
                    .cutoff = 1800.f,
                    .seed = 44,
@@ -311,8 +307,7 @@ const CarSoundBank::Clip& CarSoundBank::Wind() {
 const std::vector<CarSoundBank::Clip>& CarSoundBank::CrashClips() {
   static const std::vector<Clip> clips = {
       Crash("CrashA", 47, 60.f, 0.9f),
-      Crash("CrashB", 53, 52.f, 0.8f),
-      Crash("CrashC", 59, 70.f, 1.f),
+      Crash("CrashB", 53, 70.f, 0.8f),
   };
   return clips;
 }

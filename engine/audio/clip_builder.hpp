@@ -11,9 +11,10 @@ namespace vex {
 class AudioClip;
 
 // Draws a synthesised sound into mono samples before it becomes a clip: notes of a few harmonics
-// and bursts of filtered noise, each under its own envelope, mixed where they fall. Oscillators
-// and envelopes run by recurrence rather than a sine and an exponential per sample, so that the
-// game's few seconds of sounds cost about a millisecond to make at start.
+// and bursts of filtered noise, each under its own envelope, mixed where they fall. A note reads
+// one wave of its harmonics summed and an envelope falls by a running product, rather than a sine
+// per harmonic and an exponential per sample, so that the game's sounds cost a few milliseconds
+// to make at start.
 class ClipBuilder {
  public:
   // How a sound swells and dies: a linear rise over `attack` seconds and, from its start, an

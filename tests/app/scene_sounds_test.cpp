@@ -71,7 +71,7 @@ void ExpectEverySourceSounds() {
   }
 }
 
-// A real driving scene on a 1920 x 1080 screen, its run started.
+// A real driving scene on a 1920 x 1080 screen, as its run begins.
 class DrivingSceneSounds : public testing::DataTest {
  protected:
   void SetUp() override {

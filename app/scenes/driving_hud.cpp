@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenes/garage_scene.hpp"
+#include "app/scenes/sound_bank.hpp"
 #include "app/scenes/sound_toggles.hpp"
 #include "engine/anim/tween_animation.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -319,29 +320,7 @@ void BuildSoundPlayer() {
   if (SoundEffectsPlayer::Find()) return;
   GameObject* sound = GameObject::Create("Sound");
   auto* player = sound->AddComponent<SoundEffectsPlayer>();
-  const std::pair<const char*, Ref<AudioSource>*> sources[] = {
-      {"Music", &player->music},
-      {"Click", &player->click},
-      {"Popup", &player->popup},
-      {"Purchase", &player->purchase},
-      {"CoinTick", &player->coinTick},
-      {"Count", &player->count},
-      {"ResultA", &player->resultA},
-      {"ResultB", &player->resultB},
-      {"Menu", &player->menu},
-      {"ResultPanel", &player->resultPanel},
-      {"Celebration", &player->buyTween},
-      {"LowTime", &player->loop},
-      {"CountdownStep1", &player->countdownStep1},
-      {"CountdownStep2", &player->countdownStep2},
-      {"CountdownStep3", &player->countdownStep3},
-  };
-  for (const auto& [name, slot] : sources) {
-    auto* source = GameObject::Create(name, &sound->GetTransform())->AddComponent<AudioSource>();
-    source->SetPlayOnAwake(false);
-    source->SetLoop(slot == &player->loop || slot == &player->music);
-    *slot = source;
-  }
+  SoundBank::Equip(*player);
   sound->AddComponent<SoundManager>()->soundController = player;
 }
 

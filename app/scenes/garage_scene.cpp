@@ -5,6 +5,7 @@
 
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/sound_bank.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/core/game_object.hpp"
@@ -367,7 +368,7 @@ void BuildDisplayScene(Scene& /*scene*/) {
   camera->SetTag(Camera::kMainCameraTag);
   camera->AddComponent<Camera>();
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-  GameObject::Create("Sound")->AddComponent<SoundEffectsPlayer>();
+  SoundBank::Equip(*GameObject::Create("Sound")->AddComponent<SoundEffectsPlayer>());
 
   GameObject* canvas = GameObject::Create("DisplayCanvas");
   canvas->AddComponent<Canvas>();

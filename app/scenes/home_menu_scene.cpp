@@ -6,10 +6,11 @@
 #include "app/scenes/garage_scene.hpp"
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_ads_hub.hpp"
-#include "app/scenes/menu_quality_buttons.hpp"
 #include "app/scenes/menu_navigation.hpp"
 #include "app/scenes/menu_popups.hpp"
+#include "app/scenes/menu_quality_buttons.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/sound_bank.hpp"
 #include "app/scenes/sound_toggles.hpp"
 #include "app/scenes/workshop_panels.hpp"
 #include "engine/core/game_object.hpp"
@@ -269,6 +270,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
 
   GameObject* sound = GameObject::Create("Sound");
   auto* player = sound->AddComponent<SoundEffectsPlayer>();
+  SoundBank::Equip(*player);
   sound->AddComponent<SoundManager>()->soundController = player;
 
   GameObject* canvasObject = GameObject::Create("MenuCanvas");

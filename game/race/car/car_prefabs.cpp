@@ -14,12 +14,14 @@
 #include "engine/render/material.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/primitive_meshes.hpp"
-#include "engine/render/shapes.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/shapes.hpp"
 #include "game/data/catalog/car_table.hpp"
 #include "game/driving_ui/car_light_change.hpp"
 #include "game/driving_ui/exhaust_fire.hpp"
+#include "game/race/car/car_sound_bank.hpp"
 #include "game/race/car/car_tuning.hpp"
+#include "game/race/car/engine_sound_layers.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/car/player_drivetrain.hpp"
 #include "game/race/common/physics_layers.hpp"
@@ -72,9 +74,10 @@ GameObject* Child(const std::string& name, Transform& parent, const Vector3& loc
   return child;
 }
 
-AudioSource* Sound(GameObject& holder, bool loop) {
+AudioSource* Sound(GameObject& holder, const std::shared_ptr<AudioClip>& clip, bool loop) {
   GameObject* object = GameObject::Create("Sound", &holder.GetTransform());
   AudioSource* source = object->AddComponent<AudioSource>();
+  source->SetClip(clip);
   source->SetLoop(loop);
   source->SetPlayOnAwake(false);
   return source;
@@ -242,11 +245,33 @@ void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
   drivetrain->revGaugeB = values.maxRpm + 1000.0f;
 
   GameObject* sounds = Child("Sounds", root, Vector3(0.0f, 0.5f, 0.0f));
-  drivetrain->shiftSound = Ref<AudioSource>(Sound(*sounds, false));
-  drivetrain->nitroStartSound = Ref<AudioSource>(Sound(*sounds, false));
-  drivetrain->nitroLoopSound = Ref<AudioSource>(Sound(*sounds, true));
-  drivetrain->nitroEndSound = Ref<AudioSource>(Sound(*sounds, false));
-  wheels->skidSound = Ref<AudioSource>(Sound(*sounds, true));
+  drivetrain->shiftSound = Ref<AudioSource>(Sound(*sounds, CarSoundBank::Shift(), false));
+  drivetrain->nitroStartSound = Ref<AudioSource>(Sound(*sounds, CarSoundBank::NitroStart(), false));
+  drivetrain->nitroLoopSound = Ref<AudioSource>(Sound(*sounds, CarSoundBank::NitroLoop(), true));
+  drivetrain->nitroEndSound = Ref<AudioSource>(Sound(*sounds, CarSoundBank::NitroEnd(), false));
+  wheels->skidSound = Ref<AudioSource>(Sound(*sounds, CarSoundBank::Skid(), true));
+
+  // The engine: a rumble that fades as the revs rise, a growl under throttle and a whine that
+  // takes over high in the revs.
+  EngineSoundLayers* engineSound = car->AddComponent<EngineSoundLayers>();
+  const struct {
+    EngineSoundLayers::Layer* layer;
+    const std::shared_ptr<AudioClip>& clip;
+    float maxPitch;
+    float idleVolume;
+    float maxVolume;
+  } layers[] = {
+      {&engineSound->lowLayer, CarSoundBank::EngineLow(), 2.6f, 0.9f, 0.3f},
+      {&engineSound->throttleLayer, CarSoundBank::EngineThrottle(), 2.6f, 0.4f, 1.0f},
+      {&engineSound->highLayer, CarSoundBank::EngineHigh(), 2.8f, 0.15f, 0.9f},
+  };
+  for (const auto& layer : layers) {
+    layer.layer->source = Ref<AudioSource>(Sound(*sounds, layer.clip, true));
+    layer.layer->idlePitch = 1.0f;
+    layer.layer->maxPitch = layer.maxPitch;
+    layer.layer->idleVolume = layer.idleVolume;
+    layer.layer->maxVolume = layer.maxVolume;
+  }
 
   // Cockpit parts, seen from the interior view.
   GameObject* interior = Child("Interior", shell->GetTransform(), Vector3(0.0f, 0.0f, 0.3f));
@@ -318,12 +343,14 @@ void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
   GameObject* crashEffect = Child("CrashEffect", root, Vector3(0.0f, 0.6f, halfLength));
   crashEffect->AddComponent<ParticleSystem>();
   player->crashEffect = Ref<GameObject>(crashEffect);
-  player->impactSound = Ref<AudioSource>(Sound(*sounds, false));
-  player->crashSound = Ref<AudioSource>(Sound(*sounds, false));
-  player->scrapeSound = Ref<AudioSource>(Sound(*sounds, true));
-  player->overtakeSound = Ref<AudioSource>(Sound(*sounds, false));
-  player->hornSound = Ref<AudioSource>(Sound(*sounds, true));
-  player->windSound = Ref<AudioSource>(Sound(*sounds, true));
+  player->impactSound = Ref<AudioSource>(Sound(*sounds, CarSoundBank::Impact(), false));
+  player->crashSound = Ref<AudioSource>(Sound(*sounds, CarSoundBank::CrashClips().front(), false));
+  player->scrapeSound = Ref<AudioSource>(Sound(*sounds, CarSoundBank::Scrape(), true));
+  player->overtakeSound = Ref<AudioSource>(Sound(*sounds, CarSoundBank::Overtake(), false));
+  player->hornSound = Ref<AudioSource>(Sound(*sounds, CarSoundBank::Horn(), true));
+  player->windSound = Ref<AudioSource>(Sound(*sounds, CarSoundBank::Wind(), true));
+  player->crashClips = CarSoundBank::CrashClips();
+  player->knockAwayClips = CarSoundBank::KnockAwayClips();
 }
 
 }  // namespace vex

@@ -1,7 +1,6 @@
 #include "game/race/car/engine_sound_layers.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "game/menus/pause_manager.hpp"
 #include "game/race/car/car_sound_settings.hpp"
@@ -46,8 +45,8 @@ void EngineSoundLayers::Step() {
   const AudioFadeHub* hub = AudioFadeHub::Find();
   const float volumeFactor = effectsVolume_ * (hub ? hub->fade : 1.f);
   const float a = jitterAmplitude;
-  const float r1 = Random::Range(-a / 5, a / 5);
-  const float r2 = Random::Range(-a * 5, a * 5);
+  const float r1 = jitterSpread_(jitter_) * a / 5;
+  const float r2 = jitterSpread_(jitter_) * a * 5;
   const float speed = engine_->rpm;
   speedA_ += (speed + r1 - speedA_) * 0.5f;
   const float jittered = speed + r1 + r2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
@@ -45,6 +47,10 @@ class EngineSoundLayers : public Behaviour {
   void Step();
 
   PlayerDrivetrain* engine_ = nullptr;  // on the same object, lives as long as it
+  // The jitter's own numbers: the engine's sound never moves the game's random numbers, which
+  // decide the traffic of a seeded run.
+  std::minstd_rand jitter_;
+  std::uniform_real_distribution<float> jitterSpread_{-1.f, 1.f};
   SmoothedValue throttleSmoother_;
   float smoothedThrottle_ = 0;
   float speedA_ = 0;

@@ -203,7 +203,8 @@ class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
   Ref<AudioSource> overtakeSound;
   Ref<AudioSource> hornSound;
   Ref<AudioSource> windSound;
-  // The scene's crash clips: one list for a crash, one for knocking a car away while boosting.
+  // The crash clips it picks from: one list for a crash, one for knocking a car away while
+  // boosting (the sound bank's, which the scene's sound player holds too).
   std::vector<std::shared_ptr<AudioClip>> crashClips;
   std::vector<std::shared_ptr<AudioClip>> knockAwayClips;
 

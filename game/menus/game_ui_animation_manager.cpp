@@ -7,6 +7,7 @@
 
 #include "engine/anim/tweens.hpp"
 #include "engine/core/handler_registry.hpp"
+#include "engine/core/object_queries.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
@@ -17,6 +18,7 @@
 #include "game/driving_ui/input_manager.hpp"
 #include "game/menus/car_availability.hpp"
 #include "game/menus/pause_texts.hpp"
+#include "game/race/car/player_car.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/game_end_manager.hpp"
 #include "game/race/results/run_result.hpp"
@@ -59,6 +61,7 @@ void GameUIAnimationManager::ShowLevelComplete() {
 }
 
 Routine GameUIAnimationManager::LevelComplete() {
+  if (auto* car = FindObjectOfType<PlayerCar>()) car->StopEngineSound();
   Show(emptyPanel, true);
   if (Image* fade = fadeImage.Get()) {
     fade->GetGameObject().SetActive(true);

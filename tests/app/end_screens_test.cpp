@@ -26,6 +26,7 @@
 #include "game/menus/pause_texts.hpp"
 #include "game/menus/vex_main_select_control.hpp"
 #include "game/race/car/car_texts.hpp"
+#include "game/race/car/engine_sound_layers.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/results/game_end.hpp"
@@ -149,6 +150,9 @@ TEST_F(EndScreenPanelsTest, TheResultsTheirConfettiAndABonusAreHeardThroughTheSc
   Tap("NoThanks");
   ASSERT_TRUE(runtime.RunUntil([] { return Shown("LevelCompletePanel"); }, 60));
   EXPECT_EQ(sounds->resultPanel->PlayCount(), 1u) << "the panel comes in once";
+  const auto* engine = FindObjectOfType<EngineSoundLayers>();
+  ASSERT_NE(engine, nullptr);
+  EXPECT_FALSE(engine->highLayer.source->IsPlaying()) << "the engine goes quiet for the results";
   EXPECT_EQ(sounds->buyTween->PlayCount(), 0u) << "the confetti falls later";
   runtime.RunSeconds(GameEndManager::kConfettiSeconds + 0.5f);
   EXPECT_EQ(sounds->buyTween->PlayCount(), 1u);

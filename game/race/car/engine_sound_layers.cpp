@@ -40,8 +40,27 @@ void EngineSoundLayers::Update() {
   Step();
 }
 
+void EngineSoundLayers::Silence() {
+  StopLayers();
+  SetEnabled(false);
+}
+
+void EngineSoundLayers::StopLayers() {
+  for (const Layer* layer : {&throttleLayer, &highLayer, &lowLayer}) {
+    if (AudioSource* source = layer->source.Get()) {
+      source->SetVolume(0.f);
+      source->Stop();
+    }
+  }
+}
+
 void EngineSoundLayers::Step() {
-  if (!effectsOn_ || !engine_) return;
+  if (!engine_) return;
+  // Effects switched off during a run take the engine with them; switched on, it starts again.
+  if (!effectsOn_) {
+    StopLayers();
+    return;
+  }
   const AudioFadeHub* hub = AudioFadeHub::Find();
   const float volumeFactor = effectsVolume_ * (hub ? hub->fade : 1.f);
   const float a = jitterAmplitude;

@@ -35,6 +35,8 @@ class EngineSoundLayers : public Behaviour {
   float jitterAmplitude = 10;
 
   float SmoothedThrottle() const { return smoothedThrottle_; }
+  // Stops the three layers for good: the run is over and its results are up.
+  void Silence();
 
  protected:
   void Awake() override;
@@ -45,6 +47,7 @@ class EngineSoundLayers : public Behaviour {
  private:
   void ReadEffectsVolume();
   void Step();
+  void StopLayers();
 
   PlayerDrivetrain* engine_ = nullptr;  // on the same object, lives as long as it
   // The jitter's own numbers: the engine's sound never moves the game's random numbers, which

@@ -151,6 +151,8 @@ class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
   void SetImpactVolumes(float volume);
   void SetSpeedHint(float /*value*/) {}
   void StopScrapeSound();
+  // The engine's layers go quiet for good, as the results come up.
+  void StopEngineSound();
 
   RunLinks run;
 

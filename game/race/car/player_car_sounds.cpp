@@ -9,6 +9,7 @@
 #include "game/data/progress/player_progress.hpp"
 #include "game/menus/pause_manager.hpp"
 #include "game/race/car/car_sound_settings.hpp"
+#include "game/race/car/engine_sound_layers.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/presentation/car_lighting.hpp"
 #include "game/race/presentation/cockpit_animator.hpp"
@@ -122,6 +123,10 @@ void PlayerCar::StopScrapeSound() {
     source->SetVolume(0.0f);
     source->Stop();
   }
+}
+
+void PlayerCar::StopEngineSound() {
+  if (auto* engine = GetGameObject().GetComponent<EngineSoundLayers>()) engine->Silence();
 }
 
 void PlayerCar::WindStep() {

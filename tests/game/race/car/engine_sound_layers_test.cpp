@@ -85,10 +85,27 @@ TEST_F(EngineSoundLayersTest, SilentInMenusAndWhileEffectsAreOff) {
   EXPECT_FALSE(sound->highLayer.source->IsPlaying());
 
   Open(2);
+  RunAt(4000, 1, 5);
+  ASSERT_TRUE(sound->highLayer.source->IsPlaying());
   PlayerProgress::Instance().SetSoundEffectLevel(0);
   PauseManager::soundEffectsChanged.Raise();
   RunAt(4000, 1, 5);
-  EXPECT_FALSE(sound->highLayer.source->IsPlaying());
+  EXPECT_FALSE(sound->highLayer.source->IsPlaying()) << "switched off during the run";
+  PlayerProgress::Instance().SetSoundEffectLevel(1);
+  PauseManager::soundEffectsChanged.Raise();
+  RunAt(4000, 1, 5);
+  EXPECT_TRUE(sound->highLayer.source->IsPlaying());
+}
+
+TEST_F(EngineSoundLayersTest, SilencedForTheResultsItStaysQuiet) {
+  Open(2);
+  RunAt(4000, 1, 5);
+  sound->Silence();
+  RunAt(4000, 1, 5);
+  for (const auto* layer : {&sound->throttleLayer, &sound->highLayer, &sound->lowLayer}) {
+    EXPECT_FALSE(layer->source->IsPlaying());
+    EXPECT_EQ(layer->source->Volume(), 0.f);
+  }
 }
 
 }  // namespace

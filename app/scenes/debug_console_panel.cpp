@@ -184,6 +184,8 @@ DebugConsole* BuildDebugConsole() {
   PlaceOnEdge(*marker, {1, 0.75f}, {1, 0.5f}, {-kMargin, 0});
   RectTransform::Require(*marker).SetSizeDelta(kMarker);
   Button* maximize = ConsoleButton("ConsoleMaximize", *marker, kMarker, "CONSOLE");
+  maximize->TargetGraphic()->SetColor(kBackdrop);
+  maximize->GetGameObject().GetComponentInChildren<Text>(true)->SetColor(Color::White());
   console->maximizeButton = maximize;
   console->minimizedMarker = marker;
   marker->SetActive(false);

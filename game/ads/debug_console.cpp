@@ -1,6 +1,9 @@
 #include "game/ads/debug_console.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/handler_registry.hpp"
@@ -55,6 +58,23 @@ void PaintCategoryButton(const DebugConsole::Category& group) {
   Paint(group.button.Get(), Color(group.color.r, group.color.g, group.color.b, group.opacity));
 }
 
+// The lines a text takes on the screen: one for each line break, and more where a line is wider
+// than `width` and wraps. The UI cannot measure a font, so a character counts as the mean advance
+// of the game's font (about 0.6 of its size); a wrap too many leaves a gap, never an overlap.
+int EstimatedLines(std::string_view text, float fontSize, float width) {
+  constexpr float kMeanAdvance = 0.6f;
+  const float perLine = std::max(1.f, width / (kMeanAdvance * fontSize));
+  int lines = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const float characters = static_cast<float>(end - start);
+    lines += std::max(1, static_cast<int>(std::ceil(characters / perLine)));
+    start = end + 1;
+  }
+  return lines;
+}
+
 // Lays the shown children of `list` out one after another from its top-left corner, down a
 // column or along a row, and gives the length they take. A child keeps its anchors: those of
 // a column hang from the top edge, those of a row from the top-left corner. (AppendToList puts
@@ -82,11 +102,11 @@ void DebugConsole::Awake() {
     return;
   }
   if (CanvasGroup* group = panel.Get()) group->GetGameObject().SetActive(true);
-  Show(minimizedMarker, true);
+  // The marker stands in for the strip while it is minimized, so it shows exactly then; a console
+  // set to start minimized shows only its marker from the first frame.
+  ShowPanelState();
   BindButtons();
   PaintCaptureButton();
-  // A console set to start minimized shows only its marker from the first frame.
-  if (minimized) Minimize();
   subscription_ = LogStream::Subscribe(
       [this](std::string_view text, std::string_view stackTrace, LogType type) {
         Capture(text, stackTrace, static_cast<int>(type));
@@ -155,6 +175,24 @@ void DebugConsole::MakeActionButton(ActionButton& button) {
   widget->OnClick().AddListener(this, [this, name = button.name] { Press(name); });
   copy->SetActive(button.visible);
   if (button.visible) AppendToList(*RectTransform::Of(*copy));
+}
+
+void DebugConsole::ShowLine(Text& line, const Entry& entry, bool created) {
+  line.SetText(entry.line);
+  line.GetGameObject().SetActive(entry.visible);
+  // As tall as the template's one line times the lines the text takes (a stack trace has many).
+  RectTransform& rect = line.GetRectTransform();
+  const float oneLine = entryTemplate ? entryTemplate->GetRectTransform().Height() : rect.Height();
+  const int lines = EstimatedLines(entry.line, static_cast<float>(line.FontSize()), rect.Width());
+  const float height = oneLine * static_cast<float>(lines);
+  const bool resized = height != rect.Height();
+  rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
+  if (!entry.visible) return;
+  if (created) {
+    AppendToList(rect);
+  } else if (resized) {
+    ArrangeList();
+  }
 }
 
 void DebugConsole::ShowPanelState() {
@@ -234,11 +272,7 @@ void DebugConsole::Log(const std::string& name, const std::string& category,
   entry.message = message;
   entry.line = name + kSeparator + message;
   entry.visible = group.visible;
-  if (Text* line = entry.lineText.Get()) {
-    line->SetText(entry.line);
-    line->GetGameObject().SetActive(entry.visible);
-    if (created && entry.visible) console->AppendToList(line->GetRectTransform());
-  }
+  if (Text* line = entry.lineText.Get()) console->ShowLine(*line, entry, created);
 }
 
 void DebugConsole::Log(const std::string& name, const std::string& category,

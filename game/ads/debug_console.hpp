@@ -112,6 +112,8 @@ class DebugConsole : public Behaviour {
   void MakeCategoryButton(Category& group);
   void MakeLine(Entry& entry, const Category& group);
   void MakeActionButton(ActionButton& button);
+  // Puts the entry's text on its line, shows the line with its category and fits the list.
+  void ShowLine(Text& line, const Entry& entry, bool created);
   void ShowPanelState();
   void PaintCaptureButton();
   // Stacks the shown lines and buttons of the list from its top and fits its height to them.

@@ -71,7 +71,6 @@ struct Toolbar {
   Button* minimize;
   Button* clear;
   Button* capture;
-  Button* values;
   Button* close;
 };
 
@@ -87,7 +86,7 @@ Toolbar BuildToolbar(GameObject& expanded, DebugConsole& console) {
   bar.minimize = next("ConsoleMinimize", "HIDE", {});
   bar.clear = next("ConsoleClear", "CLEAR", {});
   bar.capture = next("ConsoleCapture", "PAUSE", {});
-  bar.values = next("ConsoleValuesButton", "VALUES", {{&console, "ToggleValuesPanel"}});
+  next("ConsoleValuesButton", "VALUES", {{&console, "ToggleValuesPanel"}});
   bar.close = next("ConsoleClose", "CLOSE", {});
   return bar;
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
 #include "app/scenes/launch_scene.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/object_queries.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
@@ -127,7 +129,7 @@ TEST_F(DebugConsolePanelTest, ARepeatedWarningIsOneLineInItsColourThatItsCategor
   EXPECT_FALSE(Shown(lines[0]));
 }
 
-TEST_F(DebugConsolePanelTest, EachKindOfMessageHasItsColourAndShownLinesStackDownTheList) {
+TEST_F(DebugConsolePanelTest, EachKindOfMessageHasItsColourAndShownLinesStackWithoutOverlap) {
   console->maximizeButton->Press();
   const struct {
     void (*write)(std::string_view);
@@ -141,16 +143,22 @@ TEST_F(DebugConsolePanelTest, EachKindOfMessageHasItsColourAndShownLinesStackDow
       {[](std::string_view text) { Log::Error("{}", text); }, DebugConsole::kErrorCategory,
        Color(1.f, 0.4f, 0.4f, 1.f)},
   };
-  float lastTop = 1.f;
+  const float oneLine = console->entryTemplate->GetRectTransform().Height();
+  float lastBottom = 0.f;
   for (const auto& kind : cases) {
     kind.write(std::string("gearbox ") + kind.category);
     const std::vector<Text*> lines = LinesWith(std::string("gearbox ") + kind.category);
     ASSERT_EQ(lines.size(), 1u) << kind.category;
     EXPECT_EQ(lines[0]->GetColor(), kind.color) << kind.category;
     CategoryButton(kind.category).Press();
-    const float top = lines[0]->GetRectTransform().AnchoredPosition().y;
-    EXPECT_LT(top, lastTop) << kind.category << " comes below the lines before it";
-    lastTop = top;
+    // A warning or an error carries its call stack, a line of text for each call.
+    const std::string& text = lines[0]->GetText();
+    const RectTransform& rect = lines[0]->GetRectTransform();
+    EXPECT_GE(rect.Height(), oneLine * static_cast<float>(1 + std::ranges::count(text, '\n')))
+        << kind.category;
+    EXPECT_LE(rect.AnchoredPosition().y, lastBottom)
+        << kind.category << " comes below the lines before it";
+    lastBottom = rect.AnchoredPosition().y - rect.Height();
   }
 }
 
@@ -219,7 +227,7 @@ TEST_F(DebugConsolePanelTest, AnActionButtonRunsItsActionAndShowsWithItsCategory
   EXPECT_FALSE(Shown(&reset));
 }
 
-TEST_F(DebugConsolePanelTest, TheValuesButtonShowsAndHidesTheValuesPanel) {
+TEST_F(DebugConsolePanelTest, TheValuesButtonTogglesTheValuesPanelAndCloseHidesTheConsole) {
   console->maximizeButton->Press();
   auto* values = console->expandedContent->GetTransform().Find("ConsoleValuesButton");
   ASSERT_NE(values, nullptr);
@@ -228,6 +236,17 @@ TEST_F(DebugConsolePanelTest, TheValuesButtonShowsAndHidesTheValuesPanel) {
   EXPECT_TRUE(console->valuesPanel->IsActiveSelf());
   values->GetGameObject().GetComponent<Button>()->Press();
   EXPECT_FALSE(console->valuesPanel->IsActiveSelf());
+  console->closeButton->Press();
+  EXPECT_FALSE(DebugConsole::IsOpen());
+  EXPECT_FALSE(console->panel->GetGameObject().IsActiveInHierarchy());
+}
+
+TEST_F(DebugConsolePanelTest, AnotherVisitOfTheLaunchSceneKeepsTheOneConsoleWithItsLines) {
+  Log::Warning("kept across visits");
+  GoTo(kLaunch);
+  EXPECT_EQ(DebugConsole::instance, console);
+  EXPECT_EQ(FindObjectsOfType<DebugConsole>().size(), 1u);
+  EXPECT_EQ(LinesWith("kept across visits").size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/scenes/launch_scene.hpp"
 
+#include "app/scenes/debug_console_panel.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/render/camera.hpp"
@@ -44,7 +45,8 @@ void BuildLaunchScene(Scene& /*scene*/) {
   loading->loadingText = text;
 
   GameObject::Create("NotificationPermission")->AddComponent<RequestPermissions>();
-  GameObject::Create("DebugConsole")->AddComponent<DebugConsole>();
+  // The console from an earlier visit of this scene stays, with what it collected.
+  if (!DebugConsole::instance) BuildDebugConsole();
   GameObject::Create("GameOpen")->AddComponent<GameOpen>();
 
   // The frame-rate window when the stored setting asks for it (it stays from an earlier visit),

@@ -22,6 +22,7 @@ class WheelSet : public Behaviour {
   void SetHandbrake(float torque);
   void SetBrake(float torque);
   void SetSteer(float angle);
+  void SetSidewaysStiffness(float factor);
   // 0 front-left, 1 front-right, 2 rear-left, 3 rear-right; nullptr otherwise.
   CarWheel* WheelAt(int index) const;
   float WheelRpmAt(int index) const;
@@ -39,6 +40,15 @@ class WheelSet : public Behaviour {
   Ref<CarPhysics> owner;
   float smoothedDrivenRpm = 0.0f;
   bool allWheelsSet = false;
+
+ private:
+  // The four wheels read once for a whole pass over them (each read checks the wheel lives).
+  struct Four {
+    CarWheel* wheels[4];
+  };
+  Four Gather() const;
+  // Whether all four are there; kept in allWheelsSet.
+  bool Complete(const Four& four);
 };
 
 }  // namespace vex

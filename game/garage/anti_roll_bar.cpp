@@ -61,6 +61,12 @@ void AntiRollBar::ApplyAxle(Rigidbody& body, PhysicsWheel* left, PhysicsWheel* r
   const WheelSide leftSide = ReadSide(*left);
   const WheelSide rightSide = ReadSide(*right);
   const float force = (leftSide.travel - rightSide.travel) * stiffness * multiplier;
+  if (leftSide.grounded && rightSide.grounded && leftSide.up == rightSide.up) {
+    // Equal and opposite pushes along one axis (wheels upright on a rigid body): they add no
+    // force, only the couple between the wheels, which one torque gives at the cost of one push.
+    body.AddTorque(Vector3::Cross(rightSide.position - leftSide.position, rightSide.up * force));
+    return;
+  }
   if (leftSide.grounded) body.AddForceAtPosition(leftSide.up * -force, leftSide.position);
   if (rightSide.grounded) body.AddForceAtPosition(rightSide.up * force, rightSide.position);
 }

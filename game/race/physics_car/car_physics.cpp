@@ -434,8 +434,11 @@ void CarPhysics::FixedUpdate() {
   }
   if (automatic) AutoShift();
   UpdateWheelVisuals(false, dt);
-  ApplyBrakes();
-  ApplySteering();
+  // The wheels take the step's commands in one pass at the end; each is worked out here, from
+  // the state it always was.
+  WheelSet::Commands commands;
+  WorkOutBrakes(commands);
+  commands.steerAngle = WorkOutSteering();
   UpdateEngine(dt);
   UpdateBrakeLights(dt);
 
@@ -450,30 +453,28 @@ void CarPhysics::FixedUpdate() {
                            ? extraDamping_ + baseDamping_
                            : extraDamping_ +
                                  baseDamping_ * (1.0f + (speed_ - kDampingSpeed) * 0.2f));
-  const float stiffness = speed_ < kSideStiffnessSpeed ? baseSideStiffness : sideStiffness;
-  wheels->SetSidewaysStiffness(stiffness);
+  commands.sidewaysStiffness = speed_ < kSideStiffnessSpeed ? baseSideStiffness : sideStiffness;
   if (liveTuning) {
     ApplySuspensionLevels();
     ApplyAntiRollLevel();
     ApplyUpgradeLevels();
   }
   liftDetector_.Update(dt, throttle_, kThrottleLiftRate);
-  wheels->DriveTorque(torqueMultiplier * engineTorque_ * GearRatio() * FinalDriveFactor() *
-                      finalDrive);
-  wheels->UpdateWheels(dt);
+  commands.driveTorque =
+      torqueMultiplier * engineTorque_ * GearRatio() * FinalDriveFactor() * finalDrive;
+  wheels->Step(commands, dt);
   if (CarAudio* audio = audio_.Get()) audio->Step(dt);
 }
 
-void CarPhysics::ApplyBrakes() {
-  WheelSet& wheels = *wheelSet_;
-  wheels.SetHandbrake(handbrake_ * brakeTorque);
+void CarPhysics::WorkOutBrakes(WheelSet::Commands& commands) const {
+  commands.handbrakeTorque = handbrake_ * brakeTorque;
   const float hold = speed_ < 5.0f && (gear_ == kNeutral || throttle_ <= 0.4f) ? 1.0f : 0.0f;
-  wheels.SetBrake(brakeTorque * (extraBrake_ + brake_ + hold));
+  commands.brakeTorque = brakeTorque * (extraBrake_ + brake_ + hold);
 }
 
-void CarPhysics::ApplySteering() {
+float CarPhysics::WorkOutSteering() {
   if (speed_ > 50.0f) steerScale_ = 1.0f - (speed_ - 50.0f) * steerReduction * 0.01f;
-  wheelSet_->SetSteer(steerScale_ * steer_ * maxSteerAngle);
+  return steerScale_ * steer_ * maxSteerAngle;
 }
 
 void CarPhysics::UpdateEngine(float dt) {

@@ -160,8 +160,8 @@ class CarPhysics : public Behaviour {
  private:
   void LinkCompanions();
   void AutoShift();
-  void ApplyBrakes();
-  void ApplySteering();
+  void WorkOutBrakes(WheelSet::Commands& commands) const;
+  float WorkOutSteering();
   void UpdateEngine(float dt);
   float WheelEngineRpm(float dt);
   float WorkOutEngineTorque();

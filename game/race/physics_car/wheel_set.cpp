@@ -42,7 +42,10 @@ float WheelSet::WheelRpmAt(int index) const {
 
 void WheelSet::DriveTorque(float torque) {
   const Four four = Gather();
-  if (!Complete(four)) return;
+  if (Complete(four)) ShareTorque(four, torque);
+}
+
+void WheelSet::ShareTorque(const Four& four, float torque) {
   CarWheel* const* w = four.wheels;
   smoothedDriveTorque +=
       (torque - smoothedDriveTorque) * std::clamp(5.0f * Time::FixedDeltaTime(), 0.0f, 1.0f);
@@ -87,27 +90,46 @@ float WheelSet::DrivenWheelRpm() {
 }
 
 void WheelSet::SetHandbrake(float torque) {
-  if (CarWheel* wheel = rearLeft.Get()) wheel->handbrakeTorque = torque;
-  if (CarWheel* wheel = rearRight.Get()) wheel->handbrakeTorque = torque;
+  ApplyHandbrake(Gather(), torque);
 }
 
 void WheelSet::SetBrake(float torque) {
-  const Four four = Gather();
+  ApplyBrake(Gather(), torque);
+}
+
+void WheelSet::ApplyHandbrake(const Four& four, float torque) {
+  for (CarWheel* wheel : {four.wheels[2], four.wheels[3]}) {
+    if (wheel) wheel->handbrakeTorque = torque;
+  }
+}
+
+void WheelSet::ApplyBrake(const Four& four, float torque) {
   for (int i = 0; i < 4; ++i) {
     if (CarWheel* wheel = four.wheels[i]) wheel->brakeTorque = torque * (i < 2 ? 0.45f : 0.55f);
   }
 }
 
-void WheelSet::SetSteer(float angle) {
-  if (CarWheel* wheel = frontLeft.Get()) wheel->steerAngle = angle;
-  if (CarWheel* wheel = frontRight.Get()) wheel->steerAngle = angle;
+void WheelSet::ApplySteer(const Four& four, float angle) {
+  for (CarWheel* wheel : {four.wheels[0], four.wheels[1]}) {
+    if (wheel) wheel->steerAngle = angle;
+  }
 }
 
-void WheelSet::SetSidewaysStiffness(float factor) {
-  const Four four = Gather();
+void WheelSet::ApplySidewaysStiffness(const Four& four, float factor) {
   for (CarWheel* wheel : four.wheels) {
     if (wheel) wheel->sidewaysStiffnessFactor = factor;
   }
+}
+
+void WheelSet::Step(const Commands& commands, float dt) {
+  const Four four = Gather();
+  ApplyHandbrake(four, commands.handbrakeTorque);
+  ApplyBrake(four, commands.brakeTorque);
+  ApplySteer(four, commands.steerAngle);
+  ApplySidewaysStiffness(four, commands.sidewaysStiffness);
+  if (!Complete(four)) return;
+  ShareTorque(four, commands.driveTorque);
+  for (CarWheel* wheel : four.wheels) wheel->UpdateFriction(dt);
 }
 
 float WheelSet::SkidCount() const {
@@ -125,12 +147,6 @@ bool WheelSet::Complete(const Four& four) {
 
 bool WheelSet::AllWheelsSet() {
   return Complete(Gather());
-}
-
-void WheelSet::UpdateWheels(float dt) {
-  const Four four = Gather();
-  if (!Complete(four)) return;
-  for (CarWheel* wheel : four.wheels) wheel->UpdateFriction(dt);
 }
 
 void WheelSet::UpdateReplayWheels(float dt) {

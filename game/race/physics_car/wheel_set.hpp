@@ -21,15 +21,25 @@ class WheelSet : public Behaviour {
   float DrivenWheelRpm();
   void SetHandbrake(float torque);
   void SetBrake(float torque);
-  void SetSteer(float angle);
-  void SetSidewaysStiffness(float factor);
   // 0 front-left, 1 front-right, 2 rear-left, 3 rear-right; nullptr otherwise.
   CarWheel* WheelAt(int index) const;
   float WheelRpmAt(int index) const;
   float SkidCount() const;
-  void UpdateWheels(float dt);
   void UpdateReplayWheels(float dt);
   bool AllWheelsSet();
+
+  // What the car asks of its wheels in one physics step.
+  struct Commands {
+    float handbrakeTorque = 0.0f;
+    float brakeTorque = 0.0f;
+    float steerAngle = 0.0f;
+    float sidewaysStiffness = 1.0f;
+    float driveTorque = 0.0f;
+  };
+  // Hands the wheels the step's commands (the brakes shared as SetBrake and SetHandbrake do,
+  // the steering to the front, the torque as DriveTorque does) and reshapes their grip, with
+  // the wheels read once.
+  void Step(const Commands& commands, float dt);
 
   int driveType = kRearWheel;
   Ref<CarWheel> frontLeft;
@@ -49,6 +59,11 @@ class WheelSet : public Behaviour {
   Four Gather() const;
   // Whether all four are there; kept in allWheelsSet.
   bool Complete(const Four& four);
+  void ShareTorque(const Four& four, float torque);
+  static void ApplyHandbrake(const Four& four, float torque);
+  static void ApplyBrake(const Four& four, float torque);
+  static void ApplySteer(const Four& four, float angle);
+  static void ApplySidewaysStiffness(const Four& four, float factor);
 };
 
 }  // namespace vex

@@ -86,20 +86,22 @@ class CarWheel : public Behaviour {
   float initialForwardStiffness = 1.0f;
   float initialSidewaysStiffness = 1.0f;
   bool grounded = false;
-  RaycastHit rayHit;
   GroundSurface surface{23, {}, false, 1.0f, 1.0f};
   bool marksAllowed = true;
   int tyreMarkTrail = -1;
-  Ref<Rigidbody> body;
-  Vector3 velocity;
   float speed = 0.0f;
-  float replaySideGain = 3.0f;
-  float replaySideRatioGain = 22.0f;
-  float replayMarkFactor = 0.5f;
   // The car's sound, told of the slip below every step before any other listener.
   Ref<CarAudio> audio;
   // (surface layer or -1 in the air, slip amount, wheel rpm), once per step.
   WheelSlipEvent slipEvent;
+  // What a live step reads ends here, in as few cache lines as it can: the rest serves tyre
+  // marks and replayed cars.
+  Ref<Rigidbody> body;
+  Vector3 velocity;
+  RaycastHit rayHit;
+  float replaySideGain = 3.0f;
+  float replaySideRatioGain = 22.0f;
+  float replayMarkFactor = 0.5f;
 
  protected:
   void Awake() override;

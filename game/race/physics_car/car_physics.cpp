@@ -434,8 +434,8 @@ void CarPhysics::FixedUpdate() {
   }
   if (automatic) AutoShift();
   UpdateWheelVisuals(false, dt);
-  // The wheels take the step's commands in one pass at the end; each is worked out here, from
-  // the state it always was.
+  // The wheels take the step's commands in one pass at its end; each command is still worked
+  // out here, from the same state as when it was handed over on the spot.
   WheelSet::Commands commands;
   WorkOutBrakes(commands);
   commands.steerAngle = WorkOutSteering();

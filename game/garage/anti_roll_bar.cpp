@@ -1,35 +1,76 @@
 #include "game/garage/anti_roll_bar.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/math/matrix4x4.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
 
 namespace vex {
+namespace {
 
-float AntiRollBar::WheelTravel(const PhysicsWheel& wheel, bool& grounded) {
+// Every transform from `transform` up keeps its parent's scale: its matrix then only turns and
+// moves, so its up column is the unit up axis and a local height is a dot product with it.
+bool IsRigidFrame(const Transform& transform) {
+  for (const Transform* node = &transform; node; node = node->GetParent()) {
+    if (!(node->GetLocalScale() == Vector3::One())) return false;
+  }
+  return true;
+}
+
+// One wheel as the bar sees it: its travel (1 in the air), and the line its push acts along.
+struct WheelSide {
+  bool grounded = false;
+  float travel = 1.0f;
+  Vector3 up;
+  Vector3 position;
+};
+
+WheelSide ReadSide(const PhysicsWheel& wheel) {
+  WheelSide side;
   const WheelHit* hit = wheel.GroundHit();
   // A wheel without suspension travel has no share of it to measure: it counts as in the air
   // rather than dividing by zero.
-  grounded = hit != nullptr && wheel.GetSuspensionDistance() > 0.f;
-  if (!grounded) return 1.0f;
-  const Vector3 local = wheel.GetTransform().InverseTransformPoint(hit->point);
-  return (-local.y - wheel.GetRadius()) / wheel.GetSuspensionDistance();
+  side.grounded = hit != nullptr && wheel.GetSuspensionDistance() > 0.f;
+  if (!side.grounded) return side;
+  const Transform& frame = wheel.GetTransform();
+  float height = 0.0f;
+  if (IsRigidFrame(frame)) {
+    // The wheel's matrix gives its axis, its place and the hit's height in one read.
+    const Matrix4x4& m = frame.LocalToWorldMatrix();
+    side.up = {m.m01, m.m11, m.m21};
+    side.position = {m.m03, m.m13, m.m23};
+    height = Vector3::Dot(side.up, hit->point - side.position);
+  } else {
+    side.up = frame.Up();
+    side.position = frame.GetPosition();
+    height = frame.InverseTransformPoint(hit->point).y;
+  }
+  side.travel = (-height - wheel.GetRadius()) / wheel.GetSuspensionDistance();
+  return side;
+}
+
+}  // namespace
+
+float AntiRollBar::WheelTravel(const PhysicsWheel& wheel, bool& grounded) {
+  const WheelSide side = ReadSide(wheel);
+  grounded = side.grounded;
+  return side.travel;
 }
 
 void AntiRollBar::ApplyAxle(Rigidbody& body, PhysicsWheel* left, PhysicsWheel* right) const {
   if (!left || !right) return;
-  bool leftGrounded = false;
-  bool rightGrounded = false;
-  const float travelLeft = WheelTravel(*left, leftGrounded);
-  const float travelRight = WheelTravel(*right, rightGrounded);
-  const float force = (travelLeft - travelRight) * stiffness * multiplier;
-  if (leftGrounded) {
-    body.AddForceAtPosition(left->GetTransform().Up() * -force, left->GetTransform().GetPosition());
+  const WheelSide leftSide = ReadSide(*left);
+  const WheelSide rightSide = ReadSide(*right);
+  const float force = (leftSide.travel - rightSide.travel) * stiffness * multiplier;
+  if (leftSide.grounded && rightSide.grounded && leftSide.up == rightSide.up) {
+    // Equal and opposite pushes along one axis (wheels upright on a rigid body): they add no
+    // force, only the couple between the wheels, which one torque gives at the cost of one push.
+    body.AddTorque(Vector3::Cross(rightSide.position - leftSide.position, rightSide.up * force));
+    return;
   }
-  if (rightGrounded) {
-    body.AddForceAtPosition(right->GetTransform().Up() * force,
-                            right->GetTransform().GetPosition());
-  }
+  if (leftSide.grounded) body.AddForceAtPosition(leftSide.up * -force, leftSide.position);
+  if (rightSide.grounded) body.AddForceAtPosition(rightSide.up * force, rightSide.position);
 }
 
 void AntiRollBar::FixedUpdate() {

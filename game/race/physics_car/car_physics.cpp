@@ -51,15 +51,74 @@ bool InLevelTable(int level) {
   return level >= 0 && level <= 4;
 }
 
-// Quaternion::Euler(spin, yaw, 0) without the roll factor, which is the identity: a wheel mesh
-// turns four times a step and one sine and cosine fewer each time count.
-Quaternion SpinThenYaw(float spinDegrees, float yawDegrees) {
-  const float spinHalf = spinDegrees * Mathf::Deg2Rad * 0.5f;
-  const float yawHalf = yawDegrees * Mathf::Deg2Rad * 0.5f;
-  const Quaternion yaw{0.0f, std::sin(yawHalf), 0.0f, std::cos(yawHalf)};
-  const Quaternion spin{std::sin(spinHalf), 0.0f, 0.0f, std::cos(spinHalf)};
-  return yaw * spin;
+// A turn about the up axis by twice `half` radians.
+Quaternion YawByHalfAngle(float half) {
+  return {0.0f, std::sin(half), 0.0f, std::cos(half)};
 }
+
+// The same turn and half a turn more: the right-hand meshes face outwards. The half-angle's sine
+// and cosine swap places, so no second sine and cosine are needed.
+Quaternion HalfTurnMore(const Quaternion& yaw) {
+  return {0.0f, yaw.w, 0.0f, -yaw.y};
+}
+
+// Quaternion::Euler(spin, yaw, 0) for a yaw turn worked out already: the roll factor is the
+// identity, and the product of a turn about y with one about x has four non-zero terms (the
+// full product adds only zeros to them). A wheel mesh turns four times a step.
+Quaternion SpinThenYaw(float spinDegrees, const Quaternion& yaw) {
+  const float spinHalf = spinDegrees * Mathf::Deg2Rad * 0.5f;
+  const float s = std::sin(spinHalf);
+  const float c = std::cos(spinHalf);
+  return {yaw.w * s, yaw.y * c, -yaw.y * s, yaw.w * c};
+}
+
+// Every transform from `transform` up keeps its parent's scale, so its frame only turns and
+// moves and a world point comes into it through the transposed turn instead of a matrix inverse.
+bool IsRigidFrame(const Transform* transform) {
+  for (; transform; transform = transform->GetParent()) {
+    if (!(transform->GetLocalScale() == Vector3::One())) return false;
+  }
+  return true;
+}
+
+Vector3 IntoRigidFrame(const Matrix4x4& frame, const Vector3& point) {
+  const float dx = point.x - frame.m03;
+  const float dy = point.y - frame.m13;
+  const float dz = point.z - frame.m23;
+  return {frame.m00 * dx + frame.m10 * dy + frame.m20 * dz,
+          frame.m01 * dx + frame.m11 * dy + frame.m21 * dz,
+          frame.m02 * dx + frame.m12 * dy + frame.m22 * dz};
+}
+
+// Places the four wheel meshes of one step. A mesh beside its wheel under a rigid frame (the
+// car's, as a rule) is written in that frame directly, which spares the round trip through world
+// space and the parent's inverse that a world write takes; the frame is checked once a step.
+class WheelMeshPlacer {
+ public:
+  // Puts `mesh` at `position` (world), turned by `turn` in its wheel's frame.
+  void Place(Transform& mesh, const Transform& wheel, const Vector3& position,
+             const Quaternion& turn) {
+    const Transform* parent = mesh.GetParent();
+    if (parent && parent == wheel.GetParent() && IsRigid(parent)) {
+      mesh.SetLocalPosition(IntoRigidFrame(parent->LocalToWorldMatrix(), position));
+      mesh.SetLocalRotation(wheel.GetLocalRotation() * turn);
+    } else {
+      mesh.SetPositionAndRotation(position, wheel.GetRotation() * turn);
+    }
+  }
+
+ private:
+  bool IsRigid(const Transform* frame) {
+    if (frame != checked_) {
+      checked_ = frame;
+      rigid_ = IsRigidFrame(frame);
+    }
+    return rigid_;
+  }
+
+  const Transform* checked_ = nullptr;
+  bool rigid_ = false;
+};
 
 }  // namespace
 
@@ -361,7 +420,8 @@ void CarPhysics::FixedUpdate() {
     wheels->driveType = WheelSet::kFrontWheel;
   }
 
-  const Vector3 v = GetTransform().InverseTransformDirection(body->GetVelocity()) * kVelocityScale;
+  const Quaternion rotation = GetTransform().GetRotation();
+  const Vector3 v = Quaternion::Inverse(rotation) * body->GetVelocity() * kVelocityScale;
   localVelocity_ = v;
   speed_ = v.Magnitude() * 3.6f;
   signedSpeed_ = v.z < 0.0f ? -speed_ : speed_;
@@ -370,12 +430,15 @@ void CarPhysics::FixedUpdate() {
 
   // A car sliding sideways is pushed on along its nose, so that a slide carries speed.
   if (std::abs(v.z) > 2.0f) {
-    body->AddForce(GetTransform().Forward() * (std::abs(2.0f * v.x * mass_ / v.z) * 0.01f));
+    body->AddForce(rotation * Vector3::Forward() * (std::abs(2.0f * v.x * mass_ / v.z) * 0.01f));
   }
   if (automatic) AutoShift();
   UpdateWheelVisuals(false, dt);
-  ApplyBrakes();
-  ApplySteering();
+  // The wheels take the step's commands in one pass at its end; each command is still worked
+  // out here, from the same state as when it was handed over on the spot.
+  WheelSet::Commands commands;
+  WorkOutBrakes(commands);
+  commands.steerAngle = WorkOutSteering();
   UpdateEngine(dt);
   UpdateBrakeLights(dt);
 
@@ -390,32 +453,28 @@ void CarPhysics::FixedUpdate() {
                            ? extraDamping_ + baseDamping_
                            : extraDamping_ +
                                  baseDamping_ * (1.0f + (speed_ - kDampingSpeed) * 0.2f));
-  const float stiffness = speed_ < kSideStiffnessSpeed ? baseSideStiffness : sideStiffness;
-  for (int i = 0; i < 4; ++i) {
-    if (CarWheel* wheel = wheels->WheelAt(i)) wheel->sidewaysStiffnessFactor = stiffness;
-  }
+  commands.sidewaysStiffness = speed_ < kSideStiffnessSpeed ? baseSideStiffness : sideStiffness;
   if (liveTuning) {
     ApplySuspensionLevels();
     ApplyAntiRollLevel();
     ApplyUpgradeLevels();
   }
   liftDetector_.Update(dt, throttle_, kThrottleLiftRate);
-  wheels->DriveTorque(torqueMultiplier * engineTorque_ * GearRatio() * FinalDriveFactor() *
-                      finalDrive);
-  wheels->UpdateWheels(dt);
+  commands.driveTorque =
+      torqueMultiplier * engineTorque_ * GearRatio() * FinalDriveFactor() * finalDrive;
+  wheels->Step(commands, dt);
   if (CarAudio* audio = audio_.Get()) audio->Step(dt);
 }
 
-void CarPhysics::ApplyBrakes() {
-  WheelSet& wheels = *wheelSet_;
-  wheels.SetHandbrake(handbrake_ * brakeTorque);
+void CarPhysics::WorkOutBrakes(WheelSet::Commands& commands) const {
+  commands.handbrakeTorque = handbrake_ * brakeTorque;
   const float hold = speed_ < 5.0f && (gear_ == kNeutral || throttle_ <= 0.4f) ? 1.0f : 0.0f;
-  wheels.SetBrake(brakeTorque * (extraBrake_ + brake_ + hold));
+  commands.brakeTorque = brakeTorque * (extraBrake_ + brake_ + hold);
 }
 
-void CarPhysics::ApplySteering() {
+float CarPhysics::WorkOutSteering() {
   if (speed_ > 50.0f) steerScale_ = 1.0f - (speed_ - 50.0f) * steerReduction * 0.01f;
-  wheelSet_->SetSteer(steerScale_ * steer_ * maxSteerAngle);
+  return steerScale_ * steer_ * maxSteerAngle;
 }
 
 void CarPhysics::UpdateEngine(float dt) {
@@ -489,12 +548,27 @@ void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
                : s < 40.0f ? sv / s * 900.0f
                            : sv * 22.5f;
   }
-  const Ref<PhysicsWheel>* colliders[4] = {&frontLeftWheel, &frontRightWheel, &rearLeftWheel,
-                                           &rearRightWheel};
-  const Ref<Transform>* meshes[4] = {&frontLeftMesh, &frontRightMesh, &rearLeftMesh,
-                                     &rearRightMesh};
+  PhysicsWheel* colliders[4] = {frontLeftWheel.Get(), frontRightWheel.Get(), rearLeftWheel.Get(),
+                                rearRightWheel.Get()};
+  if (const PhysicsWheel* frontLeft = colliders[0]) {
+    if (replay) {
+      displaySteer_ = player_ ? player_->SteerAngle() : 0.0f;
+    } else {
+      displaySteer_ += (frontLeft->GetSteerAngle() - displaySteer_) *
+                       std::clamp(dt * steerSensitivity_ * 1.5f, 0.0f, 1.0f);
+    }
+  }
+  // The front meshes show the smoothed steering, the rear left none, the rear right its
+  // collider's; the right-hand ones face outwards.
+  const Quaternion frontYaw = YawByHalfAngle(displaySteer_ * Mathf::Deg2Rad * 0.5f);
+  const float rearRightSteer = colliders[3] ? colliders[3]->GetSteerAngle() : 0.0f;
+  const Quaternion yaws[4] = {frontYaw, HalfTurnMore(frontYaw), Quaternion::Identity(),
+                              HalfTurnMore(YawByHalfAngle(rearRightSteer * Mathf::Deg2Rad * 0.5f))};
+  Transform* meshes[4] = {frontLeftMesh.Get(), frontRightMesh.Get(), rearLeftMesh.Get(),
+                          rearRightMesh.Get()};
+  WheelMeshPlacer placer;
   for (int i = 0; i < 4; ++i) {
-    PhysicsWheel* collider = colliders[i]->Get();
+    PhysicsWheel* collider = colliders[i];
     if (!collider) continue;
     const Transform& frame = collider->GetTransform();
     Vector3 position;
@@ -517,24 +591,8 @@ void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
       // before that step moved it, and would leave the mesh a step's way behind at speed.
       position = collider->GetWorldPosition();
     }
-    if (i == 0) {
-      if (replay) {
-        displaySteer_ = player_ ? player_->SteerAngle() : 0.0f;
-      } else {
-        displaySteer_ += (collider->GetSteerAngle() - displaySteer_) *
-                         std::clamp(dt * steerSensitivity_ * 1.5f, 0.0f, 1.0f);
-      }
-    }
-    float yaw = 0.0f;
-    if (i == 0) yaw = displaySteer_;
-    if (i == 1) yaw = rightDisplayAngle_ = displaySteer_ + 180.0f;
-    if (i == 3) {
-      const PhysicsWheel* rearRight = rearRightWheel.Get();
-      yaw = (rearRight ? rearRight->GetSteerAngle() : 0.0f) + 180.0f;
-    }
-    if (Transform* mesh = meshes[i]->Get()) {
-      mesh->SetPositionAndRotation(position,
-                                   frame.GetRotation() * SpinThenYaw(spinAngles_[i], yaw));
+    if (Transform* mesh = meshes[i]) {
+      placer.Place(*mesh, frame, position, SpinThenYaw(spinAngles_[i], yaws[i]));
     }
     const bool left = i % 2 == 0;
     const float turn = replay ? spinRate * dt : collider->GetRpm() * 6.0f * dt;

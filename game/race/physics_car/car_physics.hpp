@@ -160,8 +160,8 @@ class CarPhysics : public Behaviour {
  private:
   void LinkCompanions();
   void AutoShift();
-  void ApplyBrakes();
-  void ApplySteering();
+  void WorkOutBrakes(WheelSet::Commands& commands) const;
+  float WorkOutSteering();
   void UpdateEngine(float dt);
   float WheelEngineRpm(float dt);
   float WorkOutEngineTorque();
@@ -210,7 +210,6 @@ class CarPhysics : public Behaviour {
   bool replayMode_ = false;
   bool justShifted_ = false;
   float displaySteer_ = 0.0f;
-  float rightDisplayAngle_ = 0.0f;
   float steerScale_ = 1.0f;
   float steerSensitivity_ = 0.5f;  // the player's stored steering sensitivity
 };

@@ -79,11 +79,6 @@ void CarWheel::SetSuspensionTravel(float travel) {
   if (PhysicsWheel* wheel = collider.Get()) wheel->SetSuspensionDistance(travel);
 }
 
-float CarWheel::WheelRpm() const {
-  const PhysicsWheel* wheel = collider.Get();
-  return wheel ? wheel->GetRpm() : 0.0f;
-}
-
 float CarWheel::SkidIndicator() const {
   const float rpm = WheelRpm();
   if (std::abs(rpm) > 50.0f && grounded && std::abs(sideSlip / std::abs(rpm) * 1000.0f) > 5.0f) {
@@ -159,13 +154,18 @@ void CarWheel::UpdateFriction(float /*dt*/) {
       }
       side.asymptoteValue = asymptote;
     }
-    if (const Rigidbody* rigid = body.Get()) velocity = rigid->GetVelocity();
     side.stiffness = initialSidewaysStiffness * surface.sidewaysGrip * sidewaysStiffnessFactor;
     wheel->SetSidewaysFriction(side);
 
-    PlaceTyreMark(hit.point, hit.normal, MarksAllowedHere(), SlipAmount());
+    const float amount = SlipAmount();
+    const bool allowed = MarksAllowedHere();
+    // The body's motion carries a mark ahead of the contact: read only when one is laid.
+    if (allowed && amount > tyreMarkThreshold) {
+      if (const Rigidbody* rigid = body.Get()) velocity = rigid->GetVelocity();
+    }
+    PlaceTyreMark(hit.point, hit.normal, allowed, amount);
   }
-  ReportSlip(grounded ? surface.layer : -1, SlipAmount(), WheelRpm());
+  ReportSlip(grounded ? surface.layer : -1, SlipAmount(), wheel->GetRpm());
   wheel->SetMotorTorque(motorTorque * k);
   wheel->SetBrakeTorque(std::max(brakeTorque, handbrakeTorque));
   wheel->SetSteerAngle(steerAngle);
@@ -197,7 +197,9 @@ void CarWheel::UpdateReplay(float /*dt*/) {
 void CarWheel::ReportSlip(int layer, float amount, float rpm) {
   if (CarAudio* sound = audio.Get()) sound->OnWheelSlip(layer, amount, rpm);
   // A raise takes locks and shared counts four times a step: only for someone listening.
-  if (slipEvent.ListenerCount() > 0) slipEvent.Raise(layer, amount, rpm);
+  if (slipEvent.EverSubscribed() && slipEvent.ListenerCount() > 0) {
+    slipEvent.Raise(layer, amount, rpm);
+  }
 }
 
 void CarWheel::PlaceTyreMark(const Vector3& point, const Vector3& normal, bool allowed,

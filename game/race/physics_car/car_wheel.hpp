@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <utility>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
@@ -14,6 +17,31 @@ namespace vex {
 class CarAudio;
 class CarPhysics;
 
+// A wheel's slip report: an event that knows whether anyone ever subscribed to it. Counting or
+// raising locks the event, four times a step; a wheel that nobody listens to, the usual case,
+// skips both.
+class WheelSlipEvent : public Event<int, float, float> {
+ public:
+  WheelSlipEvent() = default;
+  // Copies start with no handlers, as events do.
+  WheelSlipEvent(const WheelSlipEvent&) : WheelSlipEvent() {}
+  WheelSlipEvent& operator=(const WheelSlipEvent&) { return *this; }
+
+  template <class... Handler>
+  ListenerId Add(Handler&&... handler) {
+    subscribed_.store(true, std::memory_order_relaxed);
+    return Event::Add(std::forward<Handler>(handler)...);
+  }
+  [[nodiscard]] Subscription Subscribe(Event::Handler handler) {
+    subscribed_.store(true, std::memory_order_relaxed);
+    return Event::Subscribe(std::move(handler));
+  }
+  bool EverSubscribed() const { return subscribed_.load(std::memory_order_relaxed); }
+
+ private:
+  std::atomic<bool> subscribed_ = false;
+};
+
 // One wheel of a physical car, on the object of its wheel collider. Every physics step it
 // reshapes the collider's grip curves from the wheel's slip, the car's speed, the brakes and the
 // ground surface, hands the collider its torques and steer angle, lays tyre marks and reports its
@@ -27,7 +55,10 @@ class CarWheel : public Behaviour {
   void SetSuspensionTravel(float travel);
   void StoreRayHit(const RaycastHit& hit) { rayHit = hit; }
 
-  float WheelRpm() const;
+  float WheelRpm() const {
+    const PhysicsWheel* wheel = collider.Get();
+    return wheel ? wheel->GetRpm() : 0.0f;
+  }
   // 2 while the wheel visibly skids sideways, else 0.
   float SkidIndicator() const;
 
@@ -55,20 +86,22 @@ class CarWheel : public Behaviour {
   float initialForwardStiffness = 1.0f;
   float initialSidewaysStiffness = 1.0f;
   bool grounded = false;
-  RaycastHit rayHit;
   GroundSurface surface{23, {}, false, 1.0f, 1.0f};
   bool marksAllowed = true;
   int tyreMarkTrail = -1;
-  Ref<Rigidbody> body;
-  Vector3 velocity;
   float speed = 0.0f;
-  float replaySideGain = 3.0f;
-  float replaySideRatioGain = 22.0f;
-  float replayMarkFactor = 0.5f;
   // The car's sound, told of the slip below every step before any other listener.
   Ref<CarAudio> audio;
   // (surface layer or -1 in the air, slip amount, wheel rpm), once per step.
-  Event<int, float, float> slipEvent;
+  WheelSlipEvent slipEvent;
+  // What a live step reads ends here, in as few cache lines as it can: the rest serves tyre
+  // marks and replayed cars.
+  Ref<Rigidbody> body;
+  Vector3 velocity;
+  RaycastHit rayHit;
+  float replaySideGain = 3.0f;
+  float replaySideRatioGain = 22.0f;
+  float replayMarkFactor = 0.5f;
 
  protected:
   void Awake() override;

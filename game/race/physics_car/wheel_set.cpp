@@ -31,26 +31,35 @@ CarWheel* WheelSet::WheelAt(int index) const {
   }
 }
 
+WheelSet::Four WheelSet::Gather() const {
+  return {{frontLeft.Get(), frontRight.Get(), rearLeft.Get(), rearRight.Get()}};
+}
+
 float WheelSet::WheelRpmAt(int index) const {
   const CarWheel* wheel = WheelAt(index);
   return wheel ? wheel->WheelRpm() : 0.0f;
 }
 
 void WheelSet::DriveTorque(float torque) {
-  if (!AllWheelsSet()) return;
+  const Four four = Gather();
+  if (Complete(four)) ShareTorque(four, torque);
+}
+
+void WheelSet::ShareTorque(const Four& four, float torque) {
+  CarWheel* const* w = four.wheels;
   smoothedDriveTorque +=
       (torque - smoothedDriveTorque) * std::clamp(5.0f * Time::FixedDeltaTime(), 0.0f, 1.0f);
   const float share = smoothedDriveTorque;
   switch (driveType) {
     case kAllWheel:
-      frontLeft->motorTorque = frontRight->motorTorque = share * 0.48f * 0.5f;
-      rearLeft->motorTorque = rearRight->motorTorque = share * 0.52f * 0.5f;
+      w[0]->motorTorque = w[1]->motorTorque = share * 0.48f * 0.5f;
+      w[2]->motorTorque = w[3]->motorTorque = share * 0.52f * 0.5f;
       break;
     case kRearWheel:
-      rearLeft->motorTorque = rearRight->motorTorque = share * 0.5f;
+      w[2]->motorTorque = w[3]->motorTorque = share * 0.5f;
       break;
     case kFrontWheel:
-      frontLeft->motorTorque = frontRight->motorTorque = share * 0.5f;
+      w[0]->motorTorque = w[1]->motorTorque = share * 0.5f;
       break;
     default:
       break;
@@ -59,16 +68,18 @@ void WheelSet::DriveTorque(float torque) {
 
 float WheelSet::DrivenWheelRpm() {
   float mean = 0.0f;
-  if (AllWheelsSet()) {
+  const Four four = Gather();
+  if (Complete(four)) {
+    CarWheel* const* w = four.wheels;
     switch (driveType) {
       case kAllWheel:
-        mean = (WheelRpmAt(0) + WheelRpmAt(1) + WheelRpmAt(2) + WheelRpmAt(3)) * 0.25f;
+        mean = (w[0]->WheelRpm() + w[1]->WheelRpm() + w[2]->WheelRpm() + w[3]->WheelRpm()) * 0.25f;
         break;
       case kFrontWheel:
-        mean = (WheelRpmAt(0) + WheelRpmAt(1)) * 0.5f;
+        mean = (w[0]->WheelRpm() + w[1]->WheelRpm()) * 0.5f;
         break;
       case kRearWheel:
-        mean = (WheelRpmAt(2) + WheelRpmAt(3)) * 0.5f;
+        mean = (w[2]->WheelRpm() + w[3]->WheelRpm()) * 0.5f;
         break;
       default:
         break;
@@ -79,19 +90,46 @@ float WheelSet::DrivenWheelRpm() {
 }
 
 void WheelSet::SetHandbrake(float torque) {
-  if (CarWheel* wheel = rearLeft.Get()) wheel->handbrakeTorque = torque;
-  if (CarWheel* wheel = rearRight.Get()) wheel->handbrakeTorque = torque;
+  ApplyHandbrake(Gather(), torque);
 }
 
 void WheelSet::SetBrake(float torque) {
-  for (int i = 0; i < 4; ++i) {
-    if (CarWheel* wheel = WheelAt(i)) wheel->brakeTorque = torque * (i < 2 ? 0.45f : 0.55f);
+  ApplyBrake(Gather(), torque);
+}
+
+void WheelSet::ApplyHandbrake(const Four& four, float torque) {
+  for (CarWheel* wheel : {four.wheels[2], four.wheels[3]}) {
+    if (wheel) wheel->handbrakeTorque = torque;
   }
 }
 
-void WheelSet::SetSteer(float angle) {
-  if (CarWheel* wheel = frontLeft.Get()) wheel->steerAngle = angle;
-  if (CarWheel* wheel = frontRight.Get()) wheel->steerAngle = angle;
+void WheelSet::ApplyBrake(const Four& four, float torque) {
+  for (int i = 0; i < 4; ++i) {
+    if (CarWheel* wheel = four.wheels[i]) wheel->brakeTorque = torque * (i < 2 ? 0.45f : 0.55f);
+  }
+}
+
+void WheelSet::ApplySteer(const Four& four, float angle) {
+  for (CarWheel* wheel : {four.wheels[0], four.wheels[1]}) {
+    if (wheel) wheel->steerAngle = angle;
+  }
+}
+
+void WheelSet::ApplySidewaysStiffness(const Four& four, float factor) {
+  for (CarWheel* wheel : four.wheels) {
+    if (wheel) wheel->sidewaysStiffnessFactor = factor;
+  }
+}
+
+void WheelSet::Step(const Commands& commands, float dt) {
+  const Four four = Gather();
+  ApplyHandbrake(four, commands.handbrakeTorque);
+  ApplyBrake(four, commands.brakeTorque);
+  ApplySteer(four, commands.steerAngle);
+  ApplySidewaysStiffness(four, commands.sidewaysStiffness);
+  if (!Complete(four)) return;
+  ShareTorque(four, commands.driveTorque);
+  for (CarWheel* wheel : four.wheels) wheel->UpdateFriction(dt);
 }
 
 float WheelSet::SkidCount() const {
@@ -102,19 +140,19 @@ float WheelSet::SkidCount() const {
   return count;
 }
 
-bool WheelSet::AllWheelsSet() {
-  allWheelsSet = frontLeft && frontRight && rearLeft && rearRight;
+bool WheelSet::Complete(const Four& four) {
+  allWheelsSet = four.wheels[0] && four.wheels[1] && four.wheels[2] && four.wheels[3];
   return allWheelsSet;
 }
 
-void WheelSet::UpdateWheels(float dt) {
-  if (!AllWheelsSet()) return;
-  for (int i = 0; i < 4; ++i) WheelAt(i)->UpdateFriction(dt);
+bool WheelSet::AllWheelsSet() {
+  return Complete(Gather());
 }
 
 void WheelSet::UpdateReplayWheels(float dt) {
-  if (!AllWheelsSet()) return;
-  for (int i = 0; i < 4; ++i) WheelAt(i)->UpdateReplay(dt);
+  const Four four = Gather();
+  if (!Complete(four)) return;
+  for (CarWheel* wheel : four.wheels) wheel->UpdateReplay(dt);
 }
 
 }  // namespace vex

@@ -21,14 +21,25 @@ class WheelSet : public Behaviour {
   float DrivenWheelRpm();
   void SetHandbrake(float torque);
   void SetBrake(float torque);
-  void SetSteer(float angle);
   // 0 front-left, 1 front-right, 2 rear-left, 3 rear-right; nullptr otherwise.
   CarWheel* WheelAt(int index) const;
   float WheelRpmAt(int index) const;
   float SkidCount() const;
-  void UpdateWheels(float dt);
   void UpdateReplayWheels(float dt);
   bool AllWheelsSet();
+
+  // What the car asks of its wheels in one physics step.
+  struct Commands {
+    float handbrakeTorque = 0.0f;
+    float brakeTorque = 0.0f;
+    float steerAngle = 0.0f;
+    float sidewaysStiffness = 1.0f;
+    float driveTorque = 0.0f;
+  };
+  // Hands the wheels the step's commands (the brakes shared as SetBrake and SetHandbrake do,
+  // the steering to the front, the torque as DriveTorque does) and reshapes their grip, with
+  // the wheels read once.
+  void Step(const Commands& commands, float dt);
 
   int driveType = kRearWheel;
   Ref<CarWheel> frontLeft;
@@ -39,6 +50,20 @@ class WheelSet : public Behaviour {
   Ref<CarPhysics> owner;
   float smoothedDrivenRpm = 0.0f;
   bool allWheelsSet = false;
+
+ private:
+  // The four wheels read once for a whole pass over them (each read checks the wheel lives).
+  struct Four {
+    CarWheel* wheels[4];
+  };
+  Four Gather() const;
+  // Whether all four are there; kept in allWheelsSet.
+  bool Complete(const Four& four);
+  void ShareTorque(const Four& four, float torque);
+  static void ApplyHandbrake(const Four& four, float torque);
+  static void ApplyBrake(const Four& four, float torque);
+  static void ApplySteer(const Four& four, float angle);
+  static void ApplySidewaysStiffness(const Four& four, float factor);
 };
 
 }  // namespace vex

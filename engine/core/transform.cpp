@@ -92,6 +92,13 @@ void Transform::MarkStale() {
   // stale already: the walk goes on only for watched ones, which are reported on every move.
   if (wasStale && !watchedBelow_) return;
   GameObject& object = GetGameObject();
+  // Children lie scattered over the heap, and a walk over a car's tree would wait for each in
+  // turn: ask for every child's flags and list of children first, so that their loads overlap.
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    const GameObject& child = *object.GetChild(i);
+    __builtin_prefetch(&child.transform_.worldDirty_);
+    __builtin_prefetch(&child.children_);
+  }
   for (std::size_t i = 0; i < object.ChildCount(); ++i)
     object.GetChild(i)->GetTransform().MarkStale();
 }
@@ -184,6 +191,14 @@ Vector3 Transform::GetLossyScale() const {
   return scale;
 }
 
+bool Transform::IsUnscaled() const {
+  for (const GameObject* node = &GetGameObject(); node; node = node->parent_) {
+    const Vector3& scale = node->transform_.localScale_;
+    if (scale.x != 1.f || scale.y != 1.f || scale.z != 1.f) return false;
+  }
+  return true;
+}
+
 void Transform::SetLocalPosition(const Vector3& position) {
   localPosition_ = position;
   Invalidate();
@@ -192,6 +207,12 @@ void Transform::SetLocalPosition(const Vector3& position) {
 void Transform::SetLocalRotation(const Quaternion& rotation) {
   // Stored unit length: a drifted product or a raw x, y, z, w from data would otherwise scale
   // every vector it rotates.
+  localRotation_ = rotation.Normalized();
+  Invalidate();
+}
+
+void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+  localPosition_ = position;
   localRotation_ = rotation.Normalized();
   Invalidate();
 }

@@ -227,14 +227,18 @@ void TORV_WheelCollider::AlignWheelModel() {
   wheelSpinAngle = std::fmod(wheelSpinAngle + physics.GetRpm() * 6.f * Time::DeltaTime(), 360.f);
   const Transform& self = GetTransform();
   const bool left = LocalSideways() < 0.f;
-  // The model nearly always hangs from the wheel's own unscaled parent: its pose is then worked
-  // out in that parent's frame, and no world pose is read or undone. The model turns by the
-  // package's own spin angle, so only the wheel's centre is taken.
-  const bool parentsFrame = model.GetParent() == self.GetParent() && self.IsUnscaled();
+  // The model nearly always hangs from the wheel's own parent: its pose is then worked out in
+  // that parent's frame, and no world pose is read or undone (the offset is in world metres, so
+  // with one the frames must be unscaled). The model turns by the package's own spin angle, so
+  // only the wheel's centre is taken.
+  const bool parentsFrame =
+      model.GetParent() == self.GetParent() && (offset == 0.f || self.IsUnscaled());
   const Quaternion rotation = parentsFrame ? self.GetLocalRotation() : self.GetRotation();
   const Vector3 position =
-      parentsFrame ? self.GetLocalPosition() + rotation * physics.GetPositionInOwnFrame()
-                   : physics.GetWorldPosition();
+      parentsFrame
+          ? self.GetLocalPosition() +
+                rotation * Vector3::Scale(self.GetLocalScale(), physics.GetPositionInOwnFrame())
+          : physics.GetWorldPosition();
   // Camber turns the model about the wheel's forward axis and caster about its right axis, both
   // through the model's own centre; the pose is written once.
   Quaternion turned = rotation * Quaternion::Euler(wheelSpinAngle, physics.GetSteerAngle(), 0.f);

@@ -146,11 +146,12 @@ TEST_F(Driving, EspChangesTheYawOfAHardTurn) {
 
 TEST_F(Driving, WheelModelsFollowTheirWheelsWhereverTheyHang) {
   // The front left model hangs from the car's root, the others from their wheel's axle; the
-  // front pair leans with camber and sits out by an offset, and the front right wheel is mounted
-  // turned on its axle.
+  // front pair leans with camber and sits out by an offset, the front right wheel is mounted
+  // turned on its axle and the rear left one is scaled.
   TORV_Axle& front = *car_->FrontAxle();
   front.leftWheelCollider->wheelModel->SetParent(&car_->GetTransform(), true);
   front.rightWheelCollider->GetTransform().SetLocalRotation(Quaternion::Euler(2.f, -3.f, 4.f));
+  car_->RearAxle()->leftWheelCollider->GetTransform().SetLocalScale({1.2f, 0.8f, 1.2f});
   for (TORV_WheelCollider* wheel :
        {front.leftWheelCollider.Get(), front.rightWheelCollider.Get()}) {
     wheel->camber = 4.f;

@@ -92,13 +92,6 @@ void Transform::MarkStale() {
   // stale already: the walk goes on only for watched ones, which are reported on every move.
   if (wasStale && !watchedBelow_) return;
   GameObject& object = GetGameObject();
-  // Children lie scattered over the heap, and a walk over a car's tree would wait for each in
-  // turn: ask for every child's flags and list of children first, so that their loads overlap.
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-    const GameObject& child = *object.GetChild(i);
-    __builtin_prefetch(&child.transform_.worldDirty_);
-    __builtin_prefetch(&child.children_);
-  }
   for (std::size_t i = 0; i < object.ChildCount(); ++i)
     object.GetChild(i)->GetTransform().MarkStale();
 }

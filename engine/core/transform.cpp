@@ -184,6 +184,14 @@ Vector3 Transform::GetLossyScale() const {
   return scale;
 }
 
+bool Transform::IsUnscaled() const {
+  for (const GameObject* node = &GetGameObject(); node; node = node->parent_) {
+    const Vector3& scale = node->transform_.localScale_;
+    if (scale.x != 1.f || scale.y != 1.f || scale.z != 1.f) return false;
+  }
+  return true;
+}
+
 void Transform::SetLocalPosition(const Vector3& position) {
   localPosition_ = position;
   Invalidate();
@@ -192,6 +200,12 @@ void Transform::SetLocalPosition(const Vector3& position) {
 void Transform::SetLocalRotation(const Quaternion& rotation) {
   // Stored unit length: a drifted product or a raw x, y, z, w from data would otherwise scale
   // every vector it rotates.
+  localRotation_ = rotation.Normalized();
+  Invalidate();
+}
+
+void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+  localPosition_ = position;
   localRotation_ = rotation.Normalized();
   Invalidate();
 }

@@ -28,12 +28,16 @@ class Transform final : public Component {
   void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
   // World scale as far as a rotation-free product of scales can tell (body size = size × scale).
   Vector3 GetLossyScale() const;
+  // No scale on this object or above it: its frame is its world pose alone, and lengths along
+  // its axes are world lengths.
+  bool IsUnscaled() const;
 
   // Local pose.
   const Vector3& GetLocalPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& position);
   const Quaternion& GetLocalRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& rotation);
+  void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
   Vector3 GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
   const Vector3& GetLocalScale() const { return localScale_; }

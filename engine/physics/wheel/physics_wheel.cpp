@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace vex {
@@ -99,6 +100,10 @@ void PhysicsWheel::SetBrakeTorque(float torque) {
 
 void PhysicsWheel::SetSteerAngle(float degrees) {
   steerAngle_ = FiniteOrZero(degrees);
+}
+
+Vector3 PhysicsWheel::GetPositionInOwnFrame() const {
+  return GetTransform().InverseTransformPoint(GetWorldPosition());
 }
 
 Rigidbody* PhysicsWheel::GetAttachedRigidbody() const {

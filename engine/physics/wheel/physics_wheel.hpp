@@ -74,6 +74,9 @@ class PhysicsWheel : public Behaviour {
     GetWorldPose(position, rotation);
     return position;
   }
+  // The centre in the wheel object's own frame, for callers that place a model next to the
+  // wheel without going through world space.
+  virtual Vector3 GetPositionInOwnFrame() const;
   // The body the wheel acts on: the nearest rigid body on its object or above it.
   Rigidbody* GetAttachedRigidbody() const;
   // World box around the wheel at its current pose.

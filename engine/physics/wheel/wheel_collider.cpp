@@ -107,6 +107,14 @@ Vector3 WheelCollider::GetWorldPosition() const {
   return top + transform.Down() * drop;
 }
 
+Vector3 WheelCollider::GetPositionInOwnFrame() const {
+  // The drop runs in world metres along the object's down axis: on an unscaled object (nearly
+  // every wheel) that is its own down axis too.
+  if (!GetTransform().IsUnscaled()) return PhysicsWheel::GetPositionInOwnFrame();
+  const float drop = GetSuspensionDistance() - (IsGrounded() ? compression_ : 0.f);
+  return GetCenter() + Vector3::Down() * drop;
+}
+
 void WheelCollider::Simulate(float dt, Rigidbody* body, float sprungMass) {
   if (BeginStep(dt, body, sprungMass, nullptr)) {
     contact_.result = TyreContact::Solve(contact_.tyre, dt, contact_.substeps, angularVelocity_);

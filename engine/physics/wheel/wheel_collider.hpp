@@ -21,6 +21,7 @@ class WheelCollider final : public PhysicsWheel {
   const WheelHit* GroundHit() const override { return IsGrounded() ? &hit_ : nullptr; }
   void GetWorldPose(Vector3& position, Quaternion& rotation) const override;
   Vector3 GetWorldPosition() const override;
+  Vector3 GetPositionInOwnFrame() const override;
 
   // One physics step on `body` (or none), carrying `sprungMass` of it.
   void Simulate(float dt, Rigidbody* body, float sprungMass);

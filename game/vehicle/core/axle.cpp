@@ -15,13 +15,21 @@
 namespace vex {
 namespace {
 
+// Where a wheel's object stands and which way is up for it, read once for its travel and its
+// share of the anti-roll force.
+struct WheelFrame {
+  explicit WheelFrame(const TORV_WheelCollider& wheel)
+      : position(wheel.GetTransform().GetPosition()), up(wheel.GetTransform().Up()) {}
+  Vector3 position;
+  Vector3 up;
+};
+
 // How far a wheel's suspension is extended: 0 fully compressed, 1 in the air.
-float Travel(TORV_WheelCollider& wheel) {
+float Travel(TORV_WheelCollider& wheel, const WheelFrame& frame) {
   if (!wheel.isGrounded) return 1.f;
   PhysicsWheel* physics = wheel.GetPhysicsWheel();
   // The hit's height in the wheel's own (unscaled) frame.
-  const Transform& transform = wheel.GetTransform();
-  const float y = Vector3::Dot(wheel.wheelHit.point - transform.GetPosition(), transform.Up());
+  const float y = Vector3::Dot(wheel.wheelHit.point - frame.position, frame.up);
   const float distance = physics->GetSuspensionDistance();
   if (distance <= 0.f) return 0.f;
   return (-y - physics->GetRadius()) / distance;
@@ -85,21 +93,17 @@ void TORV_Axle::AntiRoll() {
   TORV_WheelCollider* left = leftWheelCollider.Get();
   TORV_WheelCollider* right = rightWheelCollider.Get();
   if (!left || !right || !TouchesSomething(*left) || !TouchesSomething(*right)) return;
-  const float leftTravel = Travel(*left);
-  const float rightTravel = Travel(*right);
+  const WheelFrame leftFrame(*left);
+  const WheelFrame rightFrame(*right);
+  const float leftTravel = Travel(*left, leftFrame);
+  const float rightTravel = Travel(*right, rightFrame);
   if (!left->IsPhysicsWheelEnabled() || !right->IsPhysicsWheelEnabled()) return;
   const float force = (leftTravel - rightTravel) * antirollForce;
   TORV_CarController* car = carController.Get();
   Rigidbody* body = car ? car->RigidBody() : nullptr;
   if (!body || !std::isfinite(force)) return;
-  if (left->isGrounded) {
-    body->AddForceAtPosition(left->GetTransform().Up() * -force,
-                             left->GetTransform().GetPosition());
-  }
-  if (right->isGrounded) {
-    body->AddForceAtPosition(right->GetTransform().Up() * force,
-                             right->GetTransform().GetPosition());
-  }
+  if (left->isGrounded) body->AddForceAtPosition(leftFrame.up * -force, leftFrame.position);
+  if (right->isGrounded) body->AddForceAtPosition(rightFrame.up * force, rightFrame.position);
 }
 
 bool TORV_Axle::ParkHold() {

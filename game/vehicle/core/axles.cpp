@@ -6,13 +6,10 @@
 
 namespace vex {
 
-TORV_AxleList& TORV_Axles::AxleList() {
-  if (axleList.empty()) {
-    for (TORV_Axle* axle : GetGameObject().GetComponentsInChildren<TORV_Axle>(true)) {
-      axleList.emplace_back(axle);
-    }
+void TORV_Axles::FillAxleList() {
+  for (TORV_Axle* axle : GetGameObject().GetComponentsInChildren<TORV_Axle>(true)) {
+    axleList.emplace_back(axle);
   }
-  return axleList;
 }
 
 bool TORV_Axles::RegisterInto(TORV_MainComponent& car) {

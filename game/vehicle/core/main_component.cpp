@@ -20,13 +20,6 @@
 namespace vex {
 namespace {
 
-template <class T>
-T* FoundInChildren(Ref<T>& slot, const Transform& root) {
-  if (T* known = slot.Get()) return known;
-  slot = TORV_ComponentSearch::FindInDirectChildren<T>(root);
-  return slot.Get();
-}
-
 // Where an axle sits along the vehicle: its left wheel's local forward coordinate, else its right
 // wheel's. An axle without wheels has no place.
 bool AxlePlace(const TORV_Axle& axle, float& forward) {
@@ -56,8 +49,7 @@ TORV_Settings& TORV_MainComponent::Settings() {
   return *settings;
 }
 
-TORV_CarController* TORV_MainComponent::CarController() {
-  if (TORV_CarController* known = carController.Get()) return known;
+TORV_CarController* TORV_MainComponent::FindCarController() {
   carController = GetGameObject().GetComponent<TORV_CarController>();
   return carController.Get();
 }
@@ -66,38 +58,9 @@ void TORV_MainComponent::SetCarController(TORV_CarController* controller) {
   carController = controller;
 }
 
-Rigidbody* TORV_MainComponent::RigidBody() {
-  if (Rigidbody* known = rigidBody.Get()) return known;
+Rigidbody* TORV_MainComponent::FindRigidBody() {
   rigidBody = GetGameObject().GetComponent<Rigidbody>();
   return rigidBody.Get();
-}
-
-TORV_Engine* TORV_MainComponent::Engine() {
-  return FoundInChildren(engine, GetTransform());
-}
-TORV_Clutch* TORV_MainComponent::Clutch() {
-  return FoundInChildren(clutch, GetTransform());
-}
-TORV_Gearbox* TORV_MainComponent::Gearbox() {
-  return FoundInChildren(gearbox, GetTransform());
-}
-TORV_Differential* TORV_MainComponent::Differential() {
-  return FoundInChildren(differential, GetTransform());
-}
-TORV_Axles* TORV_MainComponent::Axles() {
-  return FoundInChildren(axles, GetTransform());
-}
-TORV_AeroDynamics* TORV_MainComponent::AeroDynamics() {
-  return FoundInChildren(aeroDynamics, GetTransform());
-}
-TORV_VehicleInput* TORV_MainComponent::VehicleInput() {
-  return FoundInChildren(vehicleInput, GetTransform());
-}
-TORV_Stability* TORV_MainComponent::Stability() {
-  return FoundInChildren(stability, GetTransform());
-}
-TORV_OtherAddons* TORV_MainComponent::OtherAddons() {
-  return FoundInChildren(otherAddons, GetTransform());
 }
 
 const std::vector<Ref<TORV_WheelCollider>>& TORV_MainComponent::AllWheelColliders() {

@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
+#include "game/vehicle/core/component_search.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/aero_dynamics.hpp"
 #include "game/vehicle/powertrain/clutch.hpp"
@@ -25,22 +26,29 @@ class TORV_Settings;
 
 // The root of a vehicle: it knows every component of the vehicle. Components on direct children
 // are found on first use; the others put themselves into their slots when they register. When
-// the root is created it gathers and initialises every component under it.
+// the root is created it gathers and initialises every component under it. The components ask
+// for each other many times per step: a known one is answered inline.
 class TORV_MainComponent : public Behaviour {
  public:
   TORV_Settings& Settings();
-  TORV_CarController* CarController();
+  TORV_CarController* CarController() {
+    if (TORV_CarController* known = carController.Get()) return known;
+    return FindCarController();
+  }
   void SetCarController(TORV_CarController* controller);
-  Rigidbody* RigidBody();
-  TORV_Engine* Engine();
-  TORV_Clutch* Clutch();
-  TORV_Gearbox* Gearbox();
-  TORV_Differential* Differential();
-  TORV_Axles* Axles();
-  TORV_AeroDynamics* AeroDynamics();
-  TORV_VehicleInput* VehicleInput();
-  TORV_Stability* Stability();
-  TORV_OtherAddons* OtherAddons();
+  Rigidbody* RigidBody() {
+    if (Rigidbody* known = rigidBody.Get()) return known;
+    return FindRigidBody();
+  }
+  TORV_Engine* Engine() { return FoundInChildren(engine); }
+  TORV_Clutch* Clutch() { return FoundInChildren(clutch); }
+  TORV_Gearbox* Gearbox() { return FoundInChildren(gearbox); }
+  TORV_Differential* Differential() { return FoundInChildren(differential); }
+  TORV_Axles* Axles() { return FoundInChildren(axles); }
+  TORV_AeroDynamics* AeroDynamics() { return FoundInChildren(aeroDynamics); }
+  TORV_VehicleInput* VehicleInput() { return FoundInChildren(vehicleInput); }
+  TORV_Stability* Stability() { return FoundInChildren(stability); }
+  TORV_OtherAddons* OtherAddons() { return FoundInChildren(otherAddons); }
   // Every wheel under the root (inactive ones included); searched again while none is known.
   const std::vector<Ref<TORV_WheelCollider>>& AllWheelColliders();
   // The axle whose wheels sit furthest forward (or back); none with fewer than two axles, and
@@ -76,6 +84,14 @@ class TORV_MainComponent : public Behaviour {
   void ResetVehicleState();
 
  private:
+  TORV_CarController* FindCarController();
+  Rigidbody* FindRigidBody();
+  template <class T>
+  T* FoundInChildren(Ref<T>& slot) {
+    if (T* known = slot.Get()) return known;
+    slot = TORV_ComponentSearch::FindInDirectChildren<T>(GetTransform());
+    return slot.Get();
+  }
   // Finds every component under the root and initialises it (which registers it).
   void GatherComponents();
   template <class Flag>

@@ -50,6 +50,27 @@ bool SameCurve(const WheelFrictionCurve& a, const WheelFrictionCurve& b) {
          a.stiffness == b.stiffness;
 }
 
+// Every field of WheelHit, so that a field added there is not forgotten in CopyHit.
+struct WheelHitFields {
+  Vector3 point, normal, forwardDir, sidewaysDir;
+  float force, forwardSlip, sidewaysSlip;
+  Ref<Collider> collider;
+};
+static_assert(sizeof(WheelHitFields) == sizeof(WheelHit));
+
+// The hit taken over field by field, and the ground's handle only when the ground changed: a
+// handle's copy counts references, and a wheel's ground is nearly always the one it had.
+void CopyHit(const WheelHit& from, WheelHit& to) {
+  to.point = from.point;
+  to.normal = from.normal;
+  to.forwardDir = from.forwardDir;
+  to.sidewaysDir = from.sidewaysDir;
+  to.force = from.force;
+  to.forwardSlip = from.forwardSlip;
+  to.sidewaysSlip = from.sidewaysSlip;
+  if (!(to.collider == from.collider)) to.collider = from.collider;
+}
+
 Rigidbody* BodyOf(const Ref<TORV_CarController>& car) {
   TORV_CarController* controller = car.Get();
   return controller ? controller->RigidBody() : nullptr;
@@ -203,12 +224,21 @@ void TORV_WheelCollider::AlignWheelModel() {
   model.GetGameObject().SetActive(enabled);
   if (!enabled) return;
   PhysicsWheel& physics = *GetPhysicsWheel();
-  // The model turns by the package's own spin angle, so only the wheel's centre is taken.
-  const Vector3 position = physics.GetWorldPosition();
   wheelSpinAngle = std::fmod(wheelSpinAngle + physics.GetRpm() * 6.f * Time::DeltaTime(), 360.f);
   const Transform& self = GetTransform();
   const bool left = LocalSideways() < 0.f;
-  const Quaternion rotation = self.GetRotation();
+  // The model nearly always hangs from the wheel's own parent: its pose is then worked out in
+  // that parent's frame, and no world pose is read or undone (the offset is in world metres, so
+  // with one the frames must be unscaled). The model turns by the package's own spin angle, so
+  // only the wheel's centre is taken.
+  const bool parentsFrame =
+      model.GetParent() == self.GetParent() && (offset == 0.f || self.IsUnscaled());
+  const Quaternion rotation = parentsFrame ? self.GetLocalRotation() : self.GetRotation();
+  const Vector3 position =
+      parentsFrame
+          ? self.GetLocalPosition() +
+                rotation * Vector3::Scale(self.GetLocalScale(), physics.GetPositionInOwnFrame())
+          : physics.GetWorldPosition();
   // Camber turns the model about the wheel's forward axis and caster about its right axis, both
   // through the model's own centre; the pose is written once.
   Quaternion turned = rotation * Quaternion::Euler(wheelSpinAngle, physics.GetSteerAngle(), 0.f);
@@ -218,8 +248,12 @@ void TORV_WheelCollider::AlignWheelModel() {
   if (caster != 0.f) {
     turned = Quaternion::AngleAxis(left ? -caster : caster, rotation * Vector3::Right()) * turned;
   }
-  const Vector3 right = rotation * Vector3::Right();
-  model.SetPositionAndRotation(position + right * (left ? offset : -offset), turned);
+  const Vector3 place = position + rotation * Vector3::Right() * (left ? offset : -offset);
+  if (parentsFrame) {
+    model.SetLocalPositionAndRotation(place, turned);
+  } else {
+    model.SetPositionAndRotation(place, turned);
+  }
 }
 
 void TORV_WheelCollider::FixedUpdate() {
@@ -258,8 +292,10 @@ void TORV_WheelCollider::ApplyBrakeTorque() {
 }
 
 void TORV_WheelCollider::UpdateGroundMaterial() {
-  isGrounded = GetPhysicsWheel()->GetGroundHit(wheelHit);
-  if (!isGrounded) wheelHit = WheelHit();
+  static const WheelHit kNoHit;
+  const WheelHit* hit = GetPhysicsWheel()->GroundHit();
+  isGrounded = hit != nullptr;
+  CopyHit(hit ? *hit : kNoHit, wheelHit);
   const Collider* collider = wheelHit.GetCollider();
   if (!isGrounded || wheelHit.point.SqrMagnitude() < kZeroVector || !collider) {
     groundIndex = 0;

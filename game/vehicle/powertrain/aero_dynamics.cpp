@@ -50,16 +50,16 @@ void TORV_AeroDynamics::FixedUpdate() {
   if (dynamicCOM) ApplyCenterOfMass();
   const float speed = std::abs(car->speed);
   const float direction = static_cast<float>(car->direction);
-  body->AddRelativeForce(Vector3::Down() * downForce * speed);
-  body->AddRelativeForce(Vector3::Back() * airResistance * 50.f * std::min(speed / 180.f, 1.f) *
-                         direction);
+  // Down force, air and rolling resistance, in the body's frame, go in as one force: each call
+  // reads the body's pose again.
+  float back = airResistance * 50.f * std::min(speed / 180.f, 1.f) * direction;
   if (car->IsGrounded()) {
     const float forwardVelocity =
         body->GetTransform().InverseTransformDirection(body->GetVelocity()).z;
     const float sign = forwardVelocity < 0.f ? -1.f : 1.f;
-    body->AddRelativeForce(Vector3::Back() * wheelResistance * Mathf::Clamp01(speed) *
-                           (1.f - car->appliedThrottle) * 15.f * sign);
+    back += wheelResistance * Mathf::Clamp01(speed) * (1.f - car->appliedThrottle) * 15.f * sign;
   }
+  body->AddRelativeForce(Vector3::Down() * downForce * speed + Vector3::Back() * back);
   if (autoReset) AutoReset();
 }
 

@@ -145,6 +145,10 @@ void TORV_Gearbox::FindTargetSpeeds() {
 
 int TORV_Gearbox::FindEligibleGear() {
   FindTargetSpeeds();
+  return EligibleGear();
+}
+
+int TORV_Gearbox::EligibleGear() const {
   const TORV_CarController* car = carController.Get();
   const float speed = car ? car->speed : 0.f;
   for (std::size_t i = 0; i < targetSpeeds.size(); ++i) {
@@ -163,7 +167,7 @@ void TORV_Gearbox::AutomaticStep() {
   const bool reversing = State() == GearState::InReverseGear;
   const bool up = currentGear < GearCount() && !reversing && rpm >= shiftUpRPM &&
                   target <= car->wheelSpeed && target <= car->speed;
-  const int eligible = FindEligibleGear();
+  const int eligible = EligibleGear();  // the target speeds were just found
   const bool down = currentGear > 0 && !reversing && rpm <= shiftDownRPM && eligible != currentGear;
   if (!waitAfterShift) lastShiftTimer = 0.f;
   if (shiftingNow || lastShiftTimer > 0.02f) return;

@@ -77,6 +77,8 @@ class TORV_Gearbox : public TORV_Component {
 
  private:
   void FindTargetSpeeds();
+  // FindEligibleGear on the target speeds as they stand.
+  int EligibleGear() const;
   void AutomaticStep();
   // A shift runs for `shiftingTime` seconds of game time, counted by the per-frame step (a
   // timer rather than a routine, so that shifting allocates nothing).

@@ -121,18 +121,18 @@ void TORV_Stability::SteerHelper() {
   const float angle = car.steerAngle;
   const float sideways = v.x * (1.f - 0.1f * s);
   body->SetVelocity(self.TransformDirection({sideways, v.y, v.z}));
-  body->AddForce(self.Right() * sideways * s * -0.1f, ForceMode::VelocityChange);
-  body->AddForce(self.Right() * s * (angle / 40.f) * Mathf::Clamp01((speed - 10.f) / 50.f) * 2.f,
-                 ForceMode::VelocityChange);
+  // The damping of the slide and the push into the turn go in as one change of velocity, and
+  // the two turns about the up axis as one: each call reads the body's pose again.
+  const float push =
+      sideways * s * -0.1f + s * (angle / 40.f) * Mathf::Clamp01((speed - 10.f) / 50.f) * 2.f;
+  body->AddForce(self.Right() * push, ForceMode::VelocityChange);
   Vector3 spin = body->GetAngularVelocity();
   spin.y *= 1.f - 0.5f * s;
   body->SetAngularVelocity(spin);
   const float backwards = v.z < 0.f ? 1.f : -1.f;
-  body->AddRelativeTorque(Vector3::Up() * spin.y * s * 0.125f * backwards,
-                          ForceMode::VelocityChange);
-  body->AddRelativeTorque(
-      Vector3::Up() * s * (angle / 40.f) * Mathf::Clamp01(speed / 80.f) * 0.75f * -backwards,
-      ForceMode::VelocityChange);
+  const float turn = spin.y * s * 0.125f * backwards +
+                     s * (angle / 40.f) * Mathf::Clamp01(speed / 80.f) * 0.75f * -backwards;
+  body->AddRelativeTorque(Vector3::Up() * turn, ForceMode::VelocityChange);
 }
 
 void TORV_Stability::TractionHelper() {

@@ -149,6 +149,31 @@ TEST(Transform, RawRotationsAreStoredNormalised) {
   t.SetLocalRotation(Quaternion{0, 2, 0, 2});  // 90° about y, twice unit length
   EXPECT_NEAR(t.Forward().Magnitude(), 1.f, 1e-5f);
   EXPECT_NEAR(t.Forward().x, 1.f, 1e-5f);
+
+  // Both local values at once, the rotation normalised too, and the children moved along.
+  Transform& child = GameObject::Create("child", &t)->GetTransform();
+  child.SetLocalPosition({0, 0, 1});
+  ExpectNear(child.GetPosition(), {1, 0, 0});
+  t.SetLocalPositionAndRotation({0, 5, 0}, Quaternion{0, 0, 0, 3});
+  EXPECT_NEAR(t.Forward().Magnitude(), 1.f, 1e-5f);
+  ExpectNear(child.GetPosition(), {0, 5, 1});
+}
+
+TEST(Transform, UnscaledOnlyWithNoScaleOnTheObjectOrAnyAncestor) {
+  Transform& root = GameObject::Create("root")->GetTransform();
+  Transform& middle = GameObject::Create("middle", &root)->GetTransform();
+  Transform& leaf = GameObject::Create("leaf", &middle)->GetTransform();
+  EXPECT_TRUE(leaf.IsUnscaled());
+  // Scales whose product is 1 still scale the frames between them.
+  root.SetLocalScale({2, 2, 2});
+  middle.SetLocalScale({0.5f, 0.5f, 0.5f});
+  EXPECT_FALSE(leaf.IsUnscaled());
+  EXPECT_FALSE(middle.IsUnscaled());
+  middle.SetLocalScale({1, 1, 1});
+  root.SetLocalScale({1, 1, 1});
+  leaf.SetLocalScale({1, 1, 1.01f});
+  EXPECT_FALSE(leaf.IsUnscaled());
+  EXPECT_TRUE(middle.IsUnscaled());
 }
 
 }  // namespace

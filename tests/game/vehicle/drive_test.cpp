@@ -144,5 +144,43 @@ TEST_F(Driving, EspChangesTheYawOfAHardTurn) {
   EXPECT_GT(std::abs(with - without), 2.f) << with << " with ESP, " << without << " without";
 }
 
+TEST_F(Driving, WheelModelsFollowTheirWheelsWhereverTheyHang) {
+  // The front left model hangs from the car's root, the others from their wheel's axle; the
+  // front pair leans with camber and sits out by an offset, the front right wheel is mounted
+  // turned on its axle and the rear left one is scaled.
+  TORV_Axle& front = *car_->FrontAxle();
+  front.leftWheelCollider->wheelModel->SetParent(&car_->GetTransform(), true);
+  front.rightWheelCollider->GetTransform().SetLocalRotation(Quaternion::Euler(2.f, -3.f, 4.f));
+  car_->RearAxle()->leftWheelCollider->GetTransform().SetLocalScale({1.2f, 0.8f, 1.2f});
+  for (TORV_WheelCollider* wheel :
+       {front.leftWheelCollider.Get(), front.rightWheelCollider.Get()}) {
+    wheel->camber = 4.f;
+    wheel->offset = 0.05f;
+  }
+  record_->throttleInput = 0.6f;
+  record_->steerInput = 0.5f;
+  Drive(1.5f);
+  for (TORV_Axle* axle : {&front, car_->RearAxle()}) {
+    for (TORV_WheelCollider* wheel :
+         {axle->leftWheelCollider.Get(), axle->rightWheelCollider.Get()}) {
+      const PhysicsWheel& physics = *wheel->GetPhysicsWheel();
+      const Transform& self = wheel->GetTransform();
+      const bool left = self.GetLocalPosition().x < 0.f;
+      const Vector3 centre =
+          physics.GetWorldPosition() + self.Right() * (left ? wheel->offset : -wheel->offset);
+      const Quaternion turned =
+          Quaternion::AngleAxis(left ? -wheel->camber : wheel->camber, self.Forward()) *
+          self.GetRotation() *
+          Quaternion::Euler(wheel->wheelSpinAngle, physics.GetSteerAngle(), 0.f);
+      const Transform& model = *wheel->wheelModel;
+      EXPECT_LT((model.GetPosition() - centre).Magnitude(), 1e-4f)
+          << wheel->GetGameObject().GetName();
+      EXPECT_LT(Quaternion::Angle(model.GetRotation(), turned), 0.05f)
+          << wheel->GetGameObject().GetName();
+    }
+  }
+  EXPECT_GT(std::abs(front.leftWheelCollider->GetPhysicsWheel()->GetSteerAngle()), 1.f);
+}
+
 }  // namespace
 }  // namespace vex

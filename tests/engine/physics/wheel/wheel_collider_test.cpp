@@ -92,6 +92,17 @@ TEST_F(PhysicsFixture, WheelsOfAKinematicCarRollWithTheGroundTheyPass) {
   EXPECT_NEAR(rig.wheels[0]->GetRpm(), rollingRpm, 5.f);
 }
 
+TEST_F(Wheels, TheCentreInTheWheelsOwnFrameIsItsWorldCentreBroughtBack) {
+  // The rear right wheel is scaled, so its own frame is no longer in world metres.
+  rig_.wheels[3]->GetTransform().SetLocalScale({1.5f, 2.f, 1.5f});
+  RunSeconds(1);
+  for (WheelCollider* wheel : rig_.wheels) {
+    const Vector3 expected = wheel->GetTransform().InverseTransformPoint(wheel->GetWorldPosition());
+    EXPECT_LT((wheel->GetPositionInOwnFrame() - expected).Magnitude(), 1e-5f);
+    EXPECT_TRUE(wheel->IsGrounded());
+  }
+}
+
 TEST_F(Wheels, MotorTorqueAcceleratesAndTheWheelsRollWithTheCar) {
   RunSeconds(1);
   rig_.Drive(300);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -17,10 +18,12 @@
 #include "game/data/replay/replay_recording.hpp"
 #include "game/data/replay/replay_texts.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/race/car/car_sound_bank.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_tuning.hpp"
+#include "game/race/physics_car/car_audio.hpp"
 #include "game/race/physics_car/car_physics.hpp"
 #include "game/race/physics_car/physics_car_prefab.hpp"
 #include "game/race/physics_car/physics_car_texts.hpp"
@@ -36,6 +39,33 @@ constexpr float kRoadHalfWidth = 7.5f;
 constexpr int kRoadSurfaceLayer = 23;
 constexpr float kStartHeight = 0.6f;
 constexpr float kLapSeconds = 12.0f;
+
+// The car's sound sources, with the run car's synthesised clips: the test bench's car is heard.
+void EquipSounds(GameObject& carObject) {
+  auto* audio = carObject.GetComponent<CarAudio>();
+  if (!audio) return;
+  GameObject* holder = GameObject::Create("Sounds", &carObject.GetTransform());
+  const auto source = [holder](const char* name, const CarSoundBank::Clip& clip, bool loop) {
+    auto* made = GameObject::Create(name, &holder->GetTransform())->AddComponent<AudioSource>();
+    made->SetClip(clip);
+    made->SetLoop(loop);
+    made->SetPlayOnAwake(false);
+    return Ref<AudioSource>(made);
+  };
+  audio->layerA.source = source("EngineHigh", CarSoundBank::EngineHigh(), true);
+  audio->layerB.source = source("EngineLow", CarSoundBank::EngineLow(), true);
+  audio->layerC.source = source("EngineThrottle", CarSoundBank::EngineThrottle(), true);
+  audio->shift = source("Shift", CarSoundBank::Shift(), false);
+  audio->throttleLiftSound = source("ThrottleLift", CarSoundBank::NitroEnd(), false);
+  audio->rollingRoad = source("RollingRoad", CarSoundBank::Rolling(), true);
+  audio->rollingMarking = source("RollingMarking", CarSoundBank::Rolling(), true);
+  audio->rollingGravel = source("RollingGravel", CarSoundBank::Scrape(), true);
+  audio->skidMarking = source("SkidMarking", CarSoundBank::Skid(), true);
+  audio->skidRoadAndGravel = source("SkidRoad", CarSoundBank::Skid(), true);
+  audio->impact = source("Impact", CarSoundBank::Impact(), false);
+  audio->wind = source("Wind", CarSoundBank::Wind(), true);
+  audio->SetAudioEnabled(true);
+}
 
 void BuildPhysicsCarTest(Scene& /*scene*/) {
   PhysicsLayers::Register();
@@ -54,6 +84,7 @@ void BuildPhysicsCarTest(Scene& /*scene*/) {
   GameObject* carObject =
       PhysicsCarPrefab::Build(name.empty() ? std::string("Car") : name,
                               Vector3{RunTuning::lanePositions[3], kStartHeight, 0.0f});
+  EquipSounds(*carObject);
 
   GameObject* camera =
       GameObject::Create("Main Camera", Vector3{0.0f, 4.0f, -10.0f}, Quaternion::Identity());

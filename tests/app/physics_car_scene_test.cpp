@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/scenes/scene_catalog.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/runtime/runtime.hpp"
@@ -14,6 +15,7 @@
 #include "engine/storage/key_value_store.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/replay/replay_player.hpp"
+#include "game/race/physics_car/car_audio.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
@@ -41,11 +43,15 @@ TEST(PhysicsCarScene, DrivesRecordsSavesAndDrivesAgainBesideItsReplay) {
   auto* course = FindObjectOfType<PhysicsCarCourse>();
   ASSERT_NE(course, nullptr);
   float topSpeed = 0.0f;
+  bool engineHeard = false;
   float worstReplayError = 0.0f;
   float closestPass = 1e9f;
   for (int frame = 0; frame < 26 * 60 && course->leg != PhysicsCarCourse::Leg::Done; ++frame) {
     runtime.Step();
     topSpeed = std::max(topSpeed, course->car->Speed());
+    const AudioSource* engine =
+        course->car->GetGameObject().GetComponent<CarAudio>()->layerA.source.Get();
+    engineHeard = engineHeard || (engine && engine->IsPlaying() && engine->Volume() > 0.f);
     if (course->leg != PhysicsCarCourse::Leg::Replaying || !course->replayCar) continue;
     auto* player = course->replayCar->GetComponent<ReplayPlayer>();
     if (!player->IsPlaying()) continue;
@@ -56,6 +62,7 @@ TEST(PhysicsCarScene, DrivesRecordsSavesAndDrivesAgainBesideItsReplay) {
   }
   EXPECT_EQ(course->leg, PhysicsCarCourse::Leg::Done);
   EXPECT_GT(topSpeed, 60.0f);
+  EXPECT_TRUE(engineHeard) << "the test bench's car is heard";
   EXPECT_GT(course->lapDistance, 80.0f);
   ASSERT_TRUE(course->saved);
   ASSERT_NE(course->loaded, nullptr);

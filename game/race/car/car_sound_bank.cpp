@@ -304,6 +304,20 @@ const CarSoundBank::Clip& CarSoundBank::Wind() {
   return clip;
 }
 
+const CarSoundBank::Clip& CarSoundBank::Rolling() {
+  static const Clip clip = [] {
+    // A deep rumble: half the usual rate holds it, as it does the wind.
+    ClipBuilder clip(1.f + kBlend, 11025);
+    clip.Add(Noise{.seconds = 1.f + kBlend,
+                   .amplitude = 0.7f,
+                   .cutoff = 180.f,
+                   .seed = 45,
+                   .envelope = kHeld});
+    return clip.MakeSeamless(kBlend).Normalize(0.5f).Build("Rolling");
+  }();
+  return clip;
+}
+
 const std::vector<CarSoundBank::Clip>& CarSoundBank::CrashClips() {
   static const std::vector<Clip> clips = {
       Crash("CrashA", 47, 60.f, 0.9f),

@@ -38,6 +38,8 @@ class CarSoundBank {
   static const Clip& Horn();
   // Air rushing past, looping.
   static const Clip& Wind();
+  // The tyres' low rumble as they roll on a surface, looping.
+  static const Clip& Rolling();
   // The crash sounds the car picks from at random: for a crash, and for a car knocked away
   // while boosting. Neither list is empty.
   static const std::vector<Clip>& CrashClips();

@@ -17,7 +17,6 @@
 #include "app/session/menu_autopilot.hpp"
 #include "app/session/screenshot_plan.hpp"
 #include "app/session/scripted_session.hpp"
-#include "engine/audio/procedural_sounds.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -81,7 +80,6 @@ int RunProgram(const ProgramOptions& options) {
   const std::optional<int> first = ResolveScene(options.scene);
   if (!first) return 2;
 
-  ProceduralSounds::Register();
   // A window when there is a display (else, or without OpenGL 3.3, one log line and headless).
   bool windowed = false;
   if (!options.headless) {

@@ -4,30 +4,17 @@
 #include <cmath>
 #include <string>
 
-#include "app/scenes/scene_catalog.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/render/screen.hpp"
-#include "engine/runtime/runtime.hpp"
-#include "engine/scene/scene_manager.hpp"
-#include "engine/time/time.hpp"
-#include "engine/ui/ui_members.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/garage/sound_effects_player.hpp"
-#include "game/menus/pause_texts.hpp"
-#include "game/menus/vex_main_select_control.hpp"
-#include "game/race/car/car_texts.hpp"
 #include "game/race/car/engine_sound_layers.hpp"
 #include "game/race/car/player_car.hpp"
-#include "game/race/common/physics_layers.hpp"
-#include "game/race/common/race_texts.hpp"
 #include "game/race/run/core_manager.hpp"
+#include "tests/app/driving_scene_test.hpp"
 #include "tests/app/menu_scene_test.hpp"
-#include "tests/game/data/data_test.hpp"
 
 namespace vex {
 namespace {
@@ -72,28 +59,7 @@ void ExpectEverySourceSounds() {
 }
 
 // A real driving scene on a 1920 x 1080 screen, as its run begins.
-class DrivingSceneSounds : public testing::DataTest {
- protected:
-  void SetUp() override {
-    DataTest::SetUp();
-    RegisterRaceTexts();
-    RegisterCarTexts();
-    RegisterUiMembers();
-    RegisterPauseTexts();
-    PhysicsLayers::Register();
-    RegisterScenes();
-    Screen::SetResolution(1920, 1080);
-    Random::Seed(3);
-    LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);
-    Time::SetTimeScale(1.f);
-    VexMainSelectControl::MarkControlChosen();  // a returning player: no first-run choice
-    ASSERT_TRUE(SceneManager::LoadSceneNow(2));
-    run = CoreManager::Find();
-    ASSERT_NE(run, nullptr);
-  }
-  Runtime runtime;
-  CoreManager* run = nullptr;
-};
+using DrivingSceneSounds = testing::DrivingSceneTest;
 
 TEST_F(DrivingSceneSounds, EverySourceOfTheRunAndOfItsCarHasASound) {
   ASSERT_NE(run->Car(), nullptr) << "the run's car is spawned with the scene";

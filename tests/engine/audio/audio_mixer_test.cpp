@@ -10,7 +10,6 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/audio/procedural_sounds.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/transform.hpp"
@@ -113,30 +112,6 @@ TEST(AudioMixer, MuteGlobalPauseMixerGroupsAndPanning) {
   const float r = right();
   EXPECT_NEAR(l, 0.f, 1e-5f);
   EXPECT_NEAR(r, 0.4f * 0.5f * 1.41421356f, 1e-4f) << "half way to silence, all on the right";
-}
-
-// The sounds made at start are real audio: not silent, within -1..1, and the engine loop
-// joins its end to its start without a jump.
-TEST(ProceduralSounds, EveryClipIsAudibleAndInRange) {
-  ProceduralSounds::Register();
-  for (const auto name :
-       {ProceduralSounds::kEngineLoop, ProceduralSounds::kSkidLoop, ProceduralSounds::kCrash,
-        ProceduralSounds::kClick, ProceduralSounds::kJingle}) {
-    SCOPED_TRACE(std::string(name));
-    const auto clip = Resources::Load<AudioClip>(name);
-    ASSERT_NE(clip, nullptr);
-    ASSERT_FALSE(clip->Samples().empty());
-    float peak = 0.f;
-    for (const float sample : clip->Samples()) peak = std::max(peak, std::fabs(sample));
-    EXPECT_GT(peak, 0.1f);
-    EXPECT_LE(peak, 1.f);
-  }
-  const auto engine = Resources::Load<AudioClip>(ProceduralSounds::kEngineLoop);
-  const auto& samples = engine->Samples();
-  float largestStep = 0.f;
-  for (std::size_t i = 1; i < samples.size(); ++i)
-    largestStep = std::max(largestStep, std::fabs(samples[i] - samples[i - 1]));
-  EXPECT_LE(std::fabs(samples.front() - samples.back()), largestStep);
 }
 
 }  // namespace

@@ -149,26 +149,14 @@ Color ToLinearIntensity(const Color& color, float intensity) {
   return {color.r * intensity, color.g * intensity, color.b * intensity, color.a};
 }
 
-// What the sky looks like behind the world: the skybox's tint, else the ambient sky colour.
-Color SkyColor() {
-  static const int tint = Shader::PropertyToId("_Tint");
-  static const int skyTint = Shader::PropertyToId("_SkyTint");
-  static const int color = Shader::PropertyToId("_Color");
-  if (const auto& skybox = RenderSettings::Skybox()) {
-    for (const int id : {skyTint, tint, color}) {
-      if (skybox->HasProperty(id)) return skybox->GetColor(id);
-    }
-  }
-  return RenderSettings::AmbientSkyColor();
-}
-
 }  // namespace
 
-ScenePass::ScenePass(GpuMeshes& meshes, GpuTextures& textures)
+ScenePass::ScenePass(GpuMeshes& meshes, GpuTextures& textures, const FontAtlas& font)
     : meshes_(meshes),
       textures_(textures),
       lit_(kLitVertex, kLitFragment, "lit"),
-      particles_(kParticleVertex, kParticleFragment, "particles") {
+      particles_(kParticleVertex, kParticleFragment, "particles"),
+      texts_(textures, font) {
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &particleArray_);
   glGenBuffers(1, &particleBuffer_);
@@ -218,12 +206,19 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height, FrameSta
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  const std::shared_ptr<Material> skybox = RenderSettings::Skybox();
   switch (camera.ClearFlags()) {
     case CameraClearFlags::Skybox:
+      if (skybox) {
+        const SkyPass::Colours colours = SkyPass::ColoursOf(*skybox);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        sky_.Draw(camera, colours, stats);
+        break;
+      }
+      [[fallthrough]];  // without a sky, the camera's own colour
     case CameraClearFlags::SolidColor: {
-      const Color sky =
-          camera.ClearFlags() == CameraClearFlags::Skybox ? SkyColor() : camera.BackgroundColor();
-      glClearColor(sky.r, sky.g, sky.b, 1.f);
+      const Color& background = camera.BackgroundColor();
+      glClearColor(background.r, background.g, background.b, 1.f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
     }
@@ -241,6 +236,8 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height, FrameSta
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   DrawItems(viewProjection, camera, stats);
   DrawParticles(camera, viewProjection, stats);
+  texts_.Draw(viewProjection, stats);
+  flares_.Draw(camera, viewProjection, stats);
 }
 
 void ScenePass::Collect(const Camera& camera) {

@@ -207,12 +207,14 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height, FrameSta
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   const std::shared_ptr<Material> skybox = RenderSettings::Skybox();
+  const bool drawsSky = skybox && camera.ClearFlags() == CameraClearFlags::Skybox;
+  SkyPass::Colours sky;
   switch (camera.ClearFlags()) {
     case CameraClearFlags::Skybox:
       if (skybox) {
-        const SkyPass::Colours colours = SkyPass::ColoursOf(*skybox);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        sky_.Draw(camera, colours, stats);
+        sky = SkyPass::ColoursOf(*skybox);
+        glClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
       }
       [[fallthrough]];  // without a sky, the camera's own colour
@@ -234,7 +236,7 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height, FrameSta
   Collect(camera);
   stats.buildMilliseconds +=
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  DrawItems(viewProjection, camera, stats);
+  DrawItems(viewProjection, camera, drawsSky ? &sky : nullptr, stats);
   DrawParticles(camera, viewProjection, stats);
   texts_.Draw(viewProjection, stats);
   flares_.Draw(camera, viewProjection, stats);
@@ -374,8 +376,13 @@ void ScenePass::SetLighting(const GlProgram& program, const Camera& camera) {
 }
 
 void ScenePass::DrawItems(const Matrix4x4& viewProjection, const Camera& camera,
-                          FrameStats& stats) {
-  if (items_.empty() || !lit_.Valid()) return;
+                          const SkyPass::Colours* sky, FrameStats& stats) {
+  // The sky goes between the opaque items and the transparent ones: at the far plane behind the
+  // opaque world it shades only the pixels the world leaves, and what is transparent lies over it.
+  if (items_.empty() || !lit_.Valid()) {
+    if (sky) sky_.Draw(camera, *sky, stats);
+    return;
+  }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)),
                instances_.data(), GL_STREAM_DRAW);
@@ -405,6 +412,12 @@ void ScenePass::DrawItems(const Matrix4x4& viewProjection, const Camera& camera,
         ++end;
     }
     if (head.transparent && !blending) {
+      if (sky) {
+        sky_.Draw(camera, *sky, stats);
+        sky = nullptr;
+        lit_.Use();
+        glEnable(GL_CULL_FACE);
+      }
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
@@ -429,6 +442,7 @@ void ScenePass::DrawItems(const Matrix4x4& viewProjection, const Camera& camera,
     stats.triangles += static_cast<long long>(range.count / 3) * count;
     first = end;
   }
+  if (sky) sky_.Draw(camera, *sky, stats);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

@@ -56,7 +56,9 @@ class ScenePass {
   void DrawCamera(const Camera& camera, int width, int height, FrameStats& stats);
   void Collect(const Camera& camera);
   void SetLighting(const GlProgram& program, const Camera& camera);
-  void DrawItems(const Matrix4x4& viewProjection, const Camera& camera, FrameStats& stats);
+  // With `sky`, draws the sky behind the opaque items.
+  void DrawItems(const Matrix4x4& viewProjection, const Camera& camera, const SkyPass::Colours* sky,
+                 FrameStats& stats);
   void DrawParticles(const Camera& camera, const Matrix4x4& viewProjection, FrameStats& stats);
 
   GpuMeshes& meshes_;

@@ -37,7 +37,8 @@ void main() {
   float height = normalize(vRay).y;
   // Quick to leave the horizon's haze, slow to reach the zenith's full colour; below the
   // horizon the ground comes in within a few degrees.
-  vec3 colour = height >= 0.0 ? mix(uHorizon, uZenith, 1.0 - pow(1.0 - height, 3.0))
+  float below = 1.0 - max(height, 0.0);
+  vec3 colour = height >= 0.0 ? mix(uHorizon, uZenith, 1.0 - below * below * below)
                               : mix(uHorizon, uGround, smoothstep(0.0, 0.12, -height));
   outColor = vec4(colour, 1.0);
 }
@@ -60,7 +61,14 @@ void SetColour(GLint location, const Color& c) {
 
 }  // namespace
 
-SkyPass::SkyPass() : program_(kVertex, kFragment, "sky") {
+SkyPass::SkyPass()
+    : program_(kVertex, kFragment, "sky"),
+      forward_(program_.Uniform("uForward")),
+      right_(program_.Uniform("uRight")),
+      up_(program_.Uniform("uUp")),
+      zenith_(program_.Uniform("uZenith")),
+      horizon_(program_.Uniform("uHorizon")),
+      ground_(program_.Uniform("uGround")) {
   glGenVertexArrays(1, &array_);
 }
 
@@ -95,13 +103,14 @@ void SkyPass::Draw(const Camera& camera, const Colours& colours, FrameStats& sta
   const Vector3 right = pose.Right() * (halfHeight * camera.Aspect());
   const Vector3 up = pose.Up() * halfHeight;
   program_.Use();
-  glUniform3f(program_.Uniform("uForward"), forward.x, forward.y, forward.z);
-  glUniform3f(program_.Uniform("uRight"), right.x, right.y, right.z);
-  glUniform3f(program_.Uniform("uUp"), up.x, up.y, up.z);
-  SetColour(program_.Uniform("uZenith"), colours.zenith);
-  SetColour(program_.Uniform("uHorizon"), colours.horizon);
-  SetColour(program_.Uniform("uGround"), colours.ground);
-  glDisable(GL_DEPTH_TEST);
+  glUniform3f(forward_, forward.x, forward.y, forward.z);
+  glUniform3f(right_, right.x, right.y, right.z);
+  glUniform3f(up_, up.x, up.y, up.z);
+  SetColour(zenith_, colours.zenith);
+  SetColour(horizon_, colours.horizon);
+  SetColour(ground_, colours.ground);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);  // only where the depth is still the clear's
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

@@ -13,7 +13,8 @@ class Material;
 
 // The sky behind the world for a camera that clears to it: a gradient over the view from the
 // ground colour below the horizon through the horizon colour up to the zenith colour, as one
-// full-screen triangle drawn after the clear and before the world, leaving the depth alone.
+// full-screen triangle at the far plane, depth-tested and leaving the depth alone, so that drawn
+// after the opaque world it colours only the pixels the world leaves.
 class SkyPass {
  public:
   struct Colours {
@@ -37,6 +38,7 @@ class SkyPass {
 
  private:
   GlProgram program_;
+  GLint forward_, right_, up_, zenith_, horizon_, ground_;  // uniform locations
   GLuint array_ = 0;  // core profile draws need one bound, though the triangle needs no data
 };
 

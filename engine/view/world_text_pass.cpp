@@ -38,7 +38,11 @@ void main() {
 }  // namespace
 
 WorldTextPass::WorldTextPass(GpuTextures& textures, const FontAtlas& font)
-    : textures_(textures), font_(font), program_(kVertex, kFragment, "world texts") {
+    : textures_(textures),
+      font_(font),
+      program_(kVertex, kFragment, "world texts"),
+      viewProjection_(program_.Uniform("uViewProjection")),
+      texture_(program_.Uniform("uTexture")) {
   glGenVertexArrays(1, &array_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(array_);
@@ -114,8 +118,8 @@ void WorldTextPass::Draw(const Matrix4x4& viewProjection, FrameStats& stats) {
   }
   if (vertices_.empty() || !program_.Valid()) return;
   program_.Use();
-  glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection.m00);
-  glUniform1i(program_.Uniform("uTexture"), 0);
+  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &viewProjection.m00);
+  glUniform1i(texture_, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, textures_.Get(font_.Texture()));
   glBindVertexArray(array_);

@@ -41,6 +41,7 @@ class WorldTextPass {
   GpuTextures& textures_;
   const FontAtlas& font_;
   GlProgram program_;
+  GLint viewProjection_, texture_;  // uniform locations
   GLuint array_ = 0;
   GLuint buffer_ = 0;
   std::vector<Vertex> vertices_;

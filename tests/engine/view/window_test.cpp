@@ -151,7 +151,6 @@ TEST_F(WindowScene, AFrameShowsTheClearColourTheMeshAndTheButton) {
 // The skybox's sky fills what the world leaves: its tint overhead, the fog's colour at the
 // horizon (the middle row of a level camera), whatever the camera's background colour.
 TEST_F(WindowScene, ACameraClearingToTheSkyDrawsTheSkyboxGradient) {
-  GameObject::Find("box")->SetActive(false);
   const Color tint{0.1f, 0.3f, 0.9f};
   const Color fog{0.8f, 0.7f, 0.6f};
   auto sky = Material::Create("Skybox/Procedural");
@@ -159,8 +158,11 @@ TEST_F(WindowScene, ACameraClearingToTheSkyDrawsTheSkyboxGradient) {
   RenderSettings::SetSkybox(sky);
   RenderSettings::SetFog(true);
   RenderSettings::SetFogColor(fog);
+  RenderSettings::SetFogMode(FogMode::Linear);
+  RenderSettings::SetFogStartDistance(50);  // beyond the box
   camera->SetClearFlags(CameraClearFlags::Skybox);
-  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), fog, "the horizon");
+  ExpectColor(PixelAt(kWidth / 4, kHeight / 2), fog, "the horizon");
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), kBoxColor, "the box before the sky");
   const Rgb top = PixelAt(kWidth / 2, kHeight - 1);
   EXPECT_LT(top.r, 120) << "towards the tint overhead";
   EXPECT_GT(top.b, 200);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -206,14 +207,12 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height, FrameSta
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  const std::shared_ptr<Material> skybox = RenderSettings::Skybox();
-  const bool drawsSky = skybox && camera.ClearFlags() == CameraClearFlags::Skybox;
-  SkyPass::Colours sky;
+  std::optional<SkyPass::Colours> sky;
   switch (camera.ClearFlags()) {
     case CameraClearFlags::Skybox:
-      if (skybox) {
+      if (const std::shared_ptr<Material> skybox = RenderSettings::Skybox()) {
         sky = SkyPass::ColoursOf(*skybox);
-        glClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1.f);
+        glClearColor(sky->horizon.r, sky->horizon.g, sky->horizon.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
       }
@@ -236,7 +235,7 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height, FrameSta
   Collect(camera);
   stats.buildMilliseconds +=
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  DrawItems(viewProjection, camera, drawsSky ? &sky : nullptr, stats);
+  DrawItems(viewProjection, camera, sky ? &*sky : nullptr, stats);
   DrawParticles(camera, viewProjection, stats);
   texts_.Draw(viewProjection, stats);
   flares_.Draw(camera, viewProjection, stats);

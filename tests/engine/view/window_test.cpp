@@ -163,6 +163,11 @@ TEST_F(WindowScene, ACameraClearingToTheSkyDrawsTheSkyboxGradient) {
   camera->SetClearFlags(CameraClearFlags::Skybox);
   ExpectColor(PixelAt(kWidth / 4, kHeight / 2), fog, "the horizon");
   ExpectColor(PixelAt(kWidth / 2, kHeight / 2), kBoxColor, "the box before the sky");
+  auto glass = Material::Create("Unlit/Color");
+  glass->SetMainColor({kBoxColor.r, kBoxColor.g, kBoxColor.b, 0.5f});
+  GameObject::Find("box")->GetComponent<MeshRenderer>()->SetSharedMaterial(glass);
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), Color::Lerp(fog, kBoxColor, 0.5f),
+              "a transparent box over the sky");
   const Rgb top = PixelAt(kWidth / 2, kHeight - 1);
   EXPECT_LT(top.r, 120) << "towards the tint overhead";
   EXPECT_GT(top.b, 200);

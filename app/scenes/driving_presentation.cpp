@@ -100,7 +100,7 @@ void BuildDrivingSky() {
   sun->SetType(LightType::Directional);
   RenderSettings::SetSun(sun);
   GameObject* flare = GameObject::Create("SunLensFlare");
-  flare->AddComponent<LensFlare>();
+  flare->AddComponent<LensFlare>()->SetDirectional(true);  // the sun, turned by the sky
 
   // The colour filters sit under the HUD.
   GameObject* filters = GameObject::Create("SkyFilters");

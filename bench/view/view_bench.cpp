@@ -22,6 +22,7 @@
 #include "engine/render/primitive_meshes.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/text_mesh.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/canvas.hpp"
@@ -51,17 +52,27 @@ GameObject* Shape(const char* name, Transform* parent, const std::shared_ptr<Mes
 }
 
 // Until the driving scene lands: a road with 40 traffic cars and the player's car, each a body,
-// a cabin, four wheels and two lamps in its own paint, under a sun and fog, with the HUD's
-// pictures and texts over it.
+// a cabin, four wheels and two lamps with their lens flares in its own paint, under a sky, a sun
+// (with its flare) and fog, with a speed text on the dashboard and the HUD's pictures and texts
+// over it.
 void BuildStandInDrivingScene() {
   GameObject* eye = GameObject::Create("Main Camera");
   eye->SetTag(Camera::kMainCameraTag);
   eye->GetTransform().SetPositionAndRotation({0, 4, -9}, Quaternion::Euler(12, 0, 0));
   Camera* camera = eye->AddComponent<Camera>();
   camera->SetFarClipPlane(400);
+  GameObject* dashboard = GameObject::Create("DashboardSpeed", &eye->GetTransform());
+  dashboard->GetTransform().SetLocalPosition({0, -0.6f, 2.5f});
+  auto* speed = dashboard->AddComponent<TextMesh>();
+  speed->SetText("88");
+  speed->SetCharacterSize(0.1f);
   GameObject* sun = GameObject::Create("Sun");
-  sun->GetTransform().SetRotation(Quaternion::Euler(50, -30, 0));
+  sun->GetTransform().SetRotation(Quaternion::Euler(10, 160, 0));  // ahead, low
   sun->AddComponent<Light>()->SetType(LightType::Directional);
+  sun->AddComponent<LensFlare>()->SetDirectional(true);
+  auto sky = Material::Create("Skybox/Procedural", "sky");
+  sky->SetColor("_SkyTint", {0.45f, 0.66f, 0.95f});
+  RenderSettings::SetSkybox(sky);
   RenderSettings::SetFog(true);
   RenderSettings::SetFogMode(FogMode::Linear);
   RenderSettings::SetFogEndDistance(350);
@@ -89,7 +100,9 @@ void BuildStandInDrivingScene() {
     for (const float x : {-0.85f, 0.85f}) {
       for (const float z : {-1.3f, 1.3f})
         Shape("wheel", &car->GetTransform(), wheel, tyre, {x, 0, z});
-      Shape("lamp", &car->GetTransform(), lampMesh, lamp, {x * 0.7f, 0.45f, 2.1f});
+      Shape("lamp", &car->GetTransform(), lampMesh, lamp, {x * 0.7f, 0.45f, 2.1f})
+          ->AddComponent<LensFlare>()
+          ->SetBrightness(0.5f);
     }
   }
 

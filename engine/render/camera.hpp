@@ -13,7 +13,7 @@
 namespace vex {
 
 // What a camera clears its part of the screen to before it draws: the sky (the skybox
-// material's tint, else the ambient sky colour), its background colour, only the depth (it
+// material's colours, else its background colour), its background colour, only the depth (it
 // draws over the cameras before it), or nothing.
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 

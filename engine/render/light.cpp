@@ -16,6 +16,15 @@ std::vector<Light*>& Enabled() {
   return *lights;
 }
 
+std::vector<LensFlare*>& EnabledFlares() {
+  static std::vector<LensFlare*>* flares = [] {
+    auto* created = new std::vector<LensFlare*>();  // outlives static teardown
+    StaticState::RegisterReset([] { flares->clear(); });
+    return created;
+  }();
+  return *flares;
+}
+
 }  // namespace
 
 const std::vector<Light*>& Light::AllLights() {
@@ -28,6 +37,18 @@ void Light::OnEnable() {
 
 void Light::OnDisable() {
   std::erase(Enabled(), this);
+}
+
+const std::vector<LensFlare*>& LensFlare::AllEnabled() {
+  return EnabledFlares();
+}
+
+void LensFlare::OnEnable() {
+  EnabledFlares().push_back(this);
+}
+
+void LensFlare::OnDisable() {
+  std::erase(EnabledFlares(), this);
 }
 
 }  // namespace vex

@@ -73,17 +73,30 @@ class LensFlare final : public Behaviour {
  public:
   bool IsSingleInstance() const override { return true; }
 
+  // Every enabled flare on an active object, in the order they were enabled.
+  static const std::vector<LensFlare*>& AllEnabled();
+
   float Brightness() const { return brightness_; }
   void SetBrightness(float brightness) { brightness_ = brightness < 0.f ? 0.f : brightness; }
   const Color& GetColor() const { return color_; }
   void SetColor(const Color& color) { color_ = color; }
   const std::shared_ptr<Flare>& GetFlare() const { return flare_; }
   void SetFlare(std::shared_ptr<Flare> flare) { flare_ = std::move(flare); }
+  // A directional flare is the sun's: infinitely far, seen opposite its object's forward axis
+  // (where a sun shining along that axis stands), wherever the object is. Otherwise the flare
+  // is at its object's place.
+  bool Directional() const { return directional_; }
+  void SetDirectional(bool directional) { directional_ = directional; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float brightness_ = 1.f;
   Color color_ = Color::White();
   std::shared_ptr<Flare> flare_;
+  bool directional_ = false;
 };
 
 }  // namespace vex

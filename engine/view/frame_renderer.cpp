@@ -9,7 +9,7 @@ constexpr int kSweepEvery = 600;  // frames between letting go of unused GPU cop
 
 }  // namespace
 
-FrameRenderer::FrameRenderer() : scene_(meshes_, textures_), ui_(textures_, font_) {
+FrameRenderer::FrameRenderer() : scene_(meshes_, textures_, font_), ui_(textures_, font_) {
   font_.Load(FontAtlas::kDefaultFont);
   glGenFramebuffers(1, &framebuffer_);
   glGenRenderbuffers(1, &colour_);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -149,26 +150,14 @@ Color ToLinearIntensity(const Color& color, float intensity) {
   return {color.r * intensity, color.g * intensity, color.b * intensity, color.a};
 }
 
-// What the sky looks like behind the world: the skybox's tint, else the ambient sky colour.
-Color SkyColor() {
-  static const int tint = Shader::PropertyToId("_Tint");
-  static const int skyTint = Shader::PropertyToId("_SkyTint");
-  static const int color = Shader::PropertyToId("_Color");
-  if (const auto& skybox = RenderSettings::Skybox()) {
-    for (const int id : {skyTint, tint, color}) {
-      if (skybox->HasProperty(id)) return skybox->GetColor(id);
-    }
-  }
-  return RenderSettings::AmbientSkyColor();
-}
-
 }  // namespace
 
-ScenePass::ScenePass(GpuMeshes& meshes, GpuTextures& textures)
+ScenePass::ScenePass(GpuMeshes& meshes, GpuTextures& textures, const FontAtlas& font)
     : meshes_(meshes),
       textures_(textures),
       lit_(kLitVertex, kLitFragment, "lit"),
-      particles_(kParticleVertex, kParticleFragment, "particles") {
+      particles_(kParticleVertex, kParticleFragment, "particles"),
+      texts_(textures, font) {
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &particleArray_);
   glGenBuffers(1, &particleBuffer_);
@@ -218,12 +207,19 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height, FrameSta
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  std::optional<SkyPass::Colours> sky;
   switch (camera.ClearFlags()) {
     case CameraClearFlags::Skybox:
+      if (const std::shared_ptr<Material> skybox = RenderSettings::Skybox()) {
+        sky = SkyPass::ColoursOf(*skybox);
+        glClearColor(sky->horizon.r, sky->horizon.g, sky->horizon.b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+      }
+      [[fallthrough]];  // without a sky, the camera's own colour
     case CameraClearFlags::SolidColor: {
-      const Color sky =
-          camera.ClearFlags() == CameraClearFlags::Skybox ? SkyColor() : camera.BackgroundColor();
-      glClearColor(sky.r, sky.g, sky.b, 1.f);
+      const Color& background = camera.BackgroundColor();
+      glClearColor(background.r, background.g, background.b, 1.f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
     }
@@ -239,8 +235,10 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height, FrameSta
   Collect(camera);
   stats.buildMilliseconds +=
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  DrawItems(viewProjection, camera, stats);
+  DrawItems(viewProjection, camera, sky ? &*sky : nullptr, stats);
   DrawParticles(camera, viewProjection, stats);
+  texts_.Draw(viewProjection, stats);
+  flares_.Draw(camera, viewProjection, stats);
 }
 
 void ScenePass::Collect(const Camera& camera) {
@@ -377,8 +375,13 @@ void ScenePass::SetLighting(const GlProgram& program, const Camera& camera) {
 }
 
 void ScenePass::DrawItems(const Matrix4x4& viewProjection, const Camera& camera,
-                          FrameStats& stats) {
-  if (items_.empty() || !lit_.Valid()) return;
+                          const SkyPass::Colours* sky, FrameStats& stats) {
+  // The sky goes between the opaque items and the transparent ones: at the far plane behind the
+  // opaque world it shades only the pixels the world leaves, and what is transparent lies over it.
+  if (items_.empty() || !lit_.Valid()) {
+    if (sky) sky_.Draw(camera, *sky, stats);
+    return;
+  }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)),
                instances_.data(), GL_STREAM_DRAW);
@@ -408,6 +411,12 @@ void ScenePass::DrawItems(const Matrix4x4& viewProjection, const Camera& camera,
         ++end;
     }
     if (head.transparent && !blending) {
+      if (sky) {
+        sky_.Draw(camera, *sky, stats);
+        sky = nullptr;
+        lit_.Use();
+        glEnable(GL_CULL_FACE);
+      }
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
@@ -432,6 +441,7 @@ void ScenePass::DrawItems(const Matrix4x4& viewProjection, const Camera& camera,
     stats.triangles += static_cast<long long>(range.count / 3) * count;
     first = end;
   }
+  if (sky) sky_.Draw(camera, *sky, stats);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

@@ -7,26 +7,32 @@
 #include "engine/math/matrix4x4.hpp"
 #include "engine/view/frame_stats.hpp"
 #include "engine/view/gl_program.hpp"
+#include "engine/view/lens_flare_pass.hpp"
+#include "engine/view/sky_pass.hpp"
+#include "engine/view/world_text_pass.hpp"
 
 namespace vex {
 
 class Camera;
+class FontAtlas;
 class Light;
 class GpuMeshes;
 class GpuTextures;
 struct GpuMesh;
 
 // Draws the world for every enabled camera, in depth order, each in its viewport after its
-// clear: mesh renderers with their materials (colour, texture, emission; transparent ones after
-// the opaque ones, far to near), lit forward by up to eight lights (the suns first, then the
-// lamps nearest the camera) with the scene's ambient light and fog, then particles as camera-facing
-// quads. Renderers of the same mesh, sub-mesh, texture and kind of material draw as one instanced
-// call, each with its own matrix, colour and emission, so a road of many cars costs a few calls.
+// clear (to the skybox's sky, else its background colour): mesh renderers with their materials
+// (colour, texture, emission; transparent ones after the opaque ones, far to near), lit forward
+// by up to eight lights (the suns first, then the lamps nearest the camera) with the scene's
+// ambient light and fog, then particles as camera-facing quads, the texts that stand in the
+// world, and last the glow of the lens flares. Renderers of the same mesh, sub-mesh, texture and
+// kind of material draw as one instanced call, each with its own matrix, colour and emission, so a
+// road of many cars costs a few calls.
 class ScenePass {
  public:
   static constexpr int kMaxLights = 8;
 
-  ScenePass(GpuMeshes& meshes, GpuTextures& textures);
+  ScenePass(GpuMeshes& meshes, GpuTextures& textures, const FontAtlas& font);
   ~ScenePass();
   ScenePass(const ScenePass&) = delete;
   ScenePass& operator=(const ScenePass&) = delete;
@@ -50,13 +56,18 @@ class ScenePass {
   void DrawCamera(const Camera& camera, int width, int height, FrameStats& stats);
   void Collect(const Camera& camera);
   void SetLighting(const GlProgram& program, const Camera& camera);
-  void DrawItems(const Matrix4x4& viewProjection, const Camera& camera, FrameStats& stats);
+  // With `sky`, draws the sky behind the opaque items.
+  void DrawItems(const Matrix4x4& viewProjection, const Camera& camera, const SkyPass::Colours* sky,
+                 FrameStats& stats);
   void DrawParticles(const Camera& camera, const Matrix4x4& viewProjection, FrameStats& stats);
 
   GpuMeshes& meshes_;
   GpuTextures& textures_;
   GlProgram lit_;
   GlProgram particles_;
+  SkyPass sky_;
+  WorldTextPass texts_;
+  LensFlarePass flares_;
   GLuint instanceBuffer_ = 0;
   GLuint particleArray_ = 0;
   GLuint particleBuffer_ = 0;

@@ -20,6 +20,7 @@
 #include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/text_mesh.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -142,9 +143,150 @@ TEST_F(WindowScene, AFrameShowsTheClearColourTheMeshAndTheButton) {
   EXPECT_GE(View::LastFrame().drawCalls, 2);
   EXPECT_EQ(View::LastFrame().cameras, 1);
 
-  // A camera clearing to the sky draws the ambient sky colour when there is no skybox.
+  // A camera clearing to the sky draws its background colour when there is no skybox.
   camera->SetClearFlags(CameraClearFlags::Skybox);
-  EXPECT_NE(PixelAt(10, kHeight - 10).b, Rgb{}.b);
+  ExpectColor(PixelAt(10, kHeight - 10), kSky, "no skybox: the background colour");
+}
+
+// The skybox's sky fills what the world leaves: its tint overhead, the fog's colour at the
+// horizon (the middle row of a level camera), whatever the camera's background colour.
+TEST_F(WindowScene, ACameraClearingToTheSkyDrawsTheSkyboxGradient) {
+  const Color tint{0.1f, 0.3f, 0.9f};
+  const Color fog{0.8f, 0.7f, 0.6f};
+  auto sky = Material::Create("Skybox/Procedural");
+  sky->SetColor("_SkyTint", tint);
+  RenderSettings::SetSkybox(sky);
+  RenderSettings::SetFog(true);
+  RenderSettings::SetFogColor(fog);
+  RenderSettings::SetFogMode(FogMode::Linear);
+  RenderSettings::SetFogStartDistance(50);  // beyond the box
+  camera->SetClearFlags(CameraClearFlags::Skybox);
+  ExpectColor(PixelAt(kWidth / 4, kHeight / 2), fog, "the horizon");
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), kBoxColor, "the box before the sky");
+  auto glass = Material::Create("Unlit/Color");
+  glass->SetMainColor({kBoxColor.r, kBoxColor.g, kBoxColor.b, 0.5f});
+  GameObject::Find("box")->GetComponent<MeshRenderer>()->SetSharedMaterial(glass);
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), Color::Lerp(fog, kBoxColor, 0.5f),
+              "a transparent box over the sky");
+  const Rgb top = PixelAt(kWidth / 2, kHeight - 1);
+  EXPECT_LT(top.r, 120) << "towards the tint overhead";
+  EXPECT_GT(top.b, 200);
+  EXPECT_LT(PixelAt(kWidth / 2, 0).r, fog.r * 255 - 20) << "the ground below is darker";
+
+  // Looking straight up shows the tint itself; a solid-colour camera still shows its colour.
+  camera->GetTransform().SetRotation(Quaternion::Euler(-90, 0, 0));
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), tint, "the zenith");
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), kSky, "a solid colour ignores the sky");
+}
+
+// A lens flare glows where its lamp stands in front of the camera; nothing shows of one behind
+// the camera or dimmed to nothing, and what stands before the lamp hides its centre.
+TEST_F(WindowScene, LensFlaresGlowAtTheirLampsInFront) {
+  GameObject* box = GameObject::Find("box");
+  box->SetActive(false);
+  GameObject* lamp = GameObject::Create("lamp");
+  auto* flare = lamp->AddComponent<LensFlare>();
+  flare->SetColor({1, 0.9f, 0.8f});
+  // Pixels near white: the box, the background and the button have none.
+  const auto brightPixels = [this] {
+    runtime.Step();
+    const auto pixels = View::ReadFrame();
+    int bright = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+      bright += pixels[i] > 220 && pixels[i + 1] > 200 && pixels[i + 2] > 190 ? 1 : 0;
+    return bright;
+  };
+  const Vector3 front{1.5f, 0.5f, 0};
+  lamp->GetTransform().SetPosition(front);
+  const Vector3 onScreen = camera->WorldToScreenPoint(front);
+  const Rgb centre = PixelAt(Mathf::RoundToInt(onScreen.x), Mathf::RoundToInt(onScreen.y));
+  EXPECT_GT(centre.r, 240);
+  EXPECT_GT(centre.g, 220);
+  const int glow = brightPixels();
+  EXPECT_GT(glow, 100) << "a glow, not a dot";
+  EXPECT_LT(glow, kWidth * kHeight / 8) << "not the whole view";
+
+  struct Case {
+    const char* what;
+    Vector3 at;
+    float brightness;
+  };
+  for (const Case& c :
+       {Case{"behind the camera", {1.5f, 0.5f, -8}, 1.f}, Case{"dimmed to nothing", front, 0.f}}) {
+    lamp->GetTransform().SetPosition(c.at);
+    flare->SetBrightness(c.brightness);
+    EXPECT_EQ(brightPixels(), 0) << c.what;
+  }
+  flare->SetBrightness(1.f);
+  flare->SetEnabled(false);
+  lamp->GetTransform().SetPosition(front);
+  EXPECT_EQ(brightPixels(), 0) << "switched off";
+
+  flare->SetEnabled(true);
+  box->SetActive(true);
+  lamp->GetTransform().SetPosition({0, 0, 3});  // straight behind the box
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), kBoxColor, "the box before the lamp");
+}
+
+// The sun's flare stands infinitely far, opposite the way it faces, over the sky.
+TEST_F(WindowScene, TheSunsFlareGlowsWhereTheSunIs) {
+  GameObject::Find("box")->SetActive(false);
+  GameObject* sun = GameObject::Create("sun flare");
+  sun->GetTransform().SetPosition({0, -1000, 0});  // where the object stands does not matter
+  sun->GetTransform().SetRotation(Quaternion::Euler(10, 200, 0));  // shining back and down
+  sun->AddComponent<LensFlare>()->SetDirectional(true);
+  const Vector3 towardSun = -sun->GetTransform().Forward();
+  const Vector3 onScreen =
+      camera->WorldToScreenPoint(camera->GetTransform().GetPosition() + towardSun * 100.f);
+  ASSERT_GT(onScreen.z, 0.f);
+  const Rgb centre = PixelAt(Mathf::RoundToInt(onScreen.x), Mathf::RoundToInt(onScreen.y));
+  EXPECT_GT(centre.r, 240);
+  EXPECT_GT(centre.g, 240);
+}
+
+// A text in the world draws its letters in its colour where it stands before the camera, and a
+// larger character size draws larger letters.
+TEST_F(WindowScene, WorldTextsDrawWhereTheyStand) {
+  GameObject::Find("box")->SetActive(false);
+  GameObject* sign = GameObject::Create("sign");
+  sign->GetTransform().SetPosition({-2, -1, 0});
+  auto* text = sign->AddComponent<TextMesh>();
+  text->SetText("888");
+  text->SetColor({1, 1, 0});
+  text->SetCharacterSize(0.5f);
+  // The yellow pixels of the next frame and how far they spread from the text's place.
+  struct Spread {
+    int count = 0;
+    int farthest = 0;
+  };
+  const Vector3 onScreen = camera->WorldToScreenPoint(sign->GetTransform().GetPosition());
+  const auto yellow = [&] {
+    runtime.Step();
+    const auto pixels = View::ReadFrame();
+    Spread spread;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const std::size_t at = (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 4;
+        if (pixels[at] < 200 || pixels[at + 1] < 200 || pixels[at + 2] > 90) continue;
+        ++spread.count;
+        const int reach = std::max(std::abs(x - static_cast<int>(onScreen.x)),
+                                   std::abs(y - static_cast<int>(onScreen.y)));
+        spread.farthest = std::max(spread.farthest, reach);
+      }
+    }
+    return spread;
+  };
+  const Spread small = yellow();
+  EXPECT_GT(small.count, 100) << "the letters are drawn";
+  // Half a metre of letters at five metres: about 28 pixels tall, 50 wide for three digits.
+  EXPECT_LT(small.farthest, 45) << "around the text's place";
+  text->SetCharacterSize(1.f);
+  const Spread large = yellow();
+  EXPECT_GT(large.count, small.count * 5 / 2);
+  EXPECT_GT(large.farthest, small.farthest);
+  sign->SetActive(false);
+  EXPECT_EQ(yellow().count, 0) << "an inactive text is not drawn";
 }
 
 // A lit surface takes the colour of the lamps near it; with more lamps than the shader takes,

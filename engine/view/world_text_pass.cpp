@@ -1,0 +1,143 @@
+#include "engine/view/world_text_pass.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/render/text_mesh.hpp"
+#include "engine/view/font_atlas.hpp"
+#include "engine/view/gpu_textures.hpp"
+
+namespace vex {
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+  vec4 glyph = texture(uTexture, vUv) * vColor;
+  if (glyph.a <= 0.0) discard;
+  outColor = glyph;
+}
+)";
+
+}  // namespace
+
+WorldTextPass::WorldTextPass(GpuTextures& textures, const FontAtlas& font)
+    : textures_(textures),
+      font_(font),
+      program_(kVertex, kFragment, "world texts"),
+      viewProjection_(program_.Uniform("uViewProjection")),
+      texture_(program_.Uniform("uTexture")) {
+  glGenVertexArrays(1, &array_);
+  glGenBuffers(1, &buffer_);
+  glBindVertexArray(array_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  constexpr GLsizei stride = sizeof(Vertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(5 * sizeof(float)));
+  glBindVertexArray(0);
+}
+
+WorldTextPass::~WorldTextPass() {
+  glDeleteBuffers(1, &buffer_);
+  glDeleteVertexArrays(1, &array_);
+}
+
+void WorldTextPass::AddLine(std::string_view line, float baseline, float scale,
+                            const Matrix4x4& toWorld, const TextMesh& text) {
+  const Color& c = text.GetColor();
+  float pen = -font_.Measure(line, FontAtlas::kBakeSize) * 0.5f;  // bake pixels, centred
+  for (std::size_t at = 0; at < line.size();) {
+    const FontAtlas::Glyph& g = font_.Find(FontAtlas::NextCharacter(line, at));
+    if (g.x1 > g.x0) {
+      // The glyph's box in the object's plane, y up; the atlas's v runs down.
+      const float left = (pen + g.x0) * scale, right = (pen + g.x1) * scale;
+      const float top = baseline - g.y0 * scale, bottom = baseline - g.y1 * scale;
+      const Vector3 corners[4] = {
+          toWorld.MultiplyPoint3x4({left, bottom, 0}), toWorld.MultiplyPoint3x4({left, top, 0}),
+          toWorld.MultiplyPoint3x4({right, top, 0}), toWorld.MultiplyPoint3x4({right, bottom, 0})};
+      const float uv[4][2] = {{g.u0, g.v1}, {g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}};
+      for (const int i : {0, 1, 2, 0, 2, 3}) {
+        const Vector3& p = corners[i];
+        vertices_.push_back({p.x, p.y, p.z, uv[i][0], uv[i][1], c.r, c.g, c.b, c.a});
+      }
+    }
+    pen += g.advance;
+  }
+}
+
+void WorldTextPass::AddText(const TextMesh& text) {
+  const std::string_view all = text.GetText();
+  // One em, the font's height from ascent to descent, is the character size in metres.
+  const float scale = text.CharacterSize() / FontAtlas::kBakeSize;
+  const Matrix4x4& toWorld = text.GetTransform().LocalToWorldMatrix();
+  int lines = 1;
+  for (const char c : all) lines += c == '\n' ? 1 : 0;
+  const float lineHeight = font_.LineHeight() * scale;
+  // The block of lines centred on the object: the first baseline sits one ascent below its top.
+  float baseline = lineHeight * static_cast<float>(lines) * 0.5f - font_.Ascent() * scale;
+  std::size_t start = 0;
+  while (start <= all.size()) {
+    std::size_t end = all.find('\n', start);
+    if (end == std::string_view::npos) end = all.size();
+    AddLine(all.substr(start, end - start), baseline, scale, toWorld, text);
+    baseline -= lineHeight;
+    start = end + 1;
+  }
+}
+
+void WorldTextPass::Draw(const Matrix4x4& viewProjection, FrameStats& stats) {
+  vertices_.clear();
+  if (!font_.HasFont()) return;
+  for (const TextMesh* text : TextMesh::All()) {
+    if (!text->IsAttached() || !text->GetGameObject().IsActiveInHierarchy()) continue;
+    if (text->GetText().empty() || text->GetColor().a <= 0.f || text->CharacterSize() <= 0.f)
+      continue;
+    AddText(*text);
+  }
+  if (vertices_.empty() || !program_.Valid()) return;
+  program_.Use();
+  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &viewProjection.m00);
+  glUniform1i(texture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures_.Get(font_.Texture()));
+  glBindVertexArray(array_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);  // a text seen from behind reads mirrored rather than vanishing
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  ++stats.drawCalls;
+  stats.triangles += static_cast<long long>(vertices_.size() / 3);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+}  // namespace vex

@@ -1,5 +1,7 @@
 #include "app/session/menu_autopilot.hpp"
 
+#include <utility>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/text_table.hpp"
@@ -16,6 +18,9 @@ namespace {
 
 constexpr int kFinger = 0;
 constexpr std::string_view kAdCloseButton = "Close";
+constexpr std::string_view kCalendar = "DailyRewardsPanel";
+constexpr std::string_view kClaimButton = "Claim";
+constexpr std::string_view kCalendarCloseButton = "Close";
 
 // The shown, interactable button of that name, or nullptr.
 Button* ShownButton(std::string_view name) {
@@ -25,11 +30,33 @@ Button* ShownButton(std::string_view name) {
   return nullptr;
 }
 
-// What to tap next: the close button of an ad over the menu once it shows one (the ad covers
-// everything else), else the menu's next button.
-Button* NextButton(std::string_view menuButton) {
-  if (AdOverlayScreen::Root()) return ShownButton(kAdCloseButton);
-  return ShownButton(menuButton);
+// The shown, interactable button of that name under `panel`, or nullptr.
+Button* ShownButtonIn(const GameObject& panel, std::string_view name) {
+  for (Button* button : panel.GetComponentsInChildren<Button>()) {
+    const GameObject& object = button->GetGameObject();
+    if (object.GetName() == name && object.IsActiveInHierarchy() && button->IsInteractable()) {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+// The day's reward calendar when it is open over the menu: a player claims what is due, then
+// closes it.
+Button* CalendarButton() {
+  const GameObject* calendar = GameObject::Find(kCalendar);
+  if (!calendar || !calendar->IsActiveInHierarchy()) return nullptr;
+  if (Button* claim = ShownButtonIn(*calendar, kClaimButton)) return claim;
+  return ShownButtonIn(*calendar, kCalendarCloseButton);
+}
+
+// What to tap next, with whether it lies over the menu rather than in it: the close button of an
+// ad once one shows (the ad covers everything else), the open calendar's buttons, else the
+// menu's next button.
+std::pair<Button*, bool> NextButton(std::string_view menuButton) {
+  if (AdOverlayScreen::Root()) return {ShownButton(kAdCloseButton), true};
+  if (Button* calendar = CalendarButton()) return {calendar, true};
+  return {ShownButton(menuButton), false};
 }
 
 // A panel still moving in: its blocker takes the touches, so the tap waits.
@@ -46,18 +73,18 @@ void MenuAutopilot::Drive() {
   const bool adShown = AdOverlayScreen::Root() != nullptr;
   if (next_ == 0 && !pressed_ && !adShown && !home->IsInteractive()) return;
   if (!pressed_ && !adShown && MenuIsChanging()) return;
-  Button* button = NextButton(kTaps[next_]);
+  const auto [button, overMenu] = NextButton(kTaps[next_]);
   const RectTransform* rect = button ? RectTransform::Of(button->GetGameObject()) : nullptr;
   if (!rect) return;  // the panel that holds it is still opening
   const Vector2 at = rect->ScreenPosition();
   if (!pressed_) {
     InputFeed::TouchDown(kFinger, at);
     pressed_ = true;
-    pressingAd_ = adShown;
+    pressingOverMenu_ = overMenu;
   } else {
     InputFeed::TouchUp(kFinger, at);
     pressed_ = false;
-    if (!pressingAd_) ++next_;
+    if (!pressingOverMenu_) ++next_;
   }
 }
 

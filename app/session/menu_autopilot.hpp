@@ -9,7 +9,8 @@ namespace vex {
 
 // Plays the home menu as a player would: once the menu takes input it taps play, the career
 // mode, the morning and the one-way road, which starts the current career level, each once the
-// panel it is on has come in; an ad shown over the menu is closed first with its close button.
+// panel it is on has come in; an ad shown over the menu is closed first with its close button,
+// and the day's reward calendar, when it opens, is claimed and closed.
 // Each tap is a touch pressed on the button's place on the screen in one frame and lifted in the
 // next.
 class MenuAutopilot final : public AutopilotDriver {
@@ -22,7 +23,7 @@ class MenuAutopilot final : public AutopilotDriver {
  private:
   std::size_t next_ = 0;
   bool pressed_ = false;
-  bool pressingAd_ = false;
+  bool pressingOverMenu_ = false;  // an ad or the calendar, which the menu's taps wait for
 };
 
 // Registers the driver for the home menu scene.

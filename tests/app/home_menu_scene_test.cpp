@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/scenes/scene_catalog.hpp"
+#include "app/session/menu_autopilot.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/object_queries.hpp"
@@ -110,6 +111,26 @@ TEST_F(HomeMenuScene, TouchesChooseTheCareerLevelPlayItAndComeBackHome) {
   ASSERT_EQ(Scene::Active().GetBuildIndex(), scene_index::kMenu);
   for (int frame = 0; frame < 60 && !Home().IsInteractive(); ++frame) runtime_.Step();
   EXPECT_EQ(Home().cashText->GetText(), "4321");
+}
+
+// The menu's autopilot plays as a new player does: the day's reward calendar opens over the menu,
+// and the autopilot claims the reward and closes the calendar before it chooses the career level.
+TEST_F(HomeMenuScene, TheAutopilotClaimsTheDaysRewardBeforeItPlaysTheCareerLevel) {
+  KeyValueStore::Instance().DeleteKey(Texts::Get(GarageTexts::kDailyLastClaimKey));
+  OpenMenu();
+  const int coins = PlayerProgress::Instance().GetCoins();
+  MenuAutopilot pilot;
+  bool calendarSeen = false;
+  for (int frame = 0; frame < 60 * 30 && !IsRaceScene(Scene::Active().GetBuildIndex()); ++frame) {
+    const GameObject* calendar = GameObject::Find("DailyRewardsPanel");
+    calendarSeen = calendarSeen || (calendar && calendar->IsActiveInHierarchy());
+    if (Scene::Active().GetBuildIndex() == scene_index::kMenu) pilot.Drive();
+    runtime_.Step();
+  }
+  EXPECT_TRUE(calendarSeen);
+  ASSERT_TRUE(IsRaceScene(Scene::Active().GetBuildIndex()));
+  EXPECT_GT(PlayerProgress::Instance().GetCoins(), coins) << "the day's reward was claimed";
+  EXPECT_EQ(LevelCatalog::Instance().CurrentMode(), GameMode::CarrierMode);
 }
 
 TEST_F(HomeMenuScene, ModesAndTimesOfDayOpenWithTheCareerAndReachTheRun) {

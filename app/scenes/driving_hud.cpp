@@ -181,11 +181,12 @@ void BuildLayouts(GameObject& canvas, ButtonUIClick& forwarder, ControlLayouts& 
   layouts.gearControls.emplace_back(gears);
 }
 
+// A pop-up hides the object above its own when it has slid away: the holder, never the canvas.
 PopUpUI* PopUp(const std::string& name, GameObject& canvas, float y) {
   GameObject* holder = Element(name, canvas, {1.f, 0.5f}, {-160.f, y}, {320.f, 90.f});
   Image* slide =
       Panel(name + "Panel", *holder, {0.5f, 0.5f}, {PopUpUI::kHiddenX, 0.f}, {320.f, 90.f});
-  auto* popUp = holder->AddComponent<PopUpUI>();
+  auto* popUp = slide->GetGameObject().AddComponent<PopUpUI>();
   popUp->animRectTranform = &RectTransform::Require(slide->GetGameObject());
   popUp->valueText =
       Label(name + "Value", slide->GetGameObject(), {0.5f, 0.5f}, {}, {300.f, 80.f}, 40);

@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_members.hpp"
+#include "game/data/catalog/level_definition.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/garage/sound_effects_player.hpp"
@@ -131,6 +132,26 @@ TEST_F(EndScreenPanelsTest, ACountdownThatRunsOutEndsOnTheResultsWhoseRestartDri
       },
       60 * 15));
   EXPECT_FALSE(Shown("LevelCompletePanel"));
+}
+
+// A won career level: the car drives through the finish, the completion banner flies by and the
+// results panel comes up with its way on to the next level.
+TEST_F(EndScreenPanelsTest, AWonCareerLevelEndsOnTheResultsWithTheNextLevel) {
+  LevelDefinition* level = LevelDefinition::FindById("CL1");
+  ASSERT_NE(level, nullptr);
+  level->distance = 120;
+  level->target = 1;
+  LevelCatalog::Instance().SetCurrentMode(GameMode::CarrierMode);
+  PlayerProgress::Instance().SetSelectedCareerLevel("CL1");
+  ASSERT_TRUE(SceneManager::LoadSceneNow(2));
+  run = CoreManager::Find();
+  ASSERT_TRUE(runtime.RunUntil([this] { return run->IsRacing(); }, 60 * 10));
+  InputFeed::KeyDown(KeyCode::UpArrow);
+  ASSERT_TRUE(runtime.RunUntil([] { return Shown("LevelCompletePanel"); }, 60 * 60));
+  InputFeed::KeyUp(KeyCode::UpArrow);
+  ASSERT_TRUE(runtime.RunUntil([] { return Shown("ResultNext"); }, 60 * 5));
+  EXPECT_TRUE(RunResult::Current().won);
+  EXPECT_EQ(TextOf("ResultLevel"), "LEVEL 1");
 }
 
 // The end of a run is heard through the scene's sound player, which the driving screen hands to

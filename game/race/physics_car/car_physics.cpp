@@ -51,8 +51,10 @@ bool InLevelTable(int level) {
   return level >= 0 && level <= 4;
 }
 
-// A turn about the up axis by twice `half` radians.
+// A turn about the up axis by twice `half` radians. Wheels that do not steer, and the front ones
+// going straight, are not turned at all: no sine and cosine for them.
 Quaternion YawByHalfAngle(float half) {
+  if (half == 0.0f) return Quaternion::Identity();
   return {0.0f, std::sin(half), 0.0f, std::cos(half)};
 }
 
@@ -322,9 +324,9 @@ void CarPhysics::ShiftTo(int gear) {
   gearChanged.Raise(gear);
 }
 
-void CarPhysics::AutoShift() {
+void CarPhysics::AutoShift(float drivenRpm) {
   if (gear_ < 2 || !wheelSet_) return;
-  const float x = wheelSet_->DrivenWheelRpm() * FinalDriveFactor() * finalDrive;
+  const float x = wheelSet_->SmoothDrivenRpm(drivenRpm) * FinalDriveFactor() * finalDrive;
   if (x <= 10.0f) return;
   const float limit = (maxRpm - 100.0f) / x;
   for (int i = static_cast<int>(gearRatios.size()) - 2; i >= 2; --i) {
@@ -432,14 +434,17 @@ void CarPhysics::FixedUpdate() {
   if (std::abs(v.z) > 2.0f) {
     body->AddForce(rotation * Vector3::Forward() * (std::abs(2.0f * v.x * mass_ / v.z) * 0.01f));
   }
-  if (automatic) AutoShift();
+  // The driven wheels turn as the last step left them until the next one: the gearbox and the
+  // engine both smooth this one reading.
+  const float drivenRpm = wheels->DrivenWheelMeanRpm();
+  if (automatic) AutoShift(drivenRpm);
   UpdateWheelVisuals(false, dt);
   // The wheels take the step's commands in one pass at its end; each command is still worked
   // out here, from the same state as when it was handed over on the spot.
   WheelSet::Commands commands;
   WorkOutBrakes(commands);
   commands.steerAngle = WorkOutSteering();
-  UpdateEngine(dt);
+  UpdateEngine(dt, drivenRpm);
   UpdateBrakeLights(dt);
 
   if (extraDamping_ != 0.0f) {
@@ -477,8 +482,8 @@ float CarPhysics::WorkOutSteering() {
   return steerScale_ * steer_ * maxSteerAngle;
 }
 
-void CarPhysics::UpdateEngine(float dt) {
-  engineRpm_ = std::max(WheelEngineRpm(dt), idleRpm);
+void CarPhysics::UpdateEngine(float dt, float drivenRpm) {
+  engineRpm_ = std::max(WheelEngineRpm(dt, drivenRpm), idleRpm);
   rpmRate_ = gear_ == kNeutral
                  ? 0.0f
                  : std::clamp((engineRpm_ - previousRpm_) / kRpmPerRadPerSecond, -10.0f, 10.0f);
@@ -486,13 +491,14 @@ void CarPhysics::UpdateEngine(float dt) {
   previousRpm_ = engineRpm_;
 }
 
-float CarPhysics::WheelEngineRpm(float dt) {
+float CarPhysics::WheelEngineRpm(float dt, float drivenRpm) {
   if (gear_ == kNeutral) {
     const float r = previousRpm_ + engineTorque_ / engineInertia * dt * kRpmPerRadPerSecond;
     wheelRpm_ = r;
     return r;
   }
-  const float target = wheelSet_->DrivenWheelRpm() * GearRatio() * FinalDriveFactor() * finalDrive;
+  const float target =
+      wheelSet_->SmoothDrivenRpm(drivenRpm) * GearRatio() * FinalDriveFactor() * finalDrive;
   if (std::abs(target - wheelRpm_) >= 1000.0f || catchingUp_ || justShifted_) {
     catchingUp_ = true;
     wheelRpm_ += (target - wheelRpm_) * std::clamp(3.0f * dt, 0.0f, 1.0f);

@@ -66,25 +66,23 @@ void WheelSet::ShareTorque(const Four& four, float torque) {
   }
 }
 
-float WheelSet::DrivenWheelRpm() {
-  float mean = 0.0f;
+float WheelSet::DrivenWheelMeanRpm() {
   const Four four = Gather();
-  if (Complete(four)) {
-    CarWheel* const* w = four.wheels;
-    switch (driveType) {
-      case kAllWheel:
-        mean = (w[0]->WheelRpm() + w[1]->WheelRpm() + w[2]->WheelRpm() + w[3]->WheelRpm()) * 0.25f;
-        break;
-      case kFrontWheel:
-        mean = (w[0]->WheelRpm() + w[1]->WheelRpm()) * 0.5f;
-        break;
-      case kRearWheel:
-        mean = (w[2]->WheelRpm() + w[3]->WheelRpm()) * 0.5f;
-        break;
-      default:
-        break;
-    }
+  if (!Complete(four)) return 0.0f;
+  CarWheel* const* w = four.wheels;
+  switch (driveType) {
+    case kAllWheel:
+      return (w[0]->WheelRpm() + w[1]->WheelRpm() + w[2]->WheelRpm() + w[3]->WheelRpm()) * 0.25f;
+    case kFrontWheel:
+      return (w[0]->WheelRpm() + w[1]->WheelRpm()) * 0.5f;
+    case kRearWheel:
+      return (w[2]->WheelRpm() + w[3]->WheelRpm()) * 0.5f;
+    default:
+      return 0.0f;
   }
+}
+
+float WheelSet::SmoothDrivenRpm(float mean) {
   smoothedDrivenRpm += (mean - smoothedDrivenRpm) * std::clamp(Time::FixedDeltaTime(), 0.0f, 1.0f);
   return smoothedDrivenRpm;
 }

@@ -17,8 +17,11 @@ class WheelSet : public Behaviour {
 
   void SetOwner(CarPhysics* car);
   void DriveTorque(float torque);
-  // The driven wheels' mean rpm, smoothed over about a second.
-  float DrivenWheelRpm();
+  // The driven wheels' mean rpm as they turn now (0 without all four wheels).
+  float DrivenWheelMeanRpm();
+  // The driven wheels' rpm smoothed over about a second: each call takes one reading of the
+  // mean into it. The car reads the mean once a step, however many readings it smooths.
+  float SmoothDrivenRpm(float mean);
   void SetHandbrake(float torque);
   void SetBrake(float torque);
   // 0 front-left, 1 front-right, 2 rear-left, 3 rear-right; nullptr otherwise.

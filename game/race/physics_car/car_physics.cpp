@@ -92,9 +92,16 @@ Vector3 IntoRigidFrame(const Matrix4x4& frame, const Vector3& point) {
           frame.m02 * dx + frame.m12 * dy + frame.m22 * dz};
 }
 
+// Exactly no turn, as a wheel that sits straight in the car's frame is (the usual case): a turn
+// after it is that turn alone.
+bool IsNoTurn(const Quaternion& q) {
+  return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
+}
+
 // Places the four wheel meshes of one step. A mesh beside its wheel under a rigid frame (the
 // car's, as a rule) is written in that frame directly, which spares the round trip through world
-// space and the parent's inverse that a world write takes; the frame is checked once a step.
+// space and the parent's inverse that a world write takes; the frame is checked, and its matrix
+// read, once a step (the meshes' writes leave their parent as it is).
 class WheelMeshPlacer {
  public:
   // Puts `mesh` at `position` (world), turned by `turn` in its wheel's frame.
@@ -102,8 +109,9 @@ class WheelMeshPlacer {
              const Quaternion& turn) {
     const Transform* parent = mesh.GetParent();
     if (parent && parent == wheel.GetParent() && IsRigid(parent)) {
-      mesh.SetLocalPosition(IntoRigidFrame(parent->LocalToWorldMatrix(), position));
-      mesh.SetLocalRotation(wheel.GetLocalRotation() * turn);
+      mesh.SetLocalPosition(IntoRigidFrame(*matrix_, position));
+      const Quaternion& straight = wheel.GetLocalRotation();
+      mesh.SetLocalRotation(IsNoTurn(straight) ? turn : straight * turn);
     } else {
       mesh.SetPositionAndRotation(position, wheel.GetRotation() * turn);
     }
@@ -114,12 +122,14 @@ class WheelMeshPlacer {
     if (frame != checked_) {
       checked_ = frame;
       rigid_ = IsRigidFrame(frame);
+      matrix_ = rigid_ ? &frame->LocalToWorldMatrix() : nullptr;
     }
     return rigid_;
   }
 
   const Transform* checked_ = nullptr;
   bool rigid_ = false;
+  const Matrix4x4* matrix_ = nullptr;
 };
 
 }  // namespace

@@ -63,10 +63,13 @@ class WheelSet : public Behaviour {
   // Whether all four are there; kept in allWheelsSet.
   bool Complete(const Four& four);
   void ShareTorque(const Four& four, float torque);
+  // The brakes' share of the wheel at `index`: 45 % for each front wheel, 55 % at the rear.
+  static float BrakeShare(int index) { return index < 2 ? 0.45f : 0.55f; }
   static void ApplyHandbrake(const Four& four, float torque);
   static void ApplyBrake(const Four& four, float torque);
-  static void ApplySteer(const Four& four, float angle);
-  static void ApplySidewaysStiffness(const Four& four, float factor);
+  // One wheel's share of the step's commands: its brakes and grip, and the steering at the
+  // front or the handbrake at the rear.
+  static void TakeCommands(CarWheel& wheel, int index, const Commands& commands);
 };
 
 }  // namespace vex

@@ -60,6 +60,7 @@ class Event {
         entry->removed = true;
         --added_;
         needsCompaction_ = true;
+        DropAllIfNoneLeft();
         return true;
       }
     }
@@ -76,12 +77,14 @@ class Event {
       }
     }
     needsCompaction_ = true;
+    DropAllIfNoneLeft();
   }
   void Clear() {
     std::lock_guard lock(mutex_);
     for (auto& entry : *entries_) entry->removed = true;
     added_ = 0;
     needsCompaction_ = true;
+    DropAllIfNoneLeft();
   }
 
   void Raise(Args... args) {
@@ -106,6 +109,7 @@ class Event {
     }
     std::lock_guard lock(mutex_);
     --raising_;
+    DropAllIfNoneLeft();
   }
   void operator()(Args... args) { Raise(std::forward<Args>(args)...); }
 
@@ -150,6 +154,11 @@ class Event {
       return true;
     });
     needsCompaction_ = false;
+  }
+  // A raise without handlers returns before compacting, so the removed ones (and what their
+  // functions hold) are let go as soon as the last leaves, or the raise running then ends.
+  void DropAllIfNoneLeft() {
+    if (added_ == 0) Compact();
   }
 
   mutable std::mutex mutex_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,7 +28,8 @@ class Subscription;
 // skipped. A handler bound to an owner object is skipped once the owner is destroyed and dropped
 // at the next raise, because many listeners never unsubscribe. Adding the same function twice
 // adds two handlers; each removal takes away one. Add and remove may be called from any thread;
-// raise happens on the main thread.
+// raise happens on the main thread. An event nobody listens to is raised and counted without a
+// lock: physics code raises and asks every step.
 template <class... Args>
 class Event {
  public:
@@ -56,7 +58,9 @@ class Event {
     for (auto& entry : *entries_) {
       if (entry->id == id.value && !entry->removed) {
         entry->removed = true;
+        --added_;
         needsCompaction_ = true;
+        DropAllIfNoneLeft();
         return true;
       }
     }
@@ -67,17 +71,24 @@ class Event {
     if (!owner) return;
     std::lock_guard lock(mutex_);
     for (auto& entry : *entries_) {
-      if (entry->owner == owner->Token()) entry->removed = true;
+      if (entry->owner == owner->Token() && !entry->removed) {
+        entry->removed = true;
+        --added_;
+      }
     }
     needsCompaction_ = true;
+    DropAllIfNoneLeft();
   }
   void Clear() {
     std::lock_guard lock(mutex_);
     for (auto& entry : *entries_) entry->removed = true;
+    added_ = 0;
     needsCompaction_ = true;
+    DropAllIfNoneLeft();
   }
 
   void Raise(Args... args) {
+    if (added_ == 0) return;
     std::shared_ptr<EntryList> snapshot;
     std::size_t count = 0;
     {
@@ -98,11 +109,13 @@ class Event {
     }
     std::lock_guard lock(mutex_);
     --raising_;
+    DropAllIfNoneLeft();
   }
   void operator()(Args... args) { Raise(std::forward<Args>(args)...); }
 
   // Handlers that are still added and whose owner (if any) lives.
   std::size_t ListenerCount() const {
+    if (added_ == 0) return 0;
     std::lock_guard lock(mutex_);
     std::size_t count = 0;
     for (const auto& entry : *entries_) {
@@ -128,18 +141,31 @@ class Event {
     // A raise in progress holds the current vector; new handlers go into a fresh copy.
     if (raising_ > 0) entries_ = std::make_shared<EntryList>(*entries_);
     entries_->push_back(std::make_shared<Entry>(Entry{id, std::move(handler), std::move(owner)}));
+    ++added_;
     return ListenerId{id};
   }
 
   void Compact() {
     if (!needsCompaction_ || raising_ > 0) return;
-    std::erase_if(*entries_,
-                  [](const auto& e) { return e->removed || (e->owner && !e->owner->target); });
+    std::erase_if(*entries_, [this](const auto& e) {
+      if (e->removed) return true;
+      if (!e->owner || e->owner->target) return false;
+      --added_;  // its owner is gone: it leaves uncounted
+      return true;
+    });
     needsCompaction_ = false;
+  }
+  // A raise without handlers returns before compacting, so the removed ones (and what their
+  // functions hold) are let go as soon as the last leaves, or the raise running then ends.
+  void DropAllIfNoneLeft() {
+    if (added_ == 0) Compact();
   }
 
   mutable std::mutex mutex_;
   std::shared_ptr<EntryList> entries_ = std::make_shared<EntryList>();
+  // Entries not removed, those of destroyed owners included until a raise drops them: 0 means
+  // no handler at all, which is read without the lock.
+  std::atomic<std::size_t> added_ = 0;
   std::uint64_t lastId_ = 0;
   int raising_ = 0;
   bool needsCompaction_ = false;

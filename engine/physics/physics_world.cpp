@@ -145,23 +145,38 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 
 void PhysicsWorld::AddPart(const Component& component, Part part) {
   if (auto found = parts_.find(&component); found != parts_.end()) {
-    found->second = part;
+    found->second.kind = part;
     return;
   }
   if (spareParts_.empty()) {
-    parts_.emplace(&component, part);
-    return;
+    parts_.emplace(&component, PartEntry{part, 0});
+  } else {
+    PartTable::node_type node = std::move(spareParts_.back());
+    spareParts_.pop_back();
+    node.key() = &component;
+    node.mapped() = PartEntry{part, 0};
+    parts_.insert(std::move(node));
   }
-  PartTable::node_type node = std::move(spareParts_.back());
-  spareParts_.pop_back();
-  node.key() = &component;
-  node.mapped() = part;
-  parts_.insert(std::move(node));
+  CountPartsOf(component.GetGameObject());
 }
 
 void PhysicsWorld::RemovePart(const Component& component) {
-  if (PartTable::node_type node = parts_.extract(&component))
-    spareParts_.push_back(std::move(node));
+  PartTable::node_type node = parts_.extract(&component);
+  if (!node) return;
+  spareParts_.push_back(std::move(node));
+  CountPartsOf(component.GetGameObject());
+}
+
+void PhysicsWorld::CountPartsOf(const GameObject& object) {
+  std::uint32_t count = 0;
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    if (parts_.contains(object.GetComponentAt(i))) ++count;
+  }
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    if (auto found = parts_.find(object.GetComponentAt(i)); found != parts_.end()) {
+      found->second.onObject = count;
+    }
+  }
 }
 
 void PhysicsWorld::AddColliderTo(Collider& collider, Rigidbody* body) {
@@ -440,13 +455,19 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::SyncMoved(Transform& transform) {
   // Every body of the loaded scenes moves every step: the table of what is in the world answers
-  // for each component without casting it.
+  // for each component without casting it, and the first part found tells how many there are,
+  // so the look-ups stop at the last one (a car's own behaviours follow its body and collider).
   GameObject& object = transform.GetGameObject();
+  std::uint32_t left = 0;
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     Component* component = object.GetComponentAt(i);
     const auto found = parts_.find(component);
     if (found == parts_.end()) continue;
-    if (found->second == Part::Body) {
+    // Read before a sync that rebuilds the collider changes the table. A rebuild that leaves
+    // the object with fewer parts only makes the walk go on to the end.
+    const PartEntry entry = found->second;
+    if (left == 0) left = entry.onObject;
+    if (entry.kind == Part::Body) {
       // After the step a body's own pose write comes back here; it is already in Bullet. So
       // does the interpolated pose on show, and the step pose put back after it.
       auto* body = static_cast<Rigidbody*>(component);
@@ -457,6 +478,7 @@ void PhysicsWorld::SyncMoved(Transform& transform) {
       auto* collider = static_cast<Collider*>(component);
       if (!inPostStepSync_ || collider->slot_.object) SyncColliderPose(*collider);
     }
+    if (--left == 0) return;
   }
 }
 

@@ -24,6 +24,7 @@ namespace vex {
 
 class Collider;
 class Component;
+class GameObject;
 class PhysicsStepListener;
 class Rigidbody;
 class Transform;
@@ -123,13 +124,18 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<PhysicsStepListener*> listeners_;
   // Every collider and body in the world, by what it is.
   enum class Part { Collider, Body };
-  using PartTable = std::unordered_map<const Component*, Part>;
+  struct PartEntry {
+    Part kind;
+    std::uint32_t onObject;  // parts of the component's object in the world, this one included
+  };
+  using PartTable = std::unordered_map<const Component*, PartEntry>;
   PartTable parts_;
   // Entries of components that left the world, kept for the next one to join: pooled cars and
   // road pieces come and go while driving, and a new entry would allocate each time.
   std::vector<PartTable::node_type> spareParts_;
   void AddPart(const Component& component, Part part);
   void RemovePart(const Component& component);
+  void CountPartsOf(const GameObject& object);
   bool bodiesByDepthStale_ = true;
   bool inPostStepSync_ = false;
   std::uint64_t matrixVersion_ = 0;

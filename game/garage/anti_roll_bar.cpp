@@ -11,12 +11,33 @@ namespace {
 
 // Every transform from `transform` up keeps its parent's scale: its matrix then only turns and
 // moves, so its up column is the unit up axis and a local height is a dot product with it.
-bool IsRigidFrame(const Transform& transform) {
-  for (const Transform* node = &transform; node; node = node->GetParent()) {
+bool IsRigidFrame(const Transform* transform) {
+  for (const Transform* node = transform; node; node = node->GetParent()) {
     if (!(node->GetLocalScale() == Vector3::One())) return false;
   }
   return true;
 }
+
+// IsRigidFrame for the wheels of one step, whose frames hang from one car: the frames above a
+// wheel are checked once for all of them.
+class RigidFrames {
+ public:
+  bool IsRigid(const Transform& frame) {
+    if (!(frame.GetLocalScale() == Vector3::One())) return false;
+    const Transform* parent = frame.GetParent();
+    if (!checked_ || parent != parent_) {
+      checked_ = true;
+      parent_ = parent;
+      parentRigid_ = IsRigidFrame(parent);
+    }
+    return parentRigid_;
+  }
+
+ private:
+  bool checked_ = false;
+  const Transform* parent_ = nullptr;
+  bool parentRigid_ = false;
+};
 
 // One wheel as the bar sees it: its travel (1 in the air), and the line its push acts along.
 struct WheelSide {
@@ -26,7 +47,7 @@ struct WheelSide {
   Vector3 position;
 };
 
-WheelSide ReadSide(const PhysicsWheel& wheel) {
+WheelSide ReadSide(const PhysicsWheel& wheel, RigidFrames& frames) {
   WheelSide side;
   const WheelHit* hit = wheel.GroundHit();
   // A wheel without suspension travel has no share of it to measure: it counts as in the air
@@ -35,7 +56,7 @@ WheelSide ReadSide(const PhysicsWheel& wheel) {
   if (!side.grounded) return side;
   const Transform& frame = wheel.GetTransform();
   float height = 0.0f;
-  if (IsRigidFrame(frame)) {
+  if (frames.IsRigid(frame)) {
     // The wheel's matrix gives its axis, its place and the hit's height in one read.
     const Matrix4x4& m = frame.LocalToWorldMatrix();
     side.up = {m.m01, m.m11, m.m21};
@@ -50,19 +71,13 @@ WheelSide ReadSide(const PhysicsWheel& wheel) {
   return side;
 }
 
-}  // namespace
-
-float AntiRollBar::WheelTravel(const PhysicsWheel& wheel, bool& grounded) {
-  const WheelSide side = ReadSide(wheel);
-  grounded = side.grounded;
-  return side.travel;
-}
-
-void AntiRollBar::ApplyAxle(Rigidbody& body, PhysicsWheel* left, PhysicsWheel* right) const {
+// Pushes the two sides of an axle apart by the bar's strength times their travel difference.
+void ApplyAxle(const AntiRollBar& bar, Rigidbody& body, PhysicsWheel* left, PhysicsWheel* right,
+               RigidFrames& frames) {
   if (!left || !right) return;
-  const WheelSide leftSide = ReadSide(*left);
-  const WheelSide rightSide = ReadSide(*right);
-  const float force = (leftSide.travel - rightSide.travel) * stiffness * multiplier;
+  const WheelSide leftSide = ReadSide(*left, frames);
+  const WheelSide rightSide = ReadSide(*right, frames);
+  const float force = (leftSide.travel - rightSide.travel) * bar.stiffness * bar.multiplier;
   if (leftSide.grounded && rightSide.grounded && leftSide.up == rightSide.up) {
     // Equal and opposite pushes along one axis (wheels upright on a rigid body): they add no
     // force, only the couple between the wheels, which one torque gives at the cost of one push.
@@ -73,12 +88,22 @@ void AntiRollBar::ApplyAxle(Rigidbody& body, PhysicsWheel* left, PhysicsWheel* r
   if (rightSide.grounded) body.AddForceAtPosition(rightSide.up * force, rightSide.position);
 }
 
+}  // namespace
+
+float AntiRollBar::WheelTravel(const PhysicsWheel& wheel, bool& grounded) {
+  RigidFrames frames;
+  const WheelSide side = ReadSide(wheel, frames);
+  grounded = side.grounded;
+  return side.travel;
+}
+
 void AntiRollBar::FixedUpdate() {
   if (!body_) body_ = Ref<Rigidbody>(GetGameObject().GetComponent<Rigidbody>());
   Rigidbody* body = body_.Get();
   if (!body) return;
-  ApplyAxle(*body, frontLeftWheel.Get(), frontRightWheel.Get());
-  ApplyAxle(*body, rearLeftWheel.Get(), rearRightWheel.Get());
+  RigidFrames frames;
+  ApplyAxle(*this, *body, frontLeftWheel.Get(), frontRightWheel.Get(), frames);
+  ApplyAxle(*this, *body, rearLeftWheel.Get(), rearRightWheel.Get(), frames);
 }
 
 }  // namespace vex

@@ -27,8 +27,6 @@ class AntiRollBar : public Behaviour {
   void FixedUpdate() override;
 
  private:
-  void ApplyAxle(Rigidbody& body, PhysicsWheel* left, PhysicsWheel* right) const;
-
   Ref<Rigidbody> body_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cmath>
-#include <initializer_list>
+#include <limits>
 
 namespace vex {
 
@@ -14,13 +14,13 @@ struct WheelFrictionCurve {
   float asymptoteValue = 0.5f;
   float stiffness = 1.f;
 
-  // Numbers all, none negative (negative grip would push the tyre the way it slips).
+  // Numbers all, none negative (negative grip would push the tyre the way it slips). Vehicle
+  // code reshapes grip every physics step and each write is checked: one range test per value
+  // (not a number fails both comparisons, infinity the upper one), written out.
   bool IsUsable() const {
-    for (const float value :
-         {extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness}) {
-      if (!std::isfinite(value) || value < 0.f) return false;
-    }
-    return true;
+    return InUsableRange(extremumSlip) && InUsableRange(extremumValue) &&
+           InUsableRange(asymptoteSlip) && InUsableRange(asymptoteValue) &&
+           InUsableRange(stiffness);
   }
 
   // Grip factor at a slip of either sign (the curve is symmetric), before stiffness.
@@ -36,6 +36,11 @@ struct WheelFrictionCurve {
       return extremumValue + (asymptoteValue - extremumValue) * t * t * (3.f - 2.f * t);
     }
     return asymptoteValue;
+  }
+
+ private:
+  static bool InUsableRange(float value) {
+    return value >= 0.f && value <= std::numeric_limits<float>::max();
   }
 };
 

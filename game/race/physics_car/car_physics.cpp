@@ -51,8 +51,10 @@ bool InLevelTable(int level) {
   return level >= 0 && level <= 4;
 }
 
-// A turn about the up axis by twice `half` radians.
+// A turn about the up axis by twice `half` radians. Wheels that do not steer, and the front ones
+// going straight, are not turned at all: no sine and cosine for them.
 Quaternion YawByHalfAngle(float half) {
+  if (half == 0.0f) return Quaternion::Identity();
   return {0.0f, std::sin(half), 0.0f, std::cos(half)};
 }
 
@@ -90,9 +92,16 @@ Vector3 IntoRigidFrame(const Matrix4x4& frame, const Vector3& point) {
           frame.m02 * dx + frame.m12 * dy + frame.m22 * dz};
 }
 
+// Exactly no turn, as a wheel that sits straight in the car's frame is (the usual case): a turn
+// after it is that turn alone.
+bool IsNoTurn(const Quaternion& q) {
+  return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
+}
+
 // Places the four wheel meshes of one step. A mesh beside its wheel under a rigid frame (the
 // car's, as a rule) is written in that frame directly, which spares the round trip through world
-// space and the parent's inverse that a world write takes; the frame is checked once a step.
+// space and the parent's inverse that a world write takes; the frame is checked, and its matrix
+// read, once a step (the meshes' writes leave their parent as it is).
 class WheelMeshPlacer {
  public:
   // Puts `mesh` at `position` (world), turned by `turn` in its wheel's frame.
@@ -100,8 +109,9 @@ class WheelMeshPlacer {
              const Quaternion& turn) {
     const Transform* parent = mesh.GetParent();
     if (parent && parent == wheel.GetParent() && IsRigid(parent)) {
-      mesh.SetLocalPosition(IntoRigidFrame(parent->LocalToWorldMatrix(), position));
-      mesh.SetLocalRotation(wheel.GetLocalRotation() * turn);
+      mesh.SetLocalPosition(IntoRigidFrame(*matrix_, position));
+      const Quaternion& straight = wheel.GetLocalRotation();
+      mesh.SetLocalRotation(IsNoTurn(straight) ? turn : straight * turn);
     } else {
       mesh.SetPositionAndRotation(position, wheel.GetRotation() * turn);
     }
@@ -112,12 +122,14 @@ class WheelMeshPlacer {
     if (frame != checked_) {
       checked_ = frame;
       rigid_ = IsRigidFrame(frame);
+      matrix_ = rigid_ ? &frame->LocalToWorldMatrix() : nullptr;
     }
     return rigid_;
   }
 
   const Transform* checked_ = nullptr;
   bool rigid_ = false;
+  const Matrix4x4* matrix_ = nullptr;
 };
 
 }  // namespace
@@ -322,9 +334,9 @@ void CarPhysics::ShiftTo(int gear) {
   gearChanged.Raise(gear);
 }
 
-void CarPhysics::AutoShift() {
+void CarPhysics::AutoShift(float drivenRpm) {
   if (gear_ < 2 || !wheelSet_) return;
-  const float x = wheelSet_->DrivenWheelRpm() * FinalDriveFactor() * finalDrive;
+  const float x = wheelSet_->SmoothDrivenRpm(drivenRpm) * FinalDriveFactor() * finalDrive;
   if (x <= 10.0f) return;
   const float limit = (maxRpm - 100.0f) / x;
   for (int i = static_cast<int>(gearRatios.size()) - 2; i >= 2; --i) {
@@ -432,14 +444,17 @@ void CarPhysics::FixedUpdate() {
   if (std::abs(v.z) > 2.0f) {
     body->AddForce(rotation * Vector3::Forward() * (std::abs(2.0f * v.x * mass_ / v.z) * 0.01f));
   }
-  if (automatic) AutoShift();
+  // The driven wheels turn as the last step left them until the next one: the gearbox and the
+  // engine both smooth this one reading.
+  const float drivenRpm = wheels->DrivenWheelMeanRpm();
+  if (automatic) AutoShift(drivenRpm);
   UpdateWheelVisuals(false, dt);
   // The wheels take the step's commands in one pass at its end; each command is still worked
   // out here, from the same state as when it was handed over on the spot.
   WheelSet::Commands commands;
   WorkOutBrakes(commands);
   commands.steerAngle = WorkOutSteering();
-  UpdateEngine(dt);
+  UpdateEngine(dt, drivenRpm);
   UpdateBrakeLights(dt);
 
   if (extraDamping_ != 0.0f) {
@@ -477,8 +492,8 @@ float CarPhysics::WorkOutSteering() {
   return steerScale_ * steer_ * maxSteerAngle;
 }
 
-void CarPhysics::UpdateEngine(float dt) {
-  engineRpm_ = std::max(WheelEngineRpm(dt), idleRpm);
+void CarPhysics::UpdateEngine(float dt, float drivenRpm) {
+  engineRpm_ = std::max(WheelEngineRpm(dt, drivenRpm), idleRpm);
   rpmRate_ = gear_ == kNeutral
                  ? 0.0f
                  : std::clamp((engineRpm_ - previousRpm_) / kRpmPerRadPerSecond, -10.0f, 10.0f);
@@ -486,13 +501,14 @@ void CarPhysics::UpdateEngine(float dt) {
   previousRpm_ = engineRpm_;
 }
 
-float CarPhysics::WheelEngineRpm(float dt) {
+float CarPhysics::WheelEngineRpm(float dt, float drivenRpm) {
   if (gear_ == kNeutral) {
     const float r = previousRpm_ + engineTorque_ / engineInertia * dt * kRpmPerRadPerSecond;
     wheelRpm_ = r;
     return r;
   }
-  const float target = wheelSet_->DrivenWheelRpm() * GearRatio() * FinalDriveFactor() * finalDrive;
+  const float target =
+      wheelSet_->SmoothDrivenRpm(drivenRpm) * GearRatio() * FinalDriveFactor() * finalDrive;
   if (std::abs(target - wheelRpm_) >= 1000.0f || catchingUp_ || justShifted_) {
     catchingUp_ = true;
     wheelRpm_ += (target - wheelRpm_) * std::clamp(3.0f * dt, 0.0f, 1.0f);

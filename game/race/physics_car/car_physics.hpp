@@ -159,11 +159,11 @@ class CarPhysics : public Behaviour {
 
  private:
   void LinkCompanions();
-  void AutoShift();
+  void AutoShift(float drivenRpm);
   void WorkOutBrakes(WheelSet::Commands& commands) const;
   float WorkOutSteering();
-  void UpdateEngine(float dt);
-  float WheelEngineRpm(float dt);
+  void UpdateEngine(float dt, float drivenRpm);
+  float WheelEngineRpm(float dt, float drivenRpm);
   float WorkOutEngineTorque();
   void UpdateBrakeLights(float dt);
   void UpdateWheelVisuals(bool replay, float dt);

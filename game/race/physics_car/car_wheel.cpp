@@ -196,10 +196,7 @@ void CarWheel::UpdateReplay(float /*dt*/) {
 
 void CarWheel::ReportSlip(int layer, float amount, float rpm) {
   if (CarAudio* sound = audio.Get()) sound->OnWheelSlip(layer, amount, rpm);
-  // A raise takes locks and shared counts four times a step: only for someone listening.
-  if (slipEvent.EverSubscribed() && slipEvent.ListenerCount() > 0) {
-    slipEvent.Raise(layer, amount, rpm);
-  }
+  slipEvent.Raise(layer, amount, rpm);
 }
 
 void CarWheel::PlaceTyreMark(const Vector3& point, const Vector3& normal, bool allowed,

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <atomic>
-#include <utility>
-
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
@@ -16,31 +13,6 @@ namespace vex {
 
 class CarAudio;
 class CarPhysics;
-
-// A wheel's slip report: an event that knows whether anyone ever subscribed to it. Counting or
-// raising locks the event, four times a step; a wheel that nobody listens to, the usual case,
-// skips both.
-class WheelSlipEvent : public Event<int, float, float> {
- public:
-  WheelSlipEvent() = default;
-  // Copies start with no handlers, as events do.
-  WheelSlipEvent(const WheelSlipEvent&) : WheelSlipEvent() {}
-  WheelSlipEvent& operator=(const WheelSlipEvent&) { return *this; }
-
-  template <class... Handler>
-  ListenerId Add(Handler&&... handler) {
-    subscribed_.store(true, std::memory_order_relaxed);
-    return Event::Add(std::forward<Handler>(handler)...);
-  }
-  [[nodiscard]] Subscription Subscribe(Event::Handler handler) {
-    subscribed_.store(true, std::memory_order_relaxed);
-    return Event::Subscribe(std::move(handler));
-  }
-  bool EverSubscribed() const { return subscribed_.load(std::memory_order_relaxed); }
-
- private:
-  std::atomic<bool> subscribed_ = false;
-};
 
 // One wheel of a physical car, on the object of its wheel collider. Every physics step it
 // reshapes the collider's grip curves from the wheel's slip, the car's speed, the brakes and the
@@ -93,7 +65,7 @@ class CarWheel : public Behaviour {
   // The car's sound, told of the slip below every step before any other listener.
   Ref<CarAudio> audio;
   // (surface layer or -1 in the air, slip amount, wheel rpm), once per step.
-  WheelSlipEvent slipEvent;
+  Event<int, float, float> slipEvent;
   // What a live step reads ends here, in as few cache lines as it can: the rest serves tyre
   // marks and replayed cars.
   Ref<Rigidbody> body;

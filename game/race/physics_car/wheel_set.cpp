@@ -66,25 +66,23 @@ void WheelSet::ShareTorque(const Four& four, float torque) {
   }
 }
 
-float WheelSet::DrivenWheelRpm() {
-  float mean = 0.0f;
+float WheelSet::DrivenWheelMeanRpm() {
   const Four four = Gather();
-  if (Complete(four)) {
-    CarWheel* const* w = four.wheels;
-    switch (driveType) {
-      case kAllWheel:
-        mean = (w[0]->WheelRpm() + w[1]->WheelRpm() + w[2]->WheelRpm() + w[3]->WheelRpm()) * 0.25f;
-        break;
-      case kFrontWheel:
-        mean = (w[0]->WheelRpm() + w[1]->WheelRpm()) * 0.5f;
-        break;
-      case kRearWheel:
-        mean = (w[2]->WheelRpm() + w[3]->WheelRpm()) * 0.5f;
-        break;
-      default:
-        break;
-    }
+  if (!Complete(four)) return 0.0f;
+  CarWheel* const* w = four.wheels;
+  switch (driveType) {
+    case kAllWheel:
+      return (w[0]->WheelRpm() + w[1]->WheelRpm() + w[2]->WheelRpm() + w[3]->WheelRpm()) * 0.25f;
+    case kFrontWheel:
+      return (w[0]->WheelRpm() + w[1]->WheelRpm()) * 0.5f;
+    case kRearWheel:
+      return (w[2]->WheelRpm() + w[3]->WheelRpm()) * 0.5f;
+    default:
+      return 0.0f;
   }
+}
+
+float WheelSet::SmoothDrivenRpm(float mean) {
   smoothedDrivenRpm += (mean - smoothedDrivenRpm) * std::clamp(Time::FixedDeltaTime(), 0.0f, 1.0f);
   return smoothedDrivenRpm;
 }
@@ -105,28 +103,26 @@ void WheelSet::ApplyHandbrake(const Four& four, float torque) {
 
 void WheelSet::ApplyBrake(const Four& four, float torque) {
   for (int i = 0; i < 4; ++i) {
-    if (CarWheel* wheel = four.wheels[i]) wheel->brakeTorque = torque * (i < 2 ? 0.45f : 0.55f);
+    if (CarWheel* wheel = four.wheels[i]) wheel->brakeTorque = torque * BrakeShare(i);
   }
 }
 
-void WheelSet::ApplySteer(const Four& four, float angle) {
-  for (CarWheel* wheel : {four.wheels[0], four.wheels[1]}) {
-    if (wheel) wheel->steerAngle = angle;
+void WheelSet::TakeCommands(CarWheel& wheel, int index, const Commands& commands) {
+  const bool front = index < 2;
+  if (front) {
+    wheel.steerAngle = commands.steerAngle;
+  } else {
+    wheel.handbrakeTorque = commands.handbrakeTorque;
   }
-}
-
-void WheelSet::ApplySidewaysStiffness(const Four& four, float factor) {
-  for (CarWheel* wheel : four.wheels) {
-    if (wheel) wheel->sidewaysStiffnessFactor = factor;
-  }
+  wheel.brakeTorque = commands.brakeTorque * BrakeShare(index);
+  wheel.sidewaysStiffnessFactor = commands.sidewaysStiffness;
 }
 
 void WheelSet::Step(const Commands& commands, float dt) {
   const Four four = Gather();
-  ApplyHandbrake(four, commands.handbrakeTorque);
-  ApplyBrake(four, commands.brakeTorque);
-  ApplySteer(four, commands.steerAngle);
-  ApplySidewaysStiffness(four, commands.sidewaysStiffness);
+  for (int i = 0; i < 4; ++i) {
+    if (CarWheel* wheel = four.wheels[i]) TakeCommands(*wheel, i, commands);
+  }
   if (!Complete(four)) return;
   ShareTorque(four, commands.driveTorque);
   for (CarWheel* wheel : four.wheels) wheel->UpdateFriction(dt);

@@ -17,8 +17,11 @@ class WheelSet : public Behaviour {
 
   void SetOwner(CarPhysics* car);
   void DriveTorque(float torque);
-  // The driven wheels' mean rpm, smoothed over about a second.
-  float DrivenWheelRpm();
+  // The driven wheels' mean rpm as they turn now (0 without all four wheels).
+  float DrivenWheelMeanRpm();
+  // The driven wheels' rpm smoothed over about a second: each call takes one reading of the
+  // mean into it. The car reads the mean once a step, however many readings it smooths.
+  float SmoothDrivenRpm(float mean);
   void SetHandbrake(float torque);
   void SetBrake(float torque);
   // 0 front-left, 1 front-right, 2 rear-left, 3 rear-right; nullptr otherwise.
@@ -60,10 +63,13 @@ class WheelSet : public Behaviour {
   // Whether all four are there; kept in allWheelsSet.
   bool Complete(const Four& four);
   void ShareTorque(const Four& four, float torque);
+  // The brakes' share of the wheel at `index`: 45 % for each front wheel, 55 % at the rear.
+  static float BrakeShare(int index) { return index < 2 ? 0.45f : 0.55f; }
   static void ApplyHandbrake(const Four& four, float torque);
   static void ApplyBrake(const Four& four, float torque);
-  static void ApplySteer(const Four& four, float angle);
-  static void ApplySidewaysStiffness(const Four& four, float factor);
+  // One wheel's share of the step's commands: its brakes and grip, and the steering at the
+  // front or the handbrake at the rear.
+  static void TakeCommands(CarWheel& wheel, int index, const Commands& commands);
 };
 
 }  // namespace vex

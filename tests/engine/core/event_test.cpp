@@ -67,5 +67,42 @@ TEST(Event, HandlersBoundToADestroyedObjectAreSkipped) {
   EXPECT_EQ(paused.ListenerCount(), 1u);
 }
 
+TEST(Event, CountsNoListenersOnceEveryHandlerHasLeft) {
+  // Each way out: removal by id, by owner, clearing, and an owner destroyed (dropped by the next
+  // raise). An event with no handler left answers without its lock, so the count must come back
+  // to none exactly, and come back up for a handler added after.
+  Event<int> changed;
+  int heard = 0;
+  GameObject* kept = GameObject::Create("kept");
+  GameObject* destroyed = GameObject::Create("destroyed");
+  const ListenerId byId = changed.Add([&](int) { ++heard; });
+  changed.Add(kept, [&](int) { ++heard; });
+  changed.Add(kept, [&](int) { ++heard; });
+  changed.Add(destroyed, [&](int) { ++heard; });
+  EXPECT_EQ(changed.ListenerCount(), 4u);
+
+  changed.Remove(byId);
+  changed.Remove(byId);  // a second removal of one handler takes nothing more away
+  changed.RemoveAllOf(kept);
+  changed.RemoveAllOf(kept);
+  EXPECT_EQ(changed.ListenerCount(), 1u);
+  Object::DestroyImmediate(destroyed);
+  EXPECT_EQ(changed.ListenerCount(), 0u);
+  changed.Raise(1);
+  EXPECT_EQ(heard, 0);
+
+  changed.Add([&](int) { ++heard; });
+  EXPECT_EQ(changed.ListenerCount(), 1u);
+  changed.Raise(2);
+  EXPECT_EQ(heard, 1);
+  changed.Clear();
+  changed.Clear();
+  EXPECT_EQ(changed.ListenerCount(), 0u);
+  changed.Add([&](int) { ++heard; });
+  changed.Raise(3);
+  EXPECT_EQ(heard, 2);
+  Object::DestroyImmediate(kept);
+}
+
 }  // namespace
 }  // namespace vex

@@ -42,11 +42,15 @@ Vector3 UndoAffine(const Matrix4x4& m, const Vector3& v, bool isPoint) {
           static_cast<float>((c20 * x + c21 * y + c22 * z) * k)};
 }
 
+bool IsOne(const Vector3& scale) {
+  return scale.x == 1.f && scale.y == 1.f && scale.z == 1.f;
+}
+
 // Turned and scaled exactly as the parent: a child that is only moved, such as a car's wheel or
 // axle.
 bool IsParentsTurnAndScale(const Quaternion& rotation, const Vector3& scale) {
   return rotation.x == 0.f && rotation.y == 0.f && rotation.z == 0.f && rotation.w == 1.f &&
-         scale.x == 1.f && scale.y == 1.f && scale.z == 1.f;
+         IsOne(scale);
 }
 
 // Exactly the parent's pose: a container object such as a car's group of axles.
@@ -141,6 +145,8 @@ void Transform::UpdateWorld() const {
     localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     worldRotation_ = localRotation_;
   }
+  // The parent's world (and so its flag) was brought up to date above.
+  unscaled_ = IsOne(localScale_) && (!parent || parent->unscaled_);
   worldDirty_ = false;
 }
 
@@ -185,9 +191,10 @@ Vector3 Transform::GetLossyScale() const {
 }
 
 bool Transform::IsUnscaled() const {
+  // Wheels ask every step: a fresh world pose answers at once, without the walk up.
+  if (!worldDirty_) return unscaled_;
   for (const GameObject* node = &GetGameObject(); node; node = node->parent_) {
-    const Vector3& scale = node->transform_.localScale_;
-    if (scale.x != 1.f || scale.y != 1.f || scale.z != 1.f) return false;
+    if (!IsOne(node->transform_.localScale_)) return false;
   }
   return true;
 }

@@ -122,6 +122,9 @@ class Transform final : public Component {
   // A watched transform is, or once was, below this one. Never cleared: a stale "yes" only
   // costs the early stop of a stale walk.
   bool watchedBelow_ = false;
+  // No scale here or above, as of the last world update: valid while the world pose is (a scale
+  // or parent change makes it stale).
+  mutable bool unscaled_ = true;
 
   Vector3 localPosition_;
   Quaternion localRotation_;

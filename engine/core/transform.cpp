@@ -15,6 +15,14 @@ std::uint64_t& WriteCounter() {
   return counter;
 }
 
+// Counts scale and parent changes anywhere: they alone can change whether a transform is
+// unscaled, and they are rare, so one count serves as every transform's cache key. It starts
+// past 0, the key of a transform that has not asked yet.
+std::uint64_t& ScaleOrParentChanges() {
+  static std::uint64_t changes = 1;
+  return changes;
+}
+
 // A world matrix is affine (its last row is 0 0 0 1), so undoing it needs only its 3x3 part:
 // a third of a full 4x4 inverse, and every wheel and body write goes through here. Double
 // precision keeps small scales' digits; a singular matrix maps everything to the origin.
@@ -145,8 +153,6 @@ void Transform::UpdateWorld() const {
     localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     worldRotation_ = localRotation_;
   }
-  // The parent's world (and so its flag) was brought up to date above.
-  unscaled_ = IsOne(localScale_) && (!parent || parent->unscaled_);
   worldDirty_ = false;
 }
 
@@ -191,12 +197,14 @@ Vector3 Transform::GetLossyScale() const {
 }
 
 bool Transform::IsUnscaled() const {
-  // Wheels ask every step: a fresh world pose answers at once, without the walk up.
-  if (!worldDirty_) return unscaled_;
-  for (const GameObject* node = &GetGameObject(); node; node = node->parent_) {
-    if (!IsOne(node->transform_.localScale_)) return false;
+  // Wheels ask every step, mostly right after their car's move made their world pose stale.
+  if (unscaledAsOf_ == ScaleOrParentChanges()) return unscaled_;
+  unscaled_ = true;
+  for (const GameObject* node = &GetGameObject(); node && unscaled_; node = node->parent_) {
+    unscaled_ = IsOne(node->transform_.localScale_);
   }
-  return true;
+  unscaledAsOf_ = ScaleOrParentChanges();
+  return unscaled_;
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
@@ -219,6 +227,7 @@ void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quate
 
 void Transform::SetLocalScale(const Vector3& scale) {
   localScale_ = scale;
+  ++ScaleOrParentChanges();
   Invalidate();
 }
 
@@ -291,6 +300,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   std::unique_ptr<GameObject> owned = self.DetachFromOwner();
   self.parent_ = newParent;
+  ++ScaleOrParentChanges();
   if (newParent) {
     self.scene_ = newParent->scene_;
     newParent->children_.push_back(std::move(owned));

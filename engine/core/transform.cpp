@@ -15,6 +15,14 @@ std::uint64_t& WriteCounter() {
   return counter;
 }
 
+// Counts scale and parent changes anywhere: they alone can change whether a transform is
+// unscaled, and they are rare, so one count serves as every transform's cache key. It starts
+// past 0, the key of a transform that has not asked yet.
+std::uint64_t& ScaleOrParentChanges() {
+  static std::uint64_t changes = 1;
+  return changes;
+}
+
 // A world matrix is affine (its last row is 0 0 0 1), so undoing it needs only its 3x3 part:
 // a third of a full 4x4 inverse, and every wheel and body write goes through here. Double
 // precision keeps small scales' digits; a singular matrix maps everything to the origin.
@@ -42,11 +50,15 @@ Vector3 UndoAffine(const Matrix4x4& m, const Vector3& v, bool isPoint) {
           static_cast<float>((c20 * x + c21 * y + c22 * z) * k)};
 }
 
+bool IsOne(const Vector3& scale) {
+  return scale.x == 1.f && scale.y == 1.f && scale.z == 1.f;
+}
+
 // Turned and scaled exactly as the parent: a child that is only moved, such as a car's wheel or
 // axle.
 bool IsParentsTurnAndScale(const Quaternion& rotation, const Vector3& scale) {
   return rotation.x == 0.f && rotation.y == 0.f && rotation.z == 0.f && rotation.w == 1.f &&
-         scale.x == 1.f && scale.y == 1.f && scale.z == 1.f;
+         IsOne(scale);
 }
 
 // Exactly the parent's pose: a container object such as a car's group of axles.
@@ -185,11 +197,14 @@ Vector3 Transform::GetLossyScale() const {
 }
 
 bool Transform::IsUnscaled() const {
-  for (const GameObject* node = &GetGameObject(); node; node = node->parent_) {
-    const Vector3& scale = node->transform_.localScale_;
-    if (scale.x != 1.f || scale.y != 1.f || scale.z != 1.f) return false;
+  // Wheels ask every step, mostly right after their car's move made their world pose stale.
+  if (unscaledAsOf_ == ScaleOrParentChanges()) return unscaled_;
+  unscaled_ = true;
+  for (const GameObject* node = &GetGameObject(); node && unscaled_; node = node->parent_) {
+    unscaled_ = IsOne(node->transform_.localScale_);
   }
-  return true;
+  unscaledAsOf_ = ScaleOrParentChanges();
+  return unscaled_;
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
@@ -212,6 +227,7 @@ void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quate
 
 void Transform::SetLocalScale(const Vector3& scale) {
   localScale_ = scale;
+  ++ScaleOrParentChanges();
   Invalidate();
 }
 
@@ -284,6 +300,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   std::unique_ptr<GameObject> owned = self.DetachFromOwner();
   self.parent_ = newParent;
+  ++ScaleOrParentChanges();
   if (newParent) {
     self.scene_ = newParent->scene_;
     newParent->children_.push_back(std::move(owned));

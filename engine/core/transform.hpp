@@ -122,6 +122,8 @@ class Transform final : public Component {
   // A watched transform is, or once was, below this one. Never cleared: a stale "yes" only
   // costs the early stop of a stale walk.
   bool watchedBelow_ = false;
+  // IsUnscaled's last answer, good while no scale or parent anywhere has changed since.
+  mutable bool unscaled_ = true;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
@@ -130,6 +132,7 @@ class Transform final : public Component {
   mutable Matrix4x4 localToWorld_;
   mutable Quaternion worldRotation_;
   std::uint64_t ownVersion_ = 0;
+  mutable std::uint64_t unscaledAsOf_ = 0;  // scale and parent changes counted then; 0 never
 };
 
 }  // namespace vex

@@ -182,12 +182,8 @@ void Rigidbody::WakeUp() {
 }
 
 Vector3 Rigidbody::LocalToWorldInertia(const Vector3& local) const {
-  return LocalToWorldInertia(GetRotation(), local);
-}
-
-Vector3 Rigidbody::LocalToWorldInertia(const Quaternion& rotation, const Vector3& local) const {
-  // Torque that gives the angular acceleration `local` (world axes) to this body turned by
-  // `rotation`.
+  // Torque that gives the angular acceleration `local` (world axes) to this body.
+  const Quaternion rotation = GetRotation();
   const Vector3 inBody = Quaternion::Inverse(rotation) * local;
   return rotation * Vector3::Scale(inBody, inertiaTensor_);
 }
@@ -213,7 +209,9 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
-  AddForce(GetRotation() * force, mode);
+  if (!slot_.inWorld || kinematic_) return;
+  // Turned by the body's basis: GetRotation would work a quaternion out of it first.
+  AddForce(FromBullet(slot_.body->getWorldTransform().getBasis() * ToBullet(force)), mode);
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
@@ -238,24 +236,25 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
 
 void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
   if (!slot_.inWorld || kinematic_) return;
-  // The body's rotation is read once for the turn to world axes and the inertia (stability
-  // aids call this several times a step).
-  const Quaternion rotation = GetRotation();
-  const Vector3 world = rotation * torque;
+  // Turned by the body's basis, which the stability aids' several calls a step would otherwise
+  // each turn into a quaternion. The torque is in the body's axes already, where the inertia
+  // scales it before the turn to world axes.
+  const btMatrix3x3& basis = slot_.body->getWorldTransform().getBasis();
+  const btVector3 local = ToBullet(torque);
   btRigidBody& body = *slot_.body;
   body.activate();
   switch (mode) {
     case ForceMode::Force:
-      body.applyTorque(ToBullet(world));
+      body.applyTorque(basis * local);
       break;
     case ForceMode::Acceleration:
-      body.applyTorque(ToBullet(LocalToWorldInertia(rotation, world)));
+      body.applyTorque(basis * (local * ToBullet(inertiaTensor_)));
       break;
     case ForceMode::Impulse:
-      body.applyTorqueImpulse(ToBullet(world));
+      body.applyTorqueImpulse(basis * local);
       break;
     case ForceMode::VelocityChange:
-      body.applyTorqueImpulse(ToBullet(LocalToWorldInertia(rotation, world)));
+      body.applyTorqueImpulse(basis * (local * ToBullet(inertiaTensor_)));
       break;
   }
 }

@@ -138,7 +138,6 @@ class Rigidbody final : public Behaviour {
   // Applies mass, inertia, damping, gravity and constraints to the Bullet body.
   void ApplySettings();
   Vector3 LocalToWorldInertia(const Vector3& local) const;
-  Vector3 LocalToWorldInertia(const Quaternion& rotation, const Vector3& local) const;
 
   float mass_ = 1.f;
   float drag_ = 0.f;

@@ -86,9 +86,15 @@ class TORV_MainComponent : public Behaviour {
  private:
   TORV_CarController* FindCarController();
   Rigidbody* FindRigidBody();
+  // The known answer is checked inline; the search stays out of line so that the check is small
+  // enough to be inlined into every caller.
   template <class T>
   T* FoundInChildren(Ref<T>& slot) {
     if (T* known = slot.Get()) return known;
+    return SearchChildren(slot);
+  }
+  template <class T>
+  [[gnu::noinline]] T* SearchChildren(Ref<T>& slot) {
     slot = TORV_ComponentSearch::FindInDirectChildren<T>(GetTransform());
     return slot.Get();
   }

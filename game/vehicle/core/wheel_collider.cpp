@@ -248,7 +248,9 @@ void TORV_WheelCollider::AlignWheelModel() {
   if (caster != 0.f) {
     turned = Quaternion::AngleAxis(left ? -caster : caster, rotation * Vector3::Right()) * turned;
   }
-  const Vector3 place = position + rotation * Vector3::Right() * (left ? offset : -offset);
+  // Nearly every wheel sits without an offset: its model is then placed at the centre as it is.
+  const Vector3 place =
+      offset == 0.f ? position : position + rotation * Vector3::Right() * (left ? offset : -offset);
   if (parentsFrame) {
     model.SetLocalPositionAndRotation(place, turned);
   } else {

@@ -40,23 +40,23 @@ void TORV_Stability::ResetState() {
 
 void TORV_Stability::FixedUpdate() {
   if (!carController) return;
-  if (ESP) RunESP();
+  // The axles are picked once for every aid: each pick compares the wheels' places.
+  TORV_Axle* front = carController->FrontAxle();
+  TORV_Axle* rear = carController->RearAxle();
+  if (ESP) RunESP(front, rear);
   if (TCS) RunTCS();
   if (ABS) RunABS();
   if (steeringHelper) SteerHelper();
-  if (tractionHelper) TractionHelper();
+  if (tractionHelper) TractionHelper(front);
   if (angularDragHelper) AngularDragHelper();
   if (driftAngleLimiter) LimitDriftAngle();
   const BehaviorType* preset = Settings().SelectedBehavior();
-  if (preset && preset->driftMode) Drift();
+  if (preset && preset->driftMode) Drift(rear);
 }
 
-void TORV_Stability::RunESP() {
+void TORV_Stability::RunESP(TORV_Axle* front, TORV_Axle* rear) {
   ESPEngaged = false;
-  TORV_CarController& car = *carController;
-  TORV_Axle* front = car.FrontAxle();
-  TORV_Axle* rear = car.RearAxle();
-  if (!car.Axles() || !front || !rear) return;
+  if (!carController->Axles() || !front || !rear) return;
   const float f = SlipOf(front->leftWheelCollider, &TORV_WheelCollider::sidewaysSlip) +
                   SlipOf(front->rightWheelCollider, &TORV_WheelCollider::sidewaysSlip);
   const float r = SlipOf(rear->leftWheelCollider, &TORV_WheelCollider::sidewaysSlip) +
@@ -135,10 +135,9 @@ void TORV_Stability::SteerHelper() {
   body->AddRelativeTorque(Vector3::Up() * turn, ForceMode::VelocityChange);
 }
 
-void TORV_Stability::TractionHelper() {
+void TORV_Stability::TractionHelper(TORV_Axle* front) {
   TORV_CarController& car = *carController;
   Rigidbody* body = car.RigidBody();
-  TORV_Axle* front = car.FrontAxle();
   if (!body || body->IsKinematic() || !front || !car.IsGrounded()) return;
   const Transform& self = GetTransform();
   Vector3 heading = Vector3::ProjectOnPlane(body->GetVelocity(), self.Up());
@@ -171,13 +170,13 @@ void TORV_Stability::LimitDriftAngle() {
   body->SetAngularVelocity(body->GetAngularVelocity() * (1.f - share));
 }
 
-void TORV_Stability::Drift() {
+void TORV_Stability::Drift(const TORV_Axle* rear) {
   TORV_CarController& car = *carController;
   Rigidbody* body = car.RigidBody();
   if (!body) return;
   float sideways = 0.f;
   float forward = 0.f;
-  if (const TORV_Axle* rear = car.RearAxle()) {
+  if (rear) {
     sideways = (SlipOf(rear->leftWheelCollider, &TORV_WheelCollider::sidewaysSlip) +
                 SlipOf(rear->rightWheelCollider, &TORV_WheelCollider::sidewaysSlip)) /
                2.f;

@@ -4,6 +4,8 @@
 
 namespace vex {
 
+class TORV_Axle;
+
 // The electronic driving aids (ABS, ESP, TCS) and the physics helpers (steering, traction and
 // angular-drag helpers, drift-angle limiter, drift mode), all run every physics step. ABS, ESP
 // and TCS act through the wheels; the helpers act on the body or on the front axle's grip.
@@ -40,14 +42,14 @@ class TORV_Stability : public TORV_Component {
   void FixedUpdate() override;
 
  private:
-  void RunESP();
+  void RunESP(TORV_Axle* front, TORV_Axle* rear);
   void RunTCS();
   void RunABS();
   void SteerHelper();
-  void TractionHelper();
+  void TractionHelper(TORV_Axle* front);
   void AngularDragHelper();
   void LimitDriftAngle();
-  void Drift();
+  void Drift(const TORV_Axle* rear);
 };
 
 }  // namespace vex

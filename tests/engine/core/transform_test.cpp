@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/instantiate.hpp"
 #include "tests/support/math_expectations.hpp"
 
 namespace vex {
@@ -174,6 +175,20 @@ TEST(Transform, UnscaledOnlyWithNoScaleOnTheObjectOrAnyAncestor) {
   leaf.SetLocalScale({1, 1, 1.01f});
   EXPECT_FALSE(leaf.IsUnscaled());
   EXPECT_TRUE(middle.IsUnscaled());
+
+  // The answer follows a move under a scaled parent and back, and a copy of a scaled tree.
+  leaf.SetLocalScale({1, 1, 1});
+  Transform& scaled = GameObject::Create("scaled")->GetTransform();
+  scaled.SetLocalScale({3, 3, 3});
+  EXPECT_TRUE(leaf.IsUnscaled());
+  leaf.SetParent(&scaled);
+  EXPECT_FALSE(leaf.IsUnscaled());
+  leaf.SetParent(&middle);
+  EXPECT_TRUE(leaf.IsUnscaled());
+  leaf.SetParent(&scaled);
+  GameObject* copy = Instantiate(scaled.GetGameObject());
+  EXPECT_FALSE(copy->GetTransform().IsUnscaled());
+  EXPECT_FALSE(copy->GetTransform().GetChild(0)->IsUnscaled());
 }
 
 }  // namespace

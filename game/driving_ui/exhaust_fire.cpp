@@ -1,5 +1,6 @@
 #include "game/driving_ui/exhaust_fire.hpp"
 
+#include "engine/time/time.hpp"
 #include "game/driving_ui/camera_controller.hpp"
 #include "game/race/car/player_car_interface.hpp"
 
@@ -26,6 +27,13 @@ void VEXExhaustFire::OnDestroy() {
 
 void VEXExhaustFire::OnEnable() {
   Show(flash, false);
+  flashLeft_ = 0.f;
+}
+
+void VEXExhaustFire::Update() {
+  if (flashLeft_ <= 0.f) return;
+  flashLeft_ -= Time::UnscaledDeltaTime();
+  if (flashLeft_ <= 0.f) Show(flash, false);
 }
 
 void VEXExhaustFire::OnBoostChanged(bool on) {
@@ -45,12 +53,7 @@ void VEXExhaustFire::SetBoostEffects(bool on) {
 void VEXExhaustFire::Backfire() {
   if (!GetGameObject().IsActiveInHierarchy()) return;
   Show(flash, true);
-  // A second shift restarts the flash's time.
-  hideFlash_.Cancel();
-  const Ref<VEXExhaustFire> self(this);
-  hideFlash_.Run(*this, kFlashTime, [self] {
-    if (VEXExhaustFire* exhaust = self.Get()) Show(exhaust->flash, false);
-  });
+  flashLeft_ = kFlashTime;  // a second shift restarts the flash's time
 }
 
 bool VEXExhaustFire::IsFlameShown() const {

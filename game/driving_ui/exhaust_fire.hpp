@@ -5,7 +5,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "game/race/car/car_companions.hpp"
-#include "game/race/run/delayed_action.hpp"
 
 namespace vex {
 
@@ -29,12 +28,15 @@ class VEXExhaustFire : public Behaviour, public ICarExhaust {
 
  protected:
   void OnEnable() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
   Ref<IPlayerCar> car_;
   ListenerId boostListener_;
-  DelayedAction hideFlash_;
+  // Real seconds the backfire flash has left; counted here rather than by a delayed call, so
+  // that the shifts of a run allocate nothing.
+  float flashLeft_ = 0.f;
 };
 
 }  // namespace vex

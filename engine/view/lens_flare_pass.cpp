@@ -78,27 +78,7 @@ float FogKeep(float distance) {
 
 }  // namespace
 
-LensFlarePass::LensFlarePass() : program_(kVertex, kFragment, "lens flares") {
-  glGenVertexArrays(1, &array_);
-  glGenBuffers(1, &buffer_);
-  glBindVertexArray(array_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  constexpr GLsizei stride = sizeof(Vertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(5 * sizeof(float)));
-  glBindVertexArray(0);
-}
-
-LensFlarePass::~LensFlarePass() {
-  glDeleteBuffers(1, &buffer_);
-  glDeleteVertexArrays(1, &array_);
-}
+LensFlarePass::LensFlarePass() : program_(kVertex, kFragment, "lens flares") {}
 
 void LensFlarePass::Draw(const Camera& camera, const Matrix4x4& viewProjection, FrameStats& stats) {
   vertices_.clear();
@@ -145,10 +125,7 @@ void LensFlarePass::Draw(const Camera& camera, const Matrix4x4& viewProjection, 
   }
   if (vertices_.empty() || !program_.Valid()) return;
   program_.Use();
-  glBindVertexArray(array_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-               vertices_.data(), GL_STREAM_DRAW);
+  stream_.Upload(vertices_);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);

@@ -7,6 +7,7 @@
 #include "engine/math/matrix4x4.hpp"
 #include "engine/view/frame_stats.hpp"
 #include "engine/view/gl_program.hpp"
+#include "engine/view/vertex_stream.hpp"
 
 namespace vex {
 
@@ -23,7 +24,6 @@ class Camera;
 class LensFlarePass {
  public:
   LensFlarePass();
-  ~LensFlarePass();
   LensFlarePass(const LensFlarePass&) = delete;
   LensFlarePass& operator=(const LensFlarePass&) = delete;
 
@@ -39,8 +39,7 @@ class LensFlarePass {
   };
 
   GlProgram program_;
-  GLuint array_ = 0;
-  GLuint buffer_ = 0;
+  VertexStream stream_{3, 2, 4};  // position, texture coordinates, colour
   std::vector<Vertex> vertices_;
 };
 

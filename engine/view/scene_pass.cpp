@@ -159,26 +159,10 @@ ScenePass::ScenePass(GpuMeshes& meshes, GpuTextures& textures, const FontAtlas& 
       particles_(kParticleVertex, kParticleFragment, "particles"),
       texts_(textures, font) {
   glGenBuffers(1, &instanceBuffer_);
-  glGenVertexArrays(1, &particleArray_);
-  glGenBuffers(1, &particleBuffer_);
-  glBindVertexArray(particleArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
-  constexpr GLsizei stride = sizeof(ParticleVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(5 * sizeof(float)));
-  glBindVertexArray(0);
 }
 
 ScenePass::~ScenePass() {
   glDeleteBuffers(1, &instanceBuffer_);
-  glDeleteBuffers(1, &particleBuffer_);
-  glDeleteVertexArrays(1, &particleArray_);
 }
 
 void ScenePass::Render(int width, int height, FrameStats& stats) {
@@ -487,11 +471,7 @@ void ScenePass::DrawParticles(const Camera& camera, const Matrix4x4& viewProject
   if (particleVertices_.empty() || !particles_.Valid()) return;
   particles_.Use();
   glUniformMatrix4fv(particles_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection.m00);
-  glBindVertexArray(particleArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
-  glBufferData(GL_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(ParticleVertex)),
-               particleVertices_.data(), GL_STREAM_DRAW);
+  particleStream_.Upload(particleVertices_);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);

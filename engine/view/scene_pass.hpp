@@ -9,6 +9,7 @@
 #include "engine/view/gl_program.hpp"
 #include "engine/view/lens_flare_pass.hpp"
 #include "engine/view/sky_pass.hpp"
+#include "engine/view/vertex_stream.hpp"
 #include "engine/view/world_text_pass.hpp"
 
 namespace vex {
@@ -69,8 +70,7 @@ class ScenePass {
   WorldTextPass texts_;
   LensFlarePass flares_;
   GLuint instanceBuffer_ = 0;
-  GLuint particleArray_ = 0;
-  GLuint particleBuffer_ = 0;
+  VertexStream particleStream_{3, 2, 4};  // position, texture coordinates, colour
   std::vector<Camera*> cameras_;
   std::vector<Item> items_;
   std::vector<float> instances_;

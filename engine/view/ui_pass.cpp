@@ -53,27 +53,7 @@ Vector2 ExitOfUnitSquare(Vector2 from, Vector2 dir) {
 }  // namespace
 
 UiPass::UiPass(GpuTextures& textures, FontAtlas& font)
-    : textures_(textures), font_(font), program_(kVertex, kFragment, "ui") {
-  glGenVertexArrays(1, &array_);
-  glGenBuffers(1, &buffer_);
-  glBindVertexArray(array_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  constexpr GLsizei stride = sizeof(Vertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(2 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(4 * sizeof(float)));
-  glBindVertexArray(0);
-}
-
-UiPass::~UiPass() {
-  glDeleteBuffers(1, &buffer_);
-  glDeleteVertexArrays(1, &array_);
-}
+    : textures_(textures), font_(font), program_(kVertex, kFragment, "ui") {}
 
 // Quads of one texture in a row share a run (one draw call); the open run's count is settled
 // when the next run starts or the frame's quads are done.
@@ -397,10 +377,7 @@ void UiPass::Render(int width, int height, FrameStats& stats) {
   glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
   glUniform1i(program_.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(array_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-               vertices_.data(), GL_STREAM_DRAW);
+  stream_.Upload(vertices_);
   for (const Run& run : runs_) {
     if (run.count == 0) continue;
     if (run.clipped) {

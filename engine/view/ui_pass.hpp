@@ -12,6 +12,7 @@
 #include "engine/math/vector3.hpp"
 #include "engine/view/frame_stats.hpp"
 #include "engine/view/gl_program.hpp"
+#include "engine/view/vertex_stream.hpp"
 
 namespace vex {
 
@@ -30,7 +31,6 @@ struct DebugDrawCommand;
 class UiPass {
  public:
   UiPass(GpuTextures& textures, FontAtlas& font);
-  ~UiPass();
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
 
@@ -68,8 +68,7 @@ class UiPass {
   GpuTextures& textures_;
   FontAtlas& font_;
   GlProgram program_;
-  GLuint array_ = 0;
-  GLuint buffer_ = 0;
+  VertexStream stream_{2, 2, 4};  // position, texture coordinates, colour
   GLuint fontTexture_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;

@@ -42,27 +42,7 @@ WorldTextPass::WorldTextPass(GpuTextures& textures, const FontAtlas& font)
       font_(font),
       program_(kVertex, kFragment, "world texts"),
       viewProjection_(program_.Uniform("uViewProjection")),
-      texture_(program_.Uniform("uTexture")) {
-  glGenVertexArrays(1, &array_);
-  glGenBuffers(1, &buffer_);
-  glBindVertexArray(array_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  constexpr GLsizei stride = sizeof(Vertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(5 * sizeof(float)));
-  glBindVertexArray(0);
-}
-
-WorldTextPass::~WorldTextPass() {
-  glDeleteBuffers(1, &buffer_);
-  glDeleteVertexArrays(1, &array_);
-}
+      texture_(program_.Uniform("uTexture")) {}
 
 void WorldTextPass::AddLine(std::string_view line, float baseline, float scale,
                             const Matrix4x4& toWorld, const TextMesh& text) {
@@ -122,10 +102,7 @@ void WorldTextPass::Draw(const Matrix4x4& viewProjection, FrameStats& stats) {
   glUniform1i(texture_, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, textures_.Get(font_.Texture()));
-  glBindVertexArray(array_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-               vertices_.data(), GL_STREAM_DRAW);
+  stream_.Upload(vertices_);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);

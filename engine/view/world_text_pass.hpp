@@ -8,6 +8,7 @@
 #include "engine/math/matrix4x4.hpp"
 #include "engine/view/frame_stats.hpp"
 #include "engine/view/gl_program.hpp"
+#include "engine/view/vertex_stream.hpp"
 
 namespace vex {
 
@@ -23,7 +24,6 @@ class TextMesh;
 class WorldTextPass {
  public:
   WorldTextPass(GpuTextures& textures, const FontAtlas& font);
-  ~WorldTextPass();
   WorldTextPass(const WorldTextPass&) = delete;
   WorldTextPass& operator=(const WorldTextPass&) = delete;
 
@@ -42,8 +42,7 @@ class WorldTextPass {
   const FontAtlas& font_;
   GlProgram program_;
   GLint viewProjection_, texture_;  // uniform locations
-  GLuint array_ = 0;
-  GLuint buffer_ = 0;
+  VertexStream stream_{3, 2, 4};    // position, texture coordinates, colour
   std::vector<Vertex> vertices_;
 };
 

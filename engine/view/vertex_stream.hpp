@@ -1,0 +1,34 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace vex {
+
+// A vertex array and its one buffer of interleaved float attributes, for the passes that stream
+// their quads anew every frame: each attribute takes the given number of floats, attribute 0
+// first, packed in that order.
+class VertexStream {
+ public:
+  explicit VertexStream(std::initializer_list<int> floatsPerAttribute);
+  ~VertexStream();
+  VertexStream(const VertexStream&) = delete;
+  VertexStream& operator=(const VertexStream&) = delete;
+
+  // Binds the array and hands this frame's vertices to its buffer.
+  template <class Vertex>
+  void Upload(const std::vector<Vertex>& vertices) const {
+    glBindVertexArray(array_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+  }
+
+ private:
+  GLuint array_ = 0;
+  GLuint buffer_ = 0;
+};
+
+}  // namespace vex

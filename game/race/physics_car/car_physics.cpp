@@ -104,6 +104,24 @@ bool IsNoTurn(const Quaternion& q) {
 // read, once a step (the meshes' writes leave their parent as it is).
 class WheelMeshPlacer {
  public:
+  // Puts a live wheel's mesh at the wheel's centre, turned by `turn` in its wheel's frame. Beside
+  // an unscaled wheel under a rigid frame the centre is carried into that frame by the wheel's
+  // own pose, with no world position worked out at all.
+  void PlaceLive(Transform& mesh, const PhysicsWheel& wheel, const Quaternion& turn) {
+    const Transform& frame = wheel.GetTransform();
+    const Transform* parent = mesh.GetParent();
+    if (parent && parent == frame.GetParent() && IsRigid(parent) && frame.IsUnscaled()) {
+      const Quaternion& straight = frame.GetLocalRotation();
+      const bool noTurn = IsNoTurn(straight);
+      const Vector3 centre = wheel.GetPositionInOwnFrame();
+      mesh.SetLocalPositionAndRotation(
+          frame.GetLocalPosition() + (noTurn ? centre : straight * centre),
+          noTurn ? turn : straight * turn);
+      return;
+    }
+    Place(mesh, frame, wheel.GetWorldPosition(), turn);
+  }
+
   // Puts `mesh` at `position` (world), turned by `turn` in its wheel's frame.
   void Place(Transform& mesh, const Transform& wheel, const Vector3& position,
              const Quaternion& turn) {
@@ -587,7 +605,7 @@ void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
     PhysicsWheel* collider = colliders[i];
     if (!collider) continue;
     const Transform& frame = collider->GetTransform();
-    Vector3 position;
+    Transform* mesh = meshes[i];
     if (replay) {
       const Vector3 centre = frame.TransformPoint(collider->GetCenter());
       const Vector3 up = frame.Up();
@@ -600,15 +618,15 @@ void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
           wheel->StoreRayHit(onGround ? rayHit : RaycastHit());
         }
       }
-      position = onGround ? rayHit.point + up * radius : centre - up * travel;
-    } else {
+      if (mesh) {
+        placer.Place(*mesh, frame, onGround ? rayHit.point + up * radius : centre - up * travel,
+                     SpinThenYaw(spinAngles_[i], yaws[i]));
+      }
+    } else if (mesh) {
       // A live wheel probed the same line down from its top in the last step: the travel it
       // found places the mesh without a second ray. Its contact point is where the body was
       // before that step moved it, and would leave the mesh a step's way behind at speed.
-      position = collider->GetWorldPosition();
-    }
-    if (Transform* mesh = meshes[i]) {
-      placer.Place(*mesh, frame, position, SpinThenYaw(spinAngles_[i], yaws[i]));
+      placer.PlaceLive(*mesh, *collider, SpinThenYaw(spinAngles_[i], yaws[i]));
     }
     const bool left = i % 2 == 0;
     const float turn = replay ? spinRate * dt : collider->GetRpm() * 6.0f * dt;

@@ -46,11 +46,7 @@ void EquipSounds(GameObject& carObject) {
   if (!audio) return;
   GameObject* holder = GameObject::Create("Sounds", &carObject.GetTransform());
   const auto source = [holder](const char* name, const CarSoundBank::Clip& clip, bool loop) {
-    auto* made = GameObject::Create(name, &holder->GetTransform())->AddComponent<AudioSource>();
-    made->SetClip(clip);
-    made->SetLoop(loop);
-    made->SetPlayOnAwake(false);
-    return Ref<AudioSource>(made);
+    return Ref<AudioSource>(AudioSource::CreateOn(*holder, name, clip, loop));
   };
   audio->layerA.source = source("EngineHigh", CarSoundBank::EngineHigh(), true);
   audio->layerB.source = source("EngineLow", CarSoundBank::EngineLow(), true);

@@ -327,13 +327,8 @@ void SoundBank::Equip(SoundEffectsPlayer& player) {
       {"CountdownStep3", &player.countdownStep3, CountdownGo(), false},
       {"HomeMenu", &player.homeMenu, HomeMenu(), false},
   };
-  Transform& holder = player.GetGameObject().GetTransform();
   for (const auto& [name, slot, clip, loop] : sources) {
-    auto* source = GameObject::Create(name, &holder)->AddComponent<AudioSource>();
-    source->SetPlayOnAwake(false);
-    source->SetLoop(loop);
-    source->SetClip(clip);
-    *slot = source;
+    *slot = AudioSource::CreateOn(player.GetGameObject(), name, clip, loop);
   }
   player.carClipsA = CarSoundBank::CrashClips();
   player.carClipsB = CarSoundBank::KnockAwayClips();

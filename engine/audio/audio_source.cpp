@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_listener.hpp"
@@ -96,6 +97,16 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() {
   std::erase(Live(), this);
   Stop();
+}
+
+AudioSource* AudioSource::CreateOn(GameObject& parent, std::string name,
+                                   std::shared_ptr<AudioClip> clip, bool loop) {
+  GameObject* holder = GameObject::Create(std::move(name), &parent.GetTransform());
+  auto* source = holder->AddComponent<AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetLoop(loop);
+  source->SetClip(std::move(clip));
+  return source;
 }
 
 void AudioSource::Play() {

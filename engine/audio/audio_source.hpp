@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
@@ -25,6 +26,11 @@ class AudioSource final : public Behaviour {
   // A copy (an instantiated template) takes the settings; it is silent until played.
   AudioSource(const AudioSource& other);
   AudioSource& operator=(const AudioSource&) = delete;
+
+  // A source of its own on a new child object of `parent`, holding `clip` and quiet until it is
+  // played: how the game's builders give each sound of a scene or a car its source.
+  static AudioSource* CreateOn(GameObject& parent, std::string name,
+                               std::shared_ptr<AudioClip> clip, bool loop);
 
   const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
   // Changing the clip stops the current one.

@@ -75,12 +75,7 @@ GameObject* Child(const std::string& name, Transform& parent, const Vector3& loc
 }
 
 AudioSource* Sound(GameObject& holder, const std::shared_ptr<AudioClip>& clip, bool loop) {
-  GameObject* object = GameObject::Create("Sound", &holder.GetTransform());
-  AudioSource* source = object->AddComponent<AudioSource>();
-  source->SetClip(clip);
-  source->SetLoop(loop);
-  source->SetPlayOnAwake(false);
-  return source;
+  return AudioSource::CreateOn(holder, "Sound", clip, loop);
 }
 
 // The switched lamps: head and tail lamps lit through their own emission, a spot light ahead

@@ -114,20 +114,6 @@ void main() {
 }
 )";
 
-constexpr const char* kParticleVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
 constexpr const char* kParticleFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -156,7 +142,7 @@ ScenePass::ScenePass(GpuMeshes& meshes, GpuTextures& textures, const FontAtlas& 
     : meshes_(meshes),
       textures_(textures),
       lit_(kLitVertex, kLitFragment, "lit"),
-      particles_(kParticleVertex, kParticleFragment, "particles"),
+      particles_(kWorldStreamVertexShader, kParticleFragment, "particles"),
       texts_(textures, font) {
   glGenBuffers(1, &instanceBuffer_);
 }

@@ -7,6 +7,22 @@
 
 namespace vex {
 
+// The vertex shader of a stream in the world laid out {3, 2, 4}: each position through the
+// camera's view-projection (`uViewProjection`), its texture coordinates and colour passed on.
+inline constexpr const char* kWorldStreamVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
 // A vertex array and its one buffer of interleaved float attributes, for the passes that stream
 // their quads anew every frame: each attribute takes the given number of floats, attribute 0
 // first, packed in that order.

@@ -9,20 +9,6 @@
 namespace vex {
 namespace {
 
-constexpr const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
 constexpr const char* kFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -40,7 +26,7 @@ void main() {
 WorldTextPass::WorldTextPass(GpuTextures& textures, const FontAtlas& font)
     : textures_(textures),
       font_(font),
-      program_(kVertex, kFragment, "world texts"),
+      program_(kWorldStreamVertexShader, kFragment, "world texts"),
       viewProjection_(program_.Uniform("uViewProjection")),
       texture_(program_.Uniform("uTexture")) {}
 

@@ -15,6 +15,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
 }
 
 GameObject::~GameObject() {
+  ++Transform::HierarchyChanges();
   // Children first, then components in reverse attach order, while this object still exists.
   children_.clear();
   while (!components_.empty()) components_.pop_back();
@@ -29,6 +30,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     object->scene_ = parentObject.scene_;
     object->activeInHierarchy_ = parentObject.activeInHierarchy_;
     parentObject.children_.push_back(std::move(owned));
+    ++Transform::HierarchyChanges();
   } else {
     Scene::Active().AdoptRoot(std::move(owned));
   }
@@ -119,6 +121,7 @@ void GameObject::VisitTree(bool includeInactive,
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+  ++Transform::HierarchyChanges();
   if (!parent_) return scene_ ? scene_->ReleaseRoot(*this) : nullptr;
   auto& siblings = parent_->children_;
   auto it =

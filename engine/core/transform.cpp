@@ -92,20 +92,56 @@ void Transform::Invalidate() {
   MarkStale();
 }
 
-void Transform::MarkStale() {
-  // Recursive (hierarchies are shallow) so that a write allocates nothing.
-  const bool wasStale = worldDirty_;
+std::uint64_t& Transform::HierarchyChanges() {
+  static std::uint64_t changes = 1;
+  return changes;
+}
+
+void Transform::MarkSelfStale() {
   worldDirty_ = true;
   if (watched_ && !queuedAsMoved_) {
     queuedAsMoved_ = true;
     MovedWatched().push_back(this);
   }
+}
+
+void Transform::MarkStale() {
+  const bool wasStale = worldDirty_;
+  MarkSelfStale();
   // World poses are worked out parents first, so below a stale transform every transform is
   // stale already: the walk goes on only for watched ones, which are reported on every move.
   if (wasStale && !watchedBelow_) return;
-  GameObject& object = GetGameObject();
-  for (std::size_t i = 0; i < object.ChildCount(); ++i)
-    object.GetChild(i)->GetTransform().MarkStale();
+  if (GetGameObject().ChildCount() == 0) return;
+  const std::vector<Descendant>& below = Descendants();
+  // By pointer: the flags written on the way could alias the list's own fields.
+  const Descendant* const end = below.data() + below.size();
+  for (const Descendant* at = below.data(); at < end;) {
+    Transform& node = *at->transform;
+    const bool nodeWasStale = node.worldDirty_;
+    node.MarkSelfStale();
+    at += nodeWasStale && !node.watchedBelow_ ? at->branchSize : 1;
+  }
+}
+
+const std::vector<Transform::Descendant>& Transform::Descendants() {
+  if (descendantsAsOf_ != HierarchyChanges()) {
+    // Cleared, not freed: a remade list allocates only when the branch has grown.
+    descendants_.clear();
+    AppendDescendants(descendants_);
+    descendantsAsOf_ = HierarchyChanges();
+  }
+  return descendants_;
+}
+
+void Transform::AppendDescendants(std::vector<Descendant>& out) const {
+  const GameObject& object = GetGameObject();
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    const std::size_t at = out.size();
+    Transform& child = object.GetChild(i)->GetTransform();
+    out.push_back({&child, 1});
+    child.AppendDescendants(out);
+    out[at].branchSize = static_cast<std::uint32_t>(out.size() - at);
+  }
 }
 
 void Transform::SetWatched(bool watched) {
@@ -302,6 +338,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   self.parent_ = newParent;
   ++ScaleOrParentChanges();
   if (newParent) {
+    ++HierarchyChanges();
     self.scene_ = newParent->scene_;
     newParent->children_.push_back(std::move(owned));
   } else {

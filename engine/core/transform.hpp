@@ -107,9 +107,22 @@ class Transform final : public Component {
   friend class Scene;
   friend class ObjectCloner;
   Transform() = default;
+  // A transform below this one, with the number of transforms in its own branch (itself
+  // included), so that a stale walk can step over a branch that is stale already.
+  struct Descendant {
+    Transform* transform;
+    std::uint32_t branchSize;
+  };
   static std::vector<Transform*>& MovedWatched();
+  // Counts objects added, detached or destroyed anywhere: every list of descendants made
+  // before a change is remade before it is walked again, so none holds a dead transform.
+  static std::uint64_t& HierarchyChanges();
   void Invalidate();
   void MarkStale();
+  // Stale itself, and queued if watched.
+  void MarkSelfStale();
+  const std::vector<Descendant>& Descendants();
+  void AppendDescendants(std::vector<Descendant>& out) const;
   // Tells every ancestor that a watched transform is below it.
   void NoteWatchedBelowAncestors();
   void UpdateWorld() const;
@@ -133,6 +146,10 @@ class Transform final : public Component {
   mutable Quaternion worldRotation_;
   std::uint64_t ownVersion_ = 0;
   mutable std::uint64_t unscaledAsOf_ = 0;  // scale and parent changes counted then; 0 never
+  // Every transform below, parents first: a moved car marks its parts in one flat pass. Made
+  // when the transform is first written with children, remade after hierarchy changes.
+  std::vector<Descendant> descendants_;
+  std::uint64_t descendantsAsOf_ = 0;  // hierarchy changes counted then; 0 never
 };
 
 }  // namespace vex

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
+#include "engine/core/object.hpp"
 #include "tests/support/math_expectations.hpp"
 
 namespace vex {
@@ -90,6 +91,36 @@ TEST(Transform, WritesBelowAStaleParentStillGiveTheRightWorldPoses) {
   mid.SetLocalPosition({0, 0, 3});
   ExpectNear(leaf.GetPosition(), {0, 0, 1});
   ExpectNear(leaf.Forward(), {1, 0, 0});
+}
+
+// A moved transform reaches the parts added under it since its last move, and no longer the
+// ones moved away or destroyed (under the sanitizers a forgotten one would be a dead read).
+TEST(Transform, AMoveReachesTheTreeAsItIsNow) {
+  Transform& root = GameObject::Create("root")->GetTransform();
+  Transform& body = GameObject::Create("body", &root)->GetTransform();
+  for (float x : {1.f, 2.f}) {  // a new transform is stale: only the second move walks
+    root.SetLocalPosition({x, 0, 0});
+    ExpectNear(body.GetPosition(), {x, 0, 0});
+  }
+
+  Transform& wheel = GameObject::Create("wheel", &body)->GetTransform();
+  Transform& mirror = GameObject::Create("mirror", &root)->GetTransform();
+  ExpectNear(wheel.GetPosition(), {2, 0, 0});
+  root.SetLocalPosition({3, 0, 0});
+  ExpectNear(wheel.GetPosition(), {3, 0, 0});
+
+  Object::DestroyImmediate(&mirror.GetGameObject());
+  ExpectNear(wheel.GetPosition(), {3, 0, 0});
+  root.SetLocalPosition({4, 0, 0});
+  ExpectNear(wheel.GetPosition(), {4, 0, 0});
+
+  Transform& elsewhere = GameObject::Create("elsewhere")->GetTransform();
+  wheel.SetParent(&elsewhere, false);
+  root.SetLocalPosition({5, 0, 0});
+  ExpectNear(wheel.GetPosition(), {0, 0, 0});
+  ExpectNear(body.GetPosition(), {5, 0, 0});
+  elsewhere.SetLocalPosition({0, 0, 4});
+  ExpectNear(wheel.GetPosition(), {0, 0, 4});
 }
 
 std::vector<Transform*> DrainMoved() {

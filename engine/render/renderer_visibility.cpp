@@ -69,12 +69,6 @@ void RendererVisibility::SetVisible(Renderer& renderer, bool visible) {
 }
 
 void RendererVisibility::OnDraw() {
-  // Handlers may enable or disable renderers: walk a copy taken before any is called.
-  const std::vector<Renderer*>& enabled = Renderer::AllEnabled();
-  // Room grows by doubling: the count of renderers creeps up as the road fills, and an exact fit
-  // would allocate at each new high.
-  if (walk_.capacity() < enabled.size()) walk_.reserve(enabled.size() * 2);
-  walk_.assign(enabled.begin(), enabled.end());
   // Handlers of one renderer may move a camera or switch one off: the views of the frame are
   // taken before any is called, as the list of renderers is.
   views_.clear();
@@ -83,6 +77,15 @@ void RendererVisibility::OnDraw() {
       views_.push_back(
           {Camera::Projector(*camera), camera->NearClipPlane(), camera->FarClipPlane()});
   }
+  // Without a camera one walk leaves every renderer unseen, and only a walk with a camera makes
+  // one seen (a new renderer starts unseen): until a camera is on again there is nothing to tell.
+  if (views_.empty() && noneSeen_) return;
+  // Handlers may enable or disable renderers: walk a copy taken before any is called.
+  const std::vector<Renderer*>& enabled = Renderer::AllEnabled();
+  // Room grows by doubling: the count of renderers creeps up as the road fills, and an exact fit
+  // would allocate at each new high.
+  if (walk_.capacity() < enabled.size()) walk_.reserve(enabled.size() * 2);
+  walk_.assign(enabled.begin(), enabled.end());
   for (auto& ref : walk_) {
     Renderer* renderer = ref.Get();
     if (!renderer || !renderer->IsActiveAndEnabled()) continue;
@@ -95,6 +98,7 @@ void RendererVisibility::OnDraw() {
     }
     SetVisible(*renderer, seen);
   }
+  noneSeen_ = views_.empty();
 }
 
 }  // namespace vex

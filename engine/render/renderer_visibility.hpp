@@ -33,6 +33,8 @@ class RendererVisibility final : public EngineSystem {
   // The renderers of this frame's walk; kept between frames so that a steady frame allocates
   // nothing.
   std::vector<Ref<Renderer>> walk_;
+  // The last walk had no camera, so every renderer is unseen.
+  bool noneSeen_ = false;
 };
 
 }  // namespace vex

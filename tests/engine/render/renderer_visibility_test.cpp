@@ -48,10 +48,13 @@ TEST(RendererVisibility, ObjectsHearWhenACameraStartsAndStopsSeeingThem) {
   runtime.Step();
   camera->SetEnabled(false);  // no camera at all
   runtime.Step();
+  runtime.Step();
   EXPECT_EQ(log->heard, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
 
   camera->SetEnabled(true);
   runtime.Step();
+  EXPECT_TRUE(renderer->IsVisible());
+  EXPECT_EQ(log->heard.back(), "visible");
   car->SetActive(false);  // an inactive object is seen by nobody, at once
   EXPECT_FALSE(renderer->IsVisible());
   EXPECT_EQ(log->heard.back(), "invisible");

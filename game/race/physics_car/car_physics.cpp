@@ -105,12 +105,12 @@ bool IsNoTurn(const Quaternion& q) {
 class WheelMeshPlacer {
  public:
   // Puts a live wheel's mesh at the wheel's centre, turned by `turn` in its wheel's frame. Beside
-  // an unscaled wheel under a rigid frame the centre is carried into that frame by the wheel's
-  // own pose, with no world position worked out at all.
+  // an unscaled wheel (whose parent is then unscaled too, so a rigid frame) the centre is carried
+  // into that frame by the wheel's own pose, with no world position worked out at all.
   void PlaceLive(Transform& mesh, const PhysicsWheel& wheel, const Quaternion& turn) {
     const Transform& frame = wheel.GetTransform();
     const Transform* parent = mesh.GetParent();
-    if (parent && parent == frame.GetParent() && IsRigid(parent) && frame.IsUnscaled()) {
+    if (parent && parent == frame.GetParent() && frame.IsUnscaled()) {
       const Quaternion& straight = frame.GetLocalRotation();
       const bool noTurn = IsNoTurn(straight);
       const Vector3 centre = wheel.GetPositionInOwnFrame();

@@ -303,10 +303,6 @@ Vector3 CarPhysics::ReplayLocalVelocity() const {
   return Vector3();
 }
 
-float CarPhysics::CurrentSpeed() const {
-  return replayMode_ ? ReplaySpeed() : speed_;
-}
-
 Vector3 CarPhysics::CurrentLocalVelocity() const {
   return replayMode_ ? ReplayLocalVelocity() : localVelocity_;
 }

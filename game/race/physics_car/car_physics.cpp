@@ -104,13 +104,13 @@ bool IsNoTurn(const Quaternion& q) {
 // read, once a step (the meshes' writes leave their parent as it is).
 class WheelMeshPlacer {
  public:
-  // Puts a live wheel's mesh at the wheel's centre, turned by `turn` in its wheel's frame. Beside
-  // an unscaled wheel under a rigid frame the centre is carried into that frame by the wheel's
-  // own pose, with no world position worked out at all.
-  void PlaceLive(Transform& mesh, const PhysicsWheel& wheel, const Quaternion& turn) {
-    const Transform& frame = wheel.GetTransform();
+  // Puts a live wheel's mesh at the wheel's centre, turned by `turn` in its wheel's `frame`. Beside
+  // an unscaled wheel (whose parent is then unscaled too, so a rigid frame) the centre is carried
+  // into that frame by the wheel's own pose, with no world position worked out at all.
+  void PlaceLive(Transform& mesh, const PhysicsWheel& wheel, const Transform& frame,
+                 const Quaternion& turn) {
     const Transform* parent = mesh.GetParent();
-    if (parent && parent == frame.GetParent() && IsRigid(parent) && frame.IsUnscaled()) {
+    if (parent && parent == frame.GetParent() && frame.IsUnscaled()) {
       const Quaternion& straight = frame.GetLocalRotation();
       const bool noTurn = IsNoTurn(straight);
       const Vector3 centre = wheel.GetPositionInOwnFrame();
@@ -301,10 +301,6 @@ Vector3 CarPhysics::ReplayLocalVelocity() const {
     return source->localVelocity;
   }
   return Vector3();
-}
-
-float CarPhysics::CurrentSpeed() const {
-  return replayMode_ ? ReplaySpeed() : speed_;
 }
 
 Vector3 CarPhysics::CurrentLocalVelocity() const {
@@ -626,7 +622,7 @@ void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
       // A live wheel probed the same line down from its top in the last step: the travel it
       // found places the mesh without a second ray. Its contact point is where the body was
       // before that step moved it, and would leave the mesh a step's way behind at speed.
-      placer.PlaceLive(*mesh, *collider, SpinThenYaw(spinAngles_[i], yaws[i]));
+      placer.PlaceLive(*mesh, *collider, frame, SpinThenYaw(spinAngles_[i], yaws[i]));
     }
     const bool left = i % 2 == 0;
     const float turn = replay ? spinRate * dt : collider->GetRpm() * 6.0f * dt;

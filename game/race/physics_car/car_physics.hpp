@@ -55,7 +55,8 @@ class CarPhysics : public Behaviour {
   void SetBrakeLevel(int level) { brakeLevel = level; }
   void SetHandlingLevel(int level) { handlingLevel = level; }
 
-  float CurrentSpeed() const;
+  // Each wheel reads it every physics step.
+  float CurrentSpeed() const { return replayMode_ ? ReplaySpeed() : speed_; }
   Vector3 CurrentLocalVelocity() const;
   float ReplaySpeed() const;
   float ReplaySignedSpeed() const;

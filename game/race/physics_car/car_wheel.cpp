@@ -164,8 +164,11 @@ void CarWheel::UpdateFriction(float /*dt*/) {
       if (const Rigidbody* rigid = body.Get()) velocity = rigid->GetVelocity();
     }
     PlaceTyreMark(hit.point, hit.normal, allowed, amount);
+    ReportSlip(surface.layer, amount, wheel->GetRpm());
+  } else {
+    // In the air the wheel reports the slip it last had on the ground.
+    ReportSlip(-1, SlipAmount(), wheel->GetRpm());
   }
-  ReportSlip(grounded ? surface.layer : -1, SlipAmount(), wheel->GetRpm());
   wheel->SetMotorTorque(motorTorque * k);
   wheel->SetBrakeTorque(std::max(brakeTorque, handbrakeTorque));
   wheel->SetSteerAngle(steerAngle);

@@ -201,6 +201,7 @@ TEST_F(AntiRollBarTest, PushesTheSidesOfAnAxleApartByTheirTravelDifference) {
     float rightTravel;
     int rollSign;  // of the body's roll rate about its forward axis
     float leftSuspension = 0.3f;
+    float carScale = 1.0f;
   };
   const Case cases[] = {
       {"level", 0.5f, 0.5f, 0},
@@ -209,10 +210,13 @@ TEST_F(AntiRollBarTest, PushesTheSidesOfAnAxleApartByTheirTravelDifference) {
       {"both in the air", -1, -1, 0},
       // A wheel without travel has no share to measure: it counts as in the air.
       {"left wheel without suspension travel", 0.5f, 0.5f, 1, 0.f},
+      // A scaled frame's axes are longer than a metre: travel is measured in the wheel's frame.
+      {"scaled car", 0.2f, 0.8f, -1, 0.3f, 2.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameObject* root = GameObject::Create("car", Vector3(0, 5, 0), Quaternion::Identity());
+    root->GetTransform().SetLocalScale(Vector3::One() * c.carScale);
     auto* rigid = root->AddComponent<Rigidbody>();
     rigid->SetUseGravity(false);
     rigid->SetMass(100.0f);

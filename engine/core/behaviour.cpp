@@ -17,8 +17,4 @@ bool Behaviour::IsActiveAndEnabled() const {
   return enabled_ && IsAttached() && GetGameObject().IsActiveInHierarchy();
 }
 
-Transform& Component::GetTransform() const {
-  return gameObject_->GetTransform();
-}
-
 }  // namespace vex

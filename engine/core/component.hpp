@@ -18,7 +18,8 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject& GetGameObject() const { return *gameObject_; }
-  Transform& GetTransform() const;
+  // Defined with the game object, which holds the transform; transform.hpp brings it in.
+  inline Transform& GetTransform() const;
   bool IsAttached() const { return gameObject_ != nullptr; }
 
   // Components that may exist only once on an object (mesh filter, renderer, rigid body) say so;

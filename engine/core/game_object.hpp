@@ -177,4 +177,14 @@ class GameObject final : public Object {
   bool hiddenInHierarchy_ = false;
 };
 
+// Asked on every physics step by every wheel, mesh and body: kept inline.
+inline Transform& Component::GetTransform() const {
+  return gameObject_->GetTransform();
+}
+
+inline Transform* Transform::GetParent() const {
+  GameObject* parent = GetGameObject().GetParent();
+  return parent ? &parent->GetTransform() : nullptr;
+}
+
 }  // namespace vex

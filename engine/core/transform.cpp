@@ -319,11 +319,6 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
   SetRotation(Quaternion::LookRotation(forward, worldUp));
 }
 
-Transform* Transform::GetParent() const {
-  GameObject* parent = GetGameObject().GetParent();
-  return parent ? &parent->GetTransform() : nullptr;
-}
-
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   GameObject& self = GetGameObject();
   GameObject* newParent = parent ? &parent->GetGameObject() : nullptr;

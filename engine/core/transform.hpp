@@ -73,7 +73,7 @@ class Transform final : public Component {
   }
 
   // Hierarchy.
-  Transform* GetParent() const;
+  inline Transform* GetParent() const;  // defined with the game object
   // Re-parents; with `worldPositionStays` the world pose is kept, otherwise the local pose is.
   // The object is appended to the new parent's children; nullptr moves it to the scene root.
   void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -153,3 +153,7 @@ class Transform final : public Component {
 };
 
 }  // namespace vex
+
+// The inline lookups of a component's transform and a transform's parent go through the game
+// object that holds both; its header needs this one complete first.
+#include "engine/core/game_object.hpp"

@@ -224,7 +224,8 @@ void TORV_WheelCollider::AlignWheelModel() {
   model.GetGameObject().SetActive(enabled);
   if (!enabled) return;
   PhysicsWheel& physics = *GetPhysicsWheel();
-  wheelSpinAngle = std::fmod(wheelSpinAngle + physics.GetRpm() * 6.f * Time::DeltaTime(), 360.f);
+  wheelSpinAngle =
+      Mathf::RemainderOfTurn(wheelSpinAngle + physics.GetRpm() * 6.f * Time::DeltaTime());
   const Transform& self = GetTransform();
   const bool left = LocalSideways() < 0.f;
   // The model nearly always hangs from the wheel's own parent: its pose is then worked out in

@@ -257,8 +257,13 @@ void WheelCollider::SetTyreMasses(TyreState& tyre, const Rigidbody* body, float 
   // This wheel's share of the body, as felt at the contact along each direction. A wheel with no
   // share moves nothing (and a kinematic body's infinite mass times 0 is no mass).
   const float share = body && body->GetMass() > 0.f ? sprungMass / body->GetMass() : 0.f;
-  tyre.forwardMass = share > 0.f ? share * body->GetEffectiveMass(at, forward) : sprungMass;
-  tyre.sidewaysMass = share > 0.f ? share * body->GetEffectiveMass(at, sideways) : sprungMass;
+  if (!(share > 0.f)) {
+    tyre.forwardMass = tyre.sidewaysMass = sprungMass;
+    return;
+  }
+  body->GetEffectiveMasses(at, forward, sideways, tyre.forwardMass, tyre.sidewaysMass);
+  tyre.forwardMass *= share;
+  tyre.sidewaysMass *= share;
 }
 
 void WheelCollider::RecordHit(const Ground& ground, const Vector3& forward, const Vector3& sideways,

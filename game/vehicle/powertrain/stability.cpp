@@ -40,9 +40,10 @@ void TORV_Stability::ResetState() {
 
 void TORV_Stability::FixedUpdate() {
   if (!carController) return;
-  // The axles are picked once for every aid: each pick compares the wheels' places.
-  TORV_Axle* front = carController->FrontAxle();
-  TORV_Axle* rear = carController->RearAxle();
+  // The axles are picked once for every aid: the pick compares the wheels' places.
+  const TORV_MainComponent::EndAxlePair ends = carController->EndAxles();
+  TORV_Axle* front = ends.front;
+  TORV_Axle* rear = ends.rear;
   if (ESP) RunESP(front, rear);
   if (TCS) RunTCS();
   if (ABS) RunABS();

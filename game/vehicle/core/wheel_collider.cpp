@@ -263,8 +263,9 @@ void TORV_WheelCollider::FixedUpdate() {
   if (!IsPhysicsWheelEnabled()) return;
   ApplyMotorTorque();
   ApplyBrakeTorque();
-  UpdateGroundMaterial();
-  const GroundMaterialFrictions& ground = GroundMaterials().Ground(groundIndex);
+  const TORV_GroundMaterials& grounds = GroundMaterials();
+  UpdateGroundMaterial(grounds);
+  const GroundMaterialFrictions& ground = grounds.Ground(groundIndex);
   UpdateFriction(ground);
   UpdateSkidSound(ground);
 }
@@ -294,7 +295,7 @@ void TORV_WheelCollider::ApplyBrakeTorque() {
   brakeCut = brakeTorque = 0.f;
 }
 
-void TORV_WheelCollider::UpdateGroundMaterial() {
+void TORV_WheelCollider::UpdateGroundMaterial(const TORV_GroundMaterials& grounds) {
   static const WheelHit kNoHit;
   const WheelHit* hit = GetPhysicsWheel()->GroundHit();
   isGrounded = hit != nullptr;
@@ -305,7 +306,6 @@ void TORV_WheelCollider::UpdateGroundMaterial() {
     return;
   }
   const std::shared_ptr<PhysicsMaterial>& material = collider->GetSharedMaterial();
-  const TORV_GroundMaterials& grounds = GroundMaterials();
   bool matched = false;
   for (std::size_t i = 0; i < grounds.frictions.size(); ++i) {
     if (grounds.frictions[i].groundMaterial == material) {

@@ -141,10 +141,11 @@ void TORV_Stability::TractionHelper(TORV_Axle* front) {
   Rigidbody* body = car.RigidBody();
   if (!body || body->IsKinematic() || !front || !car.IsGrounded()) return;
   const Transform& self = GetTransform();
-  Vector3 heading = Vector3::ProjectOnPlane(body->GetVelocity(), self.Up());
-  heading = heading.Magnitude() > 1e-5f ? heading / heading.Magnitude() : Vector3::Zero();
-  const float sine =
-      std::clamp(Vector3::Dot(Vector3::Cross(self.Forward(), heading), self.Up()), -1.f, 1.f);
+  const Vector3 up = self.Up();
+  Vector3 heading = Vector3::ProjectOnPlane(body->GetVelocity(), up);
+  const float length = heading.Magnitude();
+  heading = length > 1e-5f ? heading / length : Vector3::Zero();
+  const float sine = std::clamp(Vector3::Dot(Vector3::Cross(self.Forward(), heading), up), -1.f, 1.f);
   driftAngle = -std::asin(sine);
   yawRate = body->GetAngularVelocity().y;
   // Steering against the slide takes front grip with the yaw rate.

@@ -145,7 +145,8 @@ void TORV_Stability::TractionHelper(TORV_Axle* front) {
   Vector3 heading = Vector3::ProjectOnPlane(body->GetVelocity(), up);
   const float length = heading.Magnitude();
   heading = length > 1e-5f ? heading / length : Vector3::Zero();
-  const float sine = std::clamp(Vector3::Dot(Vector3::Cross(self.Forward(), heading), up), -1.f, 1.f);
+  const float sine =
+      std::clamp(Vector3::Dot(Vector3::Cross(self.Forward(), heading), up), -1.f, 1.f);
   driftAngle = -std::asin(sine);
   yawRate = body->GetAngularVelocity().y;
   // Steering against the slide takes front grip with the yaw rate.

@@ -40,7 +40,7 @@ TEST(QuaternionEuler, AppliesRollThenPitchThenYaw) {
 
 TEST(QuaternionEuler, AnglesOfZeroLeaveTheOtherTurnsExactlyAsComposed) {
   // A zero angle's turn is skipped: every component must still be the full product's, exactly.
-  const Vector3 cases[] = {{0, 0, 0},      {37.5f, 0, 0},     {0, -21.f, 0},  {0, 0, 12.25f},
+  const Vector3 cases[] = {{0, 0, 0},       {37.5f, 0, 0},    {0, -21.f, 0},   {0, 0, 12.25f},
                            {250.f, 8.f, 0}, {-33.f, 0, 71.f}, {0, 190.f, -4.f}};
   for (const Vector3& e : cases) {
     const Quaternion composed = Quaternion::AngleAxis(e.y, Vector3::Up()) *

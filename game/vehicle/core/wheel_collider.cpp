@@ -44,6 +44,10 @@ float Finite(float value) {
   return std::isfinite(value) ? value : 0.f;
 }
 
+bool IsIdentity(const Quaternion& rotation) {
+  return rotation.x == 0.f && rotation.y == 0.f && rotation.z == 0.f && rotation.w == 1.f;
+}
+
 bool SameCurve(const WheelFrictionCurve& a, const WheelFrictionCurve& b) {
   return a.extremumSlip == b.extremumSlip && a.extremumValue == b.extremumValue &&
          a.asymptoteSlip == b.asymptoteSlip && a.asymptoteValue == b.asymptoteValue &&
@@ -235,14 +239,20 @@ void TORV_WheelCollider::AlignWheelModel() {
   const bool parentsFrame =
       model.GetParent() == self.GetParent() && (offset == 0.f || self.IsUnscaled());
   const Quaternion rotation = parentsFrame ? self.GetLocalRotation() : self.GetRotation();
-  const Vector3 position =
-      parentsFrame
-          ? self.GetLocalPosition() +
-                rotation * Vector3::Scale(self.GetLocalScale(), physics.GetPositionInOwnFrame())
-          : physics.GetWorldPosition();
+  // And the wheel nearly always sits unturned in that frame: its own centre and turn are then
+  // the model's as they are, without a product with the identity.
+  const bool unturned = parentsFrame && IsIdentity(rotation);
+  Vector3 position;
+  if (parentsFrame) {
+    const Vector3 centre = Vector3::Scale(self.GetLocalScale(), physics.GetPositionInOwnFrame());
+    position = self.GetLocalPosition() + (unturned ? centre : rotation * centre);
+  } else {
+    position = physics.GetWorldPosition();
+  }
   // Camber turns the model about the wheel's forward axis and caster about its right axis, both
   // through the model's own centre; the pose is written once.
-  Quaternion turned = rotation * Quaternion::Euler(wheelSpinAngle, physics.GetSteerAngle(), 0.f);
+  const Quaternion spinAndSteer = Quaternion::Euler(wheelSpinAngle, physics.GetSteerAngle(), 0.f);
+  Quaternion turned = unturned ? spinAndSteer : rotation * spinAndSteer;
   if (camber != 0.f) {
     turned = Quaternion::AngleAxis(left ? -camber : camber, rotation * Vector3::Forward()) * turned;
   }

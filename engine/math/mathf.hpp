@@ -116,6 +116,11 @@ inline float Atan2(float y, float x) {
 inline float Modulo(float a, float b) {
   return std::fmod(a, b);
 }
+// Modulo(degrees, 360), for an angle that keeps turning (a wheel's spin, every step): an angle
+// within one turn is its own remainder, so the library call is made only past a whole turn.
+inline float RemainderOfTurn(float degrees) {
+  return std::abs(degrees) < 360.f ? degrees : std::fmod(degrees, 360.f);
+}
 // Wraps t into [0, length]; a length of 0 or less gives 0 instead of NaN.
 float Repeat(float t, float length);
 // Goes from 0 up to length and back again as t grows.

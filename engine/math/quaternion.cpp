@@ -27,13 +27,14 @@ float PositiveDegrees(double radians) {
 }  // namespace
 
 Quaternion Quaternion::Euler(const Vector3& degrees) {
-  const Quaternion pitch = AxisRotation(degrees.x * Mathf::Deg2Rad, Vector3::Right());
-  const Quaternion yaw = AxisRotation(degrees.y * Mathf::Deg2Rad, Vector3::Up());
-  const Quaternion turn = yaw * pitch;
-  // Most turns have no roll (a wheel's spin and steer, a car righted on the road): the product
-  // with the identity would give the same turn back.
-  if (degrees.z == 0.f) return turn;
-  return turn * AxisRotation(degrees.z * Mathf::Deg2Rad, Vector3::Forward());
+  // A turn by 0 is the identity, and a product with the identity would give the other turn back.
+  // Most turns have no roll (a wheel's spin and steer, a car righted on the road), a wheel that
+  // does not steer has no yaw, and a body that only leans has neither yaw nor pitch.
+  Quaternion turn =
+      degrees.x == 0.f ? Identity() : AxisRotation(degrees.x * Mathf::Deg2Rad, Vector3::Right());
+  if (degrees.y != 0.f) turn = AxisRotation(degrees.y * Mathf::Deg2Rad, Vector3::Up()) * turn;
+  if (degrees.z != 0.f) turn = turn * AxisRotation(degrees.z * Mathf::Deg2Rad, Vector3::Forward());
+  return turn;
 }
 
 Vector3 Quaternion::EulerAngles() const {

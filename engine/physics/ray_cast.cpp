@@ -23,11 +23,10 @@ bool HitBox(const btBoxShape& box, const btTransform& pose, const btVector3& fro
   btScalar leave = BT_LARGE_FLOAT;
   int axis = -1;
   btScalar face = 0;
-  for (int i = 0; i < 3; ++i) {
-    if (std::abs(delta[i]) < 1e-12f) {
-      if (std::abs(start[i]) > half[i]) return false;
-      continue;
-    }
+  // One slab per axis, each written out (every wheel casts a ray every step): false when the
+  // ray runs beside the slab.
+  const auto slab = [&](int i) {
+    if (std::abs(delta[i]) < 1e-12f) return !(std::abs(start[i]) > half[i]);
     btScalar t0 = (-half[i] - start[i]) / delta[i];
     btScalar t1 = (half[i] - start[i]) / delta[i];
     if (t0 > t1) std::swap(t0, t1);
@@ -37,7 +36,9 @@ bool HitBox(const btBoxShape& box, const btTransform& pose, const btVector3& fro
       face = delta[i] > 0 ? -1 : 1;
     }
     leave = std::min(leave, t1);
-  }
+    return true;
+  };
+  if (!slab(0) || !slab(1) || !slab(2)) return false;
   if (axis < 0 || enter < 0 || enter > leave || enter > 1) return false;
   fraction = enter;
   btVector3 local(0, 0, 0);

@@ -20,6 +20,13 @@ btVector3 AxisFactors(RigidbodyConstraints constraints, RigidbodyConstraints x,
           HasFlag(constraints, z) ? 0.f : 1.f};
 }
 
+// Mass an impulse along `direction` at `arm` from the centre of mass moves.
+float EffectiveMass(const btRigidBody& body, const btVector3& arm, const Vector3& direction) {
+  const btVector3 turn = arm.cross(ToBullet(direction));
+  const btScalar inverse = body.getInvMass() + turn.dot(body.getInvInertiaTensorWorld() * turn);
+  return inverse > 0 ? 1.f / inverse : std::numeric_limits<float>::infinity();
+}
+
 }  // namespace
 
 Rigidbody::~Rigidbody() {
@@ -293,10 +300,20 @@ float Rigidbody::GetEffectiveMass(const Vector3& worldPoint, const Vector3& dire
   if (kinematic_) return std::numeric_limits<float>::infinity();
   if (!slot_.inWorld) return mass_;
   const btRigidBody& body = *slot_.body;
+  return EffectiveMass(body, ToBullet(worldPoint) - body.getCenterOfMassPosition(), direction);
+}
+
+void Rigidbody::GetEffectiveMasses(const Vector3& worldPoint, const Vector3& first,
+                                   const Vector3& second, float& firstMass,
+                                   float& secondMass) const {
+  if (kinematic_ || !slot_.inWorld) {
+    firstMass = secondMass = kinematic_ ? std::numeric_limits<float>::infinity() : mass_;
+    return;
+  }
+  const btRigidBody& body = *slot_.body;
   const btVector3 arm = ToBullet(worldPoint) - body.getCenterOfMassPosition();
-  const btVector3 turn = arm.cross(ToBullet(direction));
-  const btScalar inverse = body.getInvMass() + turn.dot(body.getInvInertiaTensorWorld() * turn);
-  return inverse > 0 ? 1.f / inverse : std::numeric_limits<float>::infinity();
+  firstMass = EffectiveMass(body, arm, first);
+  secondMass = EffectiveMass(body, arm, second);
 }
 
 Vector3 Rigidbody::GetRelativePointVelocity(const Vector3& localPoint) const {

@@ -86,6 +86,9 @@ class Rigidbody final : public Behaviour {
   // Mass an impulse at a world point along `direction` (unit) moves: the full mass at the centre
   // of mass, less where the impulse also turns the body. Infinite for kinematic bodies.
   float GetEffectiveMass(const Vector3& worldPoint, const Vector3& direction) const;
+  // The same for two directions at one point (a tyre's rolling and sideways ones), read together.
+  void GetEffectiveMasses(const Vector3& worldPoint, const Vector3& first, const Vector3& second,
+                          float& firstMass, float& secondMass) const;
 
   // Pose of the object. Writing teleports at once; MovePosition/MoveRotation take effect at the
   // next step, and a kinematic body gets the velocity of that move for its contacts.

@@ -71,6 +71,13 @@ Lanes SlipAngle(Lanes ratio) {
 struct CurveLanes {
   Lanes extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, perRise, perFall;
 
+  // The divisions, for the four lanes together once every lane is set.
+  void Divide() {
+    perRise = 1.f / extremumSlip;
+    perFall =
+        Select(asymptoteSlip > extremumSlip, 1.f / (asymptoteSlip - extremumSlip), Splat(0.f));
+  }
+
   Lanes Evaluate(Lanes slip) const {
     const Lanes s = Abs(slip);
     const Lanes rise = s * perRise;
@@ -87,10 +94,6 @@ void SetLane(CurveLanes& lanes, int lane, const WheelFrictionCurve& curve) {
   lanes.extremumValue[lane] = curve.extremumValue;
   lanes.asymptoteSlip[lane] = curve.asymptoteSlip;
   lanes.asymptoteValue[lane] = curve.asymptoteValue;
-  lanes.perRise[lane] = 1.f / curve.extremumSlip;
-  lanes.perFall[lane] = curve.asymptoteSlip > curve.extremumSlip
-                            ? 1.f / (curve.asymptoteSlip - curve.extremumSlip)
-                            : 0.f;
 }
 
 }  // namespace
@@ -124,7 +127,8 @@ void TyreContact::SolveLanes(const TyreState* const* states, const int* substeps
   count = std::clamp(count, 0, kLanes);
   if (count == 0) return;
   // Every value the sub-steps use, lane by lane; lanes past `count` repeat the first tyre.
-  Lanes h, radius, inertia, forwardMass, sidewaysMass, load, forwardStiffness, sidewaysStiffness;
+  Lanes stepCount, radius, inertia, forwardMass, sidewaysMass, load, forwardStiffness,
+      sidewaysStiffness;
   Lanes motorTorque, brakeTorque, dampingRate, forwardSpeed, sidewaysSpeed, spin;
   CurveLanes forwardCurve, sidewaysCurve;
   LaneMask steps;
@@ -136,7 +140,7 @@ void TyreContact::SolveLanes(const TyreState* const* states, const int* substeps
     steps[lane] = std::max(substeps[from], 1);
     mostSteps = std::max(mostSteps, static_cast<int>(steps[lane]));
     fewestSteps = std::min(fewestSteps, static_cast<int>(steps[lane]));
-    h[lane] = dt / static_cast<float>(steps[lane]);
+    stepCount[lane] = static_cast<float>(steps[lane]);
     radius[lane] = state.radius;
     inertia[lane] = state.inertia;
     forwardMass[lane] = std::max(state.forwardMass, 1e-3f);
@@ -153,6 +157,10 @@ void TyreContact::SolveLanes(const TyreState* const* states, const int* substeps
     SetLane(forwardCurve, lane, *state.forward);
     SetLane(sidewaysCurve, lane, *state.sideways);
   }
+  // The divisions of the set-up, four lanes at a time.
+  const Lanes h = dt / stepCount;
+  forwardCurve.Divide();
+  sidewaysCurve.Divide();
 
   // Mass seen by a force at the tyre surface: the wheel's spin and the body pull together.
   const Lanes surfaceMass = 1.f / (radius * radius / inertia + 1.f / forwardMass);

@@ -116,20 +116,25 @@ Vector3 WheelCollider::GetPositionInOwnFrame() const {
 }
 
 void WheelCollider::Simulate(float dt, Rigidbody* body, float sprungMass) {
+  PlaceSuspensionLine();
   if (BeginStep(dt, body, sprungMass, nullptr)) {
     contact_.result = TyreContact::Solve(contact_.tyre, dt, contact_.substeps, angularVelocity_);
   }
   EndStep(dt, body);
 }
 
+void WheelCollider::PlaceSuspensionLine() {
+  const Transform& transform = GetTransform();
+  contact_.up = transform.Up();
+  contact_.top = transform.TransformPoint(GetCenter());
+}
+
 bool WheelCollider::BeginStep(float dt, Rigidbody* body, float sprungMass,
                               const NearbyObjects* nearby) {
   sprungMass_ = sprungMass;
   const WheelSettings& settings = GetSettings();
-  const Transform& transform = GetTransform();
   Contact& contact = contact_;
-  contact.up = transform.Up();
-  const Vector3 top = transform.TransformPoint(settings.center);
+  const Vector3& top = contact.top;
   TyreState& tyre = contact.tyre;
   tyre = TyreState();
   tyre.motorTorque = GetMotorTorque();
@@ -190,7 +195,7 @@ void WheelCollider::EndStep(float dt, Rigidbody* body) {
     contact_.groundBody = nullptr;
   }
   // 6. Spin, for the pose: once per step, in the air or on the ground.
-  spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * Mathf::Rad2Deg * dt, 360.f);
+  spinAngle_ = Mathf::RemainderOfTurn(spinAngle_ + angularVelocity_ * Mathf::Rad2Deg * dt);
 }
 
 bool WheelCollider::FindGround(const Vector3& top, const Vector3& down, const Rigidbody* body,
@@ -252,8 +257,13 @@ void WheelCollider::SetTyreMasses(TyreState& tyre, const Rigidbody* body, float 
   // This wheel's share of the body, as felt at the contact along each direction. A wheel with no
   // share moves nothing (and a kinematic body's infinite mass times 0 is no mass).
   const float share = body && body->GetMass() > 0.f ? sprungMass / body->GetMass() : 0.f;
-  tyre.forwardMass = share > 0.f ? share * body->GetEffectiveMass(at, forward) : sprungMass;
-  tyre.sidewaysMass = share > 0.f ? share * body->GetEffectiveMass(at, sideways) : sprungMass;
+  if (!(share > 0.f)) {
+    tyre.forwardMass = tyre.sidewaysMass = sprungMass;
+    return;
+  }
+  body->GetEffectiveMasses(at, forward, sideways, tyre.forwardMass, tyre.sidewaysMass);
+  tyre.forwardMass *= share;
+  tyre.sidewaysMass *= share;
 }
 
 void WheelCollider::RecordHit(const Ground& ground, const Vector3& forward, const Vector3& sideways,

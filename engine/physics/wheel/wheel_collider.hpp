@@ -45,6 +45,7 @@ class WheelCollider final : public PhysicsWheel {
   struct Contact {
     Ground ground;
     Rigidbody* groundBody = nullptr;
+    Vector3 top;  // where the suspension line starts
     Vector3 up;
     Vector3 forward;   // rolling direction in the ground plane
     Vector3 sideways;  // to the right in the ground plane
@@ -58,7 +59,10 @@ class WheelCollider final : public PhysicsWheel {
   // tyres together: BeginStep finds the ground and works out the tyre's state (1. to 3.), and
   // returns false when the wheel is in the air (its spin then changes by the torques alone);
   // EndStep applies the forces (5.) and turns the wheel (6.). `nearby` holds the objects a box
-  // query around the wheel's car found (nullptr: the wheel queries the world itself).
+  // query around the wheel's car found (nullptr: the wheel queries the world itself). BeginStep
+  // runs along the line that PlaceSuspensionLine laid last: the wheel system lays every line of a
+  // car first, for the box its query covers, and each is worked out once.
+  void PlaceSuspensionLine();
   bool BeginStep(float dt, Rigidbody* body, float sprungMass, const NearbyObjects* nearby);
   void EndStep(float dt, Rigidbody* body);
   bool FindGround(const Vector3& top, const Vector3& down, const Rigidbody* body,

@@ -127,11 +127,11 @@ void WheelSystem::StepGroup(Group& group, float dt) {
   btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
   btVector3 high = -low;
   for (int i = 0; i < count; ++i) {
-    const WheelCollider& wheel = *group.wheels[i].wheel;
-    const Transform& transform = wheel.GetTransform();
-    const Vector3 top = transform.TransformPoint(wheel.GetCenter());
+    WheelCollider& wheel = *group.wheels[i].wheel;
+    wheel.PlaceSuspensionLine();
+    const Vector3& top = wheel.contact_.top;
     const Vector3 bottom =
-        top + transform.Down() * (wheel.GetSuspensionDistance() + wheel.GetRadius());
+        top + -wheel.contact_.up * (wheel.GetSuspensionDistance() + wheel.GetRadius());
     low.setMin(ToBullet(top));
     low.setMin(ToBullet(bottom));
     high.setMax(ToBullet(top));

@@ -97,7 +97,6 @@ void TORV_Axle::AntiRoll() {
   const WheelFrame rightFrame(*right);
   const float leftTravel = Travel(*left, leftFrame);
   const float rightTravel = Travel(*right, rightFrame);
-  if (!left->IsPhysicsWheelEnabled() || !right->IsPhysicsWheelEnabled()) return;
   const float force = (leftTravel - rightTravel) * antirollForce;
   TORV_CarController* car = carController.Get();
   Rigidbody* body = car ? car->RigidBody() : nullptr;

@@ -88,8 +88,10 @@ void TORV_CarController::OnDisable() {
 
 void TORV_CarController::Update() {
   ReadDriverInputs();
-  GatherComponentValues();
-  GatherDrivetrainValues();
+  // Both read the powered axles: their roles are checked once.
+  const TORV_AxleList& powered = PoweredAxles();
+  GatherComponentValues(powered);
+  GatherDrivetrainValues(powered);
 }
 
 void TORV_CarController::ReadDriverInputs() {
@@ -107,11 +109,11 @@ void TORV_CarController::ReadDriverInputs() {
   driverNos = input->nosInput;
 }
 
-void TORV_CarController::GatherComponentValues() {
+void TORV_CarController::GatherComponentValues(const TORV_AxleList& powered) {
   fuelInput = appliedThrottle = appliedBrake = appliedSteer = appliedHandbrake = 0.f;
   appliedClutch = gearInput = nosActive = 0.f;
   if (const TORV_Engine* motor = Engine()) fuelInput = motor->fuelInput;
-  appliedThrottle = MeanOf(PoweredAxles(), [](const TORV_Axle& a) { return a.throttle; });
+  appliedThrottle = MeanOf(powered, [](const TORV_Axle& a) { return a.throttle; });
   appliedBrake = MeanOf(BrakedAxles(), [](const TORV_Axle& a) { return a.brake; });
   appliedSteer = MeanOf(SteeredAxles(), [](const TORV_Axle& a) { return a.steer; });
   appliedHandbrake = MeanOf(HandbrakedAxles(), [](const TORV_Axle& a) { return a.handbrake; });
@@ -120,7 +122,7 @@ void TORV_CarController::GatherComponentValues() {
   if (const TORV_Axle* front = FrontAxle()) steerAngle = front->steerAngle;
 }
 
-void TORV_CarController::GatherDrivetrainValues() {
+void TORV_CarController::GatherDrivetrainValues(const TORV_AxleList& powered) {
   if (const TORV_Engine* motor = Engine()) {
     engineStarting = motor->engineStarting;
     engineRunning = motor->engineRunning;
@@ -141,7 +143,6 @@ void TORV_CarController::GatherDrivetrainValues() {
 
   float rpm = 0.f;
   float radius = 0.f;
-  const TORV_AxleList& powered = PoweredAxles();
   for (const Ref<TORV_Axle>& axle : powered) {
     if (!axle) continue;
     for (TORV_WheelCollider* wheel :

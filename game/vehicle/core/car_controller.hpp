@@ -84,8 +84,8 @@ class TORV_CarController : public TORV_MainComponent {
 
  private:
   void ReadDriverInputs();
-  void GatherComponentValues();
-  void GatherDrivetrainValues();
+  void GatherComponentValues(const TORV_AxleList& powered);
+  void GatherDrivetrainValues(const TORV_AxleList& powered);
   Routine ApplyBehaviorRoutine();
   void ResetState();
 

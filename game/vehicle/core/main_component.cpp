@@ -73,36 +73,40 @@ const std::vector<Ref<TORV_WheelCollider>>& TORV_MainComponent::AllWheelCollider
   return allWheelColliders;
 }
 
-template <class Better>
-TORV_Axle* TORV_MainComponent::PickAxle(Ref<TORV_Axle>& slot, Better better) {
+TORV_MainComponent::EndAxlePair TORV_MainComponent::EndAxles() {
+  EndAxlePair ends;
   TORV_Axles* container = Axles();
-  if (!container) return nullptr;
+  if (!container) return ends;
   const TORV_AxleList& list = container->AxleList();
-  if (list.size() < 2) return nullptr;
-  TORV_Axle* picked = nullptr;
-  float pickedPlace = 0.f;
+  if (list.size() < 2) return ends;
+  float frontPlace = 0.f;
+  float rearPlace = 0.f;
   for (const Ref<TORV_Axle>& entry : list) {
     TORV_Axle* axle = entry.Get();
     float place = 0.f;
     if (!axle || !AxlePlace(*axle, place)) continue;
-    // Of equal places the later axle wins.
-    if (!picked || better(place, pickedPlace)) {
-      picked = axle;
-      pickedPlace = place;
+    // Of equal places the later axle wins, at either end.
+    if (!ends.front || place >= frontPlace) {
+      ends.front = axle;
+      frontPlace = place;
+    }
+    if (!ends.rear || place <= rearPlace) {
+      ends.rear = axle;
+      rearPlace = place;
     }
   }
-  if (!picked) return nullptr;
-  // Asked several times per step: the handle is only remade when the pick changes.
-  if (slot.Get() != picked) slot = picked;
-  return picked;
+  // Asked several times per step: the handles are only remade when a pick changes.
+  if (ends.front && frontAxle.Get() != ends.front) frontAxle = ends.front;
+  if (ends.rear && rearAxle.Get() != ends.rear) rearAxle = ends.rear;
+  return ends;
 }
 
 TORV_Axle* TORV_MainComponent::FrontAxle() {
-  return PickAxle(frontAxle, [](float place, float best) { return place >= best; });
+  return EndAxles().front;
 }
 
 TORV_Axle* TORV_MainComponent::RearAxle() {
-  return PickAxle(rearAxle, [](float place, float best) { return place <= best; });
+  return EndAxles().rear;
 }
 
 template <class Flag>

@@ -55,6 +55,12 @@ class TORV_MainComponent : public Behaviour {
   // then the last result is kept. An axle with one wheel is placed by that wheel.
   TORV_Axle* FrontAxle();
   TORV_Axle* RearAxle();
+  // Both at once, for a caller that needs both: each wheel's place is read once.
+  struct EndAxlePair {
+    TORV_Axle* front = nullptr;
+    TORV_Axle* rear = nullptr;
+  };
+  EndAxlePair EndAxles();
   // The axles with each role, refilled in place on every read (a caller may keep the list).
   const TORV_AxleList& PoweredAxles();
   const TORV_AxleList& BrakedAxles();
@@ -102,8 +108,6 @@ class TORV_MainComponent : public Behaviour {
   void GatherComponents();
   template <class Flag>
   const TORV_AxleList& RoleList(TORV_AxleList& list, Flag flag);
-  template <class Better>
-  TORV_Axle* PickAxle(Ref<TORV_Axle>& slot, Better better);
 
   TORV_AxleList poweredAxles_;
   TORV_AxleList brakedAxles_;

@@ -44,6 +44,10 @@ float Finite(float value) {
   return std::isfinite(value) ? value : 0.f;
 }
 
+bool IsIdentity(const Quaternion& rotation) {
+  return rotation.x == 0.f && rotation.y == 0.f && rotation.z == 0.f && rotation.w == 1.f;
+}
+
 bool SameCurve(const WheelFrictionCurve& a, const WheelFrictionCurve& b) {
   return a.extremumSlip == b.extremumSlip && a.extremumValue == b.extremumValue &&
          a.asymptoteSlip == b.asymptoteSlip && a.asymptoteValue == b.asymptoteValue &&
@@ -224,7 +228,8 @@ void TORV_WheelCollider::AlignWheelModel() {
   model.GetGameObject().SetActive(enabled);
   if (!enabled) return;
   PhysicsWheel& physics = *GetPhysicsWheel();
-  wheelSpinAngle = std::fmod(wheelSpinAngle + physics.GetRpm() * 6.f * Time::DeltaTime(), 360.f);
+  wheelSpinAngle =
+      Mathf::RemainderOfTurn(wheelSpinAngle + physics.GetRpm() * 6.f * Time::DeltaTime());
   const Transform& self = GetTransform();
   const bool left = LocalSideways() < 0.f;
   // The model nearly always hangs from the wheel's own parent: its pose is then worked out in
@@ -234,14 +239,20 @@ void TORV_WheelCollider::AlignWheelModel() {
   const bool parentsFrame =
       model.GetParent() == self.GetParent() && (offset == 0.f || self.IsUnscaled());
   const Quaternion rotation = parentsFrame ? self.GetLocalRotation() : self.GetRotation();
-  const Vector3 position =
-      parentsFrame
-          ? self.GetLocalPosition() +
-                rotation * Vector3::Scale(self.GetLocalScale(), physics.GetPositionInOwnFrame())
-          : physics.GetWorldPosition();
+  // And the wheel nearly always sits unturned in that frame: its own centre and turn are then
+  // the model's as they are, without a product with the identity.
+  const bool unturned = parentsFrame && IsIdentity(rotation);
+  Vector3 position;
+  if (parentsFrame) {
+    const Vector3 centre = Vector3::Scale(self.GetLocalScale(), physics.GetPositionInOwnFrame());
+    position = self.GetLocalPosition() + (unturned ? centre : rotation * centre);
+  } else {
+    position = physics.GetWorldPosition();
+  }
   // Camber turns the model about the wheel's forward axis and caster about its right axis, both
   // through the model's own centre; the pose is written once.
-  Quaternion turned = rotation * Quaternion::Euler(wheelSpinAngle, physics.GetSteerAngle(), 0.f);
+  const Quaternion spinAndSteer = Quaternion::Euler(wheelSpinAngle, physics.GetSteerAngle(), 0.f);
+  Quaternion turned = unturned ? spinAndSteer : rotation * spinAndSteer;
   if (camber != 0.f) {
     turned = Quaternion::AngleAxis(left ? -camber : camber, rotation * Vector3::Forward()) * turned;
   }
@@ -262,8 +273,9 @@ void TORV_WheelCollider::FixedUpdate() {
   if (!IsPhysicsWheelEnabled()) return;
   ApplyMotorTorque();
   ApplyBrakeTorque();
-  UpdateGroundMaterial();
-  const GroundMaterialFrictions& ground = GroundMaterials().Ground(groundIndex);
+  const TORV_GroundMaterials& grounds = GroundMaterials();
+  UpdateGroundMaterial(grounds);
+  const GroundMaterialFrictions& ground = grounds.Ground(groundIndex);
   UpdateFriction(ground);
   UpdateSkidSound(ground);
 }
@@ -293,7 +305,7 @@ void TORV_WheelCollider::ApplyBrakeTorque() {
   brakeCut = brakeTorque = 0.f;
 }
 
-void TORV_WheelCollider::UpdateGroundMaterial() {
+void TORV_WheelCollider::UpdateGroundMaterial(const TORV_GroundMaterials& grounds) {
   static const WheelHit kNoHit;
   const WheelHit* hit = GetPhysicsWheel()->GroundHit();
   isGrounded = hit != nullptr;
@@ -304,7 +316,6 @@ void TORV_WheelCollider::UpdateGroundMaterial() {
     return;
   }
   const std::shared_ptr<PhysicsMaterial>& material = collider->GetSharedMaterial();
-  const TORV_GroundMaterials& grounds = GroundMaterials();
   bool matched = false;
   for (std::size_t i = 0; i < grounds.frictions.size(); ++i) {
     if (grounds.frictions[i].groundMaterial == material) {

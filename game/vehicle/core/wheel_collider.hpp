@@ -115,7 +115,7 @@ class TORV_WheelCollider : public TORV_Component {
   void AlignWheelModel();
   void ApplyMotorTorque();
   void ApplyBrakeTorque();
-  void UpdateGroundMaterial();
+  void UpdateGroundMaterial(const TORV_GroundMaterials& grounds);
   // The ground entry of the terrain layer under this wheel: 0 while the terrains are not read
   // yet, -1 when the hit is no known terrain (the ground index then stays).
   int TerrainGroundIndex(const std::shared_ptr<PhysicsMaterial>& material);

@@ -87,12 +87,13 @@ void TORV_BodyTilt::FixedUpdate() {
   TORV_CarController* car = carController.Get();
   float roll = 0.f;
   averageSidewaysSlip = 0.f;
-  if (car && !car->AllWheelColliders().empty()) {
+  const std::vector<Ref<TORV_WheelCollider>>* wheels = car ? &car->AllWheelColliders() : nullptr;
+  if (wheels && !wheels->empty()) {
     float sum = 0.f;
-    for (const Ref<TORV_WheelCollider>& wheel : car->AllWheelColliders()) {
+    for (const Ref<TORV_WheelCollider>& wheel : *wheels) {
       if (wheel) sum += wheel->sidewaysSlip;
     }
-    averageSidewaysSlip = sum / static_cast<float>(car->AllWheelColliders().size());
+    averageSidewaysSlip = sum / static_cast<float>(wheels->size());
     roll = -2.f * averageSidewaysSlip;
   }
   roll = std::clamp(roll * tiltMultiplier, -maxTiltAngle, maxTiltAngle);

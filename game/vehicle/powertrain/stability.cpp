@@ -40,9 +40,10 @@ void TORV_Stability::ResetState() {
 
 void TORV_Stability::FixedUpdate() {
   if (!carController) return;
-  // The axles are picked once for every aid: each pick compares the wheels' places.
-  TORV_Axle* front = carController->FrontAxle();
-  TORV_Axle* rear = carController->RearAxle();
+  // The axles are picked once for every aid: the pick compares the wheels' places.
+  const TORV_MainComponent::EndAxlePair ends = carController->EndAxles();
+  TORV_Axle* front = ends.front;
+  TORV_Axle* rear = ends.rear;
   if (ESP) RunESP(front, rear);
   if (TCS) RunTCS();
   if (ABS) RunABS();
@@ -140,10 +141,12 @@ void TORV_Stability::TractionHelper(TORV_Axle* front) {
   Rigidbody* body = car.RigidBody();
   if (!body || body->IsKinematic() || !front || !car.IsGrounded()) return;
   const Transform& self = GetTransform();
-  Vector3 heading = Vector3::ProjectOnPlane(body->GetVelocity(), self.Up());
-  heading = heading.Magnitude() > 1e-5f ? heading / heading.Magnitude() : Vector3::Zero();
+  const Vector3 up = self.Up();
+  Vector3 heading = Vector3::ProjectOnPlane(body->GetVelocity(), up);
+  const float length = heading.Magnitude();
+  heading = length > 1e-5f ? heading / length : Vector3::Zero();
   const float sine =
-      std::clamp(Vector3::Dot(Vector3::Cross(self.Forward(), heading), self.Up()), -1.f, 1.f);
+      std::clamp(Vector3::Dot(Vector3::Cross(self.Forward(), heading), up), -1.f, 1.f);
   driftAngle = -std::asin(sine);
   yawRate = body->GetAngularVelocity().y;
   // Steering against the slide takes front grip with the yaw rate.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -120,6 +122,19 @@ TEST(MathfScalars, RepeatPingPongAndModulo) {
   EXPECT_FLOAT_EQ(Mathf::PingPong(5.0f, 2.0f), 1.0f);
   EXPECT_FLOAT_EQ(Mathf::Modulo(-7.0f, 3.0f), -1.0f);  // sign of the dividend
   EXPECT_FLOAT_EQ(Mathf::Modulo(7.5f, 2.0f), 1.5f);
+}
+
+TEST(MathfScalars, RemainderOfTurnIsBitForBitTheLibraryRemainder) {
+  // Just inside and on a whole turn either way, signed zeros, many turns, and the values with no
+  // remainder: the shortcut must never give a different bit pattern from std::fmod.
+  const float cases[] = {0.f,    -0.f,     1e-30f, 359.99997f, -359.99997f, 360.f, -360.f,
+                         360.5f, -720.25f, 1e9f,   -1e9f,      kInf,        -kInf, kNaN};
+  for (const float degrees : cases) {
+    const float expected = std::fmod(degrees, 360.f);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(Mathf::RemainderOfTurn(degrees)),
+              std::bit_cast<std::uint32_t>(expected))
+        << degrees;
+  }
 }
 
 TEST(MathfScalars, InterpolationClampsWhereItShould) {

@@ -38,6 +38,22 @@ TEST(QuaternionEuler, AppliesRollThenPitchThenYaw) {
   ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::Right(), Vector3::Up());
 }
 
+TEST(QuaternionEuler, AnglesOfZeroLeaveTheOtherTurnsExactlyAsComposed) {
+  // A zero angle's turn is skipped: every component must still be the full product's, exactly.
+  const Vector3 cases[] = {{0, 0, 0},       {37.5f, 0, 0},    {0, -21.f, 0},   {0, 0, 12.25f},
+                           {250.f, 8.f, 0}, {-33.f, 0, 71.f}, {0, 190.f, -4.f}};
+  for (const Vector3& e : cases) {
+    const Quaternion composed = Quaternion::AngleAxis(e.y, Vector3::Up()) *
+                                Quaternion::AngleAxis(e.x, Vector3::Right()) *
+                                Quaternion::AngleAxis(e.z, Vector3::Forward());
+    const Quaternion euler = Quaternion::Euler(e);
+    EXPECT_EQ(euler.x, composed.x) << e.x << ' ' << e.y << ' ' << e.z;
+    EXPECT_EQ(euler.y, composed.y) << e.x << ' ' << e.y << ' ' << e.z;
+    EXPECT_EQ(euler.z, composed.z) << e.x << ' ' << e.y << ' ' << e.z;
+    EXPECT_EQ(euler.w, composed.w) << e.x << ' ' << e.y << ' ' << e.z;
+  }
+}
+
 TEST(QuaternionEuler, RoundTripsOverATableOfAngles) {
   // Pitch strictly inside (-90, 90) (mod 360) has one Euler triple, which must come back.
   const Vector3 table[] = {

@@ -38,9 +38,16 @@ struct Matrix4x4 {
   // undivided rather than as infinities.
   Vector3 MultiplyPoint(const Vector3& point) const;
   // Affine transform of a point, ignoring the bottom row (cheaper; exact for TRS matrices).
-  Vector3 MultiplyPoint3x4(const Vector3& point) const;
+  // Inline, as is the direction's below: transforms take them many times per physics step.
+  constexpr Vector3 MultiplyPoint3x4(const Vector3& p) const {
+    return {m00 * p.x + m01 * p.y + m02 * p.z + m03, m10 * p.x + m11 * p.y + m12 * p.z + m13,
+            m20 * p.x + m21 * p.y + m22 * p.z + m23};
+  }
   // Transforms a direction: rotation and scale, no translation.
-  Vector3 MultiplyVector(const Vector3& vector) const;
+  constexpr Vector3 MultiplyVector(const Vector3& v) const {
+    return {m00 * v.x + m01 * v.y + m02 * v.z, m10 * v.x + m11 * v.y + m12 * v.z,
+            m20 * v.x + m21 * v.y + m22 * v.z};
+  }
 
   // The inverse; the zero matrix when this one is singular, which has no inverse.
   Matrix4x4 Inverse() const;

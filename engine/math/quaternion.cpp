@@ -128,13 +128,6 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
   return cosine > 1.0f - 1e-6f ? 0.0f : std::acos(cosine) * 2.0f * Mathf::Rad2Deg;
 }
 
-Quaternion Quaternion::Inverse(const Quaternion& rotation) {
-  const float sqrLength = Dot(rotation, rotation);
-  if (sqrLength == 0.0f) return {0, 0, 0, 0};
-  const float s = 1.0f / sqrLength;
-  return {-rotation.x * s, -rotation.y * s, -rotation.z * s, rotation.w * s};
-}
-
 Quaternion Quaternion::Normalize(const Quaternion& rotation) {
   const float length = std::sqrt(Dot(rotation, rotation));
   if (length < Mathf::Epsilon || !std::isfinite(length)) return Identity();

@@ -45,7 +45,13 @@ struct Quaternion {
   // Angle in degrees between two rotations, 0..180.
   static float Angle(const Quaternion& a, const Quaternion& b);
   // The reverse rotation (conjugate over squared length, so exact for non-unit values too).
-  static Quaternion Inverse(const Quaternion& rotation);
+  // Inline: every inverse transform of a direction takes one.
+  static constexpr Quaternion Inverse(const Quaternion& rotation) {
+    const float sqrLength = Dot(rotation, rotation);
+    if (sqrLength == 0.0f) return {0, 0, 0, 0};
+    const float s = 1.0f / sqrLength;
+    return {-rotation.x * s, -rotation.y * s, -rotation.z * s, rotation.w * s};
+  }
   // Unit length; identity for a zero or non-finite quaternion, which names no rotation.
   static Quaternion Normalize(const Quaternion& rotation);
   Quaternion Normalized() const { return Normalize(*this); }

@@ -24,10 +24,6 @@ float& Vector3::operator[](std::size_t index) {
   }
 }
 
-Vector3 Vector3::Normalized() const {
-  return vector_algorithms::Normalized(*this);
-}
-
 float Vector3::Distance(const Vector3& a, const Vector3& b) {
   return (a - b).Magnitude();
 }
@@ -46,12 +42,6 @@ float Vector3::Angle(const Vector3& from, const Vector3& to) {
 
 float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
   return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
-}
-
-Vector3 Vector3::ProjectOnPlane(const Vector3& vector, const Vector3& planeNormal) {
-  const float sqrLength = planeNormal.SqrMagnitude();
-  if (sqrLength < Mathf::Epsilon) return vector;
-  return vector - planeNormal * (Dot(vector, planeNormal) / sqrLength);
 }
 
 Vector3 Vector3::Project(const Vector3& vector, const Vector3& onNormal) {

@@ -5,6 +5,7 @@
 
 #include "engine/math/mathf.hpp"
 #include "engine/math/vector2.hpp"
+#include "engine/math/vector_algorithms.hpp"
 
 namespace vex {
 
@@ -62,7 +63,8 @@ struct Vector3 {
 
   float Magnitude() const { return std::sqrt(SqrMagnitude()); }
   constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
-  // Unit vector in the same direction; the zero vector when the length is below 1e-5.
+  // Unit vector in the same direction; the zero vector when the length is below 1e-5. Inline,
+  // like the plane projection below: both are read by every wheel in every physics step.
   Vector3 Normalized() const;
   void Normalize() { *this = Normalized(); }
 
@@ -135,6 +137,18 @@ constexpr Vector3 operator/(Vector3 v, float s) {
 // Equal when the squared distance is below 1e-10, so rounding noise does not separate them.
 constexpr bool operator==(const Vector3& a, const Vector3& b) {
   return (a - b).SqrMagnitude() < 1e-10f;
+}
+
+// Out of the class: ProjectOnPlane's operators are declared only after it, and inside the class
+// its arithmetic would quietly go through the conversion to Vector2 instead.
+inline Vector3 Vector3::Normalized() const {
+  return vector_algorithms::Normalized(*this);
+}
+
+inline Vector3 Vector3::ProjectOnPlane(const Vector3& vector, const Vector3& planeNormal) {
+  const float sqrLength = planeNormal.SqrMagnitude();
+  if (sqrLength < Mathf::Epsilon) return vector;
+  return vector - planeNormal * (Dot(vector, planeNormal) / sqrLength);
 }
 
 }  // namespace vex

@@ -36,6 +36,39 @@ float MeanOf(const TORV_AxleList& axles, Field field) {
   return sum / std::clamp(static_cast<float>(axles.size()), 1.f, 20.f);
 }
 
+// The mean brake, steer and handbrake of the axles braking, steering and handbraking, read in
+// one walk over the axles: the same sums in the same order as a walk over each role's list.
+struct PedalMeans {
+  float brake = 0.f;
+  float steer = 0.f;
+  float handbrake = 0.f;
+};
+
+PedalMeans MeansByRole(const TORV_AxleList& all) {
+  float brake = 0.f, steer = 0.f, handbrake = 0.f;
+  int braked = 0, steered = 0, handbraked = 0;
+  for (const Ref<TORV_Axle>& entry : all) {
+    const TORV_Axle* axle = entry.Get();
+    if (!axle) continue;
+    if (axle->isBrake) {
+      brake += axle->brake;
+      ++braked;
+    }
+    if (axle->isSteer) {
+      steer += axle->steer;
+      ++steered;
+    }
+    if (axle->isHandbrake) {
+      handbrake += axle->handbrake;
+      ++handbraked;
+    }
+  }
+  const auto mean = [](float sum, int count) {
+    return count == 0 ? 0.f : sum / std::clamp(static_cast<float>(count), 1.f, 20.f);
+  };
+  return {mean(brake, braked), mean(steer, steered), mean(handbrake, handbraked)};
+}
+
 float Clamped(float value, float minimum, float maximum) {
   if (value < minimum) return minimum;
   if (value > maximum) return maximum;
@@ -114,9 +147,17 @@ void TORV_CarController::GatherComponentValues(const TORV_AxleList& powered) {
   appliedClutch = gearInput = nosActive = 0.f;
   if (const TORV_Engine* motor = Engine()) fuelInput = motor->fuelInput;
   appliedThrottle = MeanOf(powered, [](const TORV_Axle& a) { return a.throttle; });
-  appliedBrake = MeanOf(BrakedAxles(), [](const TORV_Axle& a) { return a.brake; });
-  appliedSteer = MeanOf(SteeredAxles(), [](const TORV_Axle& a) { return a.steer; });
-  appliedHandbrake = MeanOf(HandbrakedAxles(), [](const TORV_Axle& a) { return a.handbrake; });
+  if (TORV_Axles* container = Axles(); container && !container->AxleList().empty()) {
+    const PedalMeans means = MeansByRole(container->AxleList());
+    appliedBrake = means.brake;
+    appliedSteer = means.steer;
+    appliedHandbrake = means.handbrake;
+  } else {
+    // Without axles the role lists keep what they last held.
+    appliedBrake = MeanOf(BrakedAxles(), [](const TORV_Axle& a) { return a.brake; });
+    appliedSteer = MeanOf(SteeredAxles(), [](const TORV_Axle& a) { return a.steer; });
+    appliedHandbrake = MeanOf(HandbrakedAxles(), [](const TORV_Axle& a) { return a.handbrake; });
+  }
   if (const TORV_Clutch* pedal = Clutch()) appliedClutch = pedal->clutchInput;
   if (const TORV_Gearbox* box = Gearbox()) gearInput = box->gearInput;
   if (const TORV_Axle* front = FrontAxle()) steerAngle = front->steerAngle;

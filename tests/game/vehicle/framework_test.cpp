@@ -83,6 +83,29 @@ TEST_F(Framework, RoleListsAreRefilledInPlace) {
   EXPECT_EQ(rig.car->PoweredAxles().size(), 1u);
 }
 
+TEST_F(Framework, AppliedPedalsAverageOverTheAxlesHavingEachRole) {
+  // The front axle steers and brakes, the rear brakes and handbrakes. The rear is cut loose from
+  // the controller so that it keeps its own pedals instead of the driver's.
+  ScriptedCar rig = ScriptedCar::Build({.powertrain = false});
+  auto record = std::make_shared<TORV_Inputs>(0.f, 0.8f, 0.5f, 1.f, 0.f, 0.f, 0.f, 0.f);
+  rig.input->OverrideInputs(record);
+  rig.input->steeringLimiter = false;
+  Step(3);  // the driver's pedals reach the axles, and through them the controller
+  rig.rear->carController = nullptr;
+  rig.rear->brake = 0.2f;
+  rig.rear->steer = 0.9f;
+  rig.rear->handbrake = 0.4f;
+  Step();
+  ASSERT_EQ(rig.front->brake, 0.8f);
+  EXPECT_FLOAT_EQ(rig.car->appliedBrake, (0.8f + 0.2f) / 2.f);
+  EXPECT_EQ(rig.car->appliedSteer, rig.front->steer);
+  EXPECT_EQ(rig.car->appliedHandbrake, 0.4f);
+  // An axle that takes a role on counts from the next read.
+  rig.rear->isSteer = true;
+  Step();
+  EXPECT_FLOAT_EQ(rig.car->appliedSteer, (rig.front->steer + 0.9f) / 2.f);
+}
+
 TEST_F(Framework, LosingControlZeroesEveryDriverCommandOnTheNextFrame) {
   ScriptedCar rig = ScriptedCar::Build({.powertrain = false});
   auto record = std::make_shared<TORV_Inputs>(0.f, 0.8f, 0.5f, 1.f, 0.f, 0.f, 0.f, 0.f);

@@ -153,6 +153,7 @@ void ContactReporter::Deliver(Kind kind, const Pair& pair, bool toA) {
 }
 
 void ContactReporter::Dispatch() {
+  if (events_.empty()) return;  // the usual step: nothing began, stayed or ended
   delivering_.swap(events_);
   for (const Event& event : delivering_) {
     Deliver(event.kind, event.pair, true);

@@ -70,6 +70,9 @@ TriggerTracker::TriggerTracker() {
 void TriggerTracker::Check(btCollisionWorld& world, const std::vector<Collider*>& triggers,
                            bool withStay) {
   current_.clear();
+  // Most scenes have no triggers: with nothing overlapping before either, nothing can enter,
+  // stay or leave, and the overlaps stay empty.
+  if (triggers.empty() && previous_.empty()) return;
   for (Collider* trigger : triggers) {
     btCollisionObject* object = trigger->slot_.object.get();
     if (!object) continue;
@@ -123,6 +126,7 @@ void TriggerTracker::Deliver(Kind kind, const Ref<Collider>& receiver, const Ref
 }
 
 void TriggerTracker::Dispatch() {
+  if (events_.empty()) return;  // the usual step: nothing to tell
   delivering_.swap(events_);
   for (const Event& event : delivering_) {
     Deliver(event.kind, event.a, event.b);

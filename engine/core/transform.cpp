@@ -57,8 +57,7 @@ bool IsOne(const Vector3& scale) {
 // Turned and scaled exactly as the parent: a child that is only moved, such as a car's wheel or
 // axle.
 bool IsParentsTurnAndScale(const Quaternion& rotation, const Vector3& scale) {
-  return rotation.x == 0.f && rotation.y == 0.f && rotation.z == 0.f && rotation.w == 1.f &&
-         IsOne(scale);
+  return rotation.IsExactlyIdentity() && IsOne(scale);
 }
 
 // Exactly the parent's pose: a container object such as a car's group of axles.

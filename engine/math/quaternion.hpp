@@ -39,6 +39,10 @@ struct Quaternion {
   // Rotation with the given orthonormal basis as its right, up and forward axes.
   static Quaternion FromAxes(const Vector3& right, const Vector3& up, const Vector3& forward);
 
+  // Exactly no turn, as an object set straight in its parent's frame is (the usual case): a
+  // product with it would give the other factor back, so callers skip the product.
+  constexpr bool IsExactlyIdentity() const { return x == 0.f && y == 0.f && z == 0.f && w == 1.f; }
+
   static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   }

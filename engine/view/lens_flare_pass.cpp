@@ -126,18 +126,7 @@ void LensFlarePass::Draw(const Camera& camera, const Matrix4x4& viewProjection, 
   if (vertices_.empty() || !program_.Valid()) return;
   program_.Use();
   stream_.Upload(vertices_);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE);  // light adds up
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  ++stats.drawCalls;
-  stats.triangles += static_cast<long long>(vertices_.size() / 3);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  glBindVertexArray(0);
+  stream_.DrawBlendedOverDepth(vertices_.size(), GL_ONE, GL_ONE, stats);  // light adds up
 }
 
 }  // namespace vex

@@ -458,16 +458,8 @@ void ScenePass::DrawParticles(const Camera& camera, const Matrix4x4& viewProject
   particles_.Use();
   glUniformMatrix4fv(particles_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection.m00);
   particleStream_.Upload(particleVertices_);
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size()));
-  ++stats.drawCalls;
-  stats.triangles += static_cast<long long>(particleVertices_.size() / 3);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  glBindVertexArray(0);
+  particleStream_.DrawBlendedOverDepth(particleVertices_.size(), GL_SRC_ALPHA,
+                                       GL_ONE_MINUS_SRC_ALPHA, stats);
 }
 
 }  // namespace vex

@@ -29,4 +29,20 @@ VertexStream::~VertexStream() {
   glDeleteVertexArrays(1, &array_);
 }
 
+void VertexStream::DrawBlendedOverDepth(std::size_t vertexCount, GLenum source, GLenum destination,
+                                        FrameStats& stats) const {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(source, destination);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertexCount));
+  ++stats.drawCalls;
+  stats.triangles += static_cast<long long>(vertexCount / 3);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
 }  // namespace vex

@@ -2,8 +2,11 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
+
+#include "engine/view/frame_stats.hpp"
 
 namespace vex {
 
@@ -41,6 +44,12 @@ class VertexStream {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                  vertices.data(), GL_STREAM_DRAW);
   }
+
+  // Draws the `vertexCount` vertices of the last upload as triangles blended over the scene with
+  // `source` and `destination` factors: tested against the scene's depth but leaving it as it
+  // is, both faces shown, and counted in `stats`. Blending is off and depth writes on afterwards.
+  void DrawBlendedOverDepth(std::size_t vertexCount, GLenum source, GLenum destination,
+                            FrameStats& stats) const;
 
  private:
   GLuint array_ = 0;

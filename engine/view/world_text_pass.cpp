@@ -89,18 +89,8 @@ void WorldTextPass::Draw(const Matrix4x4& viewProjection, FrameStats& stats) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, textures_.Get(font_.Texture()));
   stream_.Upload(vertices_);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);  // a text seen from behind reads mirrored rather than vanishing
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  ++stats.drawCalls;
-  stats.triangles += static_cast<long long>(vertices_.size() / 3);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  glBindVertexArray(0);
+  // Both faces show: a text seen from behind reads mirrored rather than vanishing.
+  stream_.DrawBlendedOverDepth(vertices_.size(), GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, stats);
 }
 
 }  // namespace vex

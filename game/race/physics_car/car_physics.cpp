@@ -92,12 +92,6 @@ Vector3 IntoRigidFrame(const Matrix4x4& frame, const Vector3& point) {
           frame.m02 * dx + frame.m12 * dy + frame.m22 * dz};
 }
 
-// Exactly no turn, as a wheel that sits straight in the car's frame is (the usual case): a turn
-// after it is that turn alone.
-bool IsNoTurn(const Quaternion& q) {
-  return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
-}
-
 // Places the four wheel meshes of one step. A mesh beside its wheel under a rigid frame (the
 // car's, as a rule) is written in that frame directly, which spares the round trip through world
 // space and the parent's inverse that a world write takes; the frame is checked, and its matrix
@@ -112,7 +106,7 @@ class WheelMeshPlacer {
     const Transform* parent = mesh.GetParent();
     if (parent && parent == frame.GetParent() && frame.IsUnscaled()) {
       const Quaternion& straight = frame.GetLocalRotation();
-      const bool noTurn = IsNoTurn(straight);
+      const bool noTurn = straight.IsExactlyIdentity();
       const Vector3 centre = wheel.GetPositionInOwnFrame();
       mesh.SetLocalPositionAndRotation(
           frame.GetLocalPosition() + (noTurn ? centre : straight * centre),
@@ -129,7 +123,7 @@ class WheelMeshPlacer {
     if (parent && parent == wheel.GetParent() && IsRigid(parent)) {
       mesh.SetLocalPosition(IntoRigidFrame(*matrix_, position));
       const Quaternion& straight = wheel.GetLocalRotation();
-      mesh.SetLocalRotation(IsNoTurn(straight) ? turn : straight * turn);
+      mesh.SetLocalRotation(straight.IsExactlyIdentity() ? turn : straight * turn);
     } else {
       mesh.SetPositionAndRotation(position, wheel.GetRotation() * turn);
     }

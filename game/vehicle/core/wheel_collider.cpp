@@ -44,10 +44,6 @@ float Finite(float value) {
   return std::isfinite(value) ? value : 0.f;
 }
 
-bool IsIdentity(const Quaternion& rotation) {
-  return rotation.x == 0.f && rotation.y == 0.f && rotation.z == 0.f && rotation.w == 1.f;
-}
-
 bool SameCurve(const WheelFrictionCurve& a, const WheelFrictionCurve& b) {
   return a.extremumSlip == b.extremumSlip && a.extremumValue == b.extremumValue &&
          a.asymptoteSlip == b.asymptoteSlip && a.asymptoteValue == b.asymptoteValue &&
@@ -241,7 +237,7 @@ void TORV_WheelCollider::AlignWheelModel() {
   const Quaternion rotation = parentsFrame ? self.GetLocalRotation() : self.GetRotation();
   // And the wheel nearly always sits unturned in that frame: its own centre and turn are then
   // the model's as they are, without a product with the identity.
-  const bool unturned = parentsFrame && IsIdentity(rotation);
+  const bool unturned = parentsFrame && rotation.IsExactlyIdentity();
   Vector3 position;
   if (parentsFrame) {
     const Vector3 centre = Vector3::Scale(self.GetLocalScale(), physics.GetPositionInOwnFrame());

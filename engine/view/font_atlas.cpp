@@ -61,11 +61,14 @@ bool FontAtlas::Load(const std::filesystem::path& file) {
     ranges[r].chardata_for_range = packed.data() + offset;
     offset += kRanges[r].count;
   }
-  stbtt_pack_context pack;
-  const bool fits =
-      stbtt_PackBegin(&pack, coverage.data(), kAtlasWidth, kGlyphRows, 0, 1, nullptr) &&
-      stbtt_PackFontRanges(&pack, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
-  stbtt_PackEnd(&pack);
+  // A pack that could not begin holds nothing to end: ending it would free what it never took.
+  stbtt_pack_context pack{};
+  bool fits = false;
+  if (stbtt_PackBegin(&pack, coverage.data(), kAtlasWidth, kGlyphRows, 0, 1, nullptr)) {
+    fits = stbtt_PackFontRanges(&pack, data.data(), 0, ranges.data(),
+                                static_cast<int>(ranges.size())) != 0;
+    stbtt_PackEnd(&pack);
+  }
   if (!fits) {
     Log::Warning("font {} does not fit its atlas: texts are not drawn", file.string());
     return false;

@@ -167,7 +167,8 @@ class WheelMeshPlacer {
 }  // namespace
 
 Rigidbody* CarPhysics::Body() {
-  if (!body_) body_ = Ref<Rigidbody>(GetGameObject().GetComponent<Rigidbody>());
+  if (Rigidbody* body = body_.Get()) return body;
+  body_ = Ref<Rigidbody>(GetGameObject().GetComponent<Rigidbody>());
   return body_.Get();
 }
 
@@ -362,9 +363,9 @@ void CarPhysics::ShiftTo(int gear) {
   gearChanged.Raise(gear);
 }
 
-void CarPhysics::AutoShift(float drivenRpm) {
-  if (gear_ < 2 || !wheelSet_) return;
-  const float x = wheelSet_->SmoothDrivenRpm(drivenRpm) * FinalDriveFactor() * finalDrive;
+void CarPhysics::AutoShift(WheelSet& wheels, float drivenRpm) {
+  if (gear_ < 2) return;
+  const float x = wheels.SmoothDrivenRpm(drivenRpm) * FinalDriveFactor() * finalDrive;
   if (x <= 10.0f) return;
   const float limit = (maxRpm - 100.0f) / x;
   for (int i = static_cast<int>(gearRatios.size()) - 2; i >= 2; --i) {
@@ -475,14 +476,14 @@ void CarPhysics::FixedUpdate() {
   // The driven wheels turn as the last step left them until the next one: the gearbox and the
   // engine both smooth this one reading.
   const float drivenRpm = wheels->DrivenWheelMeanRpm();
-  if (automatic) AutoShift(drivenRpm);
+  if (automatic) AutoShift(*wheels, drivenRpm);
   UpdateWheelVisuals(false, dt);
   // The wheels take the step's commands in one pass at its end; each command is still worked
   // out here, from the same state as when it was handed over on the spot.
   WheelSet::Commands commands;
   WorkOutBrakes(commands);
   commands.steerAngle = WorkOutSteering();
-  UpdateEngine(dt, drivenRpm);
+  UpdateEngine(*wheels, dt, drivenRpm);
   UpdateBrakeLights(dt);
 
   if (extraDamping_ != 0.0f) {
@@ -520,8 +521,8 @@ float CarPhysics::WorkOutSteering() {
   return steerScale_ * steer_ * maxSteerAngle;
 }
 
-void CarPhysics::UpdateEngine(float dt, float drivenRpm) {
-  engineRpm_ = std::max(WheelEngineRpm(dt, drivenRpm), idleRpm);
+void CarPhysics::UpdateEngine(WheelSet& wheels, float dt, float drivenRpm) {
+  engineRpm_ = std::max(WheelEngineRpm(wheels, dt, drivenRpm), idleRpm);
   rpmRate_ = gear_ == kNeutral
                  ? 0.0f
                  : std::clamp((engineRpm_ - previousRpm_) / kRpmPerRadPerSecond, -10.0f, 10.0f);
@@ -529,14 +530,14 @@ void CarPhysics::UpdateEngine(float dt, float drivenRpm) {
   previousRpm_ = engineRpm_;
 }
 
-float CarPhysics::WheelEngineRpm(float dt, float drivenRpm) {
+float CarPhysics::WheelEngineRpm(WheelSet& wheels, float dt, float drivenRpm) {
   if (gear_ == kNeutral) {
     const float r = previousRpm_ + engineTorque_ / engineInertia * dt * kRpmPerRadPerSecond;
     wheelRpm_ = r;
     return r;
   }
   const float target =
-      wheelSet_->SmoothDrivenRpm(drivenRpm) * GearRatio() * FinalDriveFactor() * finalDrive;
+      wheels.SmoothDrivenRpm(drivenRpm) * GearRatio() * FinalDriveFactor() * finalDrive;
   if (std::abs(target - wheelRpm_) >= 1000.0f || catchingUp_ || justShifted_) {
     catchingUp_ = true;
     wheelRpm_ += (target - wheelRpm_) * std::clamp(3.0f * dt, 0.0f, 1.0f);
@@ -582,7 +583,8 @@ void CarPhysics::LateUpdate() {
 }
 
 void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
-  WheelSet* wheels = wheelSet_.Get();
+  // Only a replay copy hands its wheels the rays it casts for them.
+  WheelSet* wheels = replay ? wheelSet_.Get() : nullptr;
   float spinRate = 0.0f;
   if (replay) {
     const float s = ReplaySpeed();

@@ -160,11 +160,11 @@ class CarPhysics : public Behaviour {
 
  private:
   void LinkCompanions();
-  void AutoShift(float drivenRpm);
+  void AutoShift(WheelSet& wheels, float drivenRpm);
   void WorkOutBrakes(WheelSet::Commands& commands) const;
   float WorkOutSteering();
-  void UpdateEngine(float dt, float drivenRpm);
-  float WheelEngineRpm(float dt, float drivenRpm);
+  void UpdateEngine(WheelSet& wheels, float dt, float drivenRpm);
+  float WheelEngineRpm(WheelSet& wheels, float dt, float drivenRpm);
   float WorkOutEngineTorque();
   void UpdateBrakeLights(float dt);
   void UpdateWheelVisuals(bool replay, float dt);

@@ -368,13 +368,15 @@ void CarPhysics::AutoShift(WheelSet& wheels, float drivenRpm) {
   const float x = wheels.SmoothDrivenRpm(drivenRpm) * FinalDriveFactor() * finalDrive;
   if (x <= 10.0f) return;
   const float limit = (maxRpm - 100.0f) / x;
+  int wanted = 2;
   for (int i = static_cast<int>(gearRatios.size()) - 2; i >= 2; --i) {
     if (gearRatios[i] > limit) {
-      TryShift(i + 1);
-      return;
+      wanted = i + 1;
+      break;
     }
   }
-  TryShift(2);
+  // Nearly every step wants the gear the car is in, which leaves nothing to try.
+  if (wanted != gear_) TryShift(wanted);
 }
 
 // --- recording and replay copies ---

@@ -76,9 +76,12 @@ float AntiRollBar::WheelTravel(const PhysicsWheel& wheel, bool& grounded) {
 }
 
 void AntiRollBar::FixedUpdate() {
-  if (!body_) body_ = Ref<Rigidbody>(GetGameObject().GetComponent<Rigidbody>());
   Rigidbody* body = body_.Get();
-  if (!body) return;
+  if (!body) {
+    body_ = Ref<Rigidbody>(GetGameObject().GetComponent<Rigidbody>());
+    body = body_.Get();
+    if (!body) return;
+  }
   Couples couples;
   ApplyAxle(*this, *body, frontLeftWheel.Get(), frontRightWheel.Get(), couples);
   ApplyAxle(*this, *body, rearLeftWheel.Get(), rearRightWheel.Get(), couples);

@@ -83,13 +83,33 @@ bool IsRigidFrame(const Transform* transform) {
   return true;
 }
 
+// A world direction in a rigid frame's axes: the transposed turn.
+Vector3 TurnIntoRigidFrame(const Matrix4x4& frame, const Vector3& d) {
+  return {frame.m00 * d.x + frame.m10 * d.y + frame.m20 * d.z,
+          frame.m01 * d.x + frame.m11 * d.y + frame.m21 * d.z,
+          frame.m02 * d.x + frame.m12 * d.y + frame.m22 * d.z};
+}
+
 Vector3 IntoRigidFrame(const Matrix4x4& frame, const Vector3& point) {
-  const float dx = point.x - frame.m03;
-  const float dy = point.y - frame.m13;
-  const float dz = point.z - frame.m23;
-  return {frame.m00 * dx + frame.m10 * dy + frame.m20 * dz,
-          frame.m01 * dx + frame.m11 * dy + frame.m21 * dz,
-          frame.m02 * dx + frame.m12 * dy + frame.m22 * dz};
+  return TurnIntoRigidFrame(frame, {point.x - frame.m03, point.y - frame.m13, point.z - frame.m23});
+}
+
+// The body's velocity in the car's own axes, and the car's nose in the world. An unscaled car's
+// matrix holds its unit axes as they are (made from its rotation once a step anyway), so the
+// velocity comes in by the transposed matrix and the nose is a column, with no rotation of a
+// vector by a quaternion either way.
+struct CarMotion {
+  Vector3 localVelocity;
+  Vector3 forward;
+};
+
+CarMotion ReadCarMotion(const Transform& car, const Vector3& velocity) {
+  if (car.IsUnscaled()) {
+    const Matrix4x4& m = car.LocalToWorldMatrix();
+    return {TurnIntoRigidFrame(m, velocity), {m.m02, m.m12, m.m22}};
+  }
+  const Quaternion rotation = car.GetRotation();
+  return {Quaternion::Inverse(rotation) * velocity, rotation * Vector3::Forward()};
 }
 
 // Places the four wheel meshes of one step. A mesh beside its wheel under a rigid frame (the
@@ -147,7 +167,8 @@ class WheelMeshPlacer {
 }  // namespace
 
 Rigidbody* CarPhysics::Body() {
-  if (!body_) body_ = Ref<Rigidbody>(GetGameObject().GetComponent<Rigidbody>());
+  if (Rigidbody* body = body_.Get()) return body;
+  body_ = Ref<Rigidbody>(GetGameObject().GetComponent<Rigidbody>());
   return body_.Get();
 }
 
@@ -342,18 +363,20 @@ void CarPhysics::ShiftTo(int gear) {
   gearChanged.Raise(gear);
 }
 
-void CarPhysics::AutoShift(float drivenRpm) {
-  if (gear_ < 2 || !wheelSet_) return;
-  const float x = wheelSet_->SmoothDrivenRpm(drivenRpm) * FinalDriveFactor() * finalDrive;
+void CarPhysics::AutoShift(WheelSet& wheels, float drivenRpm) {
+  if (gear_ < 2) return;
+  const float x = wheels.SmoothDrivenRpm(drivenRpm) * FinalDriveFactor() * finalDrive;
   if (x <= 10.0f) return;
   const float limit = (maxRpm - 100.0f) / x;
+  int wanted = 2;
   for (int i = static_cast<int>(gearRatios.size()) - 2; i >= 2; --i) {
     if (gearRatios[i] > limit) {
-      TryShift(i + 1);
-      return;
+      wanted = i + 1;
+      break;
     }
   }
-  TryShift(2);
+  // Nearly every step wants the gear the car is in, which leaves nothing to try.
+  if (wanted != gear_) TryShift(wanted);
 }
 
 // --- recording and replay copies ---
@@ -440,8 +463,8 @@ void CarPhysics::FixedUpdate() {
     wheels->driveType = WheelSet::kFrontWheel;
   }
 
-  const Quaternion rotation = GetTransform().GetRotation();
-  const Vector3 v = Quaternion::Inverse(rotation) * body->GetVelocity() * kVelocityScale;
+  const CarMotion motion = ReadCarMotion(GetTransform(), body->GetVelocity());
+  const Vector3 v = motion.localVelocity * kVelocityScale;
   localVelocity_ = v;
   speed_ = v.Magnitude() * 3.6f;
   signedSpeed_ = v.z < 0.0f ? -speed_ : speed_;
@@ -450,19 +473,19 @@ void CarPhysics::FixedUpdate() {
 
   // A car sliding sideways is pushed on along its nose, so that a slide carries speed.
   if (std::abs(v.z) > 2.0f) {
-    body->AddForce(rotation * Vector3::Forward() * (std::abs(2.0f * v.x * mass_ / v.z) * 0.01f));
+    body->AddForce(motion.forward * (std::abs(2.0f * v.x * mass_ / v.z) * 0.01f));
   }
   // The driven wheels turn as the last step left them until the next one: the gearbox and the
   // engine both smooth this one reading.
   const float drivenRpm = wheels->DrivenWheelMeanRpm();
-  if (automatic) AutoShift(drivenRpm);
+  if (automatic) AutoShift(*wheels, drivenRpm);
   UpdateWheelVisuals(false, dt);
   // The wheels take the step's commands in one pass at its end; each command is still worked
   // out here, from the same state as when it was handed over on the spot.
   WheelSet::Commands commands;
   WorkOutBrakes(commands);
   commands.steerAngle = WorkOutSteering();
-  UpdateEngine(dt, drivenRpm);
+  UpdateEngine(*wheels, dt, drivenRpm);
   UpdateBrakeLights(dt);
 
   if (extraDamping_ != 0.0f) {
@@ -500,8 +523,8 @@ float CarPhysics::WorkOutSteering() {
   return steerScale_ * steer_ * maxSteerAngle;
 }
 
-void CarPhysics::UpdateEngine(float dt, float drivenRpm) {
-  engineRpm_ = std::max(WheelEngineRpm(dt, drivenRpm), idleRpm);
+void CarPhysics::UpdateEngine(WheelSet& wheels, float dt, float drivenRpm) {
+  engineRpm_ = std::max(WheelEngineRpm(wheels, dt, drivenRpm), idleRpm);
   rpmRate_ = gear_ == kNeutral
                  ? 0.0f
                  : std::clamp((engineRpm_ - previousRpm_) / kRpmPerRadPerSecond, -10.0f, 10.0f);
@@ -509,14 +532,14 @@ void CarPhysics::UpdateEngine(float dt, float drivenRpm) {
   previousRpm_ = engineRpm_;
 }
 
-float CarPhysics::WheelEngineRpm(float dt, float drivenRpm) {
+float CarPhysics::WheelEngineRpm(WheelSet& wheels, float dt, float drivenRpm) {
   if (gear_ == kNeutral) {
     const float r = previousRpm_ + engineTorque_ / engineInertia * dt * kRpmPerRadPerSecond;
     wheelRpm_ = r;
     return r;
   }
   const float target =
-      wheelSet_->SmoothDrivenRpm(drivenRpm) * GearRatio() * FinalDriveFactor() * finalDrive;
+      wheels.SmoothDrivenRpm(drivenRpm) * GearRatio() * FinalDriveFactor() * finalDrive;
   if (std::abs(target - wheelRpm_) >= 1000.0f || catchingUp_ || justShifted_) {
     catchingUp_ = true;
     wheelRpm_ += (target - wheelRpm_) * std::clamp(3.0f * dt, 0.0f, 1.0f);
@@ -562,7 +585,8 @@ void CarPhysics::LateUpdate() {
 }
 
 void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
-  WheelSet* wheels = wheelSet_.Get();
+  // Only a replay copy hands its wheels the rays it casts for them.
+  WheelSet* wheels = replay ? wheelSet_.Get() : nullptr;
   float spinRate = 0.0f;
   if (replay) {
     const float s = ReplaySpeed();

@@ -144,12 +144,6 @@ class CarPhysics : public Behaviour {
   std::vector<Ref<GameObject>> replayShownObjects;
   bool autoEngage = true;
 
-  Event<> hit;
-  Event<> crash;
-  Event<int> gearChanged;
-  Event<float> throttleLift;
-  Event<bool> driveEngaged;
-
  protected:
   void Awake() override;
   void Start() override;
@@ -160,31 +154,27 @@ class CarPhysics : public Behaviour {
 
  private:
   void LinkCompanions();
-  void AutoShift(float drivenRpm);
+  void AutoShift(WheelSet& wheels, float drivenRpm);
   void WorkOutBrakes(WheelSet::Commands& commands) const;
   float WorkOutSteering();
-  void UpdateEngine(float dt, float drivenRpm);
-  float WheelEngineRpm(float dt, float drivenRpm);
+  void UpdateEngine(WheelSet& wheels, float dt, float drivenRpm);
+  float WheelEngineRpm(WheelSet& wheels, float dt, float drivenRpm);
   float WorkOutEngineTorque();
   void UpdateBrakeLights(float dt);
   void UpdateWheelVisuals(bool replay, float dt);
   float GearRatio() const;
   Rigidbody* Body();
 
+  // What a live physics step reads comes first, in as few cache lines as it can: the rest serves
+  // replay copies, levels and labels.
   Ref<Rigidbody> body_;
-  Ref<ReplayRecorder> recorder_;
-  Ref<ReplayPlayer> player_;
-  Ref<GhostCar> ghost_;
   Ref<WheelSet> wheelSet_;
   Ref<CarAudio> audio_;
-  Ref<AntiRollBar> antiRoll_;
   Ref<CockpitAnimator> cockpit_;
-  ThrottleLiftDetector liftDetector_;
   float baseDamping_ = 0.0f;
   float extraDamping_ = 0.0f;
   float extraDampingTimer_ = 0.2f;
   int gear_ = kNeutral;
-  std::string gearLabel_;
   float speed_ = 0.0f;
   float signedSpeed_ = 0.0f;
   Vector3 localVelocity_;
@@ -195,7 +185,6 @@ class CarPhysics : public Behaviour {
   float steer_ = 0.0f;
   float distance_ = 0.0f;
   float driveTime_ = 0.0f;
-  int crashCount_ = 0;
   float engineRpm_ = 0.0f;
   float previousRpm_ = 0.0f;
   float engineBraking_ = 0.0f;
@@ -204,15 +193,29 @@ class CarPhysics : public Behaviour {
   float rpmRate_ = 0.0f;
   float wheelRpm_ = 0.0f;
   bool catchingUp_ = false;
-  float spinAngles_[4] = {};
-  float brakeLight_ = 0.0f;
-  float mass_ = 0.0f;
-  float gravity_ = 0.0f;
   bool replayMode_ = false;
   bool justShifted_ = false;
+  float spinAngles_[4] = {};
+  float mass_ = 0.0f;
   float displaySteer_ = 0.0f;
   float steerScale_ = 1.0f;
   float steerSensitivity_ = 0.5f;  // the player's stored steering sensitivity
+  ThrottleLiftDetector liftDetector_;
+  Ref<ReplayRecorder> recorder_;
+  Ref<ReplayPlayer> player_;
+  Ref<GhostCar> ghost_;
+  Ref<AntiRollBar> antiRoll_;
+  std::string gearLabel_;
+  int crashCount_ = 0;
+  float brakeLight_ = 0.0f;
+  float gravity_ = 0.0f;
+
+ public:
+  Event<> hit;
+  Event<> crash;
+  Event<int> gearChanged;
+  Event<float> throttleLift;
+  Event<bool> driveEngaged;
 };
 
 }  // namespace vex

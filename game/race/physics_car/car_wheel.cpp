@@ -147,8 +147,10 @@ void CarWheel::UpdateFriction(float /*dt*/) {
       const float lowest = forwardSlip < 1.0f ? sideGrip * 0.25f : sideGrip / 3.0f;
       side.extremumValue = std::clamp(sideGrip * loss, lowest, sideGrip);
       float asymptote = std::clamp(sideSlide * loss, sideSlide * 0.25f, sideSlide);
-      const float rootSlip = std::sqrt(std::abs(sideSlip));
-      if (rootSlip > std::sqrt(side.asymptoteSlip)) {
+      // The roots compare as the slips themselves do, so only a slide past the curve's
+      // asymptote takes one.
+      if (sideSlipMagnitude > side.asymptoteSlip) {
+        const float rootSlip = std::sqrt(sideSlipMagnitude);
         const float floor = handbrakeTorque > 1.0f ? sideSlide * 0.125f : sideSlide / 5.0f;
         asymptote = std::clamp(asymptote * side.asymptoteSlip / rootSlip, floor, sideSlide);
       }

@@ -11,12 +11,14 @@ class ThrottleLiftDetector {
   // Returns the envelope (0..1).
   float Update(float dt, float throttle, float rate);
 
-  Event<float> lift;
-
  private:
+  // Read every step, ahead of the event, which is raised once a lift.
   float envelope_ = 0.0f;
   bool armed_ = false;
   float lastThrottle_ = 0.0f;
+
+ public:
+  Event<float> lift;
 };
 
 }  // namespace vex

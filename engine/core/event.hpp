@@ -87,8 +87,26 @@ class Event {
     DropAllIfNoneLeft();
   }
 
+  // Small enough to be inlined where it is raised: an event nobody listens to costs one test.
   void Raise(Args... args) {
     if (added_ == 0) return;
+    RaiseToHandlers(args...);
+  }
+  void operator()(Args... args) { Raise(std::forward<Args>(args)...); }
+
+  // Handlers that are still added and whose owner (if any) lives.
+  std::size_t ListenerCount() const {
+    if (added_ == 0) return 0;
+    std::lock_guard lock(mutex_);
+    std::size_t count = 0;
+    for (const auto& entry : *entries_) {
+      if (!entry->removed && !(entry->owner && !entry->owner->target)) ++count;
+    }
+    return count;
+  }
+
+ private:
+  void RaiseToHandlers(Args... args) {
     std::shared_ptr<EntryList> snapshot;
     std::size_t count = 0;
     {
@@ -111,20 +129,7 @@ class Event {
     --raising_;
     DropAllIfNoneLeft();
   }
-  void operator()(Args... args) { Raise(std::forward<Args>(args)...); }
 
-  // Handlers that are still added and whose owner (if any) lives.
-  std::size_t ListenerCount() const {
-    if (added_ == 0) return 0;
-    std::lock_guard lock(mutex_);
-    std::size_t count = 0;
-    for (const auto& entry : *entries_) {
-      if (!entry->removed && !(entry->owner && !entry->owner->target)) ++count;
-    }
-    return count;
-  }
-
- private:
   struct Entry {
     std::uint64_t id;
     Handler handler;

@@ -27,6 +27,17 @@ float EffectiveMass(const btRigidBody& body, const btVector3& arm, const Vector3
   return inverse > 0 ? 1.f / inverse : std::numeric_limits<float>::infinity();
 }
 
+// What the library's activate() does for a push, a new velocity or a force: the body is woken
+// and its rest count starts again. Nearly every body pushed is awake already, and then only the
+// count is reset, inline, where the library's call would test the same flags.
+void KeepAwake(btRigidBody& body) {
+  if (body.getActivationState() != ACTIVE_TAG) {
+    body.activate();
+    return;
+  }
+  if (!body.isStaticOrKinematicObject()) body.setDeactivationTime(0);
+}
+
 }  // namespace
 
 Rigidbody::~Rigidbody() {
@@ -105,7 +116,7 @@ void Rigidbody::SetVelocity(const Vector3& velocity) {
   velocity_ = velocity;
   if (!slot_.inWorld) return;
   slot_.body->setLinearVelocity(ToBullet(velocity));
-  if (velocity.SqrMagnitude() > 0.f) slot_.body->activate();
+  if (velocity.SqrMagnitude() > 0.f) KeepAwake(*slot_.body);
 }
 
 Vector3 Rigidbody::GetAngularVelocity() const {
@@ -116,7 +127,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
   angularVelocity_ = velocity;
   if (!slot_.inWorld) return;
   slot_.body->setAngularVelocity(ToBullet(velocity));
-  if (velocity.SqrMagnitude() > 0.f) slot_.body->activate();
+  if (velocity.SqrMagnitude() > 0.f) KeepAwake(*slot_.body);
 }
 
 void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) {
@@ -198,7 +209,7 @@ Vector3 Rigidbody::LocalToWorldInertia(const Vector3& local) const {
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (!slot_.inWorld || kinematic_) return;
   btRigidBody& body = *slot_.body;
-  body.activate();
+  KeepAwake(body);
   switch (mode) {
     case ForceMode::Force:
       body.applyCentralForce(ToBullet(force));
@@ -224,7 +235,7 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   if (!slot_.inWorld || kinematic_) return;
   btRigidBody& body = *slot_.body;
-  body.activate();
+  KeepAwake(body);
   switch (mode) {
     case ForceMode::Force:
       body.applyTorque(ToBullet(torque));
@@ -249,7 +260,7 @@ void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
   const btMatrix3x3& basis = slot_.body->getWorldTransform().getBasis();
   const btVector3 local = ToBullet(torque);
   btRigidBody& body = *slot_.body;
-  body.activate();
+  KeepAwake(body);
   switch (mode) {
     case ForceMode::Force:
       body.applyTorque(basis * local);
@@ -269,7 +280,7 @@ void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
   if (!slot_.inWorld || kinematic_) return;
   btRigidBody& body = *slot_.body;
-  body.activate();
+  KeepAwake(body);
   const btVector3 arm = ToBullet(position) - body.getCenterOfMassPosition();
   switch (mode) {
     case ForceMode::Force:

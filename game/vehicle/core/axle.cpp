@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/transform.hpp"
+#include "engine/math/matrix4x4.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
 #include "engine/time/time.hpp"
@@ -18,8 +19,19 @@ namespace {
 // Where a wheel's object stands and which way is up for it, read once for its travel and its
 // share of the anti-roll force.
 struct WheelFrame {
-  explicit WheelFrame(const TORV_WheelCollider& wheel)
-      : position(wheel.GetTransform().GetPosition()), up(wheel.GetTransform().Up()) {}
+  explicit WheelFrame(const TORV_WheelCollider& wheel) {
+    const Transform& frame = wheel.GetTransform();
+    if (frame.IsUnscaled()) {
+      // No scale on the wheel or above it: its matrix only turns and moves, so its up column is
+      // the unit up axis, and one read gives that axis and the wheel's place.
+      const Matrix4x4& m = frame.LocalToWorldMatrix();
+      up = {m.m01, m.m11, m.m21};
+      position = {m.m03, m.m13, m.m23};
+    } else {
+      up = frame.Up();
+      position = frame.GetPosition();
+    }
+  }
   Vector3 position;
   Vector3 up;
 };
@@ -101,6 +113,15 @@ void TORV_Axle::AntiRoll() {
   TORV_CarController* car = carController.Get();
   Rigidbody* body = car ? car->RigidBody() : nullptr;
   if (!body || !std::isfinite(force)) return;
+  if (left->isGrounded && right->isGrounded && leftFrame.up == rightFrame.up &&
+      body->GetConstraints() == RigidbodyConstraints::None) {
+    // Equal and opposite pushes along one axis (wheels upright on a rigid body) add no force,
+    // only the couple between the wheels, which a torque gives at the cost of one push. A body
+    // held on some axis takes the pushes, which it filters axis by axis.
+    body->AddTorque(
+        Vector3::Cross(rightFrame.position - leftFrame.position, rightFrame.up * force));
+    return;
+  }
   if (left->isGrounded) body->AddForceAtPosition(leftFrame.up * -force, leftFrame.position);
   if (right->isGrounded) body->AddForceAtPosition(rightFrame.up * force, rightFrame.position);
 }

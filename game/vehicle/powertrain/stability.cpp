@@ -121,12 +121,16 @@ void TORV_Stability::SteerHelper() {
   const float speed = car.AbsoluteSpeed();
   const float angle = car.steerAngle;
   const float sideways = v.x * (1.f - 0.1f * s);
-  body->SetVelocity(self.TransformDirection({sideways, v.y, v.z}));
-  // The damping of the slide and the push into the turn go in as one change of velocity, and
-  // the two turns about the up axis as one: each call reads the body's pose again.
+  // The damping of the slide and the push into the turn go in as one change of velocity along
+  // the helper's right axis, and the two turns about the up axis as one: each call reads the
+  // body's pose again. A free body in the world takes that change within the velocity it is
+  // given, in one write; a body held on some axis filters the push axis by axis, and one outside
+  // the world takes none. The torque wakes the body either way.
   const float push =
       sideways * s * -0.1f + s * (angle / 40.f) * Mathf::Clamp01((speed - 10.f) / 50.f) * 2.f;
-  body->AddForce(self.Right() * push, ForceMode::VelocityChange);
+  const bool oneWrite = body->IsInWorld() && body->GetConstraints() == RigidbodyConstraints::None;
+  body->SetVelocity(self.TransformDirection({oneWrite ? sideways + push : sideways, v.y, v.z}));
+  if (!oneWrite) body->AddForce(self.Right() * push, ForceMode::VelocityChange);
   Vector3 spin = body->GetAngularVelocity();
   spin.y *= 1.f - 0.5f * s;
   body->SetAngularVelocity(spin);

@@ -10,6 +10,7 @@
 #include "engine/physics/wheel/physics_wheel.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
+#include "game/vehicle/core/frame_axes.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/clutch.hpp"
 #include "game/vehicle/powertrain/differential.hpp"
@@ -199,7 +200,7 @@ void TORV_CarController::GatherDrivetrainValues(const TORV_AxleList& powered) {
   if (radius >= 0.1f) radius /= divisor;
 
   if (const Rigidbody* body = RigidBody()) {
-    speed = GetTransform().InverseTransformDirection(body->GetVelocity()).z * 3.6f;
+    speed = Vector3::Dot(TORV_FrameAxes(GetTransform()).forward, body->GetVelocity()) * 3.6f;
   }
   wheelDrivenEngineRPM =
       gearInput * (1.f - appliedClutch) * currentGearRatio * differentialRatio * rpm;

@@ -10,6 +10,7 @@
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/frame_axes.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/aero_dynamics.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
@@ -115,9 +116,9 @@ void TORV_Stability::SteerHelper() {
   TORV_CarController& car = *carController;
   Rigidbody* body = car.RigidBody();
   if (!body || body->IsKinematic() || !car.IsGrounded()) return;
-  const Transform& self = GetTransform();
+  const TORV_FrameAxes self(GetTransform());
   const float s = steerHelperStrength * 0.35f;
-  const Vector3 v = self.InverseTransformDirection(body->GetVelocity());
+  const Vector3 v = self.ToLocal(body->GetVelocity());
   const float speed = car.AbsoluteSpeed();
   const float angle = car.steerAngle;
   const float sideways = v.x * (1.f - 0.1f * s);
@@ -129,8 +130,8 @@ void TORV_Stability::SteerHelper() {
   const float push =
       sideways * s * -0.1f + s * (angle / 40.f) * Mathf::Clamp01((speed - 10.f) / 50.f) * 2.f;
   const bool oneWrite = body->IsInWorld() && body->GetConstraints() == RigidbodyConstraints::None;
-  body->SetVelocity(self.TransformDirection({oneWrite ? sideways + push : sideways, v.y, v.z}));
-  if (!oneWrite) body->AddForce(self.Right() * push, ForceMode::VelocityChange);
+  body->SetVelocity(self.ToWorld({oneWrite ? sideways + push : sideways, v.y, v.z}));
+  if (!oneWrite) body->AddForce(self.right * push, ForceMode::VelocityChange);
   Vector3 spin = body->GetAngularVelocity();
   spin.y *= 1.f - 0.5f * s;
   body->SetAngularVelocity(spin);
@@ -144,13 +145,12 @@ void TORV_Stability::TractionHelper(TORV_Axle* front) {
   TORV_CarController& car = *carController;
   Rigidbody* body = car.RigidBody();
   if (!body || body->IsKinematic() || !front || !car.IsGrounded()) return;
-  const Transform& self = GetTransform();
-  const Vector3 up = self.Up();
+  const TORV_FrameAxes self(GetTransform());
+  const Vector3& up = self.up;
   Vector3 heading = Vector3::ProjectOnPlane(body->GetVelocity(), up);
   const float length = heading.Magnitude();
   heading = length > 1e-5f ? heading / length : Vector3::Zero();
-  const float sine =
-      std::clamp(Vector3::Dot(Vector3::Cross(self.Forward(), heading), up), -1.f, 1.f);
+  const float sine = std::clamp(Vector3::Dot(Vector3::Cross(self.forward, heading), up), -1.f, 1.f);
   driftAngle = -std::asin(sine);
   yawRate = body->GetAngularVelocity().y;
   // Steering against the slide takes front grip with the yaw rate.

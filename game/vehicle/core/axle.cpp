@@ -85,7 +85,9 @@ void TORV_Axle::Update() {
 }
 
 void TORV_Axle::FixedUpdate() {
-  for (TORV_WheelCollider* wheel : {leftWheelCollider.Get(), rightWheelCollider.Get()}) {
+  TORV_WheelCollider* left = leftWheelCollider.Get();
+  TORV_WheelCollider* right = rightWheelCollider.Get();
+  for (TORV_WheelCollider* wheel : {left, right}) {
     if (wheel && wheel->connectedAxle.Get() != this) wheel->connectedAxle = this;
   }
   const float target = steer * maxSteerAngle;
@@ -97,13 +99,11 @@ void TORV_Axle::FixedUpdate() {
   }
   brakeTorque = brake * maxBrakeTorque;
   handbrakeTorque = maxBrakeTorque * handbrake;
-  AntiRoll();
-  ApplyToWheels();
+  AntiRoll(left, right);
+  ApplyToWheels(left, right);
 }
 
-void TORV_Axle::AntiRoll() {
-  TORV_WheelCollider* left = leftWheelCollider.Get();
-  TORV_WheelCollider* right = rightWheelCollider.Get();
+void TORV_Axle::AntiRoll(TORV_WheelCollider* left, TORV_WheelCollider* right) {
   if (!left || !right || !TouchesSomething(*left) || !TouchesSomething(*right)) return;
   const WheelFrame leftFrame(*left);
   const WheelFrame rightFrame(*right);
@@ -133,15 +133,13 @@ bool TORV_Axle::ParkHold() {
          box->automaticGearSelector == GearSelector::P;
 }
 
-void TORV_Axle::ApplyToWheels() {
+void TORV_Axle::ApplyToWheels(TORV_WheelCollider* leftWheel, TORV_WheelCollider* rightWheel) {
   // The differential's torques stay as it wrote them: the multiplier applies to what the wheels
   // get in this step only, whatever order the two run in.
   const float left = leftMotorTorque * powerMultiplier;
   const float right = rightMotorTorque * powerMultiplier;
   float brakeApplied = brakeTorque * brakeMultiplier;
   float handbrakeApplied = handbrakeTorque * handbrakeMultiplier;
-  TORV_WheelCollider* leftWheel = leftWheelCollider.Get();
-  TORV_WheelCollider* rightWheel = rightWheelCollider.Get();
   if (isPower) {
     if (leftWheel) leftWheel->AddMotorTorque(left);
     if (rightWheel) rightWheel->AddMotorTorque(right);

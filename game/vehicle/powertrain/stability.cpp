@@ -48,8 +48,11 @@ void TORV_Stability::FixedUpdate() {
   if (ESP) RunESP(front, rear);
   if (TCS) RunTCS();
   if (ABS) RunABS();
-  if (steeringHelper) SteerHelper();
-  if (tractionHelper) TractionHelper(front);
+  // Whether the car touches the ground is the axles' since their last frame: the aids do not
+  // change it, and it is read once for both helpers.
+  const bool grounded = (steeringHelper || tractionHelper) && carController->IsGrounded();
+  if (steeringHelper) SteerHelper(grounded);
+  if (tractionHelper) TractionHelper(front, grounded);
   if (angularDragHelper) AngularDragHelper();
   if (driftAngleLimiter) LimitDriftAngle();
   const BehaviorType* preset = Settings().SelectedBehavior();
@@ -112,10 +115,10 @@ void TORV_Stability::RunABS() {
   }
 }
 
-void TORV_Stability::SteerHelper() {
+void TORV_Stability::SteerHelper(bool grounded) {
   TORV_CarController& car = *carController;
   Rigidbody* body = car.RigidBody();
-  if (!body || body->IsKinematic() || !car.IsGrounded()) return;
+  if (!body || body->IsKinematic() || !grounded) return;
   const TORV_FrameAxes self(GetTransform());
   const float s = steerHelperStrength * 0.35f;
   const Vector3 v = self.ToLocal(body->GetVelocity());
@@ -141,10 +144,10 @@ void TORV_Stability::SteerHelper() {
   body->AddRelativeTorque(Vector3::Up() * turn, ForceMode::VelocityChange);
 }
 
-void TORV_Stability::TractionHelper(TORV_Axle* front) {
+void TORV_Stability::TractionHelper(TORV_Axle* front, bool grounded) {
   TORV_CarController& car = *carController;
   Rigidbody* body = car.RigidBody();
-  if (!body || body->IsKinematic() || !front || !car.IsGrounded()) return;
+  if (!body || body->IsKinematic() || !front || !grounded) return;
   const TORV_FrameAxes self(GetTransform());
   const Vector3& up = self.up;
   Vector3 heading = Vector3::ProjectOnPlane(body->GetVelocity(), up);

@@ -148,13 +148,14 @@ TEST_F(Axle, AntiRollBarMovesTheBodyAsItsTwoPushesWould) {
     }
     for (int step = 0; step < 3; ++step) {
       for (std::size_t axle = 0; axle < 2; ++axle) {
-        const Transform& left = rig_.physics[2 * axle]->GetTransform();
-        const Transform& right = rig_.physics[2 * axle + 1]->GetTransform();
+        const ScriptedWheel& left = *rig_.physics[2 * axle];
+        const ScriptedWheel& right = *rig_.physics[2 * axle + 1];
         const float force =
-            (travel(*rig_.physics[2 * axle]) - travel(*rig_.physics[2 * axle + 1])) *
-            (axle == 0 ? rig_.front : rig_.rear)->antirollForce;
-        twin.AddForceAtPosition(left.Up() * -force, left.GetPosition() + apart);
-        twin.AddForceAtPosition(right.Up() * force, right.GetPosition() + apart);
+            (travel(left) - travel(right)) * (axle == 0 ? rig_.front : rig_.rear)->antirollForce;
+        const Transform& l = left.GetTransform();
+        const Transform& r = right.GetTransform();
+        twin.AddForceAtPosition(l.Up() * -force, l.GetPosition() + apart);
+        twin.AddForceAtPosition(r.Up() * force, r.GetPosition() + apart);
       }
       Step();
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/transform.hpp"
+#include "engine/math/matrix4x4.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
 #include "engine/time/time.hpp"
@@ -18,8 +19,19 @@ namespace {
 // Where a wheel's object stands and which way is up for it, read once for its travel and its
 // share of the anti-roll force.
 struct WheelFrame {
-  explicit WheelFrame(const TORV_WheelCollider& wheel)
-      : position(wheel.GetTransform().GetPosition()), up(wheel.GetTransform().Up()) {}
+  explicit WheelFrame(const TORV_WheelCollider& wheel) {
+    const Transform& frame = wheel.GetTransform();
+    if (frame.IsUnscaled()) {
+      // No scale on the wheel or above it: its matrix only turns and moves, so its up column is
+      // the unit up axis, and one read gives that axis and the wheel's place.
+      const Matrix4x4& m = frame.LocalToWorldMatrix();
+      up = {m.m01, m.m11, m.m21};
+      position = {m.m03, m.m13, m.m23};
+    } else {
+      up = frame.Up();
+      position = frame.GetPosition();
+    }
+  }
   Vector3 position;
   Vector3 up;
 };
@@ -73,7 +85,9 @@ void TORV_Axle::Update() {
 }
 
 void TORV_Axle::FixedUpdate() {
-  for (TORV_WheelCollider* wheel : {leftWheelCollider.Get(), rightWheelCollider.Get()}) {
+  TORV_WheelCollider* left = leftWheelCollider.Get();
+  TORV_WheelCollider* right = rightWheelCollider.Get();
+  for (TORV_WheelCollider* wheel : {left, right}) {
     if (wheel && wheel->connectedAxle.Get() != this) wheel->connectedAxle = this;
   }
   const float target = steer * maxSteerAngle;
@@ -85,13 +99,11 @@ void TORV_Axle::FixedUpdate() {
   }
   brakeTorque = brake * maxBrakeTorque;
   handbrakeTorque = maxBrakeTorque * handbrake;
-  AntiRoll();
-  ApplyToWheels();
+  AntiRoll(left, right);
+  ApplyToWheels(left, right);
 }
 
-void TORV_Axle::AntiRoll() {
-  TORV_WheelCollider* left = leftWheelCollider.Get();
-  TORV_WheelCollider* right = rightWheelCollider.Get();
+void TORV_Axle::AntiRoll(TORV_WheelCollider* left, TORV_WheelCollider* right) {
   if (!left || !right || !TouchesSomething(*left) || !TouchesSomething(*right)) return;
   const WheelFrame leftFrame(*left);
   const WheelFrame rightFrame(*right);
@@ -101,6 +113,15 @@ void TORV_Axle::AntiRoll() {
   TORV_CarController* car = carController.Get();
   Rigidbody* body = car ? car->RigidBody() : nullptr;
   if (!body || !std::isfinite(force)) return;
+  if (left->isGrounded && right->isGrounded && leftFrame.up == rightFrame.up &&
+      body->GetConstraints() == RigidbodyConstraints::None) {
+    // Equal and opposite pushes along one axis (wheels upright on a rigid body) add no force,
+    // only the couple between the wheels, which a torque gives at the cost of one push. A body
+    // held on some axis takes the pushes, which it filters axis by axis.
+    body->AddTorque(
+        Vector3::Cross(rightFrame.position - leftFrame.position, rightFrame.up * force));
+    return;
+  }
   if (left->isGrounded) body->AddForceAtPosition(leftFrame.up * -force, leftFrame.position);
   if (right->isGrounded) body->AddForceAtPosition(rightFrame.up * force, rightFrame.position);
 }
@@ -112,15 +133,13 @@ bool TORV_Axle::ParkHold() {
          box->automaticGearSelector == GearSelector::P;
 }
 
-void TORV_Axle::ApplyToWheels() {
+void TORV_Axle::ApplyToWheels(TORV_WheelCollider* leftWheel, TORV_WheelCollider* rightWheel) {
   // The differential's torques stay as it wrote them: the multiplier applies to what the wheels
   // get in this step only, whatever order the two run in.
   const float left = leftMotorTorque * powerMultiplier;
   const float right = rightMotorTorque * powerMultiplier;
   float brakeApplied = brakeTorque * brakeMultiplier;
   float handbrakeApplied = handbrakeTorque * handbrakeMultiplier;
-  TORV_WheelCollider* leftWheel = leftWheelCollider.Get();
-  TORV_WheelCollider* rightWheel = rightWheelCollider.Get();
   if (isPower) {
     if (leftWheel) leftWheel->AddMotorTorque(left);
     if (rightWheel) rightWheel->AddMotorTorque(right);

@@ -60,8 +60,9 @@ class TORV_Axle : public TORV_Component {
   void FixedUpdate() override;
 
  private:
-  void AntiRoll();
-  void ApplyToWheels();
+  // Both take the axle's wheels as the step found them (either may be missing).
+  void AntiRoll(TORV_WheelCollider* left, TORV_WheelCollider* right);
+  void ApplyToWheels(TORV_WheelCollider* leftWheel, TORV_WheelCollider* rightWheel);
   // The gearbox is in park: the brakes hold at full torque.
   bool ParkHold();
 };

@@ -10,6 +10,7 @@
 #include "engine/physics/wheel/physics_wheel.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
+#include "game/vehicle/core/frame_axes.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/clutch.hpp"
 #include "game/vehicle/powertrain/differential.hpp"
@@ -121,10 +122,12 @@ void TORV_CarController::OnDisable() {
 
 void TORV_CarController::Update() {
   ReadDriverInputs();
-  // Both read the powered axles: their roles are checked once.
+  // Both read the powered axles and the drivetrain: the roles are checked and the components
+  // looked up once.
   const TORV_AxleList& powered = PoweredAxles();
-  GatherComponentValues(powered);
-  GatherDrivetrainValues(powered);
+  const Drivetrain parts{Engine(), Clutch(), Gearbox(), Differential()};
+  GatherComponentValues(powered, parts);
+  GatherDrivetrainValues(powered, parts);
 }
 
 void TORV_CarController::ReadDriverInputs() {
@@ -142,10 +145,11 @@ void TORV_CarController::ReadDriverInputs() {
   driverNos = input->nosInput;
 }
 
-void TORV_CarController::GatherComponentValues(const TORV_AxleList& powered) {
+void TORV_CarController::GatherComponentValues(const TORV_AxleList& powered,
+                                               const Drivetrain& parts) {
   fuelInput = appliedThrottle = appliedBrake = appliedSteer = appliedHandbrake = 0.f;
   appliedClutch = gearInput = nosActive = 0.f;
-  if (const TORV_Engine* motor = Engine()) fuelInput = motor->fuelInput;
+  if (const TORV_Engine* motor = parts.engine) fuelInput = motor->fuelInput;
   appliedThrottle = MeanOf(powered, [](const TORV_Axle& a) { return a.throttle; });
   if (TORV_Axles* container = Axles(); container && !container->AxleList().empty()) {
     const PedalMeans means = MeansByRole(container->AxleList());
@@ -158,20 +162,21 @@ void TORV_CarController::GatherComponentValues(const TORV_AxleList& powered) {
     appliedSteer = MeanOf(SteeredAxles(), [](const TORV_Axle& a) { return a.steer; });
     appliedHandbrake = MeanOf(HandbrakedAxles(), [](const TORV_Axle& a) { return a.handbrake; });
   }
-  if (const TORV_Clutch* pedal = Clutch()) appliedClutch = pedal->clutchInput;
-  if (const TORV_Gearbox* box = Gearbox()) gearInput = box->gearInput;
+  if (const TORV_Clutch* pedal = parts.clutch) appliedClutch = pedal->clutchInput;
+  if (const TORV_Gearbox* box = parts.gearbox) gearInput = box->gearInput;
   if (const TORV_Axle* front = FrontAxle()) steerAngle = front->steerAngle;
 }
 
-void TORV_CarController::GatherDrivetrainValues(const TORV_AxleList& powered) {
-  if (const TORV_Engine* motor = Engine()) {
+void TORV_CarController::GatherDrivetrainValues(const TORV_AxleList& powered,
+                                                const Drivetrain& parts) {
+  if (const TORV_Engine* motor = parts.engine) {
     engineStarting = motor->engineStarting;
     engineRunning = motor->engineRunning;
     engineRPM = motor->engineRPM;
     minEngineRPM = motor->minEngineRPM;
     maxEngineRPM = motor->maxEngineRPM;
   }
-  if (const TORV_Gearbox* box = Gearbox()) {
+  if (const TORV_Gearbox* box = parts.gearbox) {
     currentGear = box->currentGear;
     currentGearRatio = box->CurrentRatio();
     lastGearRatio = box->gearRatios.empty() ? 0.f : box->gearRatios.back();
@@ -180,7 +185,7 @@ void TORV_CarController::GatherDrivetrainValues(const TORV_AxleList& powered) {
     reversingNow = box->State() == GearState::InReverseGear;
     neutralGear = box->State() == GearState::Neutral;
   }
-  if (const TORV_Differential* diff = Differential()) differentialRatio = diff->finalDriveRatio;
+  if (const TORV_Differential* diff = parts.differential) differentialRatio = diff->finalDriveRatio;
 
   float rpm = 0.f;
   float radius = 0.f;
@@ -199,7 +204,7 @@ void TORV_CarController::GatherDrivetrainValues(const TORV_AxleList& powered) {
   if (radius >= 0.1f) radius /= divisor;
 
   if (const Rigidbody* body = RigidBody()) {
-    speed = GetTransform().InverseTransformDirection(body->GetVelocity()).z * 3.6f;
+    speed = Vector3::Dot(TORV_FrameAxes(GetTransform()).forward, body->GetVelocity()) * 3.6f;
   }
   wheelDrivenEngineRPM =
       gearInput * (1.f - appliedClutch) * currentGearRatio * differentialRatio * rpm;
@@ -214,9 +219,9 @@ void TORV_CarController::GatherDrivetrainValues(const TORV_AxleList& powered) {
           ? radius * kRpmTimesRadiusToKmh * maxEngineRPM / lastGearRatio / differentialRatio
           : 0.f;
   wheelSpeed = rpm * radius * kRpmTimesRadiusToKmh;
-  if (const TORV_Engine* motor = Engine()) producedEngineTorque = motor->producedTorqueAsNM;
-  if (const TORV_Gearbox* box = Gearbox()) producedGearboxTorque = box->producedTorqueAsNM;
-  if (const TORV_Differential* diff = Differential()) {
+  if (const TORV_Engine* motor = parts.engine) producedEngineTorque = motor->producedTorqueAsNM;
+  if (const TORV_Gearbox* box = parts.gearbox) producedGearboxTorque = box->producedTorqueAsNM;
+  if (const TORV_Differential* diff = parts.differential) {
     producedDifferentialTorque = diff->producedTorqueAsNM;
   }
 }

@@ -83,9 +83,16 @@ class TORV_CarController : public TORV_MainComponent {
   void OnCollisionStay(const Collision& collision) override;
 
  private:
+  // The drivetrain's components, looked up once for a frame's gathering.
+  struct Drivetrain {
+    const TORV_Engine* engine;
+    const TORV_Clutch* clutch;
+    const TORV_Gearbox* gearbox;
+    const TORV_Differential* differential;
+  };
   void ReadDriverInputs();
-  void GatherComponentValues(const TORV_AxleList& powered);
-  void GatherDrivetrainValues(const TORV_AxleList& powered);
+  void GatherComponentValues(const TORV_AxleList& powered, const Drivetrain& parts);
+  void GatherDrivetrainValues(const TORV_AxleList& powered, const Drivetrain& parts);
   Routine ApplyBehaviorRoutine();
   void ResetState();
 

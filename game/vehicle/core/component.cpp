@@ -33,11 +33,11 @@ void TORV_Component::SetCarController(TORV_CarController* controller) {
   carController = controller;
 }
 
-TORV_Settings& TORV_Component::Settings() {
+TORV_Settings& TORV_Component::FindSettings() {
   return Cached(settings);
 }
 
-TORV_GroundMaterials& TORV_Component::GroundMaterials() {
+TORV_GroundMaterials& TORV_Component::FindGroundMaterials() {
   return Cached(groundMaterials);
 }
 

@@ -26,8 +26,11 @@ class TORV_Component : public Behaviour, public TORV_IVehicleComponent {
  public:
   void Initialize(TORV_CarController* controller) final;
 
-  TORV_Settings& Settings();
-  TORV_GroundMaterials& GroundMaterials();
+  // Asked by every wheel in every step: the known instance is answered inline.
+  TORV_Settings& Settings() { return settings ? *settings : FindSettings(); }
+  TORV_GroundMaterials& GroundMaterials() {
+    return groundMaterials ? *groundMaterials : FindGroundMaterials();
+  }
   // The car controller on this object or above it (inactive ones included), found and
   // registered with on first use.
   TORV_CarController* CarController();
@@ -53,6 +56,10 @@ class TORV_Component : public Behaviour, public TORV_IVehicleComponent {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  TORV_Settings& FindSettings();
+  TORV_GroundMaterials& FindGroundMaterials();
 };
 
 // The base of package components that belong to no one vehicle (managers, demo helpers).

@@ -10,6 +10,7 @@
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/frame_axes.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/aero_dynamics.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
@@ -47,8 +48,11 @@ void TORV_Stability::FixedUpdate() {
   if (ESP) RunESP(front, rear);
   if (TCS) RunTCS();
   if (ABS) RunABS();
-  if (steeringHelper) SteerHelper();
-  if (tractionHelper) TractionHelper(front);
+  // Whether the car touches the ground is the axles' since their last frame: the aids do not
+  // change it, and it is read once for both helpers.
+  const bool grounded = (steeringHelper || tractionHelper) && carController->IsGrounded();
+  if (steeringHelper) SteerHelper(grounded);
+  if (tractionHelper) TractionHelper(front, grounded);
   if (angularDragHelper) AngularDragHelper();
   if (driftAngleLimiter) LimitDriftAngle();
   const BehaviorType* preset = Settings().SelectedBehavior();
@@ -111,22 +115,26 @@ void TORV_Stability::RunABS() {
   }
 }
 
-void TORV_Stability::SteerHelper() {
+void TORV_Stability::SteerHelper(bool grounded) {
   TORV_CarController& car = *carController;
   Rigidbody* body = car.RigidBody();
-  if (!body || body->IsKinematic() || !car.IsGrounded()) return;
-  const Transform& self = GetTransform();
+  if (!body || body->IsKinematic() || !grounded) return;
+  const TORV_FrameAxes self(GetTransform());
   const float s = steerHelperStrength * 0.35f;
-  const Vector3 v = self.InverseTransformDirection(body->GetVelocity());
+  const Vector3 v = self.ToLocal(body->GetVelocity());
   const float speed = car.AbsoluteSpeed();
   const float angle = car.steerAngle;
   const float sideways = v.x * (1.f - 0.1f * s);
-  body->SetVelocity(self.TransformDirection({sideways, v.y, v.z}));
-  // The damping of the slide and the push into the turn go in as one change of velocity, and
-  // the two turns about the up axis as one: each call reads the body's pose again.
+  // The damping of the slide and the push into the turn go in as one change of velocity along
+  // the helper's right axis, and the two turns about the up axis as one: each call reads the
+  // body's pose again. A free body in the world takes that change within the velocity it is
+  // given, in one write; a body held on some axis filters the push axis by axis, and one outside
+  // the world takes none. The torque wakes the body either way.
   const float push =
       sideways * s * -0.1f + s * (angle / 40.f) * Mathf::Clamp01((speed - 10.f) / 50.f) * 2.f;
-  body->AddForce(self.Right() * push, ForceMode::VelocityChange);
+  const bool oneWrite = body->IsInWorld() && body->GetConstraints() == RigidbodyConstraints::None;
+  body->SetVelocity(self.ToWorld({oneWrite ? sideways + push : sideways, v.y, v.z}));
+  if (!oneWrite) body->AddForce(self.right * push, ForceMode::VelocityChange);
   Vector3 spin = body->GetAngularVelocity();
   spin.y *= 1.f - 0.5f * s;
   body->SetAngularVelocity(spin);
@@ -136,17 +144,16 @@ void TORV_Stability::SteerHelper() {
   body->AddRelativeTorque(Vector3::Up() * turn, ForceMode::VelocityChange);
 }
 
-void TORV_Stability::TractionHelper(TORV_Axle* front) {
+void TORV_Stability::TractionHelper(TORV_Axle* front, bool grounded) {
   TORV_CarController& car = *carController;
   Rigidbody* body = car.RigidBody();
-  if (!body || body->IsKinematic() || !front || !car.IsGrounded()) return;
-  const Transform& self = GetTransform();
-  const Vector3 up = self.Up();
+  if (!body || body->IsKinematic() || !front || !grounded) return;
+  const TORV_FrameAxes self(GetTransform());
+  const Vector3& up = self.up;
   Vector3 heading = Vector3::ProjectOnPlane(body->GetVelocity(), up);
   const float length = heading.Magnitude();
   heading = length > 1e-5f ? heading / length : Vector3::Zero();
-  const float sine =
-      std::clamp(Vector3::Dot(Vector3::Cross(self.Forward(), heading), up), -1.f, 1.f);
+  const float sine = std::clamp(Vector3::Dot(Vector3::Cross(self.forward, heading), up), -1.f, 1.f);
   driftAngle = -std::asin(sine);
   yawRate = body->GetAngularVelocity().y;
   // Steering against the slide takes front grip with the yaw rate.

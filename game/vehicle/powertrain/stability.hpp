@@ -45,8 +45,9 @@ class TORV_Stability : public TORV_Component {
   void RunESP(TORV_Axle* front, TORV_Axle* rear);
   void RunTCS();
   void RunABS();
-  void SteerHelper();
-  void TractionHelper(TORV_Axle* front);
+  // Both act only while the car touches the ground.
+  void SteerHelper(bool grounded);
+  void TractionHelper(TORV_Axle* front, bool grounded);
   void AngularDragHelper();
   void LimitDriftAngle();
   void Drift(const TORV_Axle* rear);

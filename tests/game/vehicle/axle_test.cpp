@@ -111,5 +111,68 @@ TEST_F(Axle, AntiRollBarTurnsTheBodyTowardTheLessCompressedSide) {
   }
 }
 
+// The bar's pushes on an upright axle go in as the couple between the wheels: the body moves as
+// a twin body pushed at both wheels by hand does, whether it moves freely or is held at its height.
+TEST_F(Axle, AntiRollBarMovesTheBodyAsItsTwoPushesWould) {
+  auto* ground = GameObject::Create("Ground", Vector3{0, -100, 0}, Quaternion::Identity())
+                     ->AddComponent<BoxCollider>();
+  const Vector3 apart{50.f, 0.f, 0.f};  // so that the twin's box does not touch the car's
+  GameObject* twinObject = GameObject::Create("Twin", apart, Quaternion::Identity());
+  Rigidbody& twin = *twinObject->AddComponent<Rigidbody>();
+  twin.SetMass(1350.f);
+  twin.SetUseGravity(false);
+  twinObject->AddComponent<BoxCollider>()->SetSize({1.8f, 0.6f, 4.2f});
+  Rigidbody& body = *rig_.car->RigidBody();
+  rig_.Ground(ground);
+  const float travels[] = {0.8f, 0.2f};
+  for (int i = 0; i < 2; ++i) {
+    ScriptedWheel& wheel = *rig_.physics[i];
+    wheel.hit.point = wheel.GetTransform().TransformPoint(
+        {0.f, -(travels[i] * wheel.GetSuspensionDistance() + wheel.GetRadius()), 0.f});
+  }
+  Step();  // the wheels take their contacts
+  // A wheel's travel as its object stands now.
+  const auto travel = [](const ScriptedWheel& wheel) {
+    const Transform& frame = wheel.GetTransform();
+    const float height = Vector3::Dot(wheel.hit.point - frame.GetPosition(), frame.Up());
+    return (-height - wheel.GetRadius()) / wheel.GetSuspensionDistance();
+  };
+  for (const RigidbodyConstraints held :
+       {RigidbodyConstraints::None, RigidbodyConstraints::FreezePositionY}) {
+    for (Rigidbody* each : {&body, &twin}) {
+      each->SetConstraints(held);
+      each->SetPosition(each == &twin ? apart : Vector3::Zero());
+      each->SetRotation(Quaternion::Identity());
+      each->SetVelocity(Vector3::Zero());
+      each->SetAngularVelocity(Vector3::Zero());
+    }
+    for (int step = 0; step < 3; ++step) {
+      for (std::size_t axle = 0; axle < 2; ++axle) {
+        const ScriptedWheel& left = *rig_.physics[2 * axle];
+        const ScriptedWheel& right = *rig_.physics[2 * axle + 1];
+        const float force =
+            (travel(left) - travel(right)) * (axle == 0 ? rig_.front : rig_.rear)->antirollForce;
+        const Transform& l = left.GetTransform();
+        const Transform& r = right.GetTransform();
+        twin.AddForceAtPosition(l.Up() * -force, l.GetPosition() + apart);
+        twin.AddForceAtPosition(r.Up() * force, r.GetPosition() + apart);
+      }
+      Step();
+    }
+    const Vector3 spin = body.GetAngularVelocity();
+    const Vector3 twinSpin = twin.GetAngularVelocity();
+    const Vector3 velocity = body.GetVelocity();
+    const Vector3 twinVelocity = twin.GetVelocity();
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(spin[axis], twinSpin[axis], 1e-6f) << static_cast<int>(held) << " " << axis;
+      EXPECT_NEAR(velocity[axis], twinVelocity[axis], 1e-6f)
+          << static_cast<int>(held) << " " << axis;
+    }
+    if (held == RigidbodyConstraints::None) {
+      EXPECT_GT(spin.z, 1e-2f);  // it does roll
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vex

@@ -1,8 +1,8 @@
 #include "game/garage/anti_roll_bar.hpp"
 
+#include "engine/core/frame_axes.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/math/matrix4x4.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
 
@@ -25,20 +25,12 @@ WheelSide ReadSide(const PhysicsWheel& wheel) {
   side.grounded = hit != nullptr && wheel.GetSuspensionDistance() > 0.f;
   if (!side.grounded) return side;
   const Transform& frame = wheel.GetTransform();
-  float height = 0.0f;
-  if (frame.IsUnscaled()) {
-    // No scale on the wheel or above it: its matrix only turns and moves, so its up column is
-    // the unit up axis, and the matrix gives that axis, the wheel's place and the hit's height
-    // in one read.
-    const Matrix4x4& m = frame.LocalToWorldMatrix();
-    side.up = {m.m01, m.m11, m.m21};
-    side.position = {m.m03, m.m13, m.m23};
-    height = Vector3::Dot(side.up, hit->point - side.position);
-  } else {
-    side.up = frame.Up();
-    side.position = frame.GetPosition();
-    height = frame.InverseTransformPoint(hit->point).y;
-  }
+  side.up = FrameAxes(frame).up;
+  side.position = frame.GetPosition();
+  // With no scale on the wheel or above it the hit's height in its frame is along its unit up
+  // axis; a scaled frame measures it in its own units.
+  const float height = frame.IsUnscaled() ? Vector3::Dot(side.up, hit->point - side.position)
+                                          : frame.InverseTransformPoint(hit->point).y;
   side.travel = (-height - wheel.GetRadius()) / wheel.GetSuspensionDistance();
   return side;
 }

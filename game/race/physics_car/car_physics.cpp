@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/frame_axes.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
@@ -83,33 +84,13 @@ bool IsRigidFrame(const Transform* transform) {
   return true;
 }
 
-// A world direction in a rigid frame's axes: the transposed turn.
-Vector3 TurnIntoRigidFrame(const Matrix4x4& frame, const Vector3& d) {
-  return {frame.m00 * d.x + frame.m10 * d.y + frame.m20 * d.z,
-          frame.m01 * d.x + frame.m11 * d.y + frame.m21 * d.z,
-          frame.m02 * d.x + frame.m12 * d.y + frame.m22 * d.z};
-}
-
 Vector3 IntoRigidFrame(const Matrix4x4& frame, const Vector3& point) {
-  return TurnIntoRigidFrame(frame, {point.x - frame.m03, point.y - frame.m13, point.z - frame.m23});
-}
-
-// The body's velocity in the car's own axes, and the car's nose in the world. An unscaled car's
-// matrix holds its unit axes as they are (made from its rotation once a step anyway), so the
-// velocity comes in by the transposed matrix and the nose is a column, with no rotation of a
-// vector by a quaternion either way.
-struct CarMotion {
-  Vector3 localVelocity;
-  Vector3 forward;
-};
-
-CarMotion ReadCarMotion(const Transform& car, const Vector3& velocity) {
-  if (car.IsUnscaled()) {
-    const Matrix4x4& m = car.LocalToWorldMatrix();
-    return {TurnIntoRigidFrame(m, velocity), {m.m02, m.m12, m.m22}};
-  }
-  const Quaternion rotation = car.GetRotation();
-  return {Quaternion::Inverse(rotation) * velocity, rotation * Vector3::Forward()};
+  const float dx = point.x - frame.m03;
+  const float dy = point.y - frame.m13;
+  const float dz = point.z - frame.m23;
+  return {frame.m00 * dx + frame.m10 * dy + frame.m20 * dz,
+          frame.m01 * dx + frame.m11 * dy + frame.m21 * dz,
+          frame.m02 * dx + frame.m12 * dy + frame.m22 * dz};
 }
 
 // Places the four wheel meshes of one step. A mesh beside its wheel under a rigid frame (the
@@ -463,8 +444,9 @@ void CarPhysics::FixedUpdate() {
     wheels->driveType = WheelSet::kFrontWheel;
   }
 
-  const CarMotion motion = ReadCarMotion(GetTransform(), body->GetVelocity());
-  const Vector3 v = motion.localVelocity * kVelocityScale;
+  // The car's axes from one read of its matrix: the velocity in them, and the nose for the push.
+  const FrameAxes axes(GetTransform());
+  const Vector3 v = axes.ToLocal(body->GetVelocity()) * kVelocityScale;
   localVelocity_ = v;
   speed_ = v.Magnitude() * 3.6f;
   signedSpeed_ = v.z < 0.0f ? -speed_ : speed_;
@@ -473,7 +455,7 @@ void CarPhysics::FixedUpdate() {
 
   // A car sliding sideways is pushed on along its nose, so that a slide carries speed.
   if (std::abs(v.z) > 2.0f) {
-    body->AddForce(motion.forward * (std::abs(2.0f * v.x * mass_ / v.z) * 0.01f));
+    body->AddForce(axes.forward * (std::abs(2.0f * v.x * mass_ / v.z) * 0.01f));
   }
   // The driven wheels turn as the last step left them until the next one: the gearbox and the
   // engine both smooth this one reading.

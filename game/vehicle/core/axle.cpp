@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/frame_axes.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/math/matrix4x4.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
 #include "engine/time/time.hpp"
@@ -19,19 +19,8 @@ namespace {
 // Where a wheel's object stands and which way is up for it, read once for its travel and its
 // share of the anti-roll force.
 struct WheelFrame {
-  explicit WheelFrame(const TORV_WheelCollider& wheel) {
-    const Transform& frame = wheel.GetTransform();
-    if (frame.IsUnscaled()) {
-      // No scale on the wheel or above it: its matrix only turns and moves, so its up column is
-      // the unit up axis, and one read gives that axis and the wheel's place.
-      const Matrix4x4& m = frame.LocalToWorldMatrix();
-      up = {m.m01, m.m11, m.m21};
-      position = {m.m03, m.m13, m.m23};
-    } else {
-      up = frame.Up();
-      position = frame.GetPosition();
-    }
-  }
+  explicit WheelFrame(const TORV_WheelCollider& wheel)
+      : position(wheel.GetTransform().GetPosition()), up(FrameAxes(wheel.GetTransform()).up) {}
   Vector3 position;
   Vector3 up;
 };

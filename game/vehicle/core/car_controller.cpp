@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/frame_axes.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
-#include "game/vehicle/core/frame_axes.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/clutch.hpp"
 #include "game/vehicle/powertrain/differential.hpp"
@@ -204,7 +204,7 @@ void TORV_CarController::GatherDrivetrainValues(const TORV_AxleList& powered,
   if (radius >= 0.1f) radius /= divisor;
 
   if (const Rigidbody* body = RigidBody()) {
-    speed = Vector3::Dot(TORV_FrameAxes(GetTransform()).forward, body->GetVelocity()) * 3.6f;
+    speed = Vector3::Dot(FrameAxes(GetTransform()).forward, body->GetVelocity()) * 3.6f;
   }
   wheelDrivenEngineRPM =
       gearInput * (1.f - appliedClutch) * currentGearRatio * differentialRatio * rpm;

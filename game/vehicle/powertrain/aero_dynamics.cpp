@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/frame_axes.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/car_controller.hpp"
-#include "game/vehicle/core/frame_axes.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
 namespace vex {
@@ -56,7 +56,7 @@ void TORV_AeroDynamics::FixedUpdate() {
   float back = airResistance * 50.f * std::min(speed / 180.f, 1.f) * direction;
   if (car->IsGrounded()) {
     const float forwardVelocity =
-        Vector3::Dot(TORV_FrameAxes(body->GetTransform()).forward, body->GetVelocity());
+        Vector3::Dot(FrameAxes(body->GetTransform()).forward, body->GetVelocity());
     const float sign = forwardVelocity < 0.f ? -1.f : 1.f;
     back += wheelResistance * Mathf::Clamp01(speed) * (1.f - car->appliedThrottle) * 15.f * sign;
   }

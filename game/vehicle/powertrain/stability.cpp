@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/frame_axes.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -10,7 +11,6 @@
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
 #include "game/vehicle/core/car_controller.hpp"
-#include "game/vehicle/core/frame_axes.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/aero_dynamics.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
@@ -119,7 +119,7 @@ void TORV_Stability::SteerHelper(bool grounded) {
   TORV_CarController& car = *carController;
   Rigidbody* body = car.RigidBody();
   if (!body || body->IsKinematic() || !grounded) return;
-  const TORV_FrameAxes self(GetTransform());
+  const FrameAxes self(GetTransform());
   const float s = steerHelperStrength * 0.35f;
   const Vector3 v = self.ToLocal(body->GetVelocity());
   const float speed = car.AbsoluteSpeed();
@@ -148,7 +148,7 @@ void TORV_Stability::TractionHelper(TORV_Axle* front, bool grounded) {
   TORV_CarController& car = *carController;
   Rigidbody* body = car.RigidBody();
   if (!body || body->IsKinematic() || !front || !grounded) return;
-  const TORV_FrameAxes self(GetTransform());
+  const FrameAxes self(GetTransform());
   const Vector3& up = self.up;
   Vector3 heading = Vector3::ProjectOnPlane(body->GetVelocity(), up);
   const float length = heading.Magnitude();

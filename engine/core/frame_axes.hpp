@@ -7,12 +7,12 @@
 
 namespace vex {
 
-// An object's right, up and forward axes in world space, read together for the components that
-// turn the body's velocity into the car's axes and back every step. With no scale on the object
-// or above it, its matrix only turns and moves: its first three columns are the unit axes, and
-// one read of the matrix gives all three where the rotation would be applied to each.
-struct TORV_FrameAxes {
-  explicit TORV_FrameAxes(const Transform& frame) {
+// An object's right, up and forward axes in world space, read together by the cars that turn
+// their body's velocity into their own axes and back every step. With no scale on the object or
+// above it, its matrix only turns and moves: its first three columns are the unit axes, and one
+// read of the matrix gives all three where the rotation would be applied to each.
+struct FrameAxes {
+  explicit FrameAxes(const Transform& frame) {
     if (frame.IsUnscaled()) {
       const Matrix4x4& m = frame.LocalToWorldMatrix();
       right = {m.m00, m.m10, m.m20};

@@ -298,6 +298,15 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
   }
 }
 
+void Rigidbody::AddForcePair(const Vector3& force, const Vector3& from, const Vector3& to) {
+  if (constraints_ == RigidbodyConstraints::None) {
+    AddTorque(Vector3::Cross(to - from, force));
+    return;
+  }
+  AddForceAtPosition(-force, from);
+  AddForceAtPosition(force, to);
+}
+
 Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
   if (!slot_.inWorld) {
     return velocity_ + Vector3::Cross(angularVelocity_, worldPoint - GetWorldCenterOfMass());

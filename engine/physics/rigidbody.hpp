@@ -80,6 +80,11 @@ class Rigidbody final : public Behaviour {
   void AddRelativeTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
   void AddForceAtPosition(const Vector3& force, const Vector3& position,
                           ForceMode mode = ForceMode::Force);
+  // Two equal and opposite pushes on one line of action, -force at `from` and +force at `to`
+  // (an anti-roll bar's on two wheels). They add no force, only the couple between the two
+  // points, which a free body takes as one torque; a body held on some axis filters each push
+  // axis by axis, so it takes the two pushes.
+  void AddForcePair(const Vector3& force, const Vector3& from, const Vector3& to);
   // Velocity of the body at a world point (linear plus angular part).
   Vector3 GetPointVelocity(const Vector3& worldPoint) const;
   Vector3 GetRelativePointVelocity(const Vector3& localPoint) const;

@@ -35,24 +35,15 @@ WheelSide ReadSide(const PhysicsWheel& wheel) {
   return side;
 }
 
-// The couples of a car's upright axles, summed so that the body takes them as one torque.
-struct Couples {
-  Vector3 torque;
-  bool any = false;
-};
-
 // Pushes the two sides of an axle apart by the bar's strength times their travel difference.
-void ApplyAxle(const AntiRollBar& bar, Rigidbody& body, PhysicsWheel* left, PhysicsWheel* right,
-               Couples& couples) {
+void ApplyAxle(const AntiRollBar& bar, Rigidbody& body, PhysicsWheel* left, PhysicsWheel* right) {
   if (!left || !right) return;
   const WheelSide leftSide = ReadSide(*left);
   const WheelSide rightSide = ReadSide(*right);
   const float force = (leftSide.travel - rightSide.travel) * bar.stiffness * bar.multiplier;
   if (leftSide.grounded && rightSide.grounded && leftSide.up == rightSide.up) {
-    // Equal and opposite pushes along one axis (wheels upright on a rigid body): they add no
-    // force, only the couple between the wheels, which a torque gives at the cost of one push.
-    couples.torque += Vector3::Cross(rightSide.position - leftSide.position, rightSide.up * force);
-    couples.any = true;
+    // Equal and opposite pushes along one axis (wheels upright on a rigid body).
+    body.AddForcePair(rightSide.up * force, leftSide.position, rightSide.position);
     return;
   }
   if (leftSide.grounded) body.AddForceAtPosition(leftSide.up * -force, leftSide.position);
@@ -74,10 +65,8 @@ void AntiRollBar::FixedUpdate() {
     body = body_.Get();
     if (!body) return;
   }
-  Couples couples;
-  ApplyAxle(*this, *body, frontLeftWheel.Get(), frontRightWheel.Get(), couples);
-  ApplyAxle(*this, *body, rearLeftWheel.Get(), rearRightWheel.Get(), couples);
-  if (couples.any) body->AddTorque(couples.torque);
+  ApplyAxle(*this, *body, frontLeftWheel.Get(), frontRightWheel.Get());
+  ApplyAxle(*this, *body, rearLeftWheel.Get(), rearRightWheel.Get());
 }
 
 }  // namespace vex

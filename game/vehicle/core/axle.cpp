@@ -102,13 +102,9 @@ void TORV_Axle::AntiRoll(TORV_WheelCollider* left, TORV_WheelCollider* right) {
   TORV_CarController* car = carController.Get();
   Rigidbody* body = car ? car->RigidBody() : nullptr;
   if (!body || !std::isfinite(force)) return;
-  if (left->isGrounded && right->isGrounded && leftFrame.up == rightFrame.up &&
-      body->GetConstraints() == RigidbodyConstraints::None) {
-    // Equal and opposite pushes along one axis (wheels upright on a rigid body) add no force,
-    // only the couple between the wheels, which a torque gives at the cost of one push. A body
-    // held on some axis takes the pushes, which it filters axis by axis.
-    body->AddTorque(
-        Vector3::Cross(rightFrame.position - leftFrame.position, rightFrame.up * force));
+  if (left->isGrounded && right->isGrounded && leftFrame.up == rightFrame.up) {
+    // Equal and opposite pushes along one axis (wheels upright on a rigid body).
+    body->AddForcePair(rightFrame.up * force, leftFrame.position, rightFrame.position);
     return;
   }
   if (left->isGrounded) body->AddForceAtPosition(leftFrame.up * -force, leftFrame.position);

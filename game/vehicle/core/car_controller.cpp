@@ -65,7 +65,7 @@ PedalMeans MeansByRole(const TORV_AxleList& all) {
     }
   }
   const auto mean = [](float sum, int count) {
-    return count == 0 ? 0.f : sum / std::clamp(static_cast<float>(count), 1.f, 20.f);
+    return sum / std::clamp(static_cast<float>(count), 1.f, 20.f);
   };
   return {mean(brake, braked), mean(steer, steered), mean(handbrake, handbraked)};
 }

@@ -166,11 +166,12 @@ class Event {
     if (added_ == 0) Compact();
   }
 
+  // Entries not removed, those of destroyed owners included until a raise drops them: 0 means
+  // no handler at all, which is read without the lock. First, so that the test of an event held
+  // by a component reads the line next to the fields before it rather than one past the lock.
+  std::atomic<std::size_t> added_ = 0;
   mutable std::mutex mutex_;
   std::shared_ptr<EntryList> entries_ = std::make_shared<EntryList>();
-  // Entries not removed, those of destroyed owners included until a raise drops them: 0 means
-  // no handler at all, which is read without the lock.
-  std::atomic<std::size_t> added_ = 0;
   std::uint64_t lastId_ = 0;
   int raising_ = 0;
   bool needsCompaction_ = false;

@@ -27,6 +27,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   if (parent) {
     GameObject& parentObject = parent->GetGameObject();
     object->parent_ = &parentObject;
+    object->transform_.parent_ = &parentObject.transform_;
     object->scene_ = parentObject.scene_;
     object->activeInHierarchy_ = parentObject.activeInHierarchy_;
     parentObject.children_.push_back(std::move(owned));

@@ -182,9 +182,4 @@ inline Transform& Component::GetTransform() const {
   return gameObject_->GetTransform();
 }
 
-inline Transform* Transform::GetParent() const {
-  GameObject* parent = GetGameObject().GetParent();
-  return parent ? &parent->GetTransform() : nullptr;
-}
-
 }  // namespace vex

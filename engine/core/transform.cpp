@@ -330,6 +330,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   std::unique_ptr<GameObject> owned = self.DetachFromOwner();
   self.parent_ = newParent;
+  parent_ = newParent ? &newParent->GetTransform() : nullptr;
   ++ScaleOrParentChanges();
   if (newParent) {
     ++HierarchyChanges();

@@ -73,7 +73,7 @@ class Transform final : public Component {
   }
 
   // Hierarchy.
-  inline Transform* GetParent() const;  // defined with the game object
+  Transform* GetParent() const { return parent_; }
   // Re-parents; with `worldPositionStays` the world pose is kept, otherwise the local pose is.
   // The object is appended to the new parent's children; nullptr moves it to the scene root.
   void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -137,6 +137,9 @@ class Transform final : public Component {
   bool watchedBelow_ = false;
   // IsUnscaled's last answer, good while no scale or parent anywhere has changed since.
   mutable bool unscaled_ = true;
+  // The parent's transform, kept with the game object's parent: the walks up a hierarchy read
+  // it here instead of in the game object around this transform.
+  Transform* parent_ = nullptr;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
@@ -154,6 +157,6 @@ class Transform final : public Component {
 
 }  // namespace vex
 
-// The inline lookups of a component's transform and a transform's parent go through the game
-// object that holds both; its header needs this one complete first.
+// The inline lookup of a component's transform goes through the game object that holds it; its
+// header needs this one complete first.
 #include "engine/core/game_object.hpp"

@@ -15,7 +15,9 @@ struct NearbyObjects;
 class WheelCollider final : public PhysicsWheel {
  public:
   float GetRpm() const override;
-  bool IsGrounded() const override { return IsActiveAndEnabled() && grounded_; }
+  // Only a running wheel (enabled, on an active object) has a ground. The component's own flag
+  // tells, which spares each of a step's many wheel queries a look at its object.
+  bool IsGrounded() const override { return IsLive() && grounded_; }
   float GetSprungMass() const override { return sprungMass_; }
   bool GetGroundHit(WheelHit& hit) const override;
   const WheelHit* GroundHit() const override { return IsGrounded() ? &hit_ : nullptr; }

@@ -38,16 +38,18 @@ TEST(Transform, ReparentKeepsWorldPoseOrLocalPoseAndAppends) {
   Transform& a = GameObject::Create("a")->GetTransform();
   Transform& b = GameObject::Create("b")->GetTransform();
   b.SetPosition({0, 5, 0});
-  GameObject::Create("first", &b);
+  EXPECT_EQ(GameObject::Create("first", &b)->GetTransform().GetParent(), &b);
   a.SetPosition({1, 0, 0});
 
   a.SetParent(&b, true);
   ExpectNear(a.GetPosition(), {1, 0, 0});
   ExpectNear(a.GetLocalPosition(), {1, -5, 0});
   EXPECT_EQ(b.GetChild(1), &a);
+  EXPECT_EQ(a.GetParent(), &b);
 
   a.SetParent(nullptr, false);
   ExpectNear(a.GetPosition(), {1, -5, 0});
+  EXPECT_EQ(a.GetParent(), nullptr);
 }
 
 TEST(Transform, VersionChangesWhenAnAncestorMoves) {

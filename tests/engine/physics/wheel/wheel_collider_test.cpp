@@ -189,6 +189,10 @@ TEST_F(Wheels, ADisabledWheelGivesNoHitAndNoForceAndTheOthersCarryTheCar) {
   const float weight = WheelRig::kMass * 9.81f;
   EXPECT_NEAR(carried, weight, weight * 0.02f);
   EXPECT_GT(rig_.body->GetTransform().GetPosition().y, 0.3f);  // still on its wheels
+  // A wheel on an object that goes inactive has no ground either, from that moment.
+  rig_.wheels[1]->GetGameObject().SetActive(false);
+  EXPECT_FALSE(rig_.wheels[1]->IsGrounded());
+  EXPECT_EQ(rig_.wheels[1]->GroundHit(), nullptr);
 }
 
 TEST_F(Wheels, WheelsInTheAirSpinFromMotorTorqueAndStopUnderTheBrake) {

@@ -75,6 +75,20 @@ Quaternion SpinThenYaw(float spinDegrees, const Quaternion& yaw) {
   return {yaw.w * s, yaw.y * c, -yaw.y * s, yaw.w * c};
 }
 
+// A wheel's spin angle (degrees) turned on by `turn`, kept within two turns. A mesh's turn is
+// built from the half angle, which repeats every 720 degrees, so the mesh shows the same turn;
+// an angle left to grow over a long drive would lose its fraction and slow the sine down.
+float SpinOn(float angle, float turn) {
+  float sum = angle + turn;
+  // A step turns a wheel by less than two turns but at a speed no car reaches.
+  if (sum >= 720.0f) {
+    sum -= 720.0f;
+  } else if (sum <= -720.0f) {
+    sum += 720.0f;
+  }
+  return std::abs(sum) < 720.0f ? sum : std::fmod(sum, 720.0f);
+}
+
 // Every transform from `transform` up keeps its parent's scale, so its frame only turns and
 // moves and a world point comes into it through the transposed turn instead of a matrix inverse.
 bool IsRigidFrame(const Transform* transform) {
@@ -626,7 +640,7 @@ void CarPhysics::UpdateWheelVisuals(bool replay, float dt) {
     }
     const bool left = i % 2 == 0;
     const float turn = replay ? spinRate * dt : collider->GetRpm() * 6.0f * dt;
-    spinAngles_[i] += left ? turn : -turn;
+    spinAngles_[i] = SpinOn(spinAngles_[i], left ? turn : -turn);
   }
 }
 

@@ -97,7 +97,28 @@ class CarPhysics : public Behaviour {
   const WheelSet* Wheels() const { return wheelSet_.Get(); }
   float BaseAngularDamping() const { return baseDamping_; }
 
-  // Editor fields.
+  // Editor fields. Those a physics step never reads come first; those it reads come last, next
+  // to the live state below, so that a step touches as few of the car's cache lines as it can
+  // (the debug switch shares the first with the flags every frame's walk reads).
+  bool showDebugOverlay = false;
+  Ref<Transform> centreOfMass;
+  int suspensionLevel = 2;
+  int antiRollLevel = 2;
+  int rideHeightLevel = 2;
+  int engineLevelA = 0;
+  int engineLevelB = 0;
+  int brakeLevel = 0;
+  int handlingLevel = 0;
+  float baseEmission = 0.0f;
+  // Switched with the brake light.
+  Ref<LightFlare> brakeFlareLeft;
+  Ref<LightFlare> brakeFlareRight;
+  float baseTorque = 0.0f;
+  float baseBrakeTorque = 0.0f;
+  std::vector<Ref<GameObject>> replayHiddenObjects;
+  std::vector<Ref<GameObject>> replayShownObjects;
+  std::shared_ptr<Material> brakeLightMaterial;
+  std::vector<float> gearRatios;
   Ref<PhysicsWheel> frontLeftWheel;
   Ref<PhysicsWheel> frontRightWheel;
   Ref<PhysicsWheel> rearLeftWheel;
@@ -106,7 +127,6 @@ class CarPhysics : public Behaviour {
   Ref<Transform> frontRightMesh;
   Ref<Transform> rearLeftMesh;
   Ref<Transform> rearRightMesh;
-  Ref<Transform> centreOfMass;
   float maxRpm = 3000.0f;
   float idleRpm = 1000.0f;
   float maxTorque = 400.0f;
@@ -117,32 +137,14 @@ class CarPhysics : public Behaviour {
   float steerReduction = 1.0f;
   float brakeTorque = 100.0f;
   float sideStiffness = 1.0f;
-  int suspensionLevel = 2;
-  int antiRollLevel = 2;
-  int rideHeightLevel = 2;
-  int finalDriveLevel = 2;
-  int engineLevelA = 0;
-  int engineLevelB = 0;
-  int brakeLevel = 0;
-  int handlingLevel = 0;
-  bool automatic = false;
-  std::vector<float> gearRatios;
+  float baseSideStiffness = 0.0f;
   float finalDrive = 0.0f;
+  int finalDriveLevel = 2;
+  bool automatic = false;
+  bool autoEngage = true;
   bool rearWheelsDriven = false;
   bool frontWheelsDriven = false;
-  bool showDebugOverlay = false;
   bool liveTuning = false;
-  std::shared_ptr<Material> brakeLightMaterial;
-  float baseEmission = 0.0f;
-  // Switched with the brake light.
-  Ref<LightFlare> brakeFlareLeft;
-  Ref<LightFlare> brakeFlareRight;
-  float baseTorque = 0.0f;
-  float baseBrakeTorque = 0.0f;
-  float baseSideStiffness = 0.0f;
-  std::vector<Ref<GameObject>> replayHiddenObjects;
-  std::vector<Ref<GameObject>> replayShownObjects;
-  bool autoEngage = true;
 
  protected:
   void Awake() override;
@@ -165,8 +167,8 @@ class CarPhysics : public Behaviour {
   float GearRatio() const;
   Rigidbody* Body();
 
-  // What a live physics step reads comes first, in as few cache lines as it can: the rest serves
-  // replay copies, levels and labels.
+  // What a live physics step reads comes first, after the editor fields it reads: the rest
+  // serves replay copies, levels and labels.
   Ref<Rigidbody> body_;
   Ref<WheelSet> wheelSet_;
   Ref<CarAudio> audio_;

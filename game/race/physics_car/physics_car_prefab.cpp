@@ -23,46 +23,50 @@ constexpr const char* kWheelNames[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelR
 }  // namespace
 
 GameObject* PhysicsCarPrefab::Build(const std::string& name, const Vector3& position) {
+  // The objects first and then the components, those a physics step reads one after another:
+  // their life tokens, which every handle to them checks, then share cache lines.
   GameObject* root = GameObject::Create(name, position, Quaternion::Identity());
   root->SetActive(false);
+  GameObject* centre = GameObject::Create("CentreOfMass", &root->GetTransform());
+  centre->GetTransform().SetLocalPosition({0.0f, -0.2f, 0.0f});
+  GameObject* wheelObjects[4] = {};
+  Transform* meshes[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    wheelObjects[i] = GameObject::Create(kWheelNames[i], &root->GetTransform());
+    wheelObjects[i]->GetTransform().SetLocalPosition(kWheelPlaces[i]);
+    GameObject* mesh =
+        GameObject::Create(std::string(kWheelNames[i]) + "Mesh", &root->GetTransform());
+    meshes[i] = &mesh->GetTransform();
+  }
+
   root->AddComponent<BoxCollider>()->SetSize({1.8f, 0.5f, 4.0f});
+  root->AddComponent<ReplayRecorder>();
   auto* body = root->AddComponent<Rigidbody>();
   body->SetMass(kMass);
   body->SetAngularDrag(0.05f);
-  GameObject* centre = GameObject::Create("CentreOfMass", &root->GetTransform());
-  centre->GetTransform().SetLocalPosition({0.0f, -0.2f, 0.0f});
-
   auto* wheels = root->AddComponent<WheelSet>();
   PhysicsWheel* colliders[4] = {};
-  Transform* meshes[4] = {};
   Ref<CarWheel>* slots[4] = {&wheels->frontLeft, &wheels->frontRight, &wheels->rearLeft,
                              &wheels->rearRight};
   for (int i = 0; i < 4; ++i) {
-    GameObject* object = GameObject::Create(kWheelNames[i], &root->GetTransform());
-    object->GetTransform().SetLocalPosition(kWheelPlaces[i]);
-    auto* collider = object->AddComponent<WheelCollider>();
+    auto* collider = wheelObjects[i]->AddComponent<WheelCollider>();
     collider->SetRadius(kRadius);
     collider->SetSuspensionDistance(0.3f);
     collider->SetSuspensionSpring({35000.0f, 4500.0f, 0.5f});
-    auto* wheel = object->AddComponent<CarWheel>();
+    auto* wheel = wheelObjects[i]->AddComponent<CarWheel>();
     wheel->forwardGrip = 1.0f;
     wheel->forwardSlide = 0.6f;
     wheel->sideGrip = 1.0f;
     wheel->sideSlide = 0.75f;
     *slots[i] = Ref<CarWheel>(wheel);
     colliders[i] = collider;
-    GameObject* mesh =
-        GameObject::Create(std::string(kWheelNames[i]) + "Mesh", &root->GetTransform());
-    meshes[i] = &mesh->GetTransform();
   }
-  root->AddComponent<AntiRollBar>();
-  auto* bar = root->GetComponent<AntiRollBar>();
+  root->AddComponent<CarAudio>();
+  auto* bar = root->AddComponent<AntiRollBar>();
   bar->frontLeftWheel = Ref<PhysicsWheel>(colliders[0]);
   bar->frontRightWheel = Ref<PhysicsWheel>(colliders[1]);
   bar->rearLeftWheel = Ref<PhysicsWheel>(colliders[2]);
   bar->rearRightWheel = Ref<PhysicsWheel>(colliders[3]);
-  root->AddComponent<CarAudio>();
-  root->AddComponent<ReplayRecorder>();
 
   auto* car = root->AddComponent<CarPhysics>();
   car->frontLeftWheel = Ref<PhysicsWheel>(colliders[0]);

@@ -19,8 +19,10 @@ namespace vex {
 class Scene;
 
 // A node of a scene: a name, an active flag, a layer, a tag, a transform, components and
-// children. Game objects are owned by their parent or, at the root, by their scene.
-class GameObject final : public Object {
+// children. Game objects are owned by their parent or, at the root, by their scene. Each starts
+// on a cache line, so its transform's fields fall on the same lines in every object: the flags
+// and local pose on one, the world matrix on the next, as the transform lays them out.
+class alignas(64) GameObject final : public Object {
  public:
   // Creates an empty object in the active scene (or under `parent`). Components added to it
   // afterwards run their Awake and OnEnable inside AddComponent.

@@ -25,7 +25,8 @@ std::pmr::memory_resource& TokenPool() {
   return *pool;
 }
 
-// Hands a shared token's block (the token and its counts) to the pool.
+// Hands a shared token's block (the token and its counts) to the pool. Stateless, unlike the
+// standard polymorphic allocator, so the block carries no pointer to its allocator.
 template <class T>
 struct TokenAllocator {
   using value_type = T;

@@ -80,7 +80,8 @@ Quaternion SpinThenYaw(float spinDegrees, const Quaternion& yaw) {
 // an angle left to grow over a long drive would lose its fraction and slow the sine down.
 float SpinOn(float angle, float turn) {
   float sum = angle + turn;
-  // A step turns a wheel by less than two turns but at a speed no car reaches.
+  // At any speed a car reaches a step turns a wheel by less than two turns, so one step back
+  // brings the angle home; only a wheel spun faster than that needs the remainder.
   if (sum >= 720.0f) {
     sum -= 720.0f;
   } else if (sum <= -720.0f) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "engine/core/frame_axes.hpp"
@@ -27,6 +28,11 @@ namespace {
 // Road speed in km/h of a wheel of radius `radius` m turning at `rpm`.
 constexpr float kRpmTimesRadiusToKmh = 2.f * std::numbers::pi_v<float> * 60.f / 1000.f;
 
+// A sum of axle values over the number of axles it was taken from, counted between 1 and 20.
+float MeanOver(float sum, std::size_t count) {
+  return sum / std::clamp(static_cast<float>(count), 1.f, 20.f);
+}
+
 template <class Field>
 float MeanOf(const TORV_AxleList& axles, Field field) {
   if (axles.empty()) return 0.f;
@@ -34,7 +40,7 @@ float MeanOf(const TORV_AxleList& axles, Field field) {
   for (const Ref<TORV_Axle>& axle : axles) {
     if (const TORV_Axle* alive = axle.Get()) sum += field(*alive);
   }
-  return sum / std::clamp(static_cast<float>(axles.size()), 1.f, 20.f);
+  return MeanOver(sum, axles.size());
 }
 
 // The mean brake, steer and handbrake of the axles braking, steering and handbraking, read in
@@ -47,7 +53,7 @@ struct PedalMeans {
 
 PedalMeans MeansByRole(const TORV_AxleList& all) {
   float brake = 0.f, steer = 0.f, handbrake = 0.f;
-  int braked = 0, steered = 0, handbraked = 0;
+  std::size_t braked = 0, steered = 0, handbraked = 0;
   for (const Ref<TORV_Axle>& entry : all) {
     const TORV_Axle* axle = entry.Get();
     if (!axle) continue;
@@ -64,10 +70,7 @@ PedalMeans MeansByRole(const TORV_AxleList& all) {
       ++handbraked;
     }
   }
-  const auto mean = [](float sum, int count) {
-    return sum / std::clamp(static_cast<float>(count), 1.f, 20.f);
-  };
-  return {mean(brake, braked), mean(steer, steered), mean(handbrake, handbraked)};
+  return {MeanOver(brake, braked), MeanOver(steer, steered), MeanOver(handbrake, handbraked)};
 }
 
 float Clamped(float value, float minimum, float maximum) {

@@ -82,4 +82,8 @@ TORV_GroundMaterials& TORV_GenericComponent::GroundMaterials() {
   return Cached(groundMaterials);
 }
 
+TORV_Settings& TORV_UIComponent::Settings() {
+  return Cached(settings);
+}
+
 }  // namespace vex

@@ -72,4 +72,24 @@ class TORV_GenericComponent : public Behaviour {
   std::shared_ptr<TORV_GroundMaterials> groundMaterials;
 };
 
+// The base of the package's UI pieces.
+class TORV_UIComponent : public Behaviour {
+ public:
+  TORV_Settings& Settings();
+
+  std::shared_ptr<TORV_Settings> settings;
+};
+
+// What a customization manager offers its vehicle root: the root initialises it after its
+// vehicle components.
+class TORV_ICustomizationComponent {
+ public:
+  virtual ~TORV_ICustomizationComponent() = default;
+  virtual void Initialize(TORV_CarController* controller) = 0;
+};
+
+// The base of the customization managers: vehicle components that also take the customization
+// call of the root.
+class TORV_CustomizationComponent : public TORV_Component {};
+
 }  // namespace vex

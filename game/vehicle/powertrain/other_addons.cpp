@@ -1,10 +1,27 @@
 #include "game/vehicle/powertrain/other_addons.hpp"
 
+#include "game/vehicle/ai/ai.hpp"
+#include "game/vehicle/camera/vehicle_camera_points.hpp"
+#include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/component_search.hpp"
 #include "game/vehicle/core/main_component.hpp"
 #include "game/vehicle/powertrain/body_tilt.hpp"
+#include "game/vehicle/recorder/recorder.hpp"
 
 namespace vex {
+namespace {
+
+template <class T>
+T* Found(Ref<T>& slot, Transform& container) {
+  if (!slot) slot = TORV_ComponentSearch::FindInDirectChildren<T>(container);
+  return slot.Get();
+}
+
+}  // namespace
+
+TORV_OtherAddons::TORV_OtherAddons() = default;
+TORV_OtherAddons::TORV_OtherAddons(const TORV_OtherAddons& other) = default;
+TORV_OtherAddons::~TORV_OtherAddons() = default;
 
 bool TORV_OtherAddons::RegisterInto(TORV_MainComponent& car) {
   car.otherAddons = this;
@@ -12,9 +29,19 @@ bool TORV_OtherAddons::RegisterInto(TORV_MainComponent& car) {
 }
 
 TORV_BodyTilt* TORV_OtherAddons::GetBodyTilt() {
-  if (!bodyTilt)
-    bodyTilt = TORV_ComponentSearch::FindInDirectChildren<TORV_BodyTilt>(GetTransform());
-  return bodyTilt.Get();
+  return Found(bodyTilt, GetTransform());
+}
+
+TORV_VehicleCameraPoints* TORV_OtherAddons::GetCameraPoints() {
+  return Found(cameraPoints, GetTransform());
+}
+
+TORV_AI* TORV_OtherAddons::GetAI() {
+  return Found(aiDriver, GetTransform());
+}
+
+TORV_Recorder* TORV_OtherAddons::GetRecorder() {
+  return Found(recorder, GetTransform());
 }
 
 }  // namespace vex

@@ -5,13 +5,29 @@
 
 namespace vex {
 
+class TORV_AI;
+class TORV_Recorder;
+class TORV_VehicleCameraPoints;
+
 // The container of a vehicle's optional add-ons; each add-on registers into its slot.
 class TORV_OtherAddons : public TORV_Component {
  public:
+  TORV_OtherAddons();
+  // Defined where the add-ons' types are complete: copying a handle needs them.
+  TORV_OtherAddons(const TORV_OtherAddons& other);
+  ~TORV_OtherAddons() override;
+
   // The body tilt add-on: its slot, else the first one on a direct child.
   TORV_BodyTilt* GetBodyTilt();
+  // The same for the camera points, the AI driver and the recorder.
+  TORV_VehicleCameraPoints* GetCameraPoints();
+  TORV_AI* GetAI();
+  TORV_Recorder* GetRecorder();
 
   Ref<TORV_BodyTilt> bodyTilt;
+  Ref<TORV_VehicleCameraPoints> cameraPoints;
+  Ref<TORV_AI> aiDriver;
+  Ref<TORV_Recorder> recorder;
 
  protected:
   bool RegisterInto(TORV_MainComponent& car) override;

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/scenes/vehicle_test_laps.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
@@ -15,8 +16,6 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/terrain.hpp"
 #include "engine/physics/terrain_collider.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/follow_camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/primitive_meshes.hpp"
@@ -26,6 +25,7 @@
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
+#include "game/vehicle_setup/demo/demo_camera_rig.hpp"
 #include "game/vehicle_setup/demo/demo_car_prefab.hpp"
 #include "game/vehicle_setup/demo/demo_grounds.hpp"
 #include "game/vehicle_setup/input/inputs.hpp"
@@ -213,18 +213,12 @@ void BuildVehicleTest(Scene& /*scene*/) {
   light->SetType(LightType::Directional);
   light->SetIntensity(1.f);
 
+  TORV_DemoCameraRig::Build();
   GameObject* vehicle =
       Instantiate(TORV_DemoCarPrefab::kName, Vector3{0.f, 0.6f, 0.f}, Quaternion::Identity());
-  GameObject* camera =
-      GameObject::Create("Main Camera", Vector3{0.f, 3.f, -8.f}, Quaternion::Identity());
-  camera->SetTag(Camera::kMainCameraTag);
-  camera->AddComponent<Camera>();
-  auto* follow = camera->AddComponent<FollowCamera>();
-  follow->SetFollow(&vehicle->GetTransform());
-  follow->SetLookAt(&vehicle->GetTransform());
-  follow->SetOffset({0.f, 3.f, -8.f});
   auto* course = GameObject::Create("Test Course")->AddComponent<VehicleTestCourse>();
   course->car = vehicle->GetComponent<TORV_CarController>();
+  AddVehicleTestLaps(*course->car);
 }
 
 }  // namespace

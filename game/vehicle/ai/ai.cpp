@@ -15,10 +15,10 @@
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/ai/brake_zone.hpp"
-#include "game/vehicle/ai/detection_layer.hpp"
 #include "game/vehicle/ai/waypoint.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/named_layer.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
@@ -50,6 +50,10 @@ constexpr float kAgentHeight = 1.f;
 constexpr std::size_t kRayHits = 8;
 
 }  // namespace
+
+TORV_AI::TORV_AI() = default;
+TORV_AI::TORV_AI(const TORV_AI& other) = default;
+TORV_AI::~TORV_AI() = default;
 
 bool TORV_AI::RegisterInto(TORV_MainComponent& car) {
   TORV_OtherAddons* addons = car.OtherAddons();
@@ -96,7 +100,8 @@ void TORV_AI::Start() {
   sphere->SetTrigger(true);
   sphere->SetRadius(kDetectionRadius);
   detectionSphere = sphere;
-  if (const int layer = TORV_DetectionLayer::Index(); layer >= 0) self.SetLayer(layer);
+  if (const int layer = TORV_NamedLayer::Index(VehicleTexts::kDetectionLayer); layer >= 0)
+    self.SetLayer(layer);
   candidates.reserve(8);
 }
 

@@ -28,6 +28,11 @@ enum class AIMode { FollowWaypoints = 0, ChaseTarget = 1, FollowTarget = 2, Off 
 // the nearest tagged target, or follows it at a distance.
 class TORV_AI : public TORV_Component {
  public:
+  TORV_AI();
+  // Defined where the referenced types are complete: copying a handle needs them.
+  TORV_AI(const TORV_AI& other);
+  ~TORV_AI() override;
+
   // A car at or below this speed (km/h) for kStuckSeconds backs out, for at most
   // kReverseSeconds in all or until it passes kFreeSpeed either way.
   static constexpr float kStuckSpeed = 5.f;

@@ -3,9 +3,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "game/vehicle/ai/ai.hpp"
-#include "game/vehicle/ai/detection_layer.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/named_layer.hpp"
 #include "game/vehicle/powertrain/other_addons.hpp"
+#include "game/vehicle_setup/settings/driver_view_texts.hpp"
 
 namespace vex {
 namespace {
@@ -38,7 +39,7 @@ void TORV_AIBrakeZone::OnTriggerExit(Collider& other) {
 }
 
 void TORV_AIBrakeZonesContainer::Awake() {
-  const int layer = TORV_DetectionLayer::Index();
+  const int layer = TORV_NamedLayer::Index(VehicleTexts::kDetectionLayer);
   if (layer < 0) return;
   for (const Ref<TORV_AIBrakeZone>& zone : brakeZones) {
     if (zone) zone->GetGameObject().SetLayer(layer);

@@ -74,6 +74,8 @@ bool BlockedBetween(const Vector3& from, const Vector3& to, std::uint32_t layers
 
 }  // namespace
 
+CameraTarget::CameraTarget(TORV_CarController* vehicle) : playerVehicle(vehicle) {}
+
 TORV_HoodCamera* CameraTarget::HoodCamera() {
   TORV_CarController* vehicle = playerVehicle.Get();
   if (!vehicle) return nullptr;

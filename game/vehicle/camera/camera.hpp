@@ -31,7 +31,7 @@ enum class TPSMode { TPS1 = 0, TPS2 = 1 };
 class CameraTarget {
  public:
   CameraTarget() = default;
-  explicit CameraTarget(TORV_CarController* vehicle) : playerVehicle(vehicle) {}
+  explicit CameraTarget(TORV_CarController* vehicle);
 
   TORV_HoodCamera* HoodCamera();
   TORV_WheelCamera* WheelCamera();

@@ -41,6 +41,25 @@ void TORV_Recorder::ToggleRecord() {
   recordedInputs.clear();
   recordedTransforms.clear();
   recordedVelocities.clear();
+  StopRoutine(gearsRoutine_);
+  gearsRoutine_ = StartRoutine(RecordGears());
+}
+
+Routine TORV_Recorder::RecordGears() {
+  while (true) {
+    co_await NextFixedStep{};
+    if (mode != RecorderMode::Record) co_return;
+    const TORV_CarController* car = carController.Get();
+    const TORV_Gearbox* gearbox = car ? const_cast<TORV_CarController*>(car)->Gearbox() : nullptr;
+    if (!gearbox || recordedInputs.empty()) continue;
+    // The gear the step just ran in: the gearbox decides on shifts within the step, after the
+    // sample was taken, and ends them between steps.
+    VehicleInput& sample = recordedInputs.back();
+    sample.currentGear = gearbox->currentGear;
+    sample.direction = gearbox->State() == GearState::InReverseGear ? -1 : 1;
+    sample.NGear = gearbox->State() == GearState::Neutral;
+    sample.shifting = gearbox->shiftingNow;
+  }
 }
 
 void TORV_Recorder::TogglePlay() {
@@ -69,7 +88,11 @@ void TORV_Recorder::SetOverride(bool on) {
     input->overrideInternalInputs = on;
     input->overrideExternalInputs = on;
   }
-  if (TORV_Gearbox* gearbox = car->Gearbox()) gearbox->overrideGear = on;
+  if (TORV_Gearbox* gearbox = car->Gearbox()) {
+    // A shift the replay was showing is the replay's; the gearbox's own logic starts clean.
+    if (gearbox->overrideGear && !on) gearbox->shiftingNow = false;
+    gearbox->overrideGear = on;
+  }
 }
 
 void TORV_Recorder::SaveRecord() {
@@ -102,10 +125,17 @@ void TORV_Recorder::FixedUpdate() {
 void TORV_Recorder::Sample() {
   TORV_CarController* car = carController.Get();
   if (!car) return;
-  recordedInputs.emplace_back(car->appliedThrottle, car->appliedBrake, car->appliedSteer,
-                              car->appliedHandbrake, car->appliedClutch, car->nosActive,
-                              car->direction, car->currentGear, car->neutralGear, false, false,
-                              false, false, false);
+  // The commands the input component hands the car for the coming steps, which is where a
+  // replay feeds them back in: the controller's applied values show the same commands a frame
+  // later, so a replay of those would run behind the drive. Without an input component they
+  // are all there is.
+  const TORV_VehicleInput* input = car->VehicleInput();
+  recordedInputs.emplace_back(
+      input ? input->throttleInput : car->appliedThrottle,
+      input ? input->brakeInput : car->appliedBrake, input ? input->steerInput : car->appliedSteer,
+      input ? input->handbrakeInput : car->appliedHandbrake,
+      input ? input->clutchInput : car->appliedClutch, input ? input->nosInput : car->nosActive,
+      car->direction, car->currentGear, car->neutralGear, false, false, false, false, false);
   // The body's own pose: on a car that interpolates, the root shows a blend between steps.
   const Rigidbody* body = car->RigidBody();
   const Transform& root = car->GetTransform();
@@ -161,6 +191,7 @@ Routine TORV_Recorder::ReplayInputs(std::shared_ptr<RecordedClip> clip) {
       }
       if (TORV_Gearbox* gearbox = car->Gearbox()) {
         gearbox->SetGear(sample.currentGear, sample.direction != 1, sample.NGear);
+        gearbox->shiftingNow = sample.shifting;
       }
     }
     co_await NextFixedStep{};

@@ -24,6 +24,11 @@ class TORV_Recorder : public TORV_Component {
   // Room for this many samples before the first one is taken, so that a drive of a minute at
   // 50 steps per second records without growing its lists.
   static constexpr std::size_t kReservedSamples = 3000;
+  // Samples are taken before the vehicle's other components act in the step (a stability aid
+  // changes the body's velocity there), after the car controller: the pose and velocities are
+  // those the step began with, which is where a replay imposes them.
+  static constexpr int kExecutionOrder = -5;
+  int ExecutionOrder() const override { return kExecutionOrder; }
 
   void ToggleRecord();
   void TogglePlay();
@@ -49,6 +54,7 @@ class TORV_Recorder : public TORV_Component {
 
  private:
   void Sample();
+  Routine RecordGears();
   void StartPlayback();
   Routine ReplayInputs(std::shared_ptr<RecordedClip> clip);
   Routine ReplayVelocities(std::shared_ptr<RecordedClip> clip);
@@ -56,6 +62,7 @@ class TORV_Recorder : public TORV_Component {
   void EndPlayback();
 
   std::shared_ptr<TORV_Inputs> playbackInputs_;
+  RoutineHandle gearsRoutine_;
   RoutineHandle inputsRoutine_;
   RoutineHandle velocitiesRoutine_;
 };

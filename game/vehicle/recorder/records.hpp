@@ -40,6 +40,8 @@ struct VehicleInput {
   int direction = 1;  // 1 forward, -1 reverse
   int currentGear = 0;
   bool NGear = false;
+  // The gearbox was between two gears: its clutch is pressed and no torque passes.
+  bool shifting = false;
   bool lowBeamHeadLightsOn = false;
   bool highBeamHeadLightsOn = false;
   bool indicatorsLeft = false;

@@ -13,10 +13,12 @@
 #include "engine/render/camera.hpp"
 #include "engine/tasks/task_pool.hpp"
 #include "engine/time/time.hpp"
+#include "game/vehicle/ai/ai.hpp"
 #include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/engine.hpp"
+#include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle_setup/scene/events.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
@@ -156,7 +158,10 @@ void TORV_SceneManager::Update() {
 void TORV_SceneManager::OnVehicleSpawned(TORV_CarController* vehicle) {
   if (!vehicle) return;
   OnAIVehicleSpawned(vehicle);
-  if (registerSpawnedAsPlayer) RegisterPlayer(vehicle);
+  // A car with its own AI driver announces itself as every car does, but it is no player's.
+  TORV_OtherAddons* addons = vehicle->OtherAddons();
+  const TORV_AI* driver = addons ? addons->GetAI() : nullptr;
+  if (registerSpawnedAsPlayer && !(driver && driver->IsEnabled())) RegisterPlayer(vehicle);
 }
 
 void TORV_SceneManager::OnAIVehicleSpawned(TORV_CarController* vehicle) {

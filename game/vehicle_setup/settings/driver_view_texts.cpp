@@ -15,6 +15,7 @@ void RegisterDriverViewTexts() {
   Texts::Set(kAIAgentName, "TORV_AI Navigator");
   Texts::Set(kAITargetTag, "Player");
   Texts::Set(kDetectionLayer, "TORV_Detection");
+  Texts::Set(kDemoCircuitLayer, "TORV_DemoCircuit");
   Texts::Set(kAINoWaypointsContainer,
              "AI driver of {} has no waypoints container; the car stays stopped.");
   Texts::Set(kAIEmptyRoute,

@@ -17,6 +17,7 @@ inline constexpr std::string_view kHoodCameraNoVehicleSuffix = "vehicle.log.hood
 inline constexpr std::string_view kAIAgentName = "vehicle.object.aiAgent";
 inline constexpr std::string_view kAITargetTag = "vehicle.tag.aiTarget";
 inline constexpr std::string_view kDetectionLayer = "vehicle.layer.detection";
+inline constexpr std::string_view kDemoCircuitLayer = "vehicle.layer.demoCircuit";
 inline constexpr std::string_view kAINoWaypointsContainer = "vehicle.log.aiNoWaypointsContainer";
 inline constexpr std::string_view kAIEmptyRoute = "vehicle.log.aiEmptyRoute";
 

@@ -1,8 +1,7 @@
-#include "game/vehicle/ai/detection_layer.hpp"
+#include "game/vehicle/core/named_layer.hpp"
 
 #include "engine/core/text_table.hpp"
 #include "engine/physics/layer_mask.hpp"
-#include "game/vehicle_setup/settings/driver_view_texts.hpp"
 
 namespace vex {
 namespace {
@@ -12,8 +11,8 @@ constexpr int kFirstUserLayer = 8;
 
 }  // namespace
 
-int TORV_DetectionLayer::Index() {
-  const std::string& name = Texts::Get(VehicleTexts::kDetectionLayer);
+int TORV_NamedLayer::Index(std::string_view nameKey) {
+  const std::string& name = Texts::Get(nameKey);
   const int named = LayerMask::NameToLayer(name);
   if (named >= 0) return named;
   for (int layer = kFirstUserLayer; layer < LayerMask::kLayerCount; ++layer) {

@@ -8,13 +8,13 @@ namespace vex {
 AsyncFileWrite::AsyncFileWrite(std::string_view relativeName, std::vector<std::uint8_t> bytes,
                                EndedCallback onEnded) {
   // Resolved here: the data folder setting belongs to the main thread.
-  const auto path = DataFiles::PathOf(relativeName);
-  if (!path) {
+  const auto location = DataFiles::LocationOf(relativeName);
+  if (!location) {
     End(false, onEnded);
     return;
   }
-  worker_ =
-      std::jthread([this, file = *path, bytes = std::move(bytes), onEnded = std::move(onEnded)] {
+  worker_ = std::jthread(
+      [this, file = *location, bytes = std::move(bytes), onEnded = std::move(onEnded)] {
         End(FileIo::ReplaceAtomically(file, bytes), onEnded);
       });
 }

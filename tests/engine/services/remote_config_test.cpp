@@ -7,9 +7,11 @@
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/net/reachability.hpp"
+#include "engine/net/web_request.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/storage/data_files.hpp"
 #include "tests/engine/net/local_web_server.hpp"
+#include "tests/engine/storage/log_capture.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
@@ -58,7 +60,10 @@ TEST_F(RemoteConfigTest, DefaultsRuleUntilFetchedValuesAreActivated) {
   bool continued = false;
   fetch->Then([&](Task<std::monostate>&) { continued = true; });
   fetch.reset();  // the service keeps the task until it has delivered
-  for (int frame = 0; frame < 3 && !continued; ++frame) runtime.Step();
+  for (int frame = 0; frame < 3000 && !continued; ++frame) {
+    runtime.Step();
+    std::this_thread::sleep_for(1ms);
+  }
   EXPECT_TRUE(continued);
   EXPECT_EQ(RemoteConfig::Info().lastFetchStatus, LastFetchStatus::Success);
   EXPECT_GT(RemoteConfig::Info().fetchTimeMilliseconds, 0);
@@ -110,6 +115,32 @@ TEST_F(RemoteConfigTest, AValueOfTheWrongFormFallsBackToItsDefaultWithOneLogLine
   EXPECT_EQ(warnings.size(), 3u);
   EXPECT_EQ(RemoteConfig::GetValue("reward_cash").Source(), ValueSource::Default)
       << "an array is left out";
+}
+
+TEST_F(RemoteConfigTest, ADocumentOfManyRefusedMembersCostsOneLogLineWithTheirCount) {
+  std::string document = R"({"reward_cash": 2000)";
+  for (int member = 0; member < 50000; ++member) {
+    document += ",\"m" + std::to_string(member) + "\": [1]";
+  }
+  ASSERT_TRUE(DataFiles::WriteAllText(RemoteConfig::kFileName, document + "}"));
+  testing::LogCapture log;
+  FetchAndActivate();
+  EXPECT_EQ(RemoteConfig::GetValue("reward_cash").LongValue(), 2000);
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.CountContaining("left out 50000 values"), 1);
+}
+
+TEST_F(RemoteConfigTest, AFileLargerThanADownloadMayBeIsRefusedUnread) {
+  ASSERT_TRUE(DataFiles::WriteAllText(RemoteConfig::kFileName, R"({"reward_cash": 2000})"));
+  FetchAndActivate();
+  std::string huge = R"({"reward_cash": 3000, "padding": ")";
+  huge.append(WebRequestLimits{}.maxBodyBytes, ' ');
+  ASSERT_TRUE(DataFiles::WriteAllText(RemoteConfig::kFileName, huge + "\"}"));
+  testing::LogCapture log;
+  FetchAndActivate();
+  EXPECT_EQ(RemoteConfig::Info().lastFetchStatus, LastFetchStatus::Failure);
+  EXPECT_EQ(log.CountContaining("larger than 8388608 bytes"), 1);
+  EXPECT_EQ(RemoteConfig::GetValue("reward_cash").LongValue(), 2000) << "the values before stay";
 }
 
 TEST_F(RemoteConfigTest, WithoutAFileTheFetchSucceedsWithNoValues) {

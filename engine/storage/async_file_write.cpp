@@ -6,6 +6,12 @@
 namespace vex {
 
 AsyncFileWrite::AsyncFileWrite(std::string_view relativeName, std::vector<std::uint8_t> bytes,
+                               EndedCallback onEnded)
+    : AsyncFileWrite(
+          relativeName, [bytes = std::move(bytes)] { return std::optional(bytes); },
+          std::move(onEnded)) {}
+
+AsyncFileWrite::AsyncFileWrite(std::string_view relativeName, Producer produce,
                                EndedCallback onEnded) {
   // Resolved here: the data folder setting belongs to the main thread.
   const auto location = DataFiles::LocationOf(relativeName);
@@ -14,8 +20,9 @@ AsyncFileWrite::AsyncFileWrite(std::string_view relativeName, std::vector<std::u
     return;
   }
   worker_ = std::jthread(
-      [this, file = *location, bytes = std::move(bytes), onEnded = std::move(onEnded)] {
-        End(FileIo::ReplaceAtomically(file, bytes), onEnded);
+      [this, file = *location, produce = std::move(produce), onEnded = std::move(onEnded)] {
+        const std::optional<std::vector<std::uint8_t>> bytes = produce();
+        End(bytes && FileIo::ReplaceAtomically(file, *bytes), onEnded);
       });
 }
 

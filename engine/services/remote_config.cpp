@@ -33,6 +33,7 @@ struct ConfigState {
   // (the start-up sequence runs again on reconnection) must not cut off an earlier answer. Held
   // here rather than by themselves, so that what is still under way at exit goes with the state.
   std::vector<std::shared_ptr<void>> underWay;
+  bool failureTold = false;  // the first failed fetch is told even in a silenced log
 };
 
 ConfigState& State() {
@@ -76,7 +77,15 @@ void EndFetch(const std::shared_ptr<Task<std::monostate>>& task, std::optional<V
     state.lastSuccess = std::chrono::steady_clock::now();
   } else {
     state.info.lastFetchStatus = LastFetchStatus::Failure;
-    if (!why.empty()) Log::Warning("Remote configuration fetch failed: {}", why);
+    // The source is the player's own choice (the command line's address, or the file in the
+    // data folder): its first failure reaches them even in a release build.
+    const std::string line = fmt::format("Remote configuration fetch failed: {}", why);
+    if (!state.failureTold) {
+      Log::WriteUnsilenced(LogLevel::Warning, line);
+    } else {
+      Log::Warning("{}", line);
+    }
+    state.failureTold = true;
   }
   DeliverLater(task, std::monostate{});
 }
@@ -102,10 +111,14 @@ void ReadOnWorker(const std::shared_ptr<Task<std::monostate>>& task, Served serv
   KeepUnderWay(read);
   read->Then([task, source = std::move(source)](Task<std::optional<RemoteDocument>>& done) {
     std::optional<RemoteDocument>* document = done.Result();
-    if (document && *document) {
-      EndFetch(task, AcceptRemoteDocument(std::move(**document), source), {});
+    if (!document) {
+      EndFetch(task, std::nullopt, done.Error());
+    } else if (!*document) {
+      EndFetch(task, std::nullopt, "the file cannot be read");
+    } else if (!(*document)->values) {
+      EndFetch(task, std::nullopt, fmt::format("{} is not a JSON object", source));
     } else {
-      EndFetch(task, std::nullopt, document ? "the file cannot be read" : done.Error());
+      EndFetch(task, AcceptRemoteDocument(std::move(**document), source), {});
     }
     LetGo(&done);
   });

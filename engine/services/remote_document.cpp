@@ -26,9 +26,7 @@ RemoteDocument ParseRemoteDocument(std::string_view text) {
 }
 
 std::optional<RemoteValues> AcceptRemoteDocument(RemoteDocument document, std::string_view source) {
-  if (!document.values) {
-    Log::Warning("Remote configuration from {} is not a JSON object; the fetch failed", source);
-  } else if (document.leftOut > 0) {
+  if (document.values && document.leftOut > 0) {
     Log::Warning(
         "Remote configuration from {}: left out {} values that are neither a text, a number nor "
         "a boolean",

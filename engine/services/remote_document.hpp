@@ -23,8 +23,8 @@ struct RemoteDocument {
 // must not hold up a frame.
 RemoteDocument ParseRemoteDocument(std::string_view text);
 
-// Takes a read document's values, with one log line for the document (naming `source`) when it
-// was no JSON object or members were left out. Main thread.
+// Takes a read document's values (nothing when it is no JSON object), with one log line naming
+// `source` when members were left out. Main thread.
 std::optional<RemoteValues> AcceptRemoteDocument(RemoteDocument document, std::string_view source);
 
 }  // namespace vex

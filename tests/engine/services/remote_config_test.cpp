@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/core/application.hpp"
@@ -173,6 +174,22 @@ TEST_F(RemoteConfigTest, FetchesFromAnAddressWhenOneIsSet) {
   RemoteConfig::SetSourceUrl(server.Url("/broken"));
   FetchAndActivate();
   EXPECT_EQ(RemoteConfig::Info().lastFetchStatus, LastFetchStatus::Failure);
+}
+
+TEST_F(RemoteConfigTest, ASilencedLogStillTellsTheFirstFailureOfTheSource) {
+  // A release build silences the log; the player's own source still says once that it failed.
+  Log::SetSilenced(true);
+  ASSERT_TRUE(DataFiles::WriteAllText(RemoteConfig::kFileName, "[1, 2]"));
+  ::testing::internal::CaptureStderr();
+  FetchAndActivate();
+  FetchAndActivate();
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  Log::SetSilenced(false);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+  EXPECT_NE(printed.find("Remote configuration fetch failed: remote_config.json is not a JSON "
+                         "object"),
+            std::string::npos)
+      << printed;
 }
 
 TEST_F(RemoteConfigTest, AFetchStartedWhileAnotherDownloadsLetsBothComplete) {

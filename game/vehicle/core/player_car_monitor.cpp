@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/lights/lights.hpp"
 
 namespace vex {
 
@@ -57,6 +58,7 @@ void PlayerCarMonitor::GameOver() {
   if (TORV_CarController* car = Vehicle()) {
     car->canControl = false;
     car->engineRunning = false;
+    if (TORV_Lights* lights = car->Lights()) lights->indicatorsAll = true;
   }
   if (Rigidbody* rigidbody = Body()) rigidbody->SetDrag(1.f);
 }

@@ -7,6 +7,8 @@
 #include "game/vehicle/core/main_component.hpp"
 #include "game/vehicle/powertrain/body_tilt.hpp"
 #include "game/vehicle/recorder/recorder.hpp"
+#include "game/vehicle/visuals/dashboard.hpp"
+#include "game/vehicle/visuals/wheel_blur.hpp"
 
 namespace vex {
 namespace {
@@ -32,16 +34,44 @@ TORV_BodyTilt* TORV_OtherAddons::GetBodyTilt() {
   return Found(bodyTilt, GetTransform());
 }
 
+TORV_Dashboard* TORV_OtherAddons::GetDashboard() {
+  return Found(dashboard, GetTransform());
+}
+
+void TORV_OtherAddons::SetDashboard(TORV_Dashboard* component) {
+  dashboard = component;
+}
+
+TORV_WheelBlur* TORV_OtherAddons::GetWheelBlur() {
+  return Found(wheelBlur, GetTransform());
+}
+
+void TORV_OtherAddons::SetWheelBlur(TORV_WheelBlur* component) {
+  wheelBlur = component;
+}
+
 TORV_VehicleCameraPoints* TORV_OtherAddons::GetCameraPoints() {
   return Found(cameraPoints, GetTransform());
+}
+
+void TORV_OtherAddons::SetCameraPoints(TORV_VehicleCameraPoints* component) {
+  cameraPoints = component;
 }
 
 TORV_AI* TORV_OtherAddons::GetAI() {
   return Found(aiDriver, GetTransform());
 }
 
+void TORV_OtherAddons::SetAI(TORV_AI* component) {
+  aiDriver = component;
+}
+
 TORV_Recorder* TORV_OtherAddons::GetRecorder() {
   return Found(recorder, GetTransform());
+}
+
+void TORV_OtherAddons::SetRecorder(TORV_Recorder* component) {
+  recorder = component;
 }
 
 }  // namespace vex

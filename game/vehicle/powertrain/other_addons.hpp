@@ -2,6 +2,8 @@
 
 #include "game/vehicle/core/component.hpp"
 #include "game/vehicle/powertrain/body_tilt.hpp"
+#include "game/vehicle/visuals/dashboard.hpp"
+#include "game/vehicle/visuals/wheel_blur.hpp"
 
 namespace vex {
 
@@ -19,12 +21,22 @@ class TORV_OtherAddons : public TORV_Component {
 
   // The body tilt add-on: its slot, else the first one on a direct child.
   TORV_BodyTilt* GetBodyTilt();
-  // The same for the camera points, the AI driver and the recorder.
+  // The same for the interior dashboard, the wheel blur, the camera points, the AI driver and
+  // the recorder.
+  TORV_Dashboard* GetDashboard();
+  void SetDashboard(TORV_Dashboard* component);
+  TORV_WheelBlur* GetWheelBlur();
+  void SetWheelBlur(TORV_WheelBlur* component);
   TORV_VehicleCameraPoints* GetCameraPoints();
+  void SetCameraPoints(TORV_VehicleCameraPoints* component);
   TORV_AI* GetAI();
+  void SetAI(TORV_AI* component);
   TORV_Recorder* GetRecorder();
+  void SetRecorder(TORV_Recorder* component);
 
   Ref<TORV_BodyTilt> bodyTilt;
+  Ref<TORV_Dashboard> dashboard;
+  Ref<TORV_WheelBlur> wheelBlur;
   Ref<TORV_VehicleCameraPoints> cameraPoints;
   Ref<TORV_AI> aiDriver;
   Ref<TORV_Recorder> recorder;

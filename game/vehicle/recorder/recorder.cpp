@@ -7,6 +7,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/lights/lights.hpp"
 #include "game/vehicle/powertrain/gearbox.hpp"
 #include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
@@ -23,12 +24,17 @@ bool TORV_Recorder::RegisterInto(TORV_MainComponent& car) {
   return true;
 }
 
+void TORV_Recorder::Awake() {
+  TORV_Component::Awake();
+  // Its own record: a copied recorder must not write into the original's.
+  playbackInputs_ = std::make_shared<TORV_Inputs>();
+}
+
 void TORV_Recorder::Start() {
   TORV_Component::Start();
   recordedInputs.reserve(kReservedSamples);
   recordedTransforms.reserve(kReservedSamples);
   recordedVelocities.reserve(kReservedSamples);
-  playbackInputs_ = std::make_shared<TORV_Inputs>();
 }
 
 void TORV_Recorder::ToggleRecord() {
@@ -135,7 +141,8 @@ void TORV_Recorder::Sample() {
       input ? input->brakeInput : car->appliedBrake, input ? input->steerInput : car->appliedSteer,
       input ? input->handbrakeInput : car->appliedHandbrake,
       input ? input->clutchInput : car->appliedClutch, input ? input->nosInput : car->nosActive,
-      car->direction, car->currentGear, car->neutralGear, false, false, false, false, false);
+      car->direction, car->currentGear, car->neutralGear, car->lowBeamOn, car->highBeamOn,
+      car->indicatorLeftOn, car->indicatorRightOn, car->indicatorAllOn);
   // The body's own pose: on a car that interpolates, the root shows a blend between steps.
   const Rigidbody* body = car->RigidBody();
   const Transform& root = car->GetTransform();
@@ -192,6 +199,13 @@ Routine TORV_Recorder::ReplayInputs(std::shared_ptr<RecordedClip> clip) {
       if (TORV_Gearbox* gearbox = car->Gearbox()) {
         gearbox->SetGear(sample.currentGear, sample.direction != 1, sample.NGear);
         gearbox->shiftingNow = sample.shifting;
+      }
+      if (TORV_Lights* lights = car->Lights()) {
+        lights->lowBeamHeadLightsOn = sample.lowBeamHeadLightsOn;
+        lights->highBeamHeadLightsOn = sample.highBeamHeadLightsOn;
+        lights->indicatorsLeft = sample.indicatorsLeft;
+        lights->indicatorsRight = sample.indicatorsRight;
+        lights->indicatorsAll = sample.indicatorsAll;
       }
     }
     co_await NextFixedStep{};

@@ -48,6 +48,7 @@ class TORV_Recorder : public TORV_Component {
 
  protected:
   bool RegisterInto(TORV_MainComponent& car) override;
+  void Awake() override;
   void Start() override;
   void FixedUpdate() override;
   void OnDisable() override;

@@ -69,7 +69,7 @@ void AddBrakeZone(TORV_AIBrakeZonesContainer& zones, const Vector3& centre) {
   object->GetTransform().SetPosition(centre);
   auto* box = object->AddComponent<BoxCollider>();
   box->SetTrigger(true);
-  box->SetSize({TORV_DemoCircuit::kLaneWidth * 4.f, 4.f, 30.f});
+  box->SetSize({TORV_DemoCircuit::kLaneWidth * 4.f, 4.f, TORV_DemoCircuit::kBrakeZoneLength});
   auto* zone = object->AddComponent<TORV_AIBrakeZone>();
   zone->targetSpeed = TORV_DemoCircuit::kBrakeZoneSpeed;
   zones.brakeZones.emplace_back(zone);
@@ -131,8 +131,10 @@ TORV_AIWaypointsContainer& TORV_DemoCircuit::Build() {
   auto* container = route->AddComponent<TORV_AIWaypointsContainer>();
 
   auto* zones = GameObject::Create("AI Brake Zones")->AddComponent<TORV_AIBrakeZonesContainer>();
-  AddBrakeZone(*zones, kCentre + Vector3{kHalfWidth, 0.f, kHalfStraight - 10.f});
-  AddBrakeZone(*zones, kCentre + Vector3{-kHalfWidth, 0.f, -kHalfStraight + 10.f});
+  // Each ends a little into its bend.
+  const float zoneCentre = kHalfStraight + 5.f - kBrakeZoneLength / 2.f;
+  AddBrakeZone(*zones, kCentre + Vector3{kHalfWidth, 0.f, zoneCentre});
+  AddBrakeZone(*zones, kCentre + Vector3{-kHalfWidth, 0.f, -zoneCentre});
 
   GameObject::Create("AI Circuit Navigation")->AddComponent<CircuitBaker>()->layer = layer;
   return *container;

@@ -23,6 +23,7 @@ class TORV_DemoCircuit {
   static constexpr float kStraightSpeed = 80.f;
   static constexpr float kBendSpeed = 50.f;
   static constexpr float kBrakeZoneSpeed = 55.f;
+  static constexpr float kBrakeZoneLength = 40.f;
   // How close an AI car comes to a waypoint before it heads for the next one, metres.
   static constexpr int kReachDistance = 8;
   // The barrels stand this far beside the line, two inside and two outside.

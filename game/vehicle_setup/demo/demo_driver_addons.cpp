@@ -4,6 +4,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
 #include "game/vehicle/ai/ai.hpp"
 #include "game/vehicle/camera/hood_camera.hpp"
@@ -14,6 +16,7 @@
 #include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle/recorder/recorder.hpp"
 #include "game/vehicle_setup/demo/demo_car_prefab.hpp"
+#include "game/vehicle_setup/settings/driver_view_texts.hpp"
 
 namespace vex {
 
@@ -27,6 +30,11 @@ void TORV_DemoDriverAddons::Add(GameObject& addons) {
   wheel->GetTransform().SetLocalPosition({kWheelSide, kWheelHeight, kWheelForward});
   wheel->AddComponent<TORV_WheelCamera>();
   GameObject::Create("Recorder", &addons.GetTransform())->AddComponent<TORV_Recorder>();
+}
+
+void TORV_DemoDriverAddons::RegisterAssets() {
+  Resources::Register<TORV_Records>(Texts::Get(VehicleTexts::kRecordsResource),
+                                    [] { return std::make_shared<TORV_Records>(); });
 }
 
 void TORV_DemoDriverAddons::RegisterAICar() {

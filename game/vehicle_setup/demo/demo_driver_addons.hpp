@@ -20,6 +20,8 @@ class TORV_DemoDriverAddons {
 
   // Fills the add-ons container `addons` of a demo car.
   static void Add(GameObject& addons);
+  // Registers the package's recordings asset, empty: recordings live for the run only.
+  static void RegisterAssets();
   // Registers the AI car: the demo car with an AI driver (idempotent).
   static void RegisterAICar();
 };

@@ -3,10 +3,15 @@
 #include "engine/core/game_object.hpp"
 #include "game/vehicle/camera/hood_camera.hpp"
 #include "game/vehicle/camera/wheel_camera.hpp"
+#include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/main_component.hpp"
 #include "game/vehicle/powertrain/other_addons.hpp"
 
 namespace vex {
+
+TORV_VehicleCameraPoints::TORV_VehicleCameraPoints() = default;
+TORV_VehicleCameraPoints::TORV_VehicleCameraPoints(const TORV_VehicleCameraPoints& other) = default;
+TORV_VehicleCameraPoints::~TORV_VehicleCameraPoints() = default;
 
 bool TORV_VehicleCameraPoints::RegisterInto(TORV_MainComponent& car) {
   TORV_OtherAddons* addons = car.OtherAddons();

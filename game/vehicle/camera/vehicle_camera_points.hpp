@@ -11,6 +11,11 @@ class TORV_WheelCamera;
 // Quick access to a vehicle's two camera points, held in the add-ons container.
 class TORV_VehicleCameraPoints : public TORV_Component {
  public:
+  TORV_VehicleCameraPoints();
+  // Defined where the points' types are complete: copying a handle needs them.
+  TORV_VehicleCameraPoints(const TORV_VehicleCameraPoints& other);
+  ~TORV_VehicleCameraPoints() override;
+
   // The cached point, else the first one among this object's children (inactive ones
   // included); none when there is none.
   TORV_HoodCamera* HoodCamera();

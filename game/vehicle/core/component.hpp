@@ -81,11 +81,12 @@ class TORV_UIComponent : public Behaviour {
 };
 
 // What a customization manager offers its vehicle root: the root initialises it after its
-// vehicle components.
+// vehicle components. Named apart from the vehicle component's Initialize: a manager is both a
+// vehicle component and a customization component, and takes both calls.
 class TORV_ICustomizationComponent {
  public:
   virtual ~TORV_ICustomizationComponent() = default;
-  virtual void Initialize(TORV_CarController* controller) = 0;
+  virtual void InitializeCustomization(TORV_CarController* controller) = 0;
 };
 
 // The base of the customization managers: vehicle components that also take the customization

@@ -179,7 +179,7 @@ void TORV_MainComponent::GatherComponents() {
     if (component) component->Initialize(CarController());
   }
   for (const Ref<TORV_ICustomizationComponent>& component : allCustomizationComponents) {
-    if (component) component->Initialize(CarController());
+    if (component) component->InitializeCustomization(CarController());
   }
 }
 

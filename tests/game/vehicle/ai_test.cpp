@@ -208,6 +208,25 @@ TEST_F(AIDecision, TheSpeedLimitFadesTheThrottleOverItsLastTenth) {
   }
 }
 
+TEST_F(AIDecision, FollowingTheThrottleRisesAndTheBrakeFallsWithThePathToTheTarget) {
+  GameObject* followed =
+      GameObject::Create("Followed", Vector3{0, 0.4f, 40.f}, Quaternion::Identity());
+  driver_->mode = AIMode::FollowTarget;
+  driver_->candidates.emplace_back(&followed->GetTransform());
+  StepAt(20.f);  // picks the target
+  StepAt(20.f);  // plans the path to it
+  const float path = driver_->PathLength();
+  ASSERT_GT(path, 30.f);
+  // Far within the distance to keep: full brake; at it or beyond: full throttle. A distance
+  // of 0 is kept too, without a division by zero.
+  for (auto [keep, throttle, brake] : {std::tuple{1000, 0.f, 1.f}, {20, 1.f, 0.f}, {0, 1.f, 0.f}}) {
+    driver_->followDistance = keep;
+    StepAt(20.f);
+    EXPECT_FLOAT_EQ(driver_->throttle, throttle) << keep;
+    EXPECT_FLOAT_EQ(driver_->brake, brake) << keep;
+  }
+}
+
 TEST_F(AIDecision, ABrakeZoneOverridesTheModeAndAFirmBrakeHoldsAStandingCar) {
   GameObject* holder = GameObject::Create("Zone");
   auto* zone = holder->AddComponent<TORV_AIBrakeZone>();

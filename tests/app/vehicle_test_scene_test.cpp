@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/object_queries.hpp"
-#include "engine/scene/scene_manager.hpp"
+#include "engine/input/input.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/vehicle/ai/ai.hpp"
+#include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 
@@ -44,6 +50,53 @@ TEST(VehicleTestScene, DrivesItsCourseHeadlessOverEveryGround) {
   EXPECT_TRUE(stopped);
   EXPECT_EQ(grounds, (std::set<int>{0, 1, 2, 3}));      // asphalt, and the terrain's three layers
   EXPECT_GT(car->GetTransform().GetPosition().y, 0.f);  // still on its wheels
+}
+
+// Headless, the AI cars lap the circuit and the replay car follows the player's recording; both
+// print what they did.
+TEST(VehicleTestScene, AICarsLapTheCircuitAndTheReplayEndsWhereTheDriveDid) {
+  Application::SetHeadless(true);
+  RegisterDataTexts();
+  RegisterScenes();
+  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+  ::testing::internal::CaptureStdout();
+  runtime.RunSeconds(80.f);
+  std::fflush(stdout);
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  const std::vector<TORV_AI*> drivers = FindObjectsOfType<TORV_AI>();
+  ASSERT_EQ(drivers.size(), 3u);
+  for (const TORV_AI* driver : drivers) {
+    const std::string& name = driver->GetTransform().Root().GetGameObject().GetName();
+    EXPECT_NE(printed.find("ai: " + name + " lap 1 in "), std::string::npos) << name;
+    EXPECT_EQ(driver->StuckRecoveries(), 0) << name;
+  }
+  const std::size_t replay = printed.find("replay: ");
+  ASSERT_NE(replay, std::string::npos) << printed;
+  const float centimetres = std::stof(printed.substr(printed.find(" ended ", replay) + 7));
+  EXPECT_LT(centimetres, 1.f);
+}
+
+TEST(VehicleTestScene, TheCameraKeyCyclesThroughAllSixViews) {
+  Application::SetHeadless(true);
+  RegisterDataTexts();
+  RegisterScenes();
+  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+  runtime.RunSeconds(1.f);
+  TORV_Camera* camera = FindObjectOfType<TORV_Camera>();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_TRUE(camera->target.playerVehicle);
+  std::set<CameraMode> seen;
+  for (int press = 0; press < 6; ++press) {
+    InputFeed::KeyDown(KeyCode::C);
+    runtime.Step();
+    InputFeed::KeyUp(KeyCode::C);
+    runtime.Step();
+    seen.insert(camera->mode);
+  }
+  EXPECT_EQ(seen.size(), 6u);
+  EXPECT_EQ(camera->mode, CameraMode::TPS);
 }
 
 }  // namespace

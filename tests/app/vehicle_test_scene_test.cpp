@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,11 +16,14 @@
 #include "engine/input/input.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/view/view.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/vehicle/ai/ai.hpp"
 #include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle_setup/scene/scene_manager.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace vex {
 namespace {
@@ -97,6 +102,58 @@ TEST(VehicleTestScene, TheCameraKeyCyclesThroughAllSixViews) {
   }
   EXPECT_EQ(seen.size(), 6u);
   EXPECT_EQ(camera->mode, CameraMode::TPS);
+}
+
+// In a window, each of the camera's six views draws a picture of its own; an AI car watched
+// from above drives among the barrels. With VEX_PICTURES set the frames are kept there.
+TEST(WindowVehicleTest, EveryCameraViewDrawsItsOwnPicture) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ASSERT_TRUE(View::Open({.width = 640, .height = 320, .fullscreen = false, .title = "cameras"}));
+  RegisterDataTexts();
+  RegisterScenes();
+  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+  const testing::TempDir temp;
+  const char* kept = std::getenv("VEX_PICTURES");
+  const std::filesystem::path folder = kept ? std::filesystem::path(kept) : temp.Path();
+  runtime.RunSeconds(2.f);
+  TORV_Camera* camera = FindObjectOfType<TORV_Camera>();
+  ASSERT_NE(camera, nullptr);
+  std::vector<std::vector<std::uint8_t>> frames;
+  auto shoot = [&](const std::string& name) {
+    View::RequestScreenshot(folder / (name + ".png"));
+    runtime.Step();
+    frames.push_back(View::ReadFrame());
+  };
+  shoot("camera-0-tps");
+  const char* names[] = {"fps", "wheel", "fixed", "cinematic", "top"};
+  for (int view = 1; view < 6; ++view) {
+    InputFeed::KeyDown(KeyCode::C);
+    runtime.Step();
+    InputFeed::KeyUp(KeyCode::C);
+    runtime.RunSeconds(2.f);  // the cinematic rig turns to face the car
+    ASSERT_EQ(static_cast<int>(camera->mode), view);
+    shoot("camera-" + std::to_string(view) + "-" + names[view - 1]);
+  }
+  // Every view differs from the one before in most of its pixels.
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    std::size_t changed = 0;
+    for (std::size_t p = 0; p + 2 < frames[i].size(); p += 4) {
+      const int difference = std::abs(frames[i][p] - frames[i - 1][p]) +
+                             std::abs(frames[i][p + 1] - frames[i - 1][p + 1]) +
+                             std::abs(frames[i][p + 2] - frames[i - 1][p + 2]);
+      if (difference > 24) ++changed;
+    }
+    EXPECT_GT(changed, frames[i].size() / 4 / 5) << "view " << i;
+  }
+  // The first AI car from above, and the replay car beside the start.
+  const std::vector<TORV_AI*> drivers = FindObjectsOfType<TORV_AI>();
+  ASSERT_FALSE(drivers.empty());
+  TORV_SceneManager::Instance().RegisterPlayer(drivers.front()->CarController());
+  runtime.RunSeconds(3.f);
+  shoot("ai-from-above");
+  View::Close();
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ TORV_Camera& TORV_DemoCameraRig::Build() {
   view->AddComponent<Camera>();
   auto* vehicleCamera = rig->AddComponent<TORV_Camera>();
   vehicleCamera->enableTopMode = true;
-  GameObject::Create("TORV Fixed Camera")->AddComponent<TORV_FixedCamera>();
+  // Beside the road ahead of the start, until the car passes it.
+  GameObject::Create("TORV Fixed Camera", Vector3{7.f, 2.5f, 30.f}, Quaternion::Identity())
+      ->AddComponent<TORV_FixedCamera>();
   GameObject::Create("TORV Cinematic Camera")->AddComponent<TORV_CinematicCamera>();
   return *vehicleCamera;
 }

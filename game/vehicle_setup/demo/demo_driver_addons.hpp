@@ -14,9 +14,9 @@ class TORV_DemoDriverAddons {
   // Where the two camera points sit on the demo car, in the car's space.
   static constexpr float kHoodHeight = 1.05f;
   static constexpr float kHoodForward = 0.9f;
-  static constexpr float kWheelSide = 1.1f;
-  static constexpr float kWheelHeight = 0.45f;
-  static constexpr float kWheelForward = 0.3f;
+  static constexpr float kWheelSide = 1.3f;
+  static constexpr float kWheelHeight = 0.6f;
+  static constexpr float kWheelForward = -0.2f;
 
   // Fills the add-ons container `addons` of a demo car.
   static void Add(GameObject& addons);

@@ -156,7 +156,10 @@ void TORV_MainComponent::GatherComponents() {
   AllWheelColliders();
   AeroDynamics();
   VehicleInput();
+  VehicleAudio();
+  Lights();
   Stability();
+  Particles();
   OtherAddons();
   PoweredAxles();
   BrakedAxles();

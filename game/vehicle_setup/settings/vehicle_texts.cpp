@@ -1,10 +1,12 @@
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
 #include "engine/core/text_table.hpp"
+#include "game/vehicle_setup/settings/effect_texts.hpp"
 
 namespace vex {
 
 void RegisterVehicleTexts() {
+  RegisterEffectTexts();
   using namespace VehicleTexts;
   Texts::Set(kSettingsResource, "TORV_Settings");
   Texts::Set(kGroundMaterialsResource, "TORV_GroundMaterials");

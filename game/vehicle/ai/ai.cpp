@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
@@ -11,7 +10,6 @@
 #include "engine/math/mathf.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/navigation/nav_mesh_agent.hpp"
-#include "engine/physics/physics.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/ai/brake_zone.hpp"
@@ -19,6 +17,7 @@
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/named_layer.hpp"
+#include "game/vehicle/core/raycasts.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
@@ -46,8 +45,6 @@ constexpr float kAgentSpeed = 2.f;
 constexpr float kAgentAngularSpeed = 250.f;
 constexpr float kAgentAcceleration = 20.f;
 constexpr float kAgentHeight = 1.f;
-// Hits an obstacle ray can report at once; the car's own parts are skipped among them.
-constexpr std::size_t kRayHits = 8;
 
 }  // namespace
 
@@ -386,21 +383,13 @@ void TORV_AI::CastObstacleRays() {
   const bool ignoring = mode == AIMode::Off || mode == AIMode::ChaseTarget;
   avoidanceSteer = 0.f;
   bool found = false;
-  std::array<RaycastHit, kRayHits> hits;
+  RaycastHit hit;
   for (float angle : angles) {
     const Vector3 direction = Quaternion::AngleAxis(angle, up) * forward;
-    const int count = Physics::RaycastNonAlloc(origin, direction, hits, rayLength, obstacleLayers,
-                                               QueryTriggerInteraction::Ignore);
-    const RaycastHit* hit = nullptr;
-    for (const RaycastHit& candidate : std::span(hits).first(static_cast<std::size_t>(count))) {
-      const Collider* collider = candidate.GetCollider();
-      if (collider && &collider->GetTransform().Root() != &root) {
-        hit = &candidate;
-        break;
-      }
+    if (!TORV_Raycasts::FirstHitOutside(origin, direction, rayLength, obstacleLayers, root, hit)) {
+      continue;
     }
-    if (!hit) continue;
-    GameObject& struck = hit->GetCollider()->GetGameObject();
+    GameObject& struck = hit.GetCollider()->GetGameObject();
     // Chasing, the target itself is no obstacle, and nothing is without a target; switched off,
     // the rays only watch.
     if (ignoring && (mode == AIMode::Off || !chased || struck.GetTransform().IsChildOf(*chased))) {
@@ -409,7 +398,7 @@ void TORV_AI::CastObstacleRays() {
     }
     if (angle != 0.f) {
       const float side = angle < 0.f ? -1.f : 1.f;
-      avoidanceSteer -= side * (1.f - Mathf::Clamp01(hit->distance / rayLength));
+      avoidanceSteer -= side * (1.f - Mathf::Clamp01(hit.distance / rayLength));
     }
     obstacle = &struck;
     found = true;

@@ -1,9 +1,7 @@
 #include "game/vehicle/camera/camera.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <span>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/routine.hpp"
@@ -12,7 +10,6 @@
 #include "engine/math/mathf.hpp"
 #include "engine/math/smooth_damp.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/time/time.hpp"
@@ -22,6 +19,7 @@
 #include "game/vehicle/camera/wheel_camera.hpp"
 #include "game/vehicle/core/bounds_utility.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/raycasts.hpp"
 #include "game/vehicle_setup/input/input_manager.hpp"
 #include "game/vehicle_setup/scene/events.hpp"
 #include "game/vehicle_setup/settings/driver_view_texts.hpp"
@@ -52,24 +50,6 @@ Vector3 LocalVelocity(TORV_CarController& vehicle) {
 Vector3 WorldVelocity(TORV_CarController& vehicle) {
   Rigidbody* body = vehicle.RigidBody();
   return body ? body->GetVelocity() : Vector3::Zero();
-}
-
-// The first solid hit on the segment that does not belong to `vehicle`.
-bool BlockedBetween(const Vector3& from, const Vector3& to, std::uint32_t layers,
-                    const Transform& vehicle, RaycastHit& blocking) {
-  const Vector3 line = to - from;
-  const float length = line.Magnitude();
-  if (length <= 1e-4f) return false;
-  std::array<RaycastHit, 8> hits;
-  const int count = Physics::RaycastNonAlloc(from, line / length, hits, length, layers,
-                                             QueryTriggerInteraction::Ignore);
-  for (const RaycastHit& hit : std::span(hits).first(static_cast<std::size_t>(count))) {
-    const Collider* collider = hit.GetCollider();
-    if (!collider || collider->GetTransform().IsChildOf(vehicle)) continue;
-    blocking = hit;
-    return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -561,16 +541,17 @@ void TORV_Camera::EasePivot(float dt) {
 
 void TORV_Camera::CheckOcclusion(TORV_CarController& vehicle) {
   RaycastHit hit;
-  if (BlockedBetween(vehicle.GetTransform().GetPosition(), GetTransform().GetPosition(),
-                     occlusionLayers, vehicle.GetTransform(), hit)) {
+  if (TORV_Raycasts::FirstHitBetween(vehicle.GetTransform().GetPosition(),
+                                     GetTransform().GetPosition(), occlusionLayers,
+                                     vehicle.GetTransform(), hit)) {
     isOccluded = true;
   }
 }
 
 void TORV_Camera::AvoidCollision(TORV_CarController& vehicle, const Vector3& from) {
   RaycastHit hit;
-  if (BlockedBetween(from, GetTransform().GetPosition(), occlusionLayers, vehicle.GetTransform(),
-                     hit)) {
+  if (TORV_Raycasts::FirstHitBetween(from, GetTransform().GetPosition(), occlusionLayers,
+                                     vehicle.GetTransform(), hit)) {
     GetTransform().SetPosition(hit.point + hit.normal * kWallClearance);
   }
 }

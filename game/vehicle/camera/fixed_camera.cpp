@@ -6,11 +6,10 @@
 #include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/mathf.hpp"
-#include "engine/physics/collider.hpp"
-#include "engine/physics/physics.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/raycasts.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
 
 namespace vex {
@@ -61,10 +60,9 @@ void TORV_FixedCamera::Reposition() {
   const Vector3 direction =
       Quaternion::AngleAxis(Random::Range(-kSpread, kSpread), car.Up()) * car.Forward();
   Transform& self = GetTransform();
-  for (const RaycastHit& hit :
-       Physics::RaycastAll(car.GetPosition(), direction, repositionDistance)) {
-    const Collider* collider = hit.GetCollider();
-    if (!collider || collider->IsTrigger() || collider->GetTransform().IsChildOf(car)) continue;
+  RaycastHit hit;
+  if (TORV_Raycasts::FirstHitOutside(car.GetPosition(), direction, repositionDistance,
+                                     LayerMask::kEverything, car, hit)) {
     self.SetPosition(hit.point);
     self.LookAt(car.GetPosition());
     self.Translate(Vector3::Forward() * kStepIn, Transform::Space::Self);

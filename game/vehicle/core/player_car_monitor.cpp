@@ -1,16 +1,14 @@
 #include "game/vehicle/core/player_car_monitor.hpp"
 
-#include <array>
 #include <cmath>
-#include <span>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/raycasts.hpp"
 #include "game/vehicle/lights/lights.hpp"
 
 namespace vex {
@@ -39,19 +37,16 @@ void PlayerCarMonitor::PlaceOnGround() {
   if (!wheel) return;
   Transform& self = GetTransform();
   const Vector3 from = wheel->GetTransform().GetPosition();
-  std::array<RaycastHit, 8> hits;
-  const int count =
-      Physics::RaycastNonAlloc(from, Vector3::Down(), hits, kGroundSearch,
-                               LayerMask::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore);
-  for (const RaycastHit& hit : std::span(hits).first(static_cast<std::size_t>(count))) {
-    // The car's own body is not the ground.
-    if (!hit.GetCollider() || hit.GetCollider()->GetTransform().IsChildOf(self)) continue;
-    Vector3 position = self.GetPosition();
-    position.y = hit.point.y + std::abs(position.y - from.y) + wheel->GetRadius() +
-                 0.5f * wheel->GetSuspensionDistance();
-    self.SetPosition(position);
+  // The car's own body is not the ground.
+  RaycastHit hit;
+  if (!TORV_Raycasts::FirstHitOutside(from, Vector3::Down(), kGroundSearch,
+                                      LayerMask::kDefaultRaycastLayers, self, hit)) {
     return;
   }
+  Vector3 position = self.GetPosition();
+  position.y = hit.point.y + std::abs(position.y - from.y) + wheel->GetRadius() +
+               0.5f * wheel->GetSuspensionDistance();
+  self.SetPosition(position);
 }
 
 void PlayerCarMonitor::GameOver() {

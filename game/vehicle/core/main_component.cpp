@@ -156,7 +156,10 @@ void TORV_MainComponent::GatherComponents() {
   AllWheelColliders();
   AeroDynamics();
   VehicleInput();
+  Lights();
   Stability();
+  Damage();
+  LOD();
   OtherAddons();
   PoweredAxles();
   BrakedAxles();

@@ -3,9 +3,10 @@
 //   response (the dent), the background step and the main thread's write of the mesh; the
 //   same for a repair;
 // - saving and loading that car's damage record (the text's size in `json_kB`);
-// - the equipped demo car (nitro, limiter, fuel tank, exhaust, level of detail, trailer hitch,
-//   lamps, hood and damage, all idle) against the core demo car, per 50 Hz step of 10 cars
-//   driving circles: `ratio` is equipped / core, `allocs/step` the equipped cars' allocations.
+// - the core demo car with this package's add-ons (nitro, limiter, fuel tank, exhaust list,
+//   level of detail, trailer hitch, hood and damage, all idle) against the core demo car, per
+//   50 Hz step of 10 cars driving circles: `ratio` is equipped / core, `allocs/step` the
+//   equipped cars' allocations.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -208,14 +209,21 @@ void BM_EquippedCarsAgainstCoreCars(benchmark::State& state) {
   double core = 0.0, equipped = 0.0;
   long allocations = 0;
   {
-    Fleet fleet(TORV_DemoCarPrefab::kName, kCars);
+    Fleet fleet(TORV_DemoCarPrefab::kCoreName, kCars);
     for (auto _ : state) {
       const auto start = std::chrono::steady_clock::now();
       fleet.Step();
       core += Seconds(std::chrono::steady_clock::now() - start);
     }
   }
-  Fleet fleet(TORV_DemoCarAddons::kName, kCars);
+  // The core car with this package's add-ons and damage (and no sounds, lamps or particles).
+  if (!Prefabs::Has("Bench Core Car With Addons")) {
+    Prefabs::Register("Bench Core Car With Addons", [](GameObject& root) {
+      TORV_DemoCarPrefab::BuildCore(root);
+      TORV_DemoCarAddons::Add(root);
+    });
+  }
+  Fleet fleet("Bench Core Car With Addons", kCars);
   for (int i = 0; i < static_cast<int>(state.iterations()); ++i) {
     const long before = bench::AllocationCount();
     const auto start = std::chrono::steady_clock::now();

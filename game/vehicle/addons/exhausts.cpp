@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/vehicle/core/car_controller.hpp"
-#include "game/vehicle/visuals/exhaust.hpp"
+#include "game/vehicle/particles/exhaust.hpp"
 
 namespace vex {
 

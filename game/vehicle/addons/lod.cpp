@@ -6,7 +6,7 @@
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/damage/damage.hpp"
-#include "game/vehicle/visuals/lights.hpp"
+#include "game/vehicle/lights/lights.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
 
 namespace vex {

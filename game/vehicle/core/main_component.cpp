@@ -156,9 +156,11 @@ void TORV_MainComponent::GatherComponents() {
   AllWheelColliders();
   AeroDynamics();
   VehicleInput();
+  VehicleAudio();
   Lights();
   Stability();
   Damage();
+  Particles();
   LOD();
   OtherAddons();
   PoweredAxles();

@@ -7,11 +7,14 @@
 #include "engine/core/ref.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/vehicle/addons/lod.hpp"
+#include "game/vehicle/audio/audio.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
 #include "game/vehicle/core/component_search.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/damage/damage.hpp"
+#include "game/vehicle/lights/lights.hpp"
+#include "game/vehicle/particles/particles.hpp"
 #include "game/vehicle/powertrain/aero_dynamics.hpp"
 #include "game/vehicle/powertrain/clutch.hpp"
 #include "game/vehicle/powertrain/differential.hpp"
@@ -20,7 +23,6 @@
 #include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle/powertrain/stability.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
-#include "game/vehicle/visuals/lights.hpp"
 
 namespace vex {
 
@@ -52,8 +54,10 @@ class TORV_MainComponent : public Behaviour {
   TORV_VehicleInput* VehicleInput() { return FoundInChildren(vehicleInput); }
   TORV_Stability* Stability() { return FoundInChildren(stability); }
   TORV_OtherAddons* OtherAddons() { return FoundInChildren(otherAddons); }
+  TORV_Audio* VehicleAudio() { return FoundInChildren(vehicleAudio); }
   TORV_Lights* Lights() { return FoundInChildren(lights); }
   TORV_Damage* Damage() { return FoundInChildren(damage); }
+  TORV_Particles* Particles() { return FoundInChildren(particles); }
   TORV_LOD* LOD() { return FoundInChildren(levelOfDetail); }
   // Every wheel under the root (inactive ones included); searched again while none is known.
   const std::vector<Ref<TORV_WheelCollider>>& AllWheelColliders();
@@ -88,8 +92,10 @@ class TORV_MainComponent : public Behaviour {
   Ref<TORV_AeroDynamics> aeroDynamics;
   Ref<TORV_Stability> stability;
   Ref<TORV_OtherAddons> otherAddons;
+  Ref<TORV_Audio> vehicleAudio;
   Ref<TORV_Lights> lights;
   Ref<TORV_Damage> damage;
+  Ref<TORV_Particles> particles;
   Ref<TORV_LOD> levelOfDetail;
   std::vector<Ref<TORV_WheelCollider>> allWheelColliders;
 

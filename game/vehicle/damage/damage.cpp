@@ -21,8 +21,8 @@
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/damage/damage_jobs.hpp"
 #include "game/vehicle/damage/detachable_part.hpp"
-#include "game/vehicle/visuals/light.hpp"
-#include "game/vehicle/visuals/lights.hpp"
+#include "game/vehicle/lights/light.hpp"
+#include "game/vehicle/lights/lights.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
 #include "game/vehicle_setup/settings/addon_texts.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
@@ -476,7 +476,7 @@ void TORV_Damage::CheckDamage() {
   deformNow = false;
   deformed = true;
   chain_ = ChainKind::Damage;
-  StartRoutine(DamageChain(chains_.Advance()));
+  StartRoutine(MeshChain(ChainKind::Damage, chains_.Advance()));
 }
 
 void TORV_Damage::CheckRepair() {
@@ -486,53 +486,37 @@ void TORV_Damage::CheckRepair() {
   repairNow = false;
   repaired = true;
   chain_ = ChainKind::Repair;
-  StartRoutine(RepairChain(chains_.Advance()));
+  StartRoutine(MeshChain(ChainKind::Repair, chains_.Advance()));
 }
 
-Routine TORV_Damage::DamageChain(std::uint64_t generation) {
+Routine TORV_Damage::MeshChain(ChainKind kind, std::uint64_t generation) {
+  const bool repair = kind == ChainKind::Repair;
   for (std::size_t i = 0; i < meshFilters.size(); ++i) {
     MeshFilter* filter = meshFilters[i].Get();
     const std::shared_ptr<Mesh> mesh = filter ? filter->GetMesh() : nullptr;
     if (!mesh) continue;
-    DeformJob job{i < damagedMeshes.size() ? damagedMeshes[i].meshVerts : std::vector<Vector3>{},
-                  static_cast<std::size_t>(mesh->VertexCount())};
+    // The step gets its own copy of the shape to write: damaged, or as at start for a repair.
+    const std::vector<OriginalMeshVerts>& source = repair ? originalMeshes : damagedMeshes;
+    MeshShapeJob job{i < source.size() ? source[i].meshVerts : std::vector<Vector3>{},
+                     static_cast<std::size_t>(mesh->VertexCount())};
     auto step = TaskPool::Shared().Run(std::move(job), cancellationSource.get_token());
     co_await step;
     if (!ChainCurrent(generation)) co_return;
     if (step->Status() == TaskStatus::Failed) {
-      StepFailed(ChainKind::Damage, step->Error());
-      co_return;
-    }
-    const std::vector<Vector3>* shape = step->Result();
-    if (!shape) co_return;
-    if (MeshFilter* still = i < meshFilters.size() ? meshFilters[i].Get() : nullptr) {
-      WriteMesh(*still, *shape);
-    }
-  }
-  WriteDamagedWheels();
-  chain_ = ChainKind::None;
-}
-
-Routine TORV_Damage::RepairChain(std::uint64_t generation) {
-  for (std::size_t i = 0; i < meshFilters.size(); ++i) {
-    MeshFilter* filter = meshFilters[i].Get();
-    const std::shared_ptr<Mesh> mesh = filter ? filter->GetMesh() : nullptr;
-    if (!mesh) continue;
-    RestoreJob job{i < originalMeshes.size() ? originalMeshes[i].meshVerts : std::vector<Vector3>{},
-                   static_cast<std::size_t>(mesh->VertexCount())};
-    auto step = TaskPool::Shared().Run(std::move(job), cancellationSource.get_token());
-    co_await step;
-    if (!ChainCurrent(generation)) co_return;
-    if (step->Status() == TaskStatus::Failed) {
-      StepFailed(ChainKind::Repair, step->Error());
+      StepFailed(kind, step->Error());
       co_return;
     }
     std::vector<Vector3>* shape = step->Result();
     if (!shape || i >= damagedMeshes.size()) co_return;
-    damagedMeshes[i].meshVerts = std::move(*shape);
-    if (MeshFilter* still = meshFilters[i].Get()) WriteMesh(*still, damagedMeshes[i].meshVerts);
+    // A repair leaves the damage record holding the shape at start.
+    if (repair) damagedMeshes[i].meshVerts = *shape;
+    if (MeshFilter* still = meshFilters[i].Get()) WriteMesh(*still, *shape);
   }
-  RepairWheelsPartsAndLights();
+  if (repair) {
+    RepairWheelsPartsAndLights();
+  } else {
+    WriteDamagedWheels();
+  }
   chain_ = ChainKind::None;
 }
 

@@ -134,8 +134,8 @@ class TORV_Damage : public TORV_Component {
   void RepairWheelsPartsAndLights();
   // The mesh index `i` with a filter, a mesh and stored arrays that fit its vertex count.
   MeshFilter* UsableMesh(std::size_t i, const std::vector<OriginalMeshVerts>& stored) const;
-  Routine DamageChain(std::uint64_t generation);
-  Routine RepairChain(std::uint64_t generation);
+  // One mesh per background step, then the wheels (and for a repair the parts and lamps).
+  Routine MeshChain(ChainKind kind, std::uint64_t generation);
   bool ChainCurrent(std::uint64_t generation) const;
   // A background step failed: the flags go back to pending, one log line, and the job runs at
   // once instead.

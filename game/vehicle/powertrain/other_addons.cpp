@@ -8,6 +8,8 @@
 #include "game/vehicle/core/main_component.hpp"
 #include "game/vehicle/powertrain/body_tilt.hpp"
 #include "game/vehicle/trailer/trailer_attacher.hpp"
+#include "game/vehicle/visuals/dashboard.hpp"
+#include "game/vehicle/visuals/wheel_blur.hpp"
 
 namespace vex {
 
@@ -55,6 +57,26 @@ void TORV_OtherAddons::SetLimiter(TORV_Limiter* add) {
 }
 void TORV_OtherAddons::SetFuelTank(TORV_FuelTank* add) {
   fuelTank = add;
+}
+
+TORV_Dashboard* TORV_OtherAddons::GetDashboard() {
+  if (!dashboard)
+    dashboard = TORV_ComponentSearch::FindInDirectChildren<TORV_Dashboard>(GetTransform());
+  return dashboard.Get();
+}
+
+void TORV_OtherAddons::SetDashboard(TORV_Dashboard* component) {
+  dashboard = component;
+}
+
+TORV_WheelBlur* TORV_OtherAddons::GetWheelBlur() {
+  if (!wheelBlur)
+    wheelBlur = TORV_ComponentSearch::FindInDirectChildren<TORV_WheelBlur>(GetTransform());
+  return wheelBlur.Get();
+}
+
+void TORV_OtherAddons::SetWheelBlur(TORV_WheelBlur* component) {
+  wheelBlur = component;
 }
 
 }  // namespace vex

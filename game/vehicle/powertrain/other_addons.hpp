@@ -7,6 +7,8 @@
 #include "game/vehicle/core/component.hpp"
 #include "game/vehicle/powertrain/body_tilt.hpp"
 #include "game/vehicle/trailer/trailer_attacher.hpp"
+#include "game/vehicle/visuals/dashboard.hpp"
+#include "game/vehicle/visuals/wheel_blur.hpp"
 
 namespace vex {
 
@@ -25,6 +27,11 @@ class TORV_OtherAddons : public TORV_Component {
   void SetLimiter(TORV_Limiter* add);
   TORV_FuelTank* GetFuelTank();
   void SetFuelTank(TORV_FuelTank* add);
+  // The same for the interior dashboard and the wheel blur.
+  TORV_Dashboard* GetDashboard();
+  void SetDashboard(TORV_Dashboard* component);
+  TORV_WheelBlur* GetWheelBlur();
+  void SetWheelBlur(TORV_WheelBlur* component);
 
   Ref<TORV_BodyTilt> bodyTilt;
   Ref<TORV_Nos> nitro;
@@ -32,6 +39,8 @@ class TORV_OtherAddons : public TORV_Component {
   Ref<TORV_TrailerAttacher> trailerAttacher;
   Ref<TORV_Limiter> limiter;
   Ref<TORV_FuelTank> fuelTank;
+  Ref<TORV_Dashboard> dashboard;
+  Ref<TORV_WheelBlur> wheelBlur;
 
  protected:
   bool RegisterInto(TORV_MainComponent& car) override;

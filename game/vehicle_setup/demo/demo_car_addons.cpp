@@ -18,11 +18,9 @@
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/damage/damage.hpp"
 #include "game/vehicle/damage/detachable_part.hpp"
+#include "game/vehicle/particles/exhaust.hpp"
 #include "game/vehicle/trailer/trailer.hpp"
 #include "game/vehicle/trailer/trailer_attacher.hpp"
-#include "game/vehicle/visuals/exhaust.hpp"
-#include "game/vehicle/visuals/light.hpp"
-#include "game/vehicle/visuals/lights.hpp"
 #include "game/vehicle_setup/demo/demo_car_prefab.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
 
@@ -67,18 +65,6 @@ void AddHood(GameObject& root) {
   (void)body;
 }
 
-void AddLamps(GameObject& root) {
-  static const auto kLens = SolidMaterial("Head Lamp", {1.f, 0.95f, 0.7f, 1.f});
-  static const auto kLensMesh = PrimitiveMeshes::Box({0.3f, 0.12f, 0.04f});
-  auto* lights = AddChild<TORV_Lights>(root, "Lights");
-  for (float side : {-1.f, 1.f}) {
-    auto* lamp =
-        AddChild<TORV_Light>(lights->GetGameObject(), side < 0 ? "Head Lamp L" : "Head Lamp R",
-                             {side * 0.6f, 0.5f, 2.11f});
-    AddShape(lamp->GetGameObject(), kLensMesh, kLens);
-  }
-}
-
 }  // namespace
 
 void TORV_DemoCarAddons::Add(GameObject& root) {
@@ -88,7 +74,6 @@ void TORV_DemoCarAddons::Add(GameObject& root) {
         PrimitiveMeshes::Box({1.8f, 0.6f, 4.2f}, kShellCell));
   }
   AddHood(root);
-  AddLamps(root);
 
   auto* addons = root.GetTransform().Find("Other Addons");
   GameObject& container = addons->GetGameObject();
@@ -96,7 +81,6 @@ void TORV_DemoCarAddons::Add(GameObject& root) {
   AddChild<TORV_Limiter>(container, "Limiter")->SetUpForGearbox();
   AddChild<TORV_FuelTank>(container, "Fuel Tank");
   AddChild<TORV_Exhausts>(container, "Exhausts");
-  AddChild<TORV_Exhaust>(root, "Exhaust", {0.5f, 0.2f, -2.15f});
   AddChild<TORV_TrailerAttacher>(container, "Trailer Attacher")->SetUpTrigger();
   AddChild<TORV_LOD>(root, "LOD");
 

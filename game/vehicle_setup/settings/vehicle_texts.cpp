@@ -2,10 +2,12 @@
 
 #include "engine/core/text_table.hpp"
 #include "game/vehicle_setup/settings/addon_texts.hpp"
+#include "game/vehicle_setup/settings/effect_texts.hpp"
 
 namespace vex {
 
 void RegisterVehicleTexts() {
+  RegisterEffectTexts();
   using namespace VehicleTexts;
   Texts::Set(kSettingsResource, "TORV_Settings");
   Texts::Set(kGroundMaterialsResource, "TORV_GroundMaterials");

@@ -18,7 +18,7 @@
 #include "engine/tasks/task_pool.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/damage/damage.hpp"
-#include "game/vehicle/visuals/light.hpp"
+#include "game/vehicle/lights/light.hpp"
 #include "game/vehicle_setup/settings/addon_texts.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 

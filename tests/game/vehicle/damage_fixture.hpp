@@ -12,7 +12,7 @@
 #include "engine/render/primitive_meshes.hpp"
 #include "game/vehicle/damage/damage.hpp"
 #include "game/vehicle/damage/detachable_part.hpp"
-#include "game/vehicle/visuals/light.hpp"
+#include "game/vehicle/lights/light.hpp"
 #include "game/vehicle_setup/demo/demo_car_addons.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
 #include "tests/game/vehicle/vehicle_fixture.hpp"

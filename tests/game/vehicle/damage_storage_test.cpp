@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/key_value_store.hpp"
-#include "game/vehicle/visuals/lights.hpp"
+#include "game/vehicle/lights/lights.hpp"
 #include "tests/game/vehicle/damage_fixture.hpp"
 #include "tests/support/temp_dir.hpp"
 

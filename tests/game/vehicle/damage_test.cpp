@@ -8,7 +8,7 @@
 #include "engine/physics/layer_mask.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
-#include "game/vehicle/visuals/lights.hpp"
+#include "game/vehicle/lights/lights.hpp"
 #include "tests/game/vehicle/damage_fixture.hpp"
 
 namespace vex::testing {

@@ -24,10 +24,10 @@
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/damage/damage.hpp"
 #include "game/vehicle/damage/detachable_part.hpp"
-#include "game/vehicle/powertrain/vehicle_input.hpp"
-#include "game/vehicle/trailer/trailer.hpp"
 #include "game/vehicle/lights/light.hpp"
 #include "game/vehicle/lights/lights.hpp"
+#include "game/vehicle/powertrain/vehicle_input.hpp"
+#include "game/vehicle/trailer/trailer.hpp"
 #include "game/vehicle_setup/demo/demo_car_addons.hpp"
 #include "game/vehicle_setup/demo/demo_grounds.hpp"
 #include "game/vehicle_setup/demo/demo_trailer_prefab.hpp"
@@ -37,7 +37,8 @@
 namespace vex {
 namespace {
 
-constexpr float kLaneX = -100.f;
+// On the verge left of the main road, in sight of its start.
+constexpr float kLaneX = -26.f;
 constexpr float kWallZ = 70.f;
 constexpr float kHitSpeed = 40.f;
 constexpr Vector3 kCarStart{kLaneX, 0.6f, 0.f};
@@ -210,7 +211,7 @@ class DamageLaneCourse final : public Behaviour {
 void AddVehicleTestDamageLane() {
   TORV_DemoCarAddons::Register();
   TORV_DemoTrailerPrefab::Register();
-  AddBlock("Damage Lane", {kLaneX, -0.5f, 60.f}, {16.f, 1.f, 180.f}, {0.2f, 0.2f, 0.22f, 1.f});
+  AddBlock("Damage Lane", {kLaneX, -0.48f, 60.f}, {16.f, 1.f, 180.f}, {0.2f, 0.2f, 0.22f, 1.f});
   AddBlock("Wall", {kLaneX, 1.5f, kWallZ}, {10.f, 3.f, 1.f}, {0.6f, 0.55f, 0.5f, 1.f});
   for (int post = 0; post < 5; ++post) {
     AddBlock("Post", {kLaneX + 6.f, 0.75f, 25.f + 6.f * static_cast<float>(post)},

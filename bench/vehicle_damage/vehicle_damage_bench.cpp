@@ -4,9 +4,9 @@
 //   same for a repair;
 // - saving and loading that car's damage record (the text's size in `json_kB`);
 // - the core demo car with this package's add-ons (nitro, limiter, fuel tank, exhaust list,
-//   level of detail, trailer hitch, hood and damage, all idle) against the core demo car, per
-//   50 Hz step of 10 cars driving circles: `ratio` is equipped / core, `allocs/step` the
-//   equipped cars' allocations.
+//   level of detail, trailer hitch and damage, all idle; with argument 1 also the jointed hood)
+//   against the core demo car, per 50 Hz step of 10 cars driving circles: `ratio` is equipped /
+//   core, `allocs/step` the equipped cars' allocations.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -224,6 +224,12 @@ void BM_EquippedCarsAgainstCoreCars(benchmark::State& state) {
     });
   }
   Fleet fleet("Bench Core Car With Addons", kCars);
+  // The hood is a body of its own on a joint: it is measured apart (argument 1).
+  if (state.range(0) == 0) {
+    for (TORV_CarController* car : fleet.cars) {
+      Object::DestroyImmediate(&car->GetTransform().Find("Hood")->GetGameObject());
+    }
+  }
   for (int i = 0; i < static_cast<int>(state.iterations()); ++i) {
     const long before = bench::AllocationCount();
     const auto start = std::chrono::steady_clock::now();
@@ -241,7 +247,11 @@ void BM_EquippedCarsAgainstCoreCars(benchmark::State& state) {
 BENCHMARK(BM_DentOf5000VertexBody)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepairOf5000VertexBody)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveAndLoadDamageRecord)->Iterations(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EquippedCarsAgainstCoreCars)->Iterations(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EquippedCarsAgainstCoreCars)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vex

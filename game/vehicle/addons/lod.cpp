@@ -36,13 +36,24 @@ int TORV_LOD::LevelAt(float distance) const {
   return 3;
 }
 
+Ref<TORV_SceneManager>& TORV_LOD::SceneManagerSlot() {
+  static Ref<TORV_SceneManager> manager;
+  return manager;
+}
+
+float& TORV_LOD::NextManagerSearch() {
+  static float next = 0.f;
+  return next;
+}
+
 int TORV_LOD::ComputedLevel() {
-  // A scene without a manager is searched again once a second, not every frame.
-  if (!sceneManager_ && Time::ScaledTime() >= nextManagerSearch_) {
-    sceneManager_ = TORV_SceneManager::Find();
-    nextManagerSearch_ = Time::ScaledTime() + 1.f;
+  // A scene without a manager is searched again once a second for all vehicles, not every
+  // frame for each.
+  if (!SceneManagerSlot() && Time::ScaledTime() >= NextManagerSearch()) {
+    SceneManagerSlot() = TORV_SceneManager::Find();
+    NextManagerSearch() = Time::ScaledTime() + 1.f;
   }
-  const TORV_SceneManager* manager = sceneManager_.Get();
+  const TORV_SceneManager* manager = SceneManagerSlot().Get();
   const Camera* camera = manager ? manager->mainCamera.Get() : nullptr;
   if (!camera) return 0;
   return LevelAt(

@@ -37,9 +37,8 @@ class TORV_LOD : public TORV_Component {
  private:
   // The level from the active camera: 0 without one.
   int ComputedLevel();
-
-  Ref<TORV_SceneManager> sceneManager_;
-  float nextManagerSearch_ = 0.f;
+  static Ref<TORV_SceneManager>& SceneManagerSlot();
+  static float& NextManagerSearch();
 };
 
 }  // namespace vex

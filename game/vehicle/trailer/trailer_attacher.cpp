@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/layer_collision_matrix.hpp"
 #include "engine/physics/layer_mask.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/trailer/trailer.hpp"
@@ -26,10 +27,25 @@ TORV_Trailer* TORV_TrailerAttacher::GetTrailer() {
   return trailer.Get();
 }
 
+int TORV_TrailerAttacher::HitchLayer() {
+  const std::string& name = Texts::Get(AddonTexts::kTrailerAttacherLayer);
+  int layer = LayerMask::NameToLayer(name);
+  if (layer >= 0) return layer;
+  // The highest layer without a name becomes the hitches' own.
+  for (layer = LayerMask::kLayerCount - 1; layer > 0; --layer) {
+    if (LayerMask::LayerToName(layer).empty()) break;
+  }
+  if (layer <= 0) return 0;
+  LayerMask::SetLayerName(layer, name);
+  for (int other = 0; other < LayerMask::kLayerCount; ++other) {
+    if (other != layer) LayerCollisionMatrix::IgnoreLayerCollision(layer, other);
+  }
+  return layer;
+}
+
 void TORV_TrailerAttacher::SetUpTrigger() {
   GameObject& self = GetGameObject();
-  const int layer = LayerMask::NameToLayer(Texts::Get(AddonTexts::kTrailerAttacherLayer));
-  if (layer >= 0) self.SetLayer(layer);
+  self.SetLayer(HitchLayer());
   GetTransform().SetLocalPosition({0.f, 0.f, -kHitchOffset});
   BoxCollider* box = self.GetComponent<BoxCollider>();
   if (!box) box = self.AddComponent<BoxCollider>();

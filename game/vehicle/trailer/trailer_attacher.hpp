@@ -16,6 +16,9 @@ class TORV_TrailerAttacher : public TORV_Component {
 
   // The trailer among the parents (inactive ones too), found on first use.
   TORV_Trailer* GetTrailer();
+  // The layer of hitches, named by the package and made on first use: hitches meet only each
+  // other, so that a hitch costs the physics step nothing while no trailer is near.
+  static int HitchLayer();
   // The editor's set-up of a vehicle's hitch: the attacher layer, behind the vehicle, a trigger
   // box 0.1 × 1 × 0.1 m.
   void SetUpTrigger();

@@ -46,6 +46,7 @@ void TORV_DemoTrailerPrefab::Build(GameObject& root) {
   trailer->SetUpChildren();
   // The trailer's own hitch: a trigger box like the vehicle's, ahead of the trailer.
   TORV_TrailerAttacher* front = trailer->trailerAttacher.Get();
+  front->GetGameObject().SetLayer(TORV_TrailerAttacher::HitchLayer());
   auto* trigger = front->GetGameObject().AddComponent<BoxCollider>();
   trigger->SetTrigger(true);
   trigger->SetSize({0.1f, 1.f, 0.1f});

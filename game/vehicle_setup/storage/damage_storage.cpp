@@ -364,7 +364,7 @@ bool TORV_DamageStorage::LoadDamageNow(TORV_CarController* carController,
   TORV_Damage* damage = DamageOf(carController);
   if (!damage) return false;
   const std::string& name = carController->GetGameObject().GetName();
-  std::optional<DamageData> record = Decode(KeyValueStore::Instance().GetString(KeyFor(saveName)));
+  std::optional<DamageData> record = Decode(KeyValueStore::Instance().ViewString(KeyFor(saveName)));
   if (!record) {
     LogVehicleText(LogLevel::Error, AddonTexts::kDamageNoRecord, damage, name);
     return false;

@@ -38,7 +38,7 @@
 #include "game/vehicle_setup/demo/demo_car_prefab.hpp"
 #include "game/vehicle_setup/demo/demo_grounds.hpp"
 #include "game/vehicle_setup/input/inputs.hpp"
-#include "game/vehicle_setup/storage/damage_storage.hpp"
+#include "game/vehicle/damage/damage_storage.hpp"
 
 namespace vex {
 namespace {

@@ -66,12 +66,17 @@ void TORV_LOD::ApplyLevel(int level) {
   if (!car) return;
   const bool full = level == 0;
   for (const Ref<TORV_WheelCollider>& wheel : car->AllWheelColliders()) {
-    if (wheel) wheel->alignWheelModel = full;
+    if (!wheel) continue;
+    wheel->alignWheelModel = full;
+    wheel->drawSkidmarks = full;
   }
   Switch(car->Lights(), full);
+  Switch(car->VehicleAudio(), level <= 1);
   Switch(car->AeroDynamics(), full);
   Switch(car->Stability(), full);
   Switch(car->Damage(), full);
+  Switch(car->Particles(), full);
+  if (TORV_OtherAddons* addons = car->OtherAddons()) Switch(addons->GetWheelBlur(), full);
 }
 
 void TORV_LOD::ResetState() {

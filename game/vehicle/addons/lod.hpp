@@ -7,8 +7,9 @@ namespace vex {
 class TORV_SceneManager;
 
 // Switches the vehicle's costly parts off with the distance to the camera: level 0 keeps
-// everything, 1 drops the wheel models' alignment, lights, aerodynamics, stability aids and
-// damage, 2 and beyond drop the sound as well. Runs after the other vehicle components.
+// everything, 1 drops the wheel models' alignment and skidmarks, lights, aerodynamics,
+// stability aids, damage, particles and wheel blur, 2 and beyond drop the sound as well. Runs
+// after the other vehicle components.
 class TORV_LOD : public TORV_Component {
  public:
   static constexpr int kExecutionOrder = 10;

@@ -20,13 +20,13 @@
 #include "game/vehicle/core/bounds_utility.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/damage/damage_jobs.hpp"
+#include "game/vehicle/damage/damage_storage.hpp"
 #include "game/vehicle/damage/detachable_part.hpp"
 #include "game/vehicle/lights/light.hpp"
 #include "game/vehicle/lights/lights.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
 #include "game/vehicle_setup/settings/addon_texts.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
-#include "game/vehicle_setup/storage/damage_storage.hpp"
 
 namespace vex {
 namespace {

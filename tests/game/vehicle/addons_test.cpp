@@ -110,9 +110,11 @@ TEST_F(AddonsTest, LevelOfDetailFollowsTheCameraDistance) {
     float distance;
     int level;
     bool partsOn;
+    bool soundOn;
   };
-  for (const Case& c : {Case{10.f, 0, true}, Case{70.f, 1, false}, Case{80.f, 2, false},
-                        Case{100.f, 3, false}, Case{20.f, 0, true}}) {
+  for (const Case& c :
+       {Case{10.f, 0, true, true}, Case{70.f, 1, false, true}, Case{80.f, 2, false, false},
+        Case{100.f, 3, false, false}, Case{20.f, 0, true, true}}) {
     SCOPED_TRACE(c.distance);
     view->GetTransform().SetPosition(car_->GetTransform().GetPosition() +
                                      Vector3{c.distance, 0.f, 0.f});
@@ -122,6 +124,9 @@ TEST_F(AddonsTest, LevelOfDetailFollowsTheCameraDistance) {
     EXPECT_EQ(car_->Stability()->IsEnabled(), c.partsOn);
     EXPECT_EQ(car_->Lights()->IsEnabled(), c.partsOn);
     EXPECT_EQ(car_->AllWheelColliders()[0]->alignWheelModel, c.partsOn);
+    EXPECT_EQ(car_->AllWheelColliders()[0]->drawSkidmarks, c.partsOn);
+    EXPECT_EQ(car_->Particles()->IsEnabled(), c.partsOn);
+    EXPECT_EQ(car_->VehicleAudio()->IsEnabled(), c.soundOn);
   }
 }
 

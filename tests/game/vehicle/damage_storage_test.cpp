@@ -1,4 +1,4 @@
-#include "game/vehicle_setup/storage/damage_storage.hpp"
+#include "game/vehicle/damage/damage_storage.hpp"
 
 #include <gtest/gtest.h>
 

@@ -30,6 +30,9 @@ struct Puff {
   int most;      // particles out at once
   bool loop = true;
   float duration = 1.f;
+  // Pooled bursts wait until they are played; the others play from the start with their
+  // emission switched by the effects.
+  bool pooled = false;
 };
 
 void AddParticles(GameObject& root, const Puff& puff) {
@@ -41,7 +44,7 @@ void AddParticles(GameObject& root, const Puff& puff) {
   system->main.maxParticles = puff.most;
   system->main.loop = puff.loop;
   system->main.duration = puff.duration;
-  system->main.playOnAwake = puff.loop;
+  system->main.playOnAwake = !puff.pooled;
   system->emission.rateOverTime = puff.rate;
   system->shape.angle = puff.spread;
   root.AddComponent<ParticleSystemRenderer>();
@@ -91,14 +94,16 @@ void TORV_DemoEffects::RegisterTemplates() {
                                 .spread = 70.f,
                                 .most = 40,
                                 .loop = false,
-                                .duration = 0.3f});
+                                .duration = 0.3f,
+                                .pooled = true});
   RegisterPuff(kScratchSparks, {.color = {1.f, 0.6f, 0.2f, 1.f},
                                 .size = 0.06f,
                                 .lifetime = 0.3f,
                                 .speed = 4.f,
                                 .rate = 10.f,
                                 .spread = 50.f,
-                                .most = 60});
+                                .most = 60,
+                                .pooled = true});
   RegisterPuff(kWheelSparkles, {.color = {1.f, 0.85f, 0.4f, 1.f},
                                 .size = 0.05f,
                                 .lifetime = 0.3f,

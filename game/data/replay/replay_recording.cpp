@@ -151,8 +151,9 @@ std::shared_ptr<ReplayRecording> ReplayFiles::FromLines(std::span<const std::str
 }
 
 bool ReplayFiles::SaveRecording(const ReplayRecording& recording) {
-  const std::vector<std::string> lines = ToLines(recording);
-  if (!DataFiles::WriteAllLines(ReplayPath(recording.fileName), lines)) {
+  // Replaced whole: a kill or a full disk during the save leaves the last replay as it was.
+  const std::string text = DataFiles::JoinLines(ToLines(recording));
+  if (!DataFiles::ReplaceAtomically(ReplayPath(recording.fileName), text)) {
     Log::Warning("Replay {} could not be saved", recording.fileName);
     return false;
   }
@@ -169,7 +170,7 @@ std::shared_ptr<ReplayRecording> ReplayFiles::LoadRecording(std::string_view dat
     Log::Warning("Replay {} refused: too large to be a replay", dataFileName);
     return nullptr;
   }
-  const auto lines = DataFiles::ReadAllLines(dataFileName);
+  const auto lines = DataFiles::ReadAllLines(dataFileName, kMaxFileBytes);
   if (!lines) {
     Log::Warning("Replay {} refused: it cannot be read", dataFileName);
     return nullptr;

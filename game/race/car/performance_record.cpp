@@ -70,7 +70,7 @@ bool PerformanceRecord::WriteTable(const std::string& path) const {
     text += Texts::Get(CarTexts::kTableUnit);
   }
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  if (!FileIo::WriteAll(path, std::span(bytes, text.size()))) {
+  if (!FileIo::WriteAll(FileLocation::Of(path), std::span(bytes, text.size()))) {
     Log::Warning("Performance table: could not write {}", path);
     return false;
   }

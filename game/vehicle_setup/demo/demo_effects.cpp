@@ -67,15 +67,16 @@ void BuildSkidmarks(GameObject& root) {
   root.AddComponent<TORV_Skidmarks>();
 }
 
-// A thin dark disc on a child (the wheel blur turns the child's parent), sized for the blur's
-// scale of 0.06 over the demo car's wheels. Its material shows the blur amount as opacity.
+// A thin disc on a child (the wheel blur turns the child's parent), sized for the blur's scale of
+// 0.06 over the demo car's wheels. Its material shows the blur amount as opacity.
 void BuildBlurredWheel(GameObject& root) {
   constexpr float kScale = 0.06f;
   static const auto kDisc = PrimitiveMeshes::Cylinder(
       (TORV_DemoCarPrefab::kWheelRadius + 0.01f) / kScale, 0.06f / kScale, 24);
   static const auto kBlur = [] {
-    auto material = Material::Create("Standard", "Blurred Wheel");
-    material->SetMainColor({0.12f, 0.12f, 0.13f, 1.f});
+    // A smear of rim and tyre, as bright in shade as in the sun.
+    auto material = Material::Create("Unlit/Transparent", "Blurred Wheel");
+    material->SetMainColor({0.45f, 0.45f, 0.47f, 1.f});
     material->SetFloat("_Opacity", 0.f);
     return material;
   }();
@@ -111,11 +112,11 @@ void TORV_DemoEffects::RegisterTemplates() {
                                 .rate = 40.f,
                                 .spread = 60.f,
                                 .most = 30});
-  RegisterPuff(kTyreSmoke, {.color = {0.85f, 0.85f, 0.85f, 0.6f},
-                            .size = 1.2f,
-                            .lifetime = 1.6f,
+  RegisterPuff(kTyreSmoke, {.color = {0.85f, 0.85f, 0.85f, 0.3f},
+                            .size = 0.8f,
+                            .lifetime = 1.2f,
                             .speed = 0.8f,
-                            .rate = 25.f,
+                            .rate = 15.f,
                             .spread = 80.f,
                             .most = 60});
   RegisterPuff(kGrassDust, {.color = {0.35f, 0.45f, 0.2f, 0.6f},

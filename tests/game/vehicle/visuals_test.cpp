@@ -141,6 +141,22 @@ TEST_F(WheelVisuals, TheBlurGrowsWithTheWheelsSpeed) {
   }
 }
 
+TEST_F(WheelVisuals, WithoutADiscTemplateTheBlurIsToldOnceAndLeavesTheWheelsBare) {
+  std::vector<std::string>& warnings = Capture(LogLevel::Warning);
+  Settings().wheelBlur.clear();
+  TORV_WheelBlur* blur = nullptr;
+  {
+    LifeCycle::ConstructionScope building;
+    auto* addons = ScriptedCar::Child<TORV_OtherAddons>(rig_.car->GetGameObject(), "Addons");
+    blur = ScriptedCar::Child<TORV_WheelBlur>(addons->GetGameObject(), "Blur");
+  }
+  for (ScriptedWheel* wheel : rig_.physics) wheel->rpm = 1000.f;
+  RunSeconds(0.5f);
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(blur->wheels.size(), 4u);
+  EXPECT_EQ(blur->GetTransform().ChildCount(), 0u);
+}
+
 // A part on each front wheel follows its place, half the suspension travel up, its steering and
 // its camber (mirrored on the left), but not its spin.
 TEST_F(WheelVisuals, AFollowerFollowsTheWheelButNotItsSpin) {

@@ -168,7 +168,9 @@ void TORV_CarController::GatherComponentValues(const TORV_AxleList& powered,
   if (const TORV_Clutch* pedal = parts.clutch) appliedClutch = pedal->clutchInput;
   if (const TORV_Gearbox* box = parts.gearbox) gearInput = box->gearInput;
   if (const TORV_Axle* front = FrontAxle()) steerAngle = front->steerAngle;
-  if (const TORV_Lights* switches = Lights()) {
+  // The manager is in its slot once it has registered: a car without one is not searched for it
+  // every frame.
+  if (const TORV_Lights* switches = lights.Get()) {
     lowBeamOn = switches->lowBeamHeadLightsOn;
     highBeamOn = switches->highBeamHeadLightsOn;
     indicatorLeftOn = switches->indicatorsLeft;

@@ -82,6 +82,16 @@ TEST(Program, EachBadFlagStopsWithOneLineNamingTheFlagAndWhatItTakes) {
   EXPECT_EQ(longest->seconds, 86400.f);
   EXPECT_EQ(longest->frames, 5184000);
   EXPECT_EQ(longest->seed, 4294967295u);
+
+  // The lowest values each range takes are taken too.
+  const auto lowest =
+      Parse({"vexroad", "--seconds", "1e-6", "--frames", "1", "--seed", "0", "--window", "64x64"},
+            exitCode);
+  ASSERT_TRUE(lowest);
+  EXPECT_EQ(lowest->seconds, 1e-6f);
+  EXPECT_EQ(lowest->frames, 1);
+  EXPECT_EQ(lowest->seed, 0u);
+  EXPECT_EQ(lowest->windowSize, (std::pair{64, 64}));
 }
 
 TEST(Program, ATimeBudgetEndsTheRunOnTime) {

@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "engine/core/log.hpp"
+#include "engine/core/object_queries.hpp"
 #include "engine/math/number_text.hpp"
 #include "engine/storage/data_files.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/race/run/core_manager.hpp"
 
 namespace vex {
 namespace {
@@ -76,7 +76,7 @@ std::string ReplayFiles::ReplayPath(std::string_view fileName) {
 }
 
 float ReplayFiles::RunTime() {
-  if (const CoreManager* run = CoreManager::Find()) return run->ElapsedTime();
+  if (const ReplayClock* run = FindObjectOfType<ReplayClock>()) return run->ElapsedTime();
   return Time::TimeSinceSceneLoad();
 }
 

@@ -1,11 +1,11 @@
-#include "game/race/car/performance_record.hpp"
+#include "game/race/common/performance_record.hpp"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "game/race/car/car_texts.hpp"
+#include "game/race/common/race_texts.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
@@ -31,7 +31,7 @@ TEST(PerformanceRecord, MarkSlotsLandInTheirSeries) {
 }
 
 TEST(PerformanceRecord, TableSkipsTheFirstKilometreAndWritesUnreachedMarksAsZero) {
-  RegisterCarTexts();
+  RegisterRaceTexts();
   testing::TempDir dir;
   PerformanceRecord record;
   record.TimeAtMark(0) = 30.5f;  // 800 m
@@ -53,7 +53,7 @@ TEST(PerformanceRecord, TableSkipsTheFirstKilometreAndWritesUnreachedMarksAsZero
 }
 
 TEST(PerformanceRecord, UnwritableTableReportsFailure) {
-  RegisterCarTexts();
+  RegisterRaceTexts();
   testing::TempDir dir;
   const auto blocker = dir.Path() / "file";
   std::ofstream(blocker) << "x";

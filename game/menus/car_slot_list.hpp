@@ -8,25 +8,12 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
+#include "game/garage/car_slots.hpp"
 #include "game/menus/panel_fade.hpp"
 
 namespace vex {
 
 class CarSlotItem;
-
-// What the garage browser needs of the strip of car slots: to hear which car was tapped.
-class CarSlots {
- public:
-  using TapHandler = std::function<void(const std::string& carId)>;
-
-  virtual ~CarSlots() = default;
-  virtual ListenerId SubscribeTap(TapHandler handler) = 0;
-  virtual void UnsubscribeTap(ListenerId id) = 0;
-  // The browser marks its own slots; the list does nothing with this.
-  virtual void SelectById(const std::string& carId, int index) = 0;
-  // Distance between the outermost slots, their half widths included.
-  virtual float GetSpan() = 0;
-};
 
 // The garage's tappable car slots: each slot registers itself under its car and its position,
 // a tap is passed on to the subscribers with the slot's car, and a newly tapped slot is selected

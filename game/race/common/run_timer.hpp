@@ -5,7 +5,7 @@
 
 #include "engine/core/event.hpp"
 #include "engine/core/routine_handle.hpp"
-#include "game/race/run/delayed_action.hpp"
+#include "game/race/common/delayed_action.hpp"
 
 namespace vex {
 

@@ -1,4 +1,4 @@
-#include "game/garage/garage_menu_link.hpp"
+#include "game/menus/garage_menu_link.hpp"
 
 #include "game/menus/ui_animation_manager.hpp"
 

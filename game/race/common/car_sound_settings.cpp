@@ -1,11 +1,11 @@
-#include "game/race/car/car_sound_settings.hpp"
+#include "game/race/common/car_sound_settings.hpp"
 
 #include <cmath>
 
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "game/data/progress/player_progress.hpp"
-#include "game/race/car/car_texts.hpp"
+#include "game/race/common/race_texts.hpp"
 
 namespace vex {
 
@@ -15,7 +15,7 @@ float CarSoundSettings::EffectLevel() {
 }
 
 bool CarSoundSettings::IsMuted() {
-  return KeyValueStore::Instance().GetInt(Texts::Get(CarTexts::kSoundMutedKey)) == 1;
+  return KeyValueStore::Instance().GetInt(Texts::Get(RaceTexts::kSoundMutedKey)) == 1;
 }
 
 }  // namespace vex

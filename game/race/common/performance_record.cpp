@@ -1,4 +1,4 @@
-#include "game/race/car/performance_record.hpp"
+#include "game/race/common/performance_record.hpp"
 
 #include <algorithm>
 #include <span>
@@ -7,7 +7,7 @@
 #include "engine/core/text_table.hpp"
 #include "engine/math/number_text.hpp"
 #include "engine/storage/file_io.hpp"
-#include "game/race/car/car_texts.hpp"
+#include "game/race/common/race_texts.hpp"
 
 namespace vex {
 
@@ -61,13 +61,13 @@ float PerformanceRecord::TimeAtMark(int markIndex) const {
 bool PerformanceRecord::WriteTable(const std::string& path) const {
   std::string text;
   const int decimals =
-      std::clamp(ParseInt(Texts::Get(CarTexts::kTableDecimals)).value_or(2), 0, 10);
+      std::clamp(ParseInt(Texts::Get(RaceTexts::kTableDecimals)).value_or(2), 0, 10);
   for (int i = 0; i < kMarkCount; ++i) {
     const int metres = Slots()[i].metres;
     if (metres == 1000) continue;  // the table leaves out the first kilometre
-    text += FormatPlaceholders(Texts::Get(CarTexts::kTableMarkLabel), {FormatInt(metres)});
+    text += FormatPlaceholders(Texts::Get(RaceTexts::kTableMarkLabel), {FormatInt(metres)});
     text += FormatFloatFixed(TimeAtMark(i), decimals);
-    text += Texts::Get(CarTexts::kTableUnit);
+    text += Texts::Get(RaceTexts::kTableUnit);
   }
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   if (!FileIo::WriteAll(FileLocation::Of(path), std::span(bytes, text.size()))) {

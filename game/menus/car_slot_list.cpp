@@ -1,10 +1,10 @@
-#include "game/garage/car_slot_list.hpp"
+#include "game/menus/car_slot_list.hpp"
 
 #include <utility>
 
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "game/garage/car_slot_item.hpp"
+#include "game/menus/car_slot_item.hpp"
 #include "game/menus/panel_fade.hpp"
 
 namespace vex {

@@ -1,4 +1,4 @@
-#include "game/race/run/delayed_action.hpp"
+#include "game/race/common/delayed_action.hpp"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/event.hpp"
 #include "engine/math/vector3.hpp"
-#include "game/race/car/performance_record.hpp"
+#include "game/race/common/performance_record.hpp"
 
 namespace vex {
 

@@ -1,4 +1,4 @@
-#include "game/race/run/run_timer.hpp"
+#include "game/race/common/run_timer.hpp"
 
 #include <utility>
 

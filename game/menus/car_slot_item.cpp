@@ -1,6 +1,6 @@
-#include "game/garage/car_slot_item.hpp"
+#include "game/menus/car_slot_item.hpp"
 
-#include "game/garage/car_slot_list.hpp"
+#include "game/menus/car_slot_list.hpp"
 
 namespace vex {
 

@@ -1,4 +1,4 @@
-#include "game/race/presentation/follow_camera.hpp"
+#include "game/race/car/follow_camera.hpp"
 
 #include <algorithm>
 

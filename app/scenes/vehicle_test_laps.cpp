@@ -42,8 +42,11 @@ class VehicleTestLaps final : public Behaviour {
 
  protected:
   void Start() override {
-    // The cars announced themselves before the scene manager listened: the player is named here.
-    TORV_SceneManager::Instance().RegisterPlayer(player.Get());
+    // The cars announced themselves before the scene manager listened: the player is named
+    // here, and the road's other cars (the replay car, the cars of the other lanes) are none.
+    TORV_SceneManager& manager = TORV_SceneManager::Instance();
+    manager.RegisterPlayer(player.Get());
+    manager.registerSpawnedAsPlayer = false;
   }
 
   void Update() override {

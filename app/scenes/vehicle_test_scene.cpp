@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "app/scenes/vehicle_test_damage.hpp"
+#include "app/scenes/vehicle_test_effects.hpp"
 #include "app/scenes/vehicle_test_laps.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
@@ -16,12 +18,14 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/terrain.hpp"
 #include "engine/physics/terrain_collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/primitive_meshes.hpp"
 #include "engine/render/shapes.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
+#include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
@@ -213,12 +217,16 @@ void BuildVehicleTest(Scene& /*scene*/) {
   light->SetType(LightType::Directional);
   light->SetIntensity(1.f);
 
-  TORV_DemoCameraRig::Build();
+  TORV_Camera& rig = TORV_DemoCameraRig::Build();
   GameObject* vehicle =
       Instantiate(TORV_DemoCarPrefab::kName, Vector3{0.f, 0.6f, 0.f}, Quaternion::Identity());
+  // The listener and the course lights ride on the view under the rig, the one that is drawn.
+  AddVehicleTestEffects(*vehicle,
+                        rig.GetGameObject().GetComponentInChildren<Camera>(true)->GetGameObject());
   auto* course = GameObject::Create("Test Course")->AddComponent<VehicleTestCourse>();
   course->car = vehicle->GetComponent<TORV_CarController>();
   AddVehicleTestLaps(*course->car);
+  AddVehicleTestDamageLane();
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "game/vehicle/powertrain/other_addons.hpp"
 
+#include "game/vehicle/addons/exhausts.hpp"
+#include "game/vehicle/addons/fuel_tank.hpp"
+#include "game/vehicle/addons/limiter.hpp"
+#include "game/vehicle/addons/nos.hpp"
 #include "game/vehicle/ai/ai.hpp"
 #include "game/vehicle/camera/vehicle_camera_points.hpp"
 #include "game/vehicle/core/car_controller.hpp"
@@ -7,19 +11,11 @@
 #include "game/vehicle/core/main_component.hpp"
 #include "game/vehicle/powertrain/body_tilt.hpp"
 #include "game/vehicle/recorder/recorder.hpp"
+#include "game/vehicle/trailer/trailer_attacher.hpp"
 #include "game/vehicle/visuals/dashboard.hpp"
 #include "game/vehicle/visuals/wheel_blur.hpp"
 
 namespace vex {
-namespace {
-
-template <class T>
-T* Found(Ref<T>& slot, Transform& container) {
-  if (!slot) slot = TORV_ComponentSearch::FindInDirectChildren<T>(container);
-  return slot.Get();
-}
-
-}  // namespace
 
 TORV_OtherAddons::TORV_OtherAddons() = default;
 TORV_OtherAddons::TORV_OtherAddons(const TORV_OtherAddons& other) = default;
@@ -30,12 +26,51 @@ bool TORV_OtherAddons::RegisterInto(TORV_MainComponent& car) {
   return true;
 }
 
+template <class T>
+T* TORV_OtherAddons::Cached(Ref<T>& slot) {
+  if (!slot) slot = TORV_ComponentSearch::FindInDirectChildren<T>(GetTransform());
+  return slot.Get();
+}
+
 TORV_BodyTilt* TORV_OtherAddons::GetBodyTilt() {
-  return Found(bodyTilt, GetTransform());
+  return Cached(bodyTilt);
+}
+TORV_Nos* TORV_OtherAddons::GetNos() {
+  return Cached(nitro);
+}
+TORV_Exhausts* TORV_OtherAddons::GetExhausts() {
+  return Cached(exhausts);
+}
+TORV_TrailerAttacher* TORV_OtherAddons::GetTrailerAttacher() {
+  return Cached(trailerAttacher);
+}
+TORV_Limiter* TORV_OtherAddons::GetLimiter() {
+  return Cached(limiter);
+}
+TORV_FuelTank* TORV_OtherAddons::GetFuelTank() {
+  return Cached(fuelTank);
+}
+
+void TORV_OtherAddons::SetNos(TORV_Nos* add) {
+  nitro = add;
+}
+void TORV_OtherAddons::SetExhausts(TORV_Exhausts* add) {
+  exhausts = add;
+}
+void TORV_OtherAddons::SetTrailerAttacher(TORV_TrailerAttacher* add) {
+  trailerAttacher = add;
+}
+void TORV_OtherAddons::SetLimiter(TORV_Limiter* add) {
+  limiter = add;
+}
+void TORV_OtherAddons::SetFuelTank(TORV_FuelTank* add) {
+  fuelTank = add;
 }
 
 TORV_Dashboard* TORV_OtherAddons::GetDashboard() {
-  return Found(dashboard, GetTransform());
+  if (!dashboard)
+    dashboard = TORV_ComponentSearch::FindInDirectChildren<TORV_Dashboard>(GetTransform());
+  return dashboard.Get();
 }
 
 void TORV_OtherAddons::SetDashboard(TORV_Dashboard* component) {
@@ -43,7 +78,9 @@ void TORV_OtherAddons::SetDashboard(TORV_Dashboard* component) {
 }
 
 TORV_WheelBlur* TORV_OtherAddons::GetWheelBlur() {
-  return Found(wheelBlur, GetTransform());
+  if (!wheelBlur)
+    wheelBlur = TORV_ComponentSearch::FindInDirectChildren<TORV_WheelBlur>(GetTransform());
+  return wheelBlur.Get();
 }
 
 void TORV_OtherAddons::SetWheelBlur(TORV_WheelBlur* component) {
@@ -51,25 +88,20 @@ void TORV_OtherAddons::SetWheelBlur(TORV_WheelBlur* component) {
 }
 
 TORV_VehicleCameraPoints* TORV_OtherAddons::GetCameraPoints() {
-  return Found(cameraPoints, GetTransform());
+  return Cached(cameraPoints);
 }
-
 void TORV_OtherAddons::SetCameraPoints(TORV_VehicleCameraPoints* component) {
   cameraPoints = component;
 }
-
 TORV_AI* TORV_OtherAddons::GetAI() {
-  return Found(aiDriver, GetTransform());
+  return Cached(aiDriver);
 }
-
 void TORV_OtherAddons::SetAI(TORV_AI* component) {
   aiDriver = component;
 }
-
 TORV_Recorder* TORV_OtherAddons::GetRecorder() {
-  return Found(recorder, GetTransform());
+  return Cached(recorder);
 }
-
 void TORV_OtherAddons::SetRecorder(TORV_Recorder* component) {
   recorder = component;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/text_table.hpp"
 #include "game/vehicle_setup/settings/driver_view_texts.hpp"
+#include "game/vehicle_setup/settings/addon_texts.hpp"
 #include "game/vehicle_setup/settings/effect_texts.hpp"
 
 namespace vex {
@@ -62,6 +63,7 @@ void RegisterVehicleTexts() {
   Texts::Set(kInformerTransmission, "Transmission");
   Texts::Set(kInformerAutomaticGear, "Automatic gear");
   RegisterDriverViewTexts();
+  RegisterAddonTexts();
 }
 
 }  // namespace vex

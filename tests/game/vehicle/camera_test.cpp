@@ -21,7 +21,9 @@
 #include "game/vehicle/camera/wheel_camera.hpp"
 #include "game/vehicle/core/bounds_utility.hpp"
 #include "game/vehicle/powertrain/other_addons.hpp"
+#include "game/vehicle/trailer/trailer.hpp"
 #include "game/vehicle_setup/demo/demo_camera_rig.hpp"
+#include "game/vehicle_setup/demo/demo_trailer_prefab.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
 #include "tests/game/vehicle/vehicle_fixture.hpp"
 
@@ -313,6 +315,27 @@ TEST_F(VehicleCamera, TheFollowDistanceFitsTheCarsSizeWithinTwoSeconds) {
   Settle(2.f);
   EXPECT_FLOAT_EQ(rig_->tpsDistance, 2.9f * size);
   EXPECT_FLOAT_EQ(rig_->tpsHeight, 0.65f * size);
+}
+
+TEST_F(VehicleCamera, AHitchedTrailerWidensTheViewToCarAndTrailerAndItsReleaseBack) {
+  TORV_DemoTrailerPrefab::Register();
+  GameObject* towed =
+      Instantiate(TORV_DemoTrailerPrefab::kName, Vector3{0, 0.45f, -6.f}, Quaternion::Identity());
+  auto* trailer = towed->GetComponent<TORV_Trailer>();
+  ASSERT_NE(trailer, nullptr);
+  rig_->SetTarget(car_);
+  rig_->fitOnTarget = true;
+  Settle(1.5f);  // past the trailer's cooldown
+  const float car = TORV_BoundsUtility::BoundsMaxExtent(car_->GetTransform());
+  const float both = car + TORV_BoundsUtility::BoundsMaxExtent(towed->GetTransform());
+  trailer->AttachTrailer(car_);
+  Settle(3.f + kFrame);
+  EXPECT_FLOAT_EQ(rig_->tpsDistance, TORV_Camera::kFitDistance * both);
+  EXPECT_FLOAT_EQ(rig_->tpsHeight, TORV_Camera::kFitHeight * both);
+  Settle(1.f);
+  trailer->DetachTrailer();
+  Settle(2.f + kFrame);
+  EXPECT_FLOAT_EQ(rig_->tpsDistance, TORV_Camera::kFitDistance * car);
 }
 
 TEST_F(VehicleCamera, TheRoadsideCameraNarrowsWithDistanceAndMovesAheadOfAPassingCar) {

@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "app/scenes/vehicle_test_damage.hpp"
+#include "app/scenes/vehicle_test_effects.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
@@ -223,8 +225,10 @@ void BuildVehicleTest(Scene& /*scene*/) {
   follow->SetFollow(&vehicle->GetTransform());
   follow->SetLookAt(&vehicle->GetTransform());
   follow->SetOffset({0.f, 3.f, -8.f});
+  AddVehicleTestEffects(*vehicle, *camera);
   auto* course = GameObject::Create("Test Course")->AddComponent<VehicleTestCourse>();
   course->car = vehicle->GetComponent<TORV_CarController>();
+  AddVehicleTestDamageLane();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Cost of one 50 Hz physics step per car for the vehicle package's full car (controller, input,
+// Cost of one 50 Hz physics step per car for the vehicle package's core car (controller, input,
 // engine, clutch, gearbox, differential, two axles, four wheels on the engine's wheel colliders,
-// stability aids, aerodynamics, body tilt), side by side with Bullet's raycast vehicle with the
+// stability aids, aerodynamics, body tilt; the demo car without its sounds, lamps and effects,
+// which bench/vehicle_effects weighs), side by side with Bullet's raycast vehicle with the
 // same mass, wheel layout and suspension. Both drive circles under part throttle and steering.
 // Each iteration steps both worlds once and times them apart: `ratio` is package / Bullet.
 // `allocs/step` counts heap allocations of the package's frame (the goal is none).
@@ -70,7 +71,7 @@ struct PackageWorld {
     record->throttleInput = kThrottle;
     record->steerInput = kSteer;
     for (int i = 0; i < count; ++i) {
-      GameObject* root = Instantiate(TORV_DemoCarPrefab::kName, GridPlace(i, count));
+      GameObject* root = Instantiate(TORV_DemoCarPrefab::kCoreName, GridPlace(i, count));
       // Nothing is drawn here, and Bullet's vehicles step without interpolation too.
       root->GetComponent<Rigidbody>()->SetInterpolation(RigidbodyInterpolation::None);
       roots.push_back(root);

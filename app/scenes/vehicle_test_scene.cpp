@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/scenes/vehicle_customization_demo.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
@@ -225,6 +226,7 @@ void BuildVehicleTest(Scene& /*scene*/) {
   follow->SetOffset({0.f, 3.f, -8.f});
   auto* course = GameObject::Create("Test Course")->AddComponent<VehicleTestCourse>();
   course->car = vehicle->GetComponent<TORV_CarController>();
+  AddVehicleCustomizationDemo(*course->car.Get());
 }
 
 }  // namespace

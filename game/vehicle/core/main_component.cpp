@@ -157,6 +157,7 @@ void TORV_MainComponent::GatherComponents() {
   AeroDynamics();
   VehicleInput();
   Stability();
+  Customizer();
   OtherAddons();
   PoweredAxles();
   BrakedAxles();

@@ -18,6 +18,7 @@
 #include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle/powertrain/stability.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
+#include "game/vehicle_setup/customization/customizer.hpp"
 
 namespace vex {
 
@@ -49,6 +50,7 @@ class TORV_MainComponent : public Behaviour {
   TORV_VehicleInput* VehicleInput() { return FoundInChildren(vehicleInput); }
   TORV_Stability* Stability() { return FoundInChildren(stability); }
   TORV_OtherAddons* OtherAddons() { return FoundInChildren(otherAddons); }
+  TORV_Customizer* Customizer() { return FoundInChildren(customizer); }
   // Every wheel under the root (inactive ones included); searched again while none is known.
   const std::vector<Ref<TORV_WheelCollider>>& AllWheelColliders();
   // The axle whose wheels sit furthest forward (or back); none with fewer than two axles, and
@@ -82,6 +84,7 @@ class TORV_MainComponent : public Behaviour {
   Ref<TORV_AeroDynamics> aeroDynamics;
   Ref<TORV_Stability> stability;
   Ref<TORV_OtherAddons> otherAddons;
+  Ref<TORV_Customizer> customizer;
   std::vector<Ref<TORV_WheelCollider>> allWheelColliders;
 
  protected:

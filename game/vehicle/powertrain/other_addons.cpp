@@ -17,4 +17,9 @@ TORV_BodyTilt* TORV_OtherAddons::GetBodyTilt() {
   return bodyTilt.Get();
 }
 
+TORV_Nos* TORV_OtherAddons::GetNos() {
+  if (!nitro) nitro = TORV_ComponentSearch::FindInDirectChildren<TORV_Nos>(GetTransform());
+  return nitro.Get();
+}
+
 }  // namespace vex

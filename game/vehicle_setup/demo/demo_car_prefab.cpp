@@ -24,6 +24,7 @@
 #include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle/powertrain/stability.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
+#include "game/vehicle_setup/demo/demo_customization.hpp"
 
 namespace vex {
 namespace {
@@ -121,10 +122,12 @@ void TORV_DemoCarPrefab::Build(GameObject& root) {
   AddChild<TORV_AeroDynamics>(root, "Aerodynamics");
   auto* addons = AddChild<TORV_OtherAddons>(root, "Other Addons");
   AddChild<TORV_BodyTilt>(addons->GetGameObject(), "Body Tilt");
+  TORV_DemoCustomization::Build(root);
 }
 
 void TORV_DemoCarPrefab::Register() {
   if (!Prefabs::Has(kName)) Prefabs::Register(std::string(kName), Build);
+  TORV_DemoCustomization::RegisterAssets();
 }
 
 }  // namespace vex

@@ -1,6 +1,7 @@
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
 #include "engine/core/text_table.hpp"
+#include "game/vehicle_setup/customization/customization_texts.hpp"
 
 namespace vex {
 
@@ -58,6 +59,7 @@ void RegisterVehicleTexts() {
   Texts::Set(kInformerNeutral, "Neutral");
   Texts::Set(kInformerTransmission, "Transmission");
   Texts::Set(kInformerAutomaticGear, "Automatic gear");
+  RegisterCustomizationTexts();
 }
 
 }  // namespace vex

@@ -1,0 +1,7 @@
+#include "game/vehicle/damage/damage.hpp"
+
+namespace vex {
+
+TORV_Damage::~TORV_Damage() = default;
+
+}  // namespace vex

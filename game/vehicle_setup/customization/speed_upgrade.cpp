@@ -1,0 +1,36 @@
+#include "game/vehicle_setup/customization/speed_upgrade.hpp"
+
+#include <algorithm>
+
+#include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/powertrain/differential.hpp"
+#include "game/vehicle_setup/customization/customization_texts.hpp"
+
+namespace vex {
+namespace {
+
+TORV_Differential* DifferentialOf(TORV_Component& upgrade) {
+  TORV_CarController* vehicle = upgrade.CarController();
+  return vehicle ? vehicle->Differential() : nullptr;
+}
+
+}  // namespace
+
+void TORV_SpeedUpgrade::Apply() {
+  TORV_Differential* differential = DifferentialOf(*this);
+  if (!differential) return Refuse(CustomizationTexts::kNoDifferential);
+  if (defaultValue <= 0.f) defaultValue = differential->finalDriveRatio;
+  const float d = defaultValue;
+  const float top = d + (d * kLowestRatioShare - d) * std::clamp(efficiency - 1.f, 0.f, 1.f);
+  differential->finalDriveRatio = d + LevelShare() * (top - d);
+}
+
+void TORV_SpeedUpgrade::Restore() {
+  level = 0;
+  TORV_Differential* differential = DifferentialOf(*this);
+  if (!differential) return;
+  if (defaultValue <= 0.f) defaultValue = differential->finalDriveRatio;
+  differential->finalDriveRatio = defaultValue;
+}
+
+}  // namespace vex

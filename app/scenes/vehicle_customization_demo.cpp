@@ -25,6 +25,7 @@
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle_setup/customization/customizer.hpp"
 #include "game/vehicle_setup/demo/demo_customization.hpp"
+#include "game/vehicle_setup/scene/scene_manager.hpp"
 #include "game/vehicle_setup/ui/ui_color_picker.hpp"
 #include "game/vehicle_setup/ui/ui_suspension_slider.hpp"
 #include "game/vehicle_setup/ui/ui_upgrade_button.hpp"
@@ -39,7 +40,7 @@ constexpr Color kPanelColor{0.05f, 0.06f, 0.09f, 0.78f};
 constexpr Color kTrackColor{0.2f, 0.2f, 0.24f, 1.f};
 constexpr Color kFillColor{0.95f, 0.55f, 0.1f, 1.f};
 constexpr float kColumnWidth = 440.f;
-constexpr float kRow = 50.f;
+constexpr float kRow = 47.f;
 
 // The demo loadout: what a player might pick on the first visit.
 constexpr Color kDemoPaint{0.78f, 0.07f, 0.09f, 1.f};
@@ -76,7 +77,7 @@ Slider* AddTrack(GameObject& object, float minValue, float maxValue) {
 
 // The top-left corner of a column's row, measured from the panel's centre.
 Vector2 RowAt(int column, float row) {
-  return {-kColumnWidth + column * kColumnWidth + kColumnWidth / 2.f, 480.f - row * kRow};
+  return {-kColumnWidth + column * kColumnWidth + kColumnWidth / 2.f, 430.f - row * kRow};
 }
 
 void AddUpgradeButtons(GameObject& panel) {
@@ -180,8 +181,12 @@ GameObject* AddPanel() {
   scaler->SetReferenceResolution(menu_widgets::kReferenceScreen);
   scaler->SetMatchWidthOrHeight(0.5f);
   GameObject* panel = GameObject::Create("Customization Panel", &canvasObject->GetTransform());
-  menu_widgets::PlaceOnEdge(*panel, {1.f, 0.5f}, {1.f, 0.5f}, {-10.f, 0.f});
-  RectTransform::Require(*panel).SetSizeDelta({2.f * kColumnWidth + 20.f, 1060.f});
+  // The full height of the screen, whatever its shape.
+  RectTransform& area = RectTransform::Require(*panel);
+  area.SetAnchors({1.f, 0.f}, {1.f, 1.f});
+  area.SetPivot({1.f, 0.5f});
+  area.SetAnchoredPosition({-10.f, 0.f});
+  area.SetSizeDelta({2.f * kColumnWidth + 20.f, -20.f});
   panel->AddComponent<Image>()->SetColor(kPanelColor);
   AddUpgradeButtons(*panel);
   AddColorPicker(*panel, "Wheel smoke", TORV_UI_ColorPicker::ColorTarget::WheelSmoke, 7.f);
@@ -336,6 +341,9 @@ void VehicleCustomizationCourse::Restart(TORV_CarController& vehicle) {
 void AddVehicleCustomizationDemo(TORV_CarController& car) {
   TORV_Customizer* customizer = car.Customizer();
   if (!customizer) return;
+  // The controls act on the scene manager's player vehicle. The car announces itself when it is
+  // enabled, which in a scene being built comes before the manager listens.
+  if (TORV_SceneManager* manager = TORV_SceneManager::Find()) manager->RegisterPlayer(&car);
   const bool stored = KeyValueStore::Instance().HasKey(customizer->LoadoutKey());
   TORV_DemoCustomization::KeepLoadout(*customizer);
   auto* course =

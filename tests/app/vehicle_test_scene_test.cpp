@@ -8,16 +8,20 @@
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/object_queries.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace vex {
 namespace {
 
 TEST(VehicleTestScene, DrivesItsCourseHeadlessOverEveryGround) {
+  testing::TempDir dir;
+  KeyValueStore::Instance().Open(dir.Path() / "prefs.sqlite3");
   Application::SetHeadless(true);
   RegisterDataTexts();
   RegisterScenes();

@@ -1,18 +1,10 @@
 #include "game/vehicle_setup/customization/handling_upgrade.hpp"
 
-#include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/main_component.hpp"
 #include "game/vehicle/powertrain/stability.hpp"
 #include "game/vehicle_setup/customization/customization_texts.hpp"
 
 namespace vex {
-namespace {
-
-TORV_Stability* StabilityOf(TORV_Component& upgrade) {
-  TORV_CarController* vehicle = upgrade.CarController();
-  return vehicle ? vehicle->Stability() : nullptr;
-}
-
-}  // namespace
 
 void TORV_HandlingUpgrade::TakeDefaults(const TORV_Stability& stability) {
   if (defaultValue <= 0.f) defaultValue = stability.tractionHelperStrength;
@@ -20,7 +12,7 @@ void TORV_HandlingUpgrade::TakeDefaults(const TORV_Stability& stability) {
 }
 
 void TORV_HandlingUpgrade::Apply() {
-  TORV_Stability* stability = StabilityOf(*this);
+  TORV_Stability* stability = VehiclePart(&TORV_MainComponent::Stability);
   if (!stability) return Refuse(CustomizationTexts::kNoStability);
   TakeDefaults(*stability);
   stability->tractionHelperStrength = Scaled(defaultValue);
@@ -29,7 +21,7 @@ void TORV_HandlingUpgrade::Apply() {
 
 void TORV_HandlingUpgrade::Restore() {
   level = 0;
-  TORV_Stability* stability = StabilityOf(*this);
+  TORV_Stability* stability = VehiclePart(&TORV_MainComponent::Stability);
   if (!stability) return;
   TakeDefaults(*stability);
   stability->tractionHelperStrength = defaultValue;
@@ -37,7 +29,7 @@ void TORV_HandlingUpgrade::Restore() {
 }
 
 void TORV_HandlingUpgrade::Update() {
-  if (!StabilityOf(*this)) Refuse(CustomizationTexts::kNoStability);
+  if (!VehiclePart(&TORV_MainComponent::Stability)) Refuse(CustomizationTexts::kNoStability);
 }
 
 }  // namespace vex

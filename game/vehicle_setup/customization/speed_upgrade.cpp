@@ -2,22 +2,14 @@
 
 #include <algorithm>
 
-#include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/main_component.hpp"
 #include "game/vehicle/powertrain/differential.hpp"
 #include "game/vehicle_setup/customization/customization_texts.hpp"
 
 namespace vex {
-namespace {
-
-TORV_Differential* DifferentialOf(TORV_Component& upgrade) {
-  TORV_CarController* vehicle = upgrade.CarController();
-  return vehicle ? vehicle->Differential() : nullptr;
-}
-
-}  // namespace
 
 void TORV_SpeedUpgrade::Apply() {
-  TORV_Differential* differential = DifferentialOf(*this);
+  TORV_Differential* differential = VehiclePart(&TORV_MainComponent::Differential);
   if (!differential) return Refuse(CustomizationTexts::kNoDifferential);
   if (defaultValue <= 0.f) defaultValue = differential->finalDriveRatio;
   const float d = defaultValue;
@@ -27,7 +19,7 @@ void TORV_SpeedUpgrade::Apply() {
 
 void TORV_SpeedUpgrade::Restore() {
   level = 0;
-  TORV_Differential* differential = DifferentialOf(*this);
+  TORV_Differential* differential = VehiclePart(&TORV_MainComponent::Differential);
   if (!differential) return;
   if (defaultValue <= 0.f) defaultValue = differential->finalDriveRatio;
   differential->finalDriveRatio = defaultValue;

@@ -12,6 +12,10 @@ float TORV_UpgradeComponent::LevelShare() const {
   return std::clamp(static_cast<float>(level) / 5.f, 0.f, 1.f);
 }
 
+TORV_MainComponent* TORV_UpgradeComponent::Vehicle() {
+  return CarController();
+}
+
 void TORV_UpgradeComponent::Refuse(std::string_view textKey) {
   TORV_CarController* vehicle = CarController();
   const GameObject& root = vehicle ? vehicle->GetGameObject() : GetGameObject();

@@ -12,6 +12,25 @@
 namespace vex {
 namespace {
 
+using Class = TORV_UI_UpgradeButton::UpgradeClass;
+
+// What each upgrade class raises and reads, in the order of UpgradeClass.
+struct ClassRow {
+  void (TORV_UpgradeManager::*upgrade)();
+  int (TORV_UpgradeManager::*level)();
+};
+constexpr ClassRow kClasses[] = {
+    {&TORV_UpgradeManager::UpgradeEngine, &TORV_UpgradeManager::EngineLevel},
+    {&TORV_UpgradeManager::UpgradeHandling, &TORV_UpgradeManager::HandlingLevel},
+    {&TORV_UpgradeManager::UpgradeBrake, &TORV_UpgradeManager::BrakeLevel},
+    {&TORV_UpgradeManager::UpgradeSpeed, &TORV_UpgradeManager::SpeedLevel},
+    {&TORV_UpgradeManager::UpgradeNitro, &TORV_UpgradeManager::NitroLevel},
+};
+
+const ClassRow& RowOf(Class upgradeClass) {
+  return kClasses[static_cast<std::size_t>(upgradeClass)];
+}
+
 TORV_UpgradeManager* CurrentUpgrades() {
   TORV_Customizer* customizer = TORV_CurrentCustomizer();
   return customizer ? customizer->GetUpgradeManager() : nullptr;
@@ -32,23 +51,7 @@ void TORV_UI_UpgradeButton::OnClick() {
   if (!IsEnabled()) return;
   TORV_UpgradeManager* upgrades = CurrentUpgrades();
   if (!upgrades) return;
-  switch (upgradeClass) {
-    case UpgradeClass::Engine:
-      upgrades->UpgradeEngine();
-      break;
-    case UpgradeClass::Handling:
-      upgrades->UpgradeHandling();
-      break;
-    case UpgradeClass::Brake:
-      upgrades->UpgradeBrake();
-      break;
-    case UpgradeClass::Speed:
-      upgrades->UpgradeSpeed();
-      break;
-    case UpgradeClass::NOS:
-      upgrades->UpgradeNitro();
-      break;
-  }
+  (upgrades->*RowOf(upgradeClass).upgrade)();
   ShowLevel(*upgrades);
 }
 
@@ -59,24 +62,7 @@ void TORV_UI_UpgradeButton::RefreshText() {
 void TORV_UI_UpgradeButton::ShowLevel(TORV_UpgradeManager& upgrades) {
   Text* text = levelText.Get();
   if (!text) return;
-  int level = 0;
-  switch (upgradeClass) {
-    case UpgradeClass::Engine:
-      level = upgrades.EngineLevel();
-      break;
-    case UpgradeClass::Handling:
-      level = upgrades.HandlingLevel();
-      break;
-    case UpgradeClass::Brake:
-      level = upgrades.BrakeLevel();
-      break;
-    case UpgradeClass::Speed:
-      level = upgrades.SpeedLevel();
-      break;
-    case UpgradeClass::NOS:
-      level = upgrades.NitroLevel();
-      break;
-  }
+  const int level = (upgrades.*RowOf(upgradeClass).level)();
   text->SetText(fmt::format(fmt::runtime(Texts::Get(CustomizationTexts::kLevelFormat)), level));
 }
 

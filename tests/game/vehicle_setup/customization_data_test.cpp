@@ -142,6 +142,17 @@ TEST_F(HandlingAndSuspension, RestoreBringsBackTheFirstTakenValuesAndTheRecordHo
   EXPECT_EQ(Stored()->customizationData->suspensionSpringForceRear, 45000.f);
 }
 
+TEST_F(HandlingAndSuspension, ARestoreBeforeTheFirstApplicationKeepsTheCarsOwnValues) {
+  // A fresh car reset before its first frame: there is no taken record yet to restore from.
+  Respawn();
+  customizer_ = car_->Customizer();
+  customizer_->saveOnChange = true;
+  customizer_->ResetLoadout();
+  EXPECT_FLOAT_EQ(Physics(0).GetSuspensionSpring().spring, 45000.f);
+  EXPECT_FLOAT_EQ(Physics(2).GetSuspensionSpring().damper, 2500.f);
+  EXPECT_FLOAT_EQ(Stored()->customizationData->suspensionSpringForceFront, 45000.f);
+}
+
 TEST_F(HandlingAndSuspension, WithoutWhatASetterTunesNothingChangesOrIsStored) {
   // One axle left: no front or rear axle. No lights, no particles.
   Object::DestroyImmediate(&car_->RearAxle()->GetGameObject());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <optional>
 #include <system_error>
 #include <tuple>
@@ -26,6 +27,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/remote_config.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/view/view.hpp"
 #include "game/data/catalog/career_table.hpp"
@@ -60,9 +62,22 @@ std::string CurrentCareerScene() {
                                     row.timeOfDay == static_cast<int>(TimeOfDay::Midnight));
 }
 
+// Closes the store however the program ends: the last connection to go writes SQLite's log into
+// the file itself, so a copy of the data folder (or one mounted read-only) holds everything.
+class StoreClosedAtExit {
+ public:
+  StoreClosedAtExit() = default;
+  StoreClosedAtExit(const StoreClosedAtExit&) = delete;
+  StoreClosedAtExit& operator=(const StoreClosedAtExit&) = delete;
+  ~StoreClosedAtExit() { KeyValueStore::Instance().Close(); }
+};
+
 }  // namespace
 
 int RunProgram(const ProgramOptions& options) {
+  // Past a file-size limit (ulimit -f) a write fails with EFBIG; the signal would kill the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+  const StoreClosedAtExit storeClosed;
   std::error_code error;
   std::filesystem::create_directories(options.dataDir, error);
   if (error) {

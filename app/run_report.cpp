@@ -6,7 +6,7 @@
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/race_texts.hpp"
-#include "game/race/results/run_result.hpp"
+#include "game/race/common/run_result.hpp"
 #include "game/race/run/core_manager.hpp"
 
 namespace vex {

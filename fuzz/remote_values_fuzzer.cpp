@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = vex::fuzz::AsText(data, size);
-  const auto values = vex::ReadRemoteDocument(text, "fuzz");
+  const auto values = vex::ParseRemoteDocument(text).values;
   if (!values) return 0;
   for (const auto& [key, value] : *values) {
     const vex::ConfigValue config(key, value, vex::ValueSource::Remote, "7");

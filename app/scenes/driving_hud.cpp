@@ -341,6 +341,10 @@ void BuildDrivingHud() {
   RegisterDrivingUiTexts();
   RegisterPauseTexts();
   RegisterDrivingUiHandlers();
+  ButtonUIClick::RegisterHandlers();
+  PauseManager::RegisterHandlers();
+  VexMainSelectControl::RegisterHandlers();
+  GameUIAnimationManager::RegisterHandlers();
   HudChannels::GetOrCreate();
   if (!EventSystem::Current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   GameObject* canvasObject = GameObject::Create("DrivingHudCanvas");

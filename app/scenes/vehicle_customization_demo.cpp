@@ -251,7 +251,7 @@ std::string VehicleCustomizationCourse::Describe(TORV_CarController& vehicle) {
       text += "paint " + ColorText(renderer->SharedMaterial()->MainColor());
     }
   }
-  if (TORV_Customizer* customizer = vehicle.Customizer()) {
+  if (TORV_Customizer* customizer = TORV_Customizer::Of(&vehicle)) {
     if (auto* spoilers = customizer->GetSpoilerManager()) {
       text += " spoilers " + Shown(spoilers->GetTransform());
       for (const Ref<TORV_Spoiler>& spoiler : spoilers->spoilers) {
@@ -313,7 +313,7 @@ void VehicleCustomizationCourse::Update() {
 
 void VehicleCustomizationCourse::SetUp(TORV_CarController& vehicle) {
   setUp_ = true;
-  TORV_Customizer* customizer = vehicle.Customizer();
+  TORV_Customizer* customizer = TORV_Customizer::Of(&vehicle);
   if (!customizer) return;
   if (!carBeforeRestart_.empty()) {
     sameCarAfterRestart_ = Describe(vehicle) == carBeforeRestart_;
@@ -329,7 +329,7 @@ void VehicleCustomizationCourse::SetUp(TORV_CarController& vehicle) {
 
 void VehicleCustomizationCourse::Restart(TORV_CarController& vehicle) {
   restarted_ = true;
-  TORV_Customizer* customizer = vehicle.Customizer();
+  TORV_Customizer* customizer = TORV_Customizer::Of(&vehicle);
   if (!customizer) return;
   customizer->SaveLoadout();
   carBeforeRestart_ = Describe(vehicle);
@@ -339,7 +339,7 @@ void VehicleCustomizationCourse::Restart(TORV_CarController& vehicle) {
 }
 
 void AddVehicleCustomizationDemo(TORV_CarController& car) {
-  TORV_Customizer* customizer = car.Customizer();
+  TORV_Customizer* customizer = TORV_Customizer::Of(&car);
   if (!customizer) return;
   // The controls act on the scene manager's player vehicle. The car announces itself when it is
   // enabled, which in a scene being built comes before the manager listens.

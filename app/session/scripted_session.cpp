@@ -11,15 +11,28 @@
 #include "engine/core/scene.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/ads/ad_settings.hpp"
+#include "game/ads/init_ads.hpp"
 
 namespace vex {
 
 ScriptedSession::ScriptedSession(std::vector<SessionStep> steps) : steps_(std::move(steps)) {}
 
 std::vector<SessionStep> ScriptedSession::DefaultSteps(const std::string& runScene) {
+  constexpr int kFramesPerSecond = 60;
+  constexpr float kLaunchMarginSeconds = 5.f;  // the menu's load and the last frames of the bar
   const std::string launch = SceneManager::NameOf(0);
   const std::string menu = SceneManager::NameOf(1);
-  return {{launch, 240}, {menu, 300}, {runScene, 60 * 60 * 3}, {menu, 180}};
+  // The launch holds the menu until the services have answered and the splash ad is done, for
+  // at most its ad wait (which the remote values may change): the session waits as long.
+  const auto launchLimit = [] {
+    return static_cast<int>(kFramesPerSecond *
+                            (InitAds::kHeadStartSeconds +
+                             static_cast<float>(AdSettings::Current().AdWaitSeconds) +
+                             kLaunchMarginSeconds));
+  };
+  return {
+      {launch, 0, launchLimit}, {menu, 300}, {runScene, kFramesPerSecond * 60 * 3}, {menu, 180}};
 }
 
 bool ScriptedSession::Run(Runtime& runtime) {
@@ -37,7 +50,8 @@ bool ScriptedSession::Run(Runtime& runtime) {
     stepEndsIn_ = -1;
     double total = 0;
     const std::string arrivedIn = visit.scene;
-    for (int frame = 0; frame < step.frames && !Application::IsQuitRequested(); ++frame) {
+    const auto limit = [&step] { return step.frameLimit ? step.frameLimit() : step.frames; };
+    for (int frame = 0; frame < limit() && !Application::IsQuitRequested(); ++frame) {
       const auto start = std::chrono::steady_clock::now();
       runtime.Step();
       const double ms =

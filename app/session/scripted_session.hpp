@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ class Runtime;
 struct SessionStep {
   std::string scene;
   int frames = 0;
+  // For a scene that moves on by itself within a time it works out as it goes (the launch):
+  // asked every frame, it replaces `frames`.
+  std::function<int()> frameLimit = nullptr;
 };
 
 // The main job without a display: it goes through its steps on the simulated clock with the

@@ -104,7 +104,7 @@ struct CustomizedCar {
     box->SetSharedMaterial(TORV_DemoGrounds::Asphalt());
     car = Instantiate(TORV_DemoCarPrefab::kName, Vector3{0, 0.6f, 0})
               ->GetComponent<TORV_CarController>();
-    customizer = car->Customizer();
+    customizer = TORV_Customizer::Of(car);
     KeyValueStore::Instance().SetString(customizer->LoadoutKey(), JsonRecord::Write(FullLoadout()));
     TORV_DemoCustomization::KeepLoadout(*customizer);
     // Past the scene manager's one-second check of background tasks, which logs once.

@@ -37,13 +37,21 @@ const char* Log::LevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
-  std::string line =
-      context ? fmt::format("{} ({})", message, context->GetName()) : std::string(message);
+  WriteLine(level,
+            context ? fmt::format("{} ({})", message, context->GetName()) : std::string(message),
+            /*evenWhenSilenced=*/false);
+}
+
+void Log::WriteUnsilenced(LogLevel level, std::string_view message) {
+  WriteLine(level, std::string(message), /*evenWhenSilenced=*/true);
+}
+
+void Log::WriteLine(LogLevel level, const std::string& line, bool evenWhenSilenced) {
   std::vector<Sink> sinks;
   bool print = false;
   {
     std::lock_guard lock(State().mutex);
-    print = !State().silenced && level >= State().minimumLevel;
+    print = (evenWhenSilenced || !State().silenced) && level >= State().minimumLevel;
     sinks.reserve(State().sinks.size());
     for (auto& [id, sink] : State().sinks) sinks.push_back(sink);
   }

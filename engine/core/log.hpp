@@ -33,6 +33,10 @@ class Log {
 
   // Writes one line; `context` names the scene object the line is about.
   static void Write(LogLevel level, std::string_view message, const Object* context = nullptr);
+  // Writes one line that reaches stderr even while the log is silenced: the failure of what the
+  // player asked for on the command line (the remote address, the data folder), which a release
+  // build would otherwise never tell.
+  static void WriteUnsilenced(LogLevel level, std::string_view message);
 
   // Sinks get every line, silenced or not. Returns an id for RemoveSink.
   static int AddSink(Sink sink);
@@ -44,6 +48,9 @@ class Log {
   static void SetMinimumLevel(LogLevel level);
 
   static const char* LevelName(LogLevel level);
+
+ private:
+  static void WriteLine(LogLevel level, const std::string& line, bool evenWhenSilenced);
 };
 
 }  // namespace vex

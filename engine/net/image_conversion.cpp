@@ -53,6 +53,10 @@ std::optional<DecodedImage> ImageConversion::Decode(std::span<const std::uint8_t
     Log::Warning("Picture refused: {}x{} exceeds the {}-pixel limit", width, height, kMaxSide);
     return std::nullopt;
   }
+  if (static_cast<long>(width) * static_cast<long>(height) > kMaxPixels) {
+    Log::Warning("Picture refused: {}x{} has more than {} pixels", width, height, kMaxPixels);
+    return std::nullopt;
+  }
   png.Get().format = PNG_FORMAT_RGBA;
   DecodedImage image{static_cast<int>(width), static_cast<int>(height), {}};
   image.rgba.resize(PNG_IMAGE_SIZE(png.Get()));

@@ -19,10 +19,12 @@ struct DecodedImage {
 // PNG in, PNG out (libpng). Pictures come from the web and from files another program may have
 // written, so they are decoded by a library that is fuzzed where it is made and kept current by
 // the system; only PNG is taken (the game's downloaded pictures are PNG), and a picture above
-// the size cap is refused from its header, before anything is allocated for its pixels.
+// the size caps is refused from its header, before anything is allocated for its pixels.
 class ImageConversion {
  public:
   static constexpr int kMaxSide = 4096;
+  // A few kilobytes of PNG can claim 4096x4096 pixels: 64 MB to decode and seconds to encode.
+  static constexpr long kMaxPixels = 2048L * 2048L;
 
   // Thread-safe. Nothing (with one log line) when the bytes are not a picture it takes.
   static std::optional<DecodedImage> Decode(std::span<const std::uint8_t> bytes);

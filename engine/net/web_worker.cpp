@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/net/url_scheme.hpp"
 #include "engine/tasks/main_thread_queue.hpp"
 
 namespace vex {
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kPollMilliseconds = 100;
 constexpr const char* kAllowedSchemes = "http,https";
+// An https request is never redirected to plain http: what was asked for privately stays so.
+constexpr const char* kSecureSchemes = "https";
 
 CURLM* Multi(void* handle) {
   return static_cast<CURLM*>(handle);
@@ -132,7 +135,8 @@ void WebWorker::StartQueued(std::list<Active>& active) {
     const WebRequestLimits& limits = entry.transfer->limits;
     curl_easy_setopt(easy, CURLOPT_URL, entry.transfer->url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
+    const bool secure = UrlScheme(entry.transfer->url) == "https";
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? kSecureSchemes : kAllowedSchemes);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(limits.maxRedirects, 0)));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeoutSeconds * 1000.f));

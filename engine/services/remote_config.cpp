@@ -4,15 +4,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/net/reachability.hpp"
 #include "engine/net/web_request.hpp"
 #include "engine/services/remote_document.hpp"
 #include "engine/storage/data_files.hpp"
+#include "engine/storage/file_io.hpp"
 #include "engine/tasks/main_thread_queue.hpp"
+#include "engine/tasks/task_pool.hpp"
 
 namespace vex {
 namespace {
@@ -27,6 +29,11 @@ struct ConfigState {
   Values active;
   ConfigInfo info;
   std::optional<std::chrono::steady_clock::time_point> lastSuccess;
+  // Downloads and reads under way, each kept until it has delivered: a fetch started meanwhile
+  // (the start-up sequence runs again on reconnection) must not cut off an earlier answer. Held
+  // here rather than by themselves, so that what is still under way at exit goes with the state.
+  std::vector<std::shared_ptr<void>> underWay;
+  bool failureTold = false;  // the first failed fetch is told even in a silenced log
 };
 
 ConfigState& State() {
@@ -50,6 +57,14 @@ std::string TextOf(const ConfigDefault& value) {
   return std::visit(Visitor{}, value);
 }
 
+void KeepUnderWay(std::shared_ptr<void> work) {
+  State().underWay.push_back(std::move(work));
+}
+
+void LetGo(const void* work) {
+  std::erase_if(State().underWay, [work](const auto& held) { return held.get() == work; });
+}
+
 void EndFetch(const std::shared_ptr<Task<std::monostate>>& task, std::optional<Values> values,
               std::string_view why) {
   ConfigState& state = State();
@@ -62,9 +77,51 @@ void EndFetch(const std::shared_ptr<Task<std::monostate>>& task, std::optional<V
     state.lastSuccess = std::chrono::steady_clock::now();
   } else {
     state.info.lastFetchStatus = LastFetchStatus::Failure;
-    if (!why.empty()) Log::Warning("Remote configuration fetch failed: {}", why);
+    // The source is the player's own choice (the command line's address, or the file in the
+    // data folder): its first failure reaches them even in a release build.
+    const std::string line = fmt::format("Remote configuration fetch failed: {}", why);
+    if (!state.failureTold) {
+      Log::WriteUnsilenced(LogLevel::Warning, line);
+    } else {
+      Log::Warning("{}", line);
+    }
+    state.failureTold = true;
   }
   DeliverLater(task, std::monostate{});
+}
+
+// The served document: its text, or the file that holds it.
+struct Served {
+  std::string text;
+  std::optional<FileLocation> file;
+};
+
+// Reads (for a file) and parses the document on a worker, then ends the fetch on the main thread
+// with one log line for the document.
+void ReadOnWorker(const std::shared_ptr<Task<std::monostate>>& task, Served served,
+                  std::string source) {
+  auto read = TaskPool::Shared().Run([served = std::move(served)](std::stop_token) {
+    if (!served.file) return std::optional(ParseRemoteDocument(served.text));
+    // Bounded like a download, so that a huge file is refused rather than read.
+    const auto bytes = FileIo::ReadAll(*served.file, WebRequestLimits{}.maxBodyBytes);
+    if (!bytes) return std::optional<RemoteDocument>();
+    return std::optional(ParseRemoteDocument(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())));
+  });
+  KeepUnderWay(read);
+  read->Then([task, source = std::move(source)](Task<std::optional<RemoteDocument>>& done) {
+    std::optional<RemoteDocument>* document = done.Result();
+    if (!document) {
+      EndFetch(task, std::nullopt, done.Error());
+    } else if (!*document) {
+      EndFetch(task, std::nullopt, "the file cannot be read");
+    } else if (!(*document)->values) {
+      EndFetch(task, std::nullopt, fmt::format("{} is not a JSON object", source));
+    } else {
+      EndFetch(task, AcceptRemoteDocument(std::move(**document), source), {});
+    }
+    LetGo(&done);
+  });
 }
 
 }  // namespace
@@ -136,25 +193,24 @@ std::shared_ptr<Task<std::monostate>> RemoteConfig::Fetch(double cacheSeconds) {
       EndFetch(task, Values{}, {});  // the server holds no values: the defaults rule
       return task;
     }
-    auto bytes = DataFiles::ReadAllBytes(kFileName);
-    if (!bytes) {
+    auto file = DataFiles::LocationOf(kFileName);
+    if (!file) {
       EndFetch(task, std::nullopt, "the file cannot be read");
       return task;
     }
-    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    EndFetch(task, ReadRemoteDocument(text, kFileName), {});
+    ReadOnWorker(task, Served{.text = {}, .file = std::move(file)}, std::string(kFileName));
     return task;
   }
-  // The request keeps itself alive until it ends: a fetch started meanwhile (the start-up
-  // sequence runs again on reconnection) must not cut off this one's answer.
   auto download = WebRequest::Get(state.sourceUrl);
-  download->OnCompleted([task, download](WebRequest& request) {
+  KeepUnderWay(download);
+  download->OnCompleted([task](WebRequest& request) {
     if (request.Result() == WebResult::Success) {
-      EndFetch(task, ReadRemoteDocument(request.Text(), request.Url()), {});
+      ReadOnWorker(task, Served{.text = request.Text(), .file = std::nullopt}, request.Url());
     } else {
       EndFetch(task, std::nullopt,
                fmt::format("{} ({})", request.Error(), WebResultName(request.Result())));
     }
+    LetGo(&request);
   });
   return task;
 }

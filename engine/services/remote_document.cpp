@@ -6,13 +6,11 @@
 
 namespace vex {
 
-std::optional<RemoteValues> ReadRemoteDocument(std::string_view text, std::string_view source) {
+RemoteDocument ParseRemoteDocument(std::string_view text) {
+  RemoteDocument read;
   const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (!document.is_object()) {
-    Log::Warning("Remote configuration from {} is not a JSON object; the fetch failed", source);
-    return std::nullopt;
-  }
-  RemoteValues values;
+  if (!document.is_object()) return read;
+  RemoteValues& values = read.values.emplace();
   for (const auto& [key, value] : document.items()) {
     if (value.is_string()) {
       values[key] = value.get<std::string>();
@@ -21,12 +19,20 @@ std::optional<RemoteValues> ReadRemoteDocument(std::string_view text, std::strin
     } else if (value.is_number()) {
       values[key] = value.dump();
     } else {
-      Log::Warning(
-          "Remote value '{}' from {} is neither a text, a number nor a boolean; it is left out",
-          key, source);
+      ++read.leftOut;
     }
   }
-  return values;
+  return read;
+}
+
+std::optional<RemoteValues> AcceptRemoteDocument(RemoteDocument document, std::string_view source) {
+  if (document.values && document.leftOut > 0) {
+    Log::Warning(
+        "Remote configuration from {}: left out {} values that are neither a text, a number nor "
+        "a boolean",
+        source, document.leftOut);
+  }
+  return std::move(document.values);
 }
 
 }  // namespace vex

@@ -6,16 +6,23 @@
 namespace vex {
 
 AsyncFileWrite::AsyncFileWrite(std::string_view relativeName, std::vector<std::uint8_t> bytes,
+                               EndedCallback onEnded)
+    : AsyncFileWrite(
+          relativeName, [bytes = std::move(bytes)] { return std::optional(bytes); },
+          std::move(onEnded)) {}
+
+AsyncFileWrite::AsyncFileWrite(std::string_view relativeName, Producer produce,
                                EndedCallback onEnded) {
   // Resolved here: the data folder setting belongs to the main thread.
-  const auto path = DataFiles::PathOf(relativeName);
-  if (!path) {
+  const auto location = DataFiles::LocationOf(relativeName);
+  if (!location) {
     End(false, onEnded);
     return;
   }
-  worker_ =
-      std::jthread([this, file = *path, bytes = std::move(bytes), onEnded = std::move(onEnded)] {
-        End(FileIo::ReplaceAtomically(file, bytes), onEnded);
+  worker_ = std::jthread(
+      [this, file = *location, produce = std::move(produce), onEnded = std::move(onEnded)] {
+        const std::optional<std::vector<std::uint8_t>> bytes = produce();
+        End(bytes && FileIo::ReplaceAtomically(file, *bytes), onEnded);
       });
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -20,10 +21,13 @@ namespace vex {
 class AsyncFileWrite {
  public:
   using EndedCallback = std::function<void(bool succeeded)>;
+  // Makes the bytes on the worker (a picture's encoding, say); nothing fails the write.
+  using Producer = std::function<std::optional<std::vector<std::uint8_t>>()>;
 
   // A refused name ends the write at once, unsuccessful (`onEnded` then runs on this thread).
   AsyncFileWrite(std::string_view relativeName, std::vector<std::uint8_t> bytes,
                  EndedCallback onEnded = {});
+  AsyncFileWrite(std::string_view relativeName, Producer produce, EndedCallback onEnded = {});
   AsyncFileWrite(const AsyncFileWrite&) = delete;
   AsyncFileWrite& operator=(const AsyncFileWrite&) = delete;
   ~AsyncFileWrite() = default;

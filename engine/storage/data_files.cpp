@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t kLoggedNameLength = 120;
 
-std::optional<std::filesystem::path> Refuse(std::string_view name, std::string_view reason) {
+std::nullopt_t Refuse(std::string_view name, std::string_view reason) {
   // The name may be long or hold any byte: only a bounded, escaped part of it reaches the log.
   const std::string shown(name.substr(0, kLoggedNameLength));
   Log::Warning("Data files: refused the file name {:?} ({})", shown, reason);
@@ -33,6 +33,12 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 }  // namespace
 
 std::optional<std::filesystem::path> DataFiles::PathOf(std::string_view relativeName) {
+  const auto location = LocationOf(relativeName);
+  if (!location) return std::nullopt;
+  return location->FullPath();
+}
+
+std::optional<FileLocation> DataFiles::LocationOf(std::string_view relativeName) {
   if (relativeName.empty()) return Refuse(relativeName, "empty");
   if (relativeName.find('\0') != std::string_view::npos) return Refuse(relativeName, "holds a NUL");
 
@@ -54,7 +60,9 @@ std::optional<std::filesystem::path> DataFiles::PathOf(std::string_view relative
       std::filesystem::weakly_canonical(folder / relative, error);
   if (error) return Refuse(relativeName, "cannot be resolved");
   if (!IsInside(folder, resolved)) return Refuse(relativeName, "resolves outside the data folder");
-  return resolved;
+  // The reads and writes themselves walk down from the folder without following links: a
+  // folder swapped for a link after this check cannot lead them out.
+  return FileLocation{folder, resolved.lexically_relative(folder)};
 }
 
 bool DataFiles::Exists(std::string_view relativeName) {
@@ -63,14 +71,28 @@ bool DataFiles::Exists(std::string_view relativeName) {
   return path && std::filesystem::exists(*path, error);
 }
 
-std::optional<std::vector<std::uint8_t>> DataFiles::ReadAllBytes(std::string_view relativeName) {
-  const auto path = PathOf(relativeName);
-  if (!path) return std::nullopt;
-  return FileIo::ReadAll(*path);
+std::optional<std::uintmax_t> DataFiles::SizeOf(std::string_view relativeName) {
+  const auto location = LocationOf(relativeName);
+  return location ? FileIo::SizeOf(*location) : std::nullopt;
 }
 
-std::optional<std::vector<std::string>> DataFiles::ReadAllLines(std::string_view relativeName) {
-  const auto bytes = ReadAllBytes(relativeName);
+std::optional<std::vector<std::uint8_t>> DataFiles::ReadAllBytes(std::string_view relativeName,
+                                                                 std::size_t maxBytes) {
+  const auto location = LocationOf(relativeName);
+  if (!location) return std::nullopt;
+  return FileIo::ReadAll(*location, maxBytes);
+}
+
+std::optional<std::vector<std::uint8_t>> DataFiles::ReadEnd(std::string_view relativeName,
+                                                            std::size_t maxBytes) {
+  const auto location = LocationOf(relativeName);
+  if (!location) return std::nullopt;
+  return FileIo::ReadEnd(*location, maxBytes);
+}
+
+std::optional<std::vector<std::string>> DataFiles::ReadAllLines(std::string_view relativeName,
+                                                                std::size_t maxBytes) {
+  const auto bytes = ReadAllBytes(relativeName, maxBytes);
   if (!bytes) return std::nullopt;
   const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
 
@@ -88,32 +110,51 @@ std::optional<std::vector<std::string>> DataFiles::ReadAllLines(std::string_view
 }
 
 bool DataFiles::WriteAllBytes(std::string_view relativeName, std::span<const std::uint8_t> bytes) {
-  const auto path = PathOf(relativeName);
-  return path && FileIo::WriteAll(*path, bytes);
+  const auto location = LocationOf(relativeName);
+  return location && FileIo::WriteAll(*location, bytes);
 }
 
 bool DataFiles::WriteAllText(std::string_view relativeName, std::string_view text) {
   return WriteAllBytes(relativeName, AsBytes(text));
 }
 
-bool DataFiles::WriteAllLines(std::string_view relativeName, std::span<const std::string> lines) {
+std::string DataFiles::JoinLines(std::span<const std::string> lines) {
   std::string text;
   for (const std::string& line : lines) {
     text += line;
     text += '\n';
   }
-  return WriteAllText(relativeName, text);
+  return text;
+}
+
+bool DataFiles::WriteAllLines(std::string_view relativeName, std::span<const std::string> lines) {
+  return WriteAllText(relativeName, JoinLines(lines));
 }
 
 bool DataFiles::AppendText(std::string_view relativeName, std::string_view text) {
-  const auto path = PathOf(relativeName);
-  return path && FileIo::Append(*path, AsBytes(text));
+  const auto location = LocationOf(relativeName);
+  return location && FileIo::Append(*location, AsBytes(text));
 }
 
 bool DataFiles::ReplaceAtomically(std::string_view relativeName,
                                   std::span<const std::uint8_t> bytes) {
-  const auto path = PathOf(relativeName);
-  return path && FileIo::ReplaceAtomically(*path, bytes);
+  const auto location = LocationOf(relativeName);
+  return location && FileIo::ReplaceAtomically(*location, bytes);
+}
+
+bool DataFiles::ReplaceAtomically(std::string_view relativeName, std::string_view text) {
+  return ReplaceAtomically(relativeName, AsBytes(text));
+}
+
+bool DataFiles::Rename(std::string_view fromName, std::string_view toName) {
+  const auto from = LocationOf(fromName);
+  const auto to = from ? LocationOf(toName) : std::nullopt;
+  return to && FileIo::Rename(*from, *to);
+}
+
+bool DataFiles::Remove(std::string_view relativeName) {
+  const auto location = LocationOf(relativeName);
+  return location && FileIo::Remove(*location);
 }
 
 }  // namespace vex

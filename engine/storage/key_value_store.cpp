@@ -86,19 +86,21 @@ void KeyValueStore::OpenFile() {
   if (result == PrefsDatabase::OpenResult::kReadOnly) {
     // The player keeps their settings and progress for this session; nothing stays open, so
     // every commit is dropped and Save answers false.
-    Log::Error(
-        "Key-value store: {} cannot be written ({}); its settings are loaded, but changes will "
-        "not be saved",
-        file_.string(), database_.LastError());
+    Log::WriteUnsilenced(
+        LogLevel::Error,
+        fmt::format("Key-value store: {} cannot be written ({}); its settings are loaded, but "
+                    "changes will not be saved",
+                    file_.string(), database_.LastError()));
     return;
   }
   if (result != PrefsDatabase::OpenResult::kOpened) {
     // Nothing half-loaded stays: the game sees an empty store rather than part of one.
     entries_.clear();
-    Log::Error(
-        "Key-value store: cannot use {} ({}); settings are kept in memory only and will "
-        "not be saved",
-        file_.string(), database_.LastError());
+    Log::WriteUnsilenced(
+        LogLevel::Error,
+        fmt::format("Key-value store: cannot use {} ({}); settings are kept in memory only and "
+                    "will not be saved",
+                    file_.string(), database_.LastError()));
   }
 }
 
@@ -108,17 +110,21 @@ bool KeyValueStore::MoveAsideUnreadable(std::string_view reason) {
   std::filesystem::rename(file_, aside, error);
   if (error) {
     // Never delete a file we could not move: the player's data may still be in there.
-    Log::Error(
-        "Key-value store: {} is unreadable ({}) and cannot be moved aside ({}); settings "
-        "are kept in memory only and will not be saved",
-        file_.string(), reason, error.message());
+    Log::WriteUnsilenced(
+        LogLevel::Error,
+        fmt::format("Key-value store: {} is unreadable ({}) and cannot be moved aside ({}); "
+                    "settings are kept in memory only and will not be saved",
+                    file_.string(), reason, error.message()));
     return false;
   }
   // The write-ahead log belongs to the damaged file; the shared-memory index is rebuilt.
   std::filesystem::rename(WithSuffix(file_, "-wal"), WithSuffix(aside, "-wal"), error);
   std::filesystem::remove(WithSuffix(file_, "-shm"), error);
-  Log::Warning("Key-value store: {} is unreadable ({}); moved it to {} and started an empty store",
-               file_.string(), reason, aside.string());
+  Log::WriteUnsilenced(
+      LogLevel::Warning,
+      fmt::format("Key-value store: {} is unreadable ({}); moved it to {} and started an empty "
+                  "store",
+                  file_.string(), reason, aside.string()));
   return true;
 }
 

@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <system_error>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/file_io.hpp"
 
 namespace vex {
 namespace {
@@ -31,6 +35,33 @@ std::string ImmutableUri(const std::filesystem::path& file) {
     }
   }
   return uri + "?immutable=1";
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+  std::filesystem::path result = file;
+  result += suffix;
+  return result;
+}
+
+// SQLite opens the store and its two companion files with an open that waits: a named pipe (or
+// a device) at one of their names would hold the game for good. Answers the first such name.
+std::optional<std::filesystem::path> FirstIrregularFile(const std::filesystem::path& file) {
+  for (const std::filesystem::path& name :
+       {file, WithSuffix(file, "-wal"), WithSuffix(file, "-shm")}) {
+    struct stat status {};
+    // A link at the store's own name is left to SQLite, which refuses to follow it.
+    if (::lstat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode) &&
+        !(S_ISLNK(status.st_mode) && name == file)) {
+      return name;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the store has changes in its write-ahead log that the file itself does not hold yet.
+bool HasLoggedChanges(const std::filesystem::path& file) {
+  const auto size = FileIo::SizeOf(FileLocation::Of(WithSuffix(file, "-wal")));
+  return size && *size > 0;
 }
 
 // Steps a statement of fixed text (a pragma or a table definition) until it is done.
@@ -99,17 +130,25 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file,
                                               const RowVisitor& visit) {
   Close();
   lastError_.clear();
+  if (const auto irregular = FirstIrregularFile(file)) {
+    lastError_ = irregular->filename().string() + " is not a regular file";
+    return OpenResult::kUnavailable;
+  }
   const OpenResult writable = OpenWritable(file);
   if (writable == OpenResult::kOpened) return LoadRows(visit);
   if (writable == OpenResult::kUnreadable) return writable;
 
   // The file cannot be written (no permission, a read-only folder or disk, a lock held too
   // long): what it holds is still the player's, so it is read.
-  const std::string whyNotWritable = lastError_;
+  std::string whyNotWritable = lastError_;
+  unreadLog_ = false;
   OpenResult readable = OpenReadOnly(file);
   if (readable == OpenResult::kOpened) readable = LoadRows(visit);
   Close();
-  if (readable == OpenResult::kUnavailable) lastError_ = whyNotWritable;
+  if (unreadLog_) {
+    whyNotWritable += "; the latest changes, in its write-ahead log, cannot be read here";
+  }
+  if (readable == OpenResult::kUnavailable || unreadLog_) lastError_ = whyNotWritable;
   return readable == OpenResult::kOpened ? OpenResult::kReadOnly : readable;
 }
 
@@ -151,11 +190,17 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenReadOnly(const std::filesystem::pat
       sqlite3_open_v2(file.c_str(), &database_, kOpenFlags | SQLITE_OPEN_READONLY, nullptr);
   if (opened == SQLITE_OK) opened = CheckReadableTable();
   if ((opened & 0xFF) == SQLITE_CANTOPEN || (opened & 0xFF) == SQLITE_READONLY) {
-    // A WAL file in a folder we cannot write to has no shared-memory index and cannot get one;
-    // read as a file nobody changes, which it is for us.
+    // A WAL file in a folder we cannot write to has no shared-memory index and cannot get one.
     Close();
-    opened = sqlite3_open_v2(ImmutableUri(file).c_str(), &database_,
-                             kOpenFlags | SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    opened = HasLoggedChanges(file) ? OpenPrivateCopy(file) : SQLITE_CANTOPEN;
+    if (opened != SQLITE_OK) {
+      // Read as a file nobody changes, which it is for us. Changes still in the log are not in
+      // what this reads, and the error says so.
+      if (HasLoggedChanges(file)) unreadLog_ = true;
+      Close();
+      opened = sqlite3_open_v2(ImmutableUri(file).c_str(), &database_,
+                               kOpenFlags | SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
     if (opened == SQLITE_OK) opened = CheckReadableTable();
   }
   if (opened == kNotOurLayout) {
@@ -166,6 +211,26 @@ PrefsDatabase::OpenResult PrefsDatabase::OpenReadOnly(const std::filesystem::pat
   return OpenResult::kOpened;
 }
 
+int PrefsDatabase::OpenPrivateCopy(const std::filesystem::path& file) {
+  // The file and its log are copied to a folder of our own, where SQLite can build the index
+  // it needs to read the log; the copy goes once it has been read (at Close).
+  std::error_code error;
+  std::string pattern = (std::filesystem::temp_directory_path(error) / "vexroad-store-XXXXXX");
+  if (error || ::mkdtemp(pattern.data()) == nullptr) return SQLITE_CANTOPEN;
+  privateCopy_ = pattern;
+  const std::filesystem::path copy = privateCopy_ / file.filename();
+  for (const std::string_view suffix : {"", "-wal"}) {
+    const auto bytes = FileIo::ReadAll(FileLocation::Of(WithSuffix(file, suffix)));
+    if (!bytes || !FileIo::WriteAll(FileLocation::Of(WithSuffix(copy, suffix)), *bytes)) {
+      return SQLITE_CANTOPEN;
+    }
+  }
+  int opened =
+      sqlite3_open_v2(copy.c_str(), &database_, kOpenFlags | SQLITE_OPEN_READWRITE, nullptr);
+  if (opened == SQLITE_OK) opened = CheckReadableTable();
+  return opened;
+}
+
 void PrefsDatabase::Close() {
   begin_ = {};
   commit_ = {};
@@ -173,8 +238,15 @@ void PrefsDatabase::Close() {
   put_ = {};
   delete_ = {};
   deleteAll_ = {};
+  // Closing the last connection writes the log into the file and removes it, so the store is
+  // whole in its one file between sessions.
   if (database_) sqlite3_close_v2(database_);
   database_ = nullptr;
+  if (!privateCopy_.empty()) {
+    std::error_code error;
+    std::filesystem::remove_all(privateCopy_, error);
+    privateCopy_.clear();
+  }
 }
 
 PrefsDatabase::OpenResult PrefsDatabase::Fail(int resultCode) {

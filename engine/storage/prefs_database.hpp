@@ -58,6 +58,8 @@ class PrefsDatabase {
   OpenResult Fail(int resultCode);
   OpenResult OpenWritable(const std::filesystem::path& file);
   OpenResult OpenReadOnly(const std::filesystem::path& file);
+  // Opens a copy of the file and its write-ahead log in a temporary folder; an SQLite code.
+  int OpenPrivateCopy(const std::filesystem::path& file);
   OpenResult CreateTable();
   TableKinds ReadTableKinds();
   // SQLITE_OK when the file reads as a store (or holds no table at all), else an SQLite code.
@@ -68,6 +70,8 @@ class PrefsDatabase {
 
   sqlite3* database_ = nullptr;
   std::string lastError_;
+  std::filesystem::path privateCopy_;  // the temporary folder of OpenPrivateCopy, while open
+  bool unreadLog_ = false;             // the read-only open could not read the log
   SqliteStatement begin_;
   SqliteStatement commit_;
   SqliteStatement rollback_;

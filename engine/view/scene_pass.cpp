@@ -214,6 +214,7 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height, FrameSta
 void ScenePass::Collect(const Camera& camera) {
   static const int colorId = Shader::PropertyToId("_Color");
   static const int emissionId = Shader::PropertyToId("_EmissionColor");
+  static const int opacityId = Shader::PropertyToId("_Opacity");
   items_.clear();
   const Vector3 eye = camera.GetTransform().GetPosition();
   for (Renderer* renderer : Renderer::AllEnabled()) {
@@ -239,6 +240,14 @@ void ScenePass::Collect(const Camera& camera) {
       if (material) {
         if (material->HasProperty(colorId)) color = material->GetColor(colorId);
         if (material->HasProperty(emissionId)) emission = material->GetColor(emissionId);
+        // A faded surface (a blurred wheel disc at rest) lets what is behind it show through.
+        if (material->HasProperty(opacityId)) {
+          color.a *= Mathf::Clamp01(material->GetFloat(opacityId));
+          if (color.a <= 0.f) {
+            items_.pop_back();
+            continue;
+          }
+        }
         item.texture = textures_.Get(material->MainTexture());
         item.lit = !IsUnlit(*material);
         item.transparent = material->RenderQueue() >= 2500 || color.a < 0.999f;

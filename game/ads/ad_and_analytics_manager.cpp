@@ -15,10 +15,8 @@
 #include "game/ads/cross_promo_data.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
 #include "game/data/catalog/level_definition.hpp"
+#include "game/data/menu/scene_loader.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/menus/button_ui_click.hpp"
-#include "game/race/results/game_end_manager.hpp"
-#include "game/race/run/core_manager.hpp"
 
 namespace vex {
 
@@ -39,8 +37,10 @@ const bool kResetRegistered = [] {
     AdAndAnalyticsManager::SplashInterstitialDone = false;
     AdAndAnalyticsManager::AppOpenAllowed = true;
     AdAndAnalyticsManager::RateUsDue = false;
-    AdAndAnalyticsManager::HoldSceneActivation = false;
     AdAndAnalyticsManager::FreeRevivesUsed = 1;
+    AdAndAnalyticsManager::reviveCoinPrice = 500;
+    AdAndAnalyticsManager::reviveOfferMode = 3;
+    AdAndAnalyticsManager::appOpenAdComing.Clear();
     AdAndAnalyticsManager::AdNetworkName.clear();
     AdAndAnalyticsManager::LastButtonName.clear();
   });
@@ -134,7 +134,7 @@ bool AdAndAnalyticsManager::TransitionEnabled(AdTransition transition) {
   if (info.levelGate && CompletedCareerLevels() + 1 < s.EndOfRunMinLevels) return false;
   const bool due =
       transitionCounters_[static_cast<std::size_t>(transition)] >= rule.every && rule.enabled;
-  if (info.holdsScene) HoldSceneActivation = due;
+  if (info.holdsScene) SceneLoader::HoldSceneActivation = due;
   return due;
 }
 
@@ -207,7 +207,7 @@ bool AdAndAnalyticsManager::BannerGamePlay() {
 }
 
 void AdAndAnalyticsManager::ShowResultBanners() {
-  if (!GameEndManager::Current() || !AdNetworkManager::isDisplaySquareBanner) return;
+  if (!AdResultsScreen::Current() || !AdNetworkManager::isDisplaySquareBanner) return;
   if (Store().GetInt(AdTexts::kFailResultShown) == 1) {
     ShowBanner(BannerPlacement::Fail_SqBan);
     ShowBanner(BannerPlacement::BannerResult);
@@ -298,15 +298,7 @@ Routine AdAndAnalyticsManager::AppOpenAfterResume() {
     if (appOpenCounter_ < INT32_MAX) ++appOpenCounter_;
     if (IsPlacementEnabled(AdKeys::kAppOpen)) {
       appOpenCounter_ = 0;
-      if (!IsMenuScene()) {
-        // Found, never created: a display scene has no race to pause.
-        CoreManager* run = CoreManager::Find();
-        if (run && !run->HasRunEnded()) {
-          if (ButtonUIClick* buttons = FindObjectOfType<ButtonUIClick>()) {
-            buttons->PauseUnlessPanelOpen();
-          }
-        }
-      }
+      if (!IsMenuScene()) appOpenAdComing.Raise();
       if (AdNetworkManager* network = Network()) {
         network->ShowAppOpenAd();
         co_return;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
 #include "game/ads/ad_settings.hpp"
 #include "game/ads/ad_vocabulary.hpp"
@@ -35,9 +36,13 @@ class AdAndAnalyticsManager : public Behaviour {
   static inline bool SplashInterstitialDone = false;
   static inline bool AppOpenAllowed = true;
   static inline bool RateUsDue = false;
-  // A scene-changing transition asked for an interstitial: the scene loader keeps the new scene
-  // inactive until the ad-wait overlay ends.
-  static inline bool HoldSceneActivation = false;
+  // The run's revive offer, remote values: the price in coins (0 or less: no revive for coins)
+  // and how a revive is offered (0 none, 1 coins, 2 ad, any other value both).
+  static inline int reviveCoinPrice = 500;
+  static inline int reviveOfferMode = 3;
+  // Raised outside the menu scene just before an app-open ad covers the game, so that a race
+  // still being driven pauses (the driving scene's buttons listen).
+  static inline Event<> appOpenAdComing;
   static inline std::int32_t FreeRevivesUsed = 1;
   static inline std::string AdNetworkName;
   static inline std::string LastButtonName;

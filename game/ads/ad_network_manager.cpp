@@ -83,7 +83,7 @@ void ReenableRaceNitro() {
 
 // A held scene waits for the overlay; an ad served without one releases the hold itself.
 void ReleaseHoldWithoutOverlay() {
-  if (!Overlay() && Hub::HoldSceneActivation) SceneLoader::ReleaseActivationHold();
+  if (!Overlay() && SceneLoader::HoldSceneActivation) SceneLoader::ReleaseActivationHold();
 }
 
 std::string UnitOr(const std::string& value, const std::string& builtIn) {

@@ -81,7 +81,7 @@ void AdTimer::Remove() {
   // A screen that still holds the game keeps it still; the scale applies once it lets go.
   PauseReasons::SetBaseScale(Scene::Active().GetBuildIndex() >= kFirstRaceScene ? savedTimeScale_
                                                                                 : kMenuTimeScale);
-  if (AdAndAnalyticsManager::HoldSceneActivation) {
+  if (SceneLoader::HoldSceneActivation) {
     SceneLoader::ReleaseActivationHold();
   } else if (Scene::Active().GetBuildIndex() != kMenuSceneIndex) {
     if (AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance) hub->ShowResultBanners();

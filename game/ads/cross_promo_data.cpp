@@ -91,6 +91,30 @@ std::shared_ptr<AsyncFileWrite>& PendingPopupWrite() {
   return write;
 }
 
+std::shared_ptr<AsyncFileWrite>& PendingButtonWrite() {
+  static std::shared_ptr<AsyncFileWrite> write;
+  return write;
+}
+
+void Wait(const std::shared_ptr<AsyncFileWrite>& write) {
+  if (write) write->Wait();
+}
+
+// Encodes a copy of the picture's pixels on the write's worker: a large picture must not hold up
+// a frame.
+std::shared_ptr<AsyncFileWrite> EncodeAndWrite(std::string_view file, const Texture2D& picture,
+                                               AsyncFileWrite::EndedCallback onEnded) {
+  const auto pixels = picture.RawPixels();
+  return std::make_shared<AsyncFileWrite>(
+      file,
+      [width = picture.Width(), height = picture.Height(),
+       rgba = std::vector<std::uint8_t>(pixels.begin(), pixels.end())] {
+        std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(width, height, rgba);
+        return png.empty() ? std::nullopt : std::optional(std::move(png));
+      },
+      std::move(onEnded));
+}
+
 std::shared_ptr<Sprite> LoadSprite(std::string_view file) {
   const std::optional<std::vector<std::uint8_t>> bytes = DataFiles::ReadAllBytes(file);
   if (!bytes) return nullptr;
@@ -158,41 +182,40 @@ bool SaveValues::IsTextureDownloaded() {
 }
 
 void SaveValues::SavePromoTexture(const Texture2D& picture) {
-  std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(picture);
-  WaitForWrites();
-  PendingPopupWrite() = std::make_shared<AsyncFileWrite>(
-      promoImageName, std::move(png), [](bool) { CrossPromoManager::loaded = true; });
+  Wait(PendingPopupWrite());
+  PendingPopupWrite() =
+      EncodeAndWrite(promoImageName, picture, [](bool) { CrossPromoManager::loaded = true; });
 }
 
 void SaveValues::SaveButtonTexture(const Texture2D& picture) {
-  if (!DataFiles::ReplaceAtomically(promoButtonImageName, ImageConversion::EncodeToPNG(picture))) {
-    Log::Warning("Promotion: the button picture could not be cached");
-  }
+  Wait(PendingButtonWrite());
+  // A failed write has its log line from the encoder or the file layer.
+  PendingButtonWrite() = EncodeAndWrite(promoButtonImageName, picture, {});
 }
 
 std::shared_ptr<Sprite> SaveValues::LoadPopUpSprite() {
-  WaitForWrites();
+  Wait(PendingPopupWrite());
   return LoadSprite(promoImageName);
 }
 
 std::shared_ptr<Sprite> SaveValues::LoadButtonSprite() {
+  Wait(PendingButtonWrite());
   return LoadSprite(promoButtonImageName);
 }
 
 void SaveValues::WaitForWrites() {
-  if (PendingPopupWrite()) PendingPopupWrite()->Wait();
+  Wait(PendingPopupWrite());
+  Wait(PendingButtonWrite());
 }
 
 bool FileLoader::IsPictureLinkAllowed(std::string_view link) {
-  const std::string scheme = UrlScheme(link);
-  if (scheme == "https") return true;
-  if (scheme != "http") return false;
-  for (std::string_view local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-    if (link.starts_with(local) &&
-        (link.size() == local.size() || link[local.size()] == ':' || link[local.size()] == '/'))
-      return true;
-  }
-  return false;
+  const std::optional<UrlParts> parts = ParseUrl(link);
+  if (!parts) return false;
+  if (parts->scheme == "https") return true;
+  // Plain http only to this device, judged by the host the address really names: in
+  // "http://localhost:80@other.example/" the host is other.example.
+  return parts->scheme == "http" &&
+         (parts->host == "127.0.0.1" || parts->host == "localhost" || parts->host == "[::1]");
 }
 
 std::optional<std::string> FileLoader::AppendUtmParameters(const std::string& link) {

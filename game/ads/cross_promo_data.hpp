@@ -63,8 +63,8 @@ class SaveValues {
   // The no-selection marker: a selection that found nothing leaves no link to promote.
   static void ClearSelection();
   static bool IsTextureDownloaded();
-  // Written off the main thread to a temporary file that replaces the cache in one step; a new
-  // write waits for the one before, so a reader never sees half a picture.
+  // Encoded and written off the main thread to a temporary file that replaces the cache in one
+  // step; a new write waits for the one before, so a reader never sees half a picture.
   static void SavePromoTexture(const Texture2D& picture);
   static void SaveButtonTexture(const Texture2D& picture);
   static std::shared_ptr<Sprite> LoadPopUpSprite();

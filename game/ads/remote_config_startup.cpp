@@ -17,7 +17,6 @@
 #include "game/ads/remote_keys.hpp"
 #include "game/ads/remote_values.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
-#include "game/race/results/game_end.hpp"
 
 namespace vex {
 
@@ -301,8 +300,8 @@ void AdAndAnalyticsManager::ApplyRemoteValues() {
     if (auto on = remote.Boolean(AdKeys::Banner(banner))) s.Banner(banner) = *on;
   }
   // The run's continue offer reads its price and mode from here.
-  GameEnd::ReviveCoinPrice() = s.ReviveCashPrice;
-  GameEnd::ReviveOfferMode() = s.ReviveMode;
+  AdAndAnalyticsManager::reviveCoinPrice = s.ReviveCashPrice;
+  AdAndAnalyticsManager::reviveOfferMode = s.ReviveMode;
 }
 
 }  // namespace vex

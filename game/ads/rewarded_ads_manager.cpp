@@ -13,12 +13,26 @@
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
-#include "game/garage/rewarded_coin_animation.hpp"
 #include "game/race/results/completion_marks.hpp"
-#include "game/race/results/game_end.hpp"
-#include "game/race/results/game_end_manager.hpp"
 
 namespace vex {
+
+namespace {
+
+Ref<AdResultsScreen>& LatestResultsScreen() {
+  static Ref<AdResultsScreen> latest;
+  return latest;
+}
+
+}  // namespace
+
+AdResultsScreen* AdResultsScreen::Current() {
+  return LatestResultsScreen().Get();
+}
+
+void AdResultsScreen::BecomeCurrent() {
+  LatestResultsScreen() = this;
+}
 namespace {
 
 constexpr float kReviveDelaySeconds = 0.1f;
@@ -28,7 +42,11 @@ constexpr int kNitroChargesPerAd = 2;
 constexpr std::string_view kStorePrefix = "market://details?id=";
 
 const bool kResetRegistered = [] {
-  StaticState::RegisterReset([] { RewardedAdsManager::instance = nullptr; });
+  StaticState::RegisterReset([] {
+    RewardedAdsManager::instance = nullptr;
+    CashRewardAnimation::current = nullptr;
+    LatestResultsScreen() = nullptr;
+  });
   return true;
 }();
 
@@ -64,7 +82,7 @@ void RewardedAdsManager::RateUsButton() {
   UrlOpener::Open(std::string(kStorePrefix) + Device::ApplicationIdentifier());
   if (AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance) {
     hub->SuspendAppOpen();
-    if (GameEndManager::Current()) {
+    if (AdResultsScreen::Current()) {
       hub->ShowBanner(BannerPlacement::BannerResult);
       hub->ShowBanner(BannerPlacement::Win_SqBan);
     }
@@ -108,7 +126,7 @@ void RewardedAdsManager::Grant(RewardType type, int cashAmount) {
 
 void RewardedAdsManager::GrantCash(int amount) {
   const int cash = std::clamp(amount, 0, kCashRewardCap);
-  if (RewardedCoinAnimation* coins = RewardedCoinAnimation::instance) {
+  if (CashRewardAnimation* coins = CashRewardAnimation::current) {
     coins->PlayCashReward(cash);
     return;
   }
@@ -132,7 +150,7 @@ void RewardedAdsManager::GrantMenuNitro() {
 }
 
 void RewardedAdsManager::DoubleRunRewards() {
-  if (GameEndManager* end = GameEndManager::Current()) end->DoubleRewards();
+  if (AdResultsScreen* end = AdResultsScreen::Current()) end->DoubleRewards();
 }
 
 void RewardedAdsManager::EngineUpgrade() {

@@ -5,7 +5,6 @@
 
 namespace vex {
 
-class GameEnd;
 class RewardTag;
 
 // The screens a reward lands on: the in-race nitro button, the nitro shop, the rewarded cash
@@ -29,6 +28,36 @@ class RewardTargets {
   virtual void GrantHandlingUpgrade() {}
 };
 
+// What shows a cash reward to the player (the garage's rewarded-cash animation): it credits the
+// amount as its coins fly and answers the amount credited. The newest one made is the current one.
+class CashRewardAnimation {
+ public:
+  virtual ~CashRewardAnimation() = default;
+  virtual int PlayCashReward(int amount) = 0;
+  static inline CashRewardAnimation* current = nullptr;
+};
+
+// The run's results screen as a watched ad reaches it: the results banners show while one
+// exists, and the double-rewards ad doubles what it credits. The newest one made is the current
+// one; a scene that has none answers none.
+class AdResultsScreen {
+ public:
+  virtual ~AdResultsScreen() = default;
+  // False when the rewards were doubled already.
+  virtual bool DoubleRewards() = 0;
+  static AdResultsScreen* Current();
+
+ protected:
+  void BecomeCurrent();
+};
+
+// The run's revive offer, which a watched revive ad takes up.
+class AdReviveScreen {
+ public:
+  virtual ~AdReviveScreen() = default;
+  virtual void ReviveGame() = 0;
+};
+
 // Behind every button that offers a rewarded ad and every reward that a watched ad pays.
 // Each scene's copy becomes the class-wide instance.
 class RewardedAdsManager : public Behaviour {
@@ -42,7 +71,7 @@ class RewardedAdsManager : public Behaviour {
   static constexpr int kOtherShopCard = 2;
 
   RewardTargets* targets = nullptr;
-  GameEnd* uIGameOverContinue = nullptr;
+  AdReviveScreen* uIGameOverContinue = nullptr;
 
   // Button handlers.
   void WatchRewardedAd(const RewardTag& tag);

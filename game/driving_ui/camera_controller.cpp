@@ -10,10 +10,10 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
-#include "game/race/car/player_car_interface.hpp"
+#include "game/race/common/player_car_interface.hpp"
+#include "game/race/common/run_timer.hpp"
 #include "game/race/presentation/camera_offsets.hpp"
 #include "game/race/run/core_manager.hpp"
-#include "game/race/run/run_timer.hpp"
 
 namespace vex {
 namespace {

@@ -11,7 +11,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/driving_ui/angle_smoother.hpp"
-#include "game/race/car/player_car_interface.hpp"
+#include "game/race/common/player_car_interface.hpp"
+#include "game/race/run/run_screens.hpp"
 
 namespace vex {
 
@@ -25,7 +26,7 @@ struct CameraOffsets;
 // The driving camera: follows the player car in the racing, exterior chase, interior or hood
 // view, holds still in the game-over view, sets its near clip plane per view and drags a wind
 // particle follower behind it whose particles grow while the car boosts.
-class VEXCameraController : public Behaviour {
+class VEXCameraController : public Behaviour, public RunCamera {
  public:
   enum class View : int {
     None = 0,
@@ -59,13 +60,14 @@ class VEXCameraController : public Behaviour {
   ~VEXCameraController() override;
 
   void Bind(Transform* racingAnchor, Transform* interiorAnchor, Transform* hoodAnchor,
-            Transform* exteriorAnchor, IPlayerCar* car);
-  void SetView(int view);
+            Transform* exteriorAnchor, IPlayerCar* car) override;
+  void SetOffsets(CameraOffsets* carOffsets) override { offsets = carOffsets; }
+  void SetView(int view) override;
   // Holds the camera where it is for `duration` seconds of real time, then leaves it unmoving
   // (view None) and runs `onComplete`. A second call replaces the pending one.
-  void GameOver(float flyVelocity, float duration, std::function<void()> onComplete);
+  void GameOver(float flyVelocity, float duration, std::function<void()> onComplete) override;
   // The exterior view from high above instead of behind (the player's stored top-view choice).
-  void SetTopView(bool top) { topView_ = top; }
+  void SetTopView(bool top) override { topView_ = top; }
 
   View CurrentView() const { return view_; }
   bool IsCompactWind() const { return compactWind_; }

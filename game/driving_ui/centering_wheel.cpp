@@ -7,17 +7,17 @@
 #include "engine/ui/pointer_event_data.hpp"
 #include "game/driving_ui/driving_settings.hpp"
 #include "game/driving_ui/input_manager.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 
 namespace vex {
 
 void CenteringWheel::Start() {
   RefreshSensitivity();
-  sensitivity_ = PauseManager::sensitivityChanged.Add(this, &CenteringWheel::RefreshSensitivity);
+  sensitivity_ = SettingsEvents::sensitivityChanged.Add(this, &CenteringWheel::RefreshSensitivity);
 }
 
 void CenteringWheel::OnDestroy() {
-  PauseManager::sensitivityChanged.Remove(sensitivity_);
+  SettingsEvents::sensitivityChanged.Remove(sensitivity_);
 }
 
 void CenteringWheel::RefreshSensitivity() {

@@ -5,19 +5,11 @@
 #include "game/driving_ui/input_manager.hpp"
 #include "game/driving_ui/nitro_fill.hpp"
 #include "game/driving_ui/ui_handler.hpp"
-#include "game/menus/button_ui_click.hpp"
-#include "game/menus/game_ui_animation_manager.hpp"
-#include "game/menus/pause_manager.hpp"
-#include "game/menus/vex_main_select_control.hpp"
 
 namespace vex {
 
 void RegisterDrivingUiHandlers() {
-  ButtonUIClick::RegisterHandlers();
-  PauseManager::RegisterHandlers();
   VEX_AnalogGauge::RegisterMembers();
-  VexMainSelectControl::RegisterHandlers();
-  GameUIAnimationManager::RegisterHandlers();
   HandlerRegistry::Register<NitroFill>("NitroFill", "OnNitroButtonClick",
                                        &NitroFill::OnNitroButtonClick);
   HandlerRegistry::Register<NitroFill>("NitroFill", "OnAdRewarded", &NitroFill::OnAdRewarded);

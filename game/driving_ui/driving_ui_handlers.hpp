@@ -3,7 +3,7 @@
 namespace vex {
 
 // Registers by name the driving screen's handlers that the scene's buttons are bound to: the
-// button handlers, the pause settings, the nitro button and the screen's sound handlers.
+// gauges, the nitro button, the screen's sound handlers and the controls' light and camera.
 void RegisterDrivingUiHandlers();
 
 }  // namespace vex

@@ -2,7 +2,7 @@
 
 #include "engine/time/time.hpp"
 #include "game/driving_ui/camera_controller.hpp"
-#include "game/race/car/player_car_interface.hpp"
+#include "game/race/common/player_car_interface.hpp"
 
 namespace vex {
 namespace {

@@ -22,8 +22,8 @@
 #include "game/driving_ui/pop_up_ui.hpp"
 #include "game/driving_ui/rmp_control.hpp"
 #include "game/driving_ui/speed_display.hpp"
-#include "game/menus/pause_manager.hpp"
-#include "game/race/car/player_car_interface.hpp"
+#include "game/menus/settings_events.hpp"
+#include "game/race/common/player_car_interface.hpp"
 #include "game/race/common/run_status.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/run/core_manager.hpp"
@@ -77,7 +77,7 @@ void InputManager::Start() {
 
 void InputManager::OnDestroy() {
   Unbind();
-  if (!units_.IsEmpty()) PauseManager::unitsChanged.Remove(units_);
+  if (!units_.IsEmpty()) SettingsEvents::unitsChanged.Remove(units_);
 }
 
 void InputManager::Unbind() {
@@ -114,7 +114,8 @@ void InputManager::Initialize(RunStatus& race, IPlayerCar& car, float sensitivit
   steerFactor_ = std::clamp(sensitivity * 0.8f + 0.1f, 0.1f, 0.9f);
   tiltCalibration_ = DrivingSettings::TiltCalibration();
   RefreshUnits();
-  if (units_.IsEmpty()) units_ = PauseManager::unitsChanged.Add(this, &InputManager::RefreshUnits);
+  if (units_.IsEmpty())
+    units_ = SettingsEvents::unitsChanged.Add(this, &InputManager::RefreshUnits);
   initialized_ = true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/driving_ui/pop_up_ui.hpp"
 #include "game/driving_ui/rmp_control.hpp"
 #include "game/driving_ui/speed_display.hpp"
+#include "game/race/run/run_screens.hpp"
 
 namespace vex {
 
@@ -26,7 +27,7 @@ class VEX_RmpControl;
 // the desktop keys into smoothed commands for the player car, then writes the driving readouts
 // to the HUD texts, gauges and value channels and keeps the best distance and score of the
 // endless and timed modes. Until the run binds it to a car it does nothing.
-class InputManager : public SceneSingleton<InputManager> {
+class InputManager : public SceneSingleton<InputManager>, public RunControls {
  public:
   static constexpr float kTiltDeadZone = 0.005f;
   static constexpr float kTiltGain = 1.0050251f;
@@ -56,10 +57,10 @@ class InputManager : public SceneSingleton<InputManager> {
 
   InputManager();
 
-  void Initialize(RunStatus& race, IPlayerCar& car, float sensitivity, int controlValue);
-  void SetControlsEnabled(bool enabled);
-  void PressThrottle() { throttleHeld_ = true; }
-  void ReleaseThrottle() { throttleHeld_ = false; }
+  void Initialize(RunStatus& race, IPlayerCar& car, float sensitivity, int controlValue) override;
+  void SetControlsEnabled(bool enabled) override;
+  void PressThrottle() override { throttleHeld_ = true; }
+  void ReleaseThrottle() override { throttleHeld_ = false; }
   void PressBrake() { brakeHeld_ = true; }
   void ReleaseBrake() { brakeHeld_ = false; }
   void PressHandbrake() { handbrakeHeld_ = true; }

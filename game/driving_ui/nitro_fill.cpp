@@ -11,7 +11,6 @@
 #include "game/ads/ad_texts.hpp"
 #include "game/driving_ui/nitro_manager.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
-#include "game/menus/button_ui_click.hpp"
 
 namespace vex {
 namespace {
@@ -55,7 +54,7 @@ void NitroFill::SetPauseButton(bool interactable) {
 void NitroFill::OnNitroButtonClick() {
   SetPauseButton(false);
   SetActive(HornButton, false);
-  if (ButtonUIClick* buttons = forwarder.Get()) buttons->HornReleased();
+  if (RunButtons* buttons = forwarder.Get()) buttons->HornReleased();
   if (fill_ > 0.f) {
     if (NitroManager* manager = nitroManager.Get()) manager->SpendCharge();
     StartRoutine(Boost());
@@ -78,7 +77,7 @@ void NitroFill::OfferRewardedAd() {
     } else {
       hub->RequestRewardedAd(RewardType::Nitro);
     }
-    if (ButtonUIClick* buttons = forwarder.Get()) buttons->GamePause();
+    if (RunButtons* buttons = forwarder.Get()) buttons->GamePause();
     const GameObject* panel = pausePanel.Get();
     if (Button* pauseNitro = PausenitroButton.Get();
         pauseNitro && panel && panel->IsActiveInHierarchy()) {
@@ -99,11 +98,11 @@ Routine NitroFill::Boost() {
   boosting_ = true;
   if (Button* button = nitroButton.Get()) button->SetEnabled(false);
   while (fill_ > 0.f) {
-    if (ButtonUIClick* buttons = forwarder.Get()) buttons->NitroPressed();
+    if (RunButtons* buttons = forwarder.Get()) buttons->NitroPressed();
     co_await EndOfFrame{};
   }
   NitroStock::Instance().SetSavedFill(fill_);
-  if (ButtonUIClick* buttons = forwarder.Get()) buttons->NitroReleased();
+  if (RunButtons* buttons = forwarder.Get()) buttons->NitroReleased();
   if (Button* button = nitroButton.Get()) button->SetEnabled(true);
   SetActive(HornButton, true);
   SetPauseButton(true);

@@ -8,12 +8,11 @@
 #include "engine/ui/pointer_handlers.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/driving_ui/nitro_manager.hpp"
-#include "game/menus/button_ui_click.hpp"
+#include "game/driving_ui/run_buttons.hpp"
 
 namespace vex {
 
 class Button;
-class ButtonUIClick;
 class GameObject;
 class Image;
 class NitroManager;
@@ -30,7 +29,7 @@ class NitroFill : public Behaviour, public PointerUpHandler {
 
   Ref<RewardTag> setAdRewardType;
   Ref<GameObject> pausePanel;
-  Ref<ButtonUIClick> forwarder;
+  Ref<RunButtons> forwarder;
   Ref<NitroManager> nitroManager;
   Ref<GameObject> nitroOnIcon;
   Ref<GameObject> nitroOffIcon;

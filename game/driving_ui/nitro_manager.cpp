@@ -10,7 +10,7 @@
 #include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/driving_ui/input_manager.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
-#include "game/race/car/player_car_interface.hpp"
+#include "game/race/common/player_car_interface.hpp"
 
 namespace vex {
 

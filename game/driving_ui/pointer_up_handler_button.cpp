@@ -6,7 +6,6 @@
 #include "engine/core/transform.hpp"
 #include "engine/ui/image.hpp"
 #include "game/driving_ui/ui_handler.hpp"
-#include "game/menus/button_ui_click.hpp"
 #include "game/race/run/core_manager.hpp"
 
 namespace vex {
@@ -72,7 +71,7 @@ void PointerUpHandlerButton::Press() {
     image->SetColor(offColor);
   }
   if (Type == ButtonType::Acceleration) CoreManager::ThrottlePedalHeld() = true;
-  if (ButtonUIClick* forwarder = uiEventForwarder.Get()) {
+  if (Behaviour* forwarder = uiEventForwarder.Get()) {
     HandlerRegistry::Invoke(*forwarder, PressHandler(Type));
   }
 }
@@ -85,7 +84,7 @@ void PointerUpHandlerButton::Release(bool force) {
   }
   if (image && (normalSprite || force)) image->SetColor(onColor);
   if (Type == ButtonType::Acceleration) CoreManager::ThrottlePedalHeld() = false;
-  if (ButtonUIClick* forwarder = uiEventForwarder.Get()) {
+  if (Behaviour* forwarder = uiEventForwarder.Get()) {
     HandlerRegistry::Invoke(*forwarder, ReleaseHandler(Type));
   }
 }

@@ -9,11 +9,9 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/pointer_handlers.hpp"
 #include "engine/ui/pointer_hold.hpp"
-#include "game/menus/button_ui_click.hpp"
 
 namespace vex {
 
-class ButtonUIClick;
 class Image;
 class Sprite;
 
@@ -37,7 +35,7 @@ class PointerUpHandlerButton : public Behaviour,
   };
 
   ButtonType Type = ButtonType::Acceleration;
-  Ref<ButtonUIClick> uiEventForwarder;
+  Ref<Behaviour> uiEventForwarder;
   Ref<Image> buttonImage;
   std::shared_ptr<Sprite> normalSprite;
   std::shared_ptr<Sprite> pressedSprite;

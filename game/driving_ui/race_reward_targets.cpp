@@ -2,7 +2,6 @@
 
 #include "game/ads/rewarded_ads_manager.hpp"
 #include "game/driving_ui/nitro_fill.hpp"
-#include "game/menus/button_ui_click.hpp"
 
 namespace vex {
 
@@ -24,7 +23,7 @@ void RaceRewardTargets::ReenableRaceNitro() {
 }
 
 void RaceRewardTargets::ResumeRun() {
-  if (ButtonUIClick* handlers = buttons.Get()) handlers->PauseToContinue();
+  if (RunButtons* handlers = buttons.Get()) handlers->PauseToContinue();
 }
 
 }  // namespace vex

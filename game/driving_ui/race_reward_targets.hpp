@@ -4,11 +4,10 @@
 #include "engine/core/ref.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
 #include "game/driving_ui/nitro_fill.hpp"
-#include "game/menus/button_ui_click.hpp"
+#include "game/driving_ui/run_buttons.hpp"
 
 namespace vex {
 
-class ButtonUIClick;
 class NitroFill;
 
 // Where the driving scene's rewards land: a watched nitro ad adds its charges through the nitro
@@ -17,7 +16,7 @@ class NitroFill;
 class RaceRewardTargets : public Behaviour, public RewardTargets {
  public:
   Ref<NitroFill> nitroFill;
-  Ref<ButtonUIClick> buttons;
+  Ref<RunButtons> buttons;
 
   void AddRaceNitroCharge() override;
   void ReenableRaceNitro() override;

@@ -11,7 +11,7 @@
 #include "engine/ui/pointer_event_data.hpp"
 #include "game/driving_ui/driving_settings.hpp"
 #include "game/driving_ui/input_manager.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 
 namespace vex {
 namespace {
@@ -29,11 +29,12 @@ void SetRoll(Transform* transform, float degrees) {
 
 void VEXSteeringWheel::Start() {
   RefreshSensitivity();
-  sensitivity_ = PauseManager::sensitivityChanged.Add(this, &VEXSteeringWheel::RefreshSensitivity);
+  sensitivity_ =
+      SettingsEvents::sensitivityChanged.Add(this, &VEXSteeringWheel::RefreshSensitivity);
 }
 
 void VEXSteeringWheel::OnDestroy() {
-  PauseManager::sensitivityChanged.Remove(sensitivity_);
+  SettingsEvents::sensitivityChanged.Remove(sensitivity_);
 }
 
 void VEXSteeringWheel::RefreshSensitivity() {
@@ -95,11 +96,11 @@ void VEXSteeringWheel::Step(float dt) {
 void VEXSteeringController::Start() {
   RefreshSensitivity();
   sensitivity_ =
-      PauseManager::sensitivityChanged.Add(this, &VEXSteeringController::RefreshSensitivity);
+      SettingsEvents::sensitivityChanged.Add(this, &VEXSteeringController::RefreshSensitivity);
 }
 
 void VEXSteeringController::OnDestroy() {
-  PauseManager::sensitivityChanged.Remove(sensitivity_);
+  SettingsEvents::sensitivityChanged.Remove(sensitivity_);
 }
 
 void VEXSteeringController::RefreshSensitivity() {

@@ -19,14 +19,14 @@
 #include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/driving_ui/rmp_control.hpp"
 #include "game/garage/sound_effects.hpp"
-#include "game/menus/game_ui_animation_manager.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
+#include "game/race/common/run_neighbours.hpp"
+#include "game/race/common/run_timer.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/game_end_manager.hpp"
 #include "game/race/results/objective_display.hpp"
 #include "game/race/run/core_manager.hpp"
-#include "game/race/run/run_timer.hpp"
 
 namespace vex {
 namespace {
@@ -52,7 +52,7 @@ void UIHandler::Awake() {
   AudioListener::SetVolume(1.f);
   effectsVolume_ = EffectsVolume();
   effectsChanged_ =
-      PauseManager::soundEffectsChanged.Add(this, [this] { effectsVolume_ = EffectsVolume(); });
+      SettingsEvents::soundEffectsChanged.Add(this, [this] { effectsVolume_ = EffectsVolume(); });
 }
 
 // The scene sets the sound source after creating the screen.
@@ -67,7 +67,7 @@ void UIHandler::Start() {
 }
 
 void UIHandler::OnDestroy() {
-  PauseManager::soundEffectsChanged.Remove(effectsChanged_);
+  SettingsEvents::soundEffectsChanged.Remove(effectsChanged_);
 }
 
 void UIHandler::OpenPause() {
@@ -121,7 +121,7 @@ void UIHandler::HideObjectiveNotices(int /*unused*/, const Action& /*ignored*/) 
 
 void UIHandler::ShowEndScreen(int result, int b, int c, Action then) {
   ReleaseAllButtons().Raise();
-  if (auto* panels = FindObjectOfType<GameUIAnimationManager>()) panels->ShowLevelComplete();
+  if (RunPanels* panels = RunPanels::Hub()) panels->ShowLevelComplete();
   if (GameEndManager* end = GameEndManager::Current()) {
     end->ShowResults(result, StepTime * 0.7f, StepTime * 0.7f, b, c, std::move(then));
   }

@@ -14,6 +14,7 @@
 #include "engine/ui/text.hpp"
 #include "game/driving_ui/control_layouts.hpp"
 #include "game/driving_ui/rmp_control.hpp"
+#include "game/race/run/run_screens.hpp"
 
 namespace vex {
 
@@ -35,7 +36,7 @@ class VEX_RmpControl;
 // panel, shows the crash overlay, the mode counters, the control layout, callouts and the combo
 // meter, owns the low-time warning (colours and the warning loop sound), and forwards the end
 // of run, the continue offer and the objective notices to their panels.
-class UIHandler : public SceneSingleton<UIHandler> {
+class UIHandler : public SceneSingleton<UIHandler>, public RunHud {
  public:
   using Action = std::function<void()>;
 
@@ -68,29 +69,30 @@ class UIHandler : public SceneSingleton<UIHandler> {
 
   void OpenPause();
   void ClosePause() { ClosePauseThen(nullptr); }
-  void ClosePauseThen(const Action& then);
-  void UpdateLowTimeWarning(float limit, float remaining);
-  void Reset();
-  void ShowCallout(int unused, const std::string& text, int comboCount, RunTimer* comboTimer);
-  void ShowMainObjective(int unused, const Action& then);
-  void HideObjectiveNotices(int unused, const Action& ignored);
-  void ShowEndScreen(int result, int b, int c, Action then);
-  void ShowEndBonus(const std::string& text, float first, float delay);
+  void ClosePauseThen(const Action& then) override;
+  void UpdateLowTimeWarning(float limit, float remaining) override;
+  void Reset() override;
+  void ShowCallout(int unused, const std::string& text, int comboCount,
+                   RunTimer* comboTimer) override;
+  void ShowMainObjective(int unused, const Action& then) override;
+  void HideObjectiveNotices(int unused, const Action& ignored) override;
+  void ShowEndScreen(int result, int b, int c, Action then) override;
+  void ShowEndBonus(const std::string& text, float first, float delay) override;
   void ShowFailure() {}
   void ShowContinueOffer(bool timeUp, int price, bool notEnoughGold, Action first, Action declined,
-                         Action revived);
-  void CloseContinueOffer(Action then, int a, int c);
-  void PlayCrashEffect(Action then);
-  void ClearCrashEffect(float unused, float wait, Action then);
-  void SetViewIndicator(int flag);
-  void SetOutsideView(bool outside) { outsideView_ = outside; }
-  void SetRevRange(float maxRevs, float second, float third);
-  void ShowModeCounters();
-  void ShowControlLayout(int controlValue);
-  void SetAutomaticGear(bool automatic);
-  void PlaceFloatingDashboard(float x, float y, float scale);
+                         Action revived) override;
+  void CloseContinueOffer(Action then, int a, int c) override;
+  void PlayCrashEffect(Action then) override;
+  void ClearCrashEffect(float unused, float wait, Action then) override;
+  void SetViewIndicator(int flag) override;
+  void SetOutsideView(bool outside) override { outsideView_ = outside; }
+  void SetRevRange(float maxRevs, float second, float third) override;
+  void ShowModeCounters() override;
+  void ShowControlLayout(int controlValue) override;
+  void SetAutomaticGear(bool automatic) override;
+  void PlaceFloatingDashboard(float x, float y, float scale) override;
   void PlaceFloatingDashboardShadow(float, float, float) {}
-  void OnCountdownStarted(float, const Action&, const Action&) {}
+  void OnCountdownStarted(float, const Action&, const Action&) override {}
 
   // Scene-bound handlers.
   void PlayButtonSound();

@@ -6,12 +6,12 @@
 #include "engine/ui/text.hpp"
 #include "game/driving_ui/driving_settings.hpp"
 #include "game/driving_ui/driving_ui_texts.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 
 namespace vex {
 
 void UIKMButton::Start() {
-  unitsChanged_ = PauseManager::unitsChanged.Add(this, &UIKMButton::Refresh);
+  unitsChanged_ = SettingsEvents::unitsChanged.Add(this, &UIKMButton::Refresh);
 }
 
 void UIKMButton::OnEnable() {
@@ -19,7 +19,7 @@ void UIKMButton::OnEnable() {
 }
 
 void UIKMButton::OnDestroy() {
-  PauseManager::unitsChanged.Remove(unitsChanged_);
+  SettingsEvents::unitsChanged.Remove(unitsChanged_);
 }
 
 void UIKMButton::Refresh() {

@@ -14,8 +14,6 @@
 #include "game/garage/garage_browser_texts.hpp"
 #include "game/garage/garage_texts.hpp"
 #include "game/garage/sound_effects.hpp"
-#include "game/menus/button_ui_click.hpp"
-#include "game/menus/menu_texts.hpp"
 
 namespace vex {
 namespace {
@@ -133,7 +131,7 @@ bool CarAvailableManager::CheckUpgradeSuggestion() {
                      store.GetInt(PerCarKey(kBrakeMaxedKeyPrefix, car)) == 1 &&
                      store.GetInt(PerCarKey(kHandlingMaxedKeyPrefix, car)) == 1;
   if (maxed) return false;
-  if (*maxPr < store.GetInt(Texts::Get(MenuTexts::kChosenLevelRatingKey))) return false;
+  if (*maxPr < store.GetInt(Texts::Get(GarageTexts::kChosenLevelRatingKey))) return false;
   store.SetInt(counterKey, 0);
   StartRoutine(ShowPopup());
   if (GameObject* congrats = congratsText.Get()) congrats->SetActive(true);
@@ -193,7 +191,7 @@ void CarAvailableManager::GoToGarage() {
   if (AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance) {
     hub->HideBanner(BannerSize::MediumRectangle);
   }
-  if (ButtonUIClick* forwarder = uiEventForwarder.Get()) forwarder->WinToHome();
+  if (RunButtons* forwarder = uiEventForwarder.Get()) forwarder->WinToHome();
   KeyValueStore& store = KeyValueStore::Instance();
   store.SetInt(Texts::Get(GarageBrowserTexts::kHandOffCarKey), suggestedIndex_);
   store.SetInt(Texts::Get(GarageBrowserTexts::kOpenUpgradeTabKey), upgradeMode_ ? 1 : 0);

@@ -15,8 +15,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/catalog/catalog_types.hpp"
-#include "game/menus/button_ui_click.hpp"
-#include "game/menus/car_availability.hpp"
+#include "game/driving_ui/run_buttons.hpp"
+#include "game/garage/car_availability.hpp"
 
 namespace vex {
 
@@ -34,7 +34,7 @@ class CarAvailableManager : public Behaviour, public CarAvailability {
   static constexpr float kSlideSeconds = 0.4f;
   static constexpr float kPopFrom = 0.5f;
 
-  Ref<ButtonUIClick> uiEventForwarder;
+  Ref<RunButtons> uiEventForwarder;
   Ref<GameObject> soundObject;  // carries the scene's sound effects
   // One entry per roster car.
   std::vector<bool> isUnlocked;

@@ -14,12 +14,11 @@
 #include "game/data/scene/scene_utility.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/driving_ui_texts.hpp"
-#include "game/garage/car_slot_list.hpp"
+#include "game/garage/car_slots.hpp"
 #include "game/garage/garage_browser_texts.hpp"
 #include "game/garage/garage_car_spawner.hpp"
 #include "game/garage/garage_wheels_model.hpp"
 #include "game/garage/sound_effects.hpp"
-#include "game/menus/home_manager.hpp"
 #include "game/menus/menu_view.hpp"
 #include "game/race/car/car_tuning.hpp"
 #include "game/race/car/player_car.hpp"
@@ -237,7 +236,7 @@ void CarWorkshopHandle::SelectCar(int rosterIndex) {
   if (CurrentOwned()) {
     ShowOwnershipState(true);
     MakeCurrentCarSelected();
-    if (auto* home = GetGameObject().GetComponent<HomeManager>()) home->RefreshUpgradeHint();
+    if (MenuView* home = View()) home->RefreshUpgradeHint();
   } else {
     ShowOwnershipState(false);
   }

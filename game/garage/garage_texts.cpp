@@ -12,6 +12,7 @@ void RegisterGarageTexts() {
       {kDailyDayIndexKey, "vr_dailyDayIndex"},
       {kDailyLastClaimKey, "vr_dailyLastClaim"},
       {kCarUnlockedKeyPrefix, "vr_carUnlocked"},
+      {kChosenLevelRatingKey, "ChosenLevelRequiredRating"},
       {kDailyDayLabel, "Day "},
       {kDailyDaysLeft, " days to the car"},
       {kDailyLockedText, "LOCKED"},

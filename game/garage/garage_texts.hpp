@@ -12,6 +12,9 @@ inline constexpr std::string_view kDailyDayIndexKey = "key.dailyDayIndex";
 inline constexpr std::string_view kDailyLastClaimKey = "key.dailyLastClaim";
 // Followed by the car's roster index in decimal.
 inline constexpr std::string_view kCarUnlockedKeyPrefix = "key.carUnlocked";
+// The rating the level chosen in the home menu asks for, which the home menu stores and the car
+// offer compares with what the player's cars can reach.
+inline constexpr std::string_view kChosenLevelRatingKey = "menu.key.chosenLevelRating";
 
 inline constexpr std::string_view kDailyDayLabel = "daily.dayLabel";
 inline constexpr std::string_view kDailyDaysLeft = "daily.daysLeft";

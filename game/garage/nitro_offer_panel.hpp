@@ -5,7 +5,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/race/run/delayed_action.hpp"
+#include "game/race/common/delayed_action.hpp"
 
 namespace vex {
 

@@ -18,8 +18,8 @@
 #include "game/driving_ui/nitro_stock.hpp"
 #include "game/garage/garage_purchase.hpp"
 #include "game/garage/garage_texts.hpp"
+#include "game/menus/menu_navigation_state.hpp"
 #include "game/menus/sound_manager.hpp"
-#include "game/menus/ui_animation_manager.hpp"
 
 namespace vex {
 namespace {
@@ -182,8 +182,8 @@ void NitroShop::CloseNitroShop() {
     panel->GetGameObject().SetActive(false);
     SetShown(emptyPanel, false);
     if (AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance) {
-      hub->ShowBanner(UIAnimationManager::GarageShown() ? BannerPlacement::BannerGarage
-                                                        : BannerPlacement::BannerMenu);
+      hub->ShowBanner(MenuNavigationState::GarageShown() ? BannerPlacement::BannerGarage
+                                                         : BannerPlacement::BannerMenu);
     }
   });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/race/car/performance_record.hpp"
+#include "game/race/common/performance_record.hpp"
 
 namespace vex {
 

@@ -21,11 +21,11 @@
 
 namespace vex {
 void RewardedCoinAnimation::Awake() {
-  instance = this;
+  current = this;
 }
 
 void RewardedCoinAnimation::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (current == this) current = nullptr;
 }
 
 void RewardedCoinAnimation::Start() {

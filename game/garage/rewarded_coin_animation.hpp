@@ -25,10 +25,9 @@ class RunMoneyTotal {
 // Pays the cash reward of a rewarded ad and shows it: ten coins pop up around the button that
 // asked for the ad and fly to the cash counter. The cash is credited when the reward arrives;
 // the coins are only a picture of it, so leaving the screen mid-flight loses nothing.
-class RewardedCoinAnimation : public Behaviour {
+class RewardedCoinAnimation : public Behaviour, public CashRewardAnimation {
  public:
   static constexpr int kMaxReward = RewardedAdsManager::kCashRewardCap;
-  static inline RewardedCoinAnimation* instance = nullptr;
 
   std::vector<Ref<RectTransform>> buttonList;
   std::vector<Ref<Text>> coinText;
@@ -43,7 +42,7 @@ class RewardedCoinAnimation : public Behaviour {
   // Credits the reward, clamped to 0 and the highest reward an ad
   // may pay,, and starts the coin flight. Answers the
   // amount paid.
-  int PlayCashReward(int amount);
+  int PlayCashReward(int amount) override;
 
  protected:
   void Awake() override;

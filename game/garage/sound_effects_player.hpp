@@ -8,8 +8,9 @@
 #include "engine/core/singleton.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/garage/sound_effects.hpp"
+#include "game/race/common/delayed_action.hpp"
 #include "game/race/results/end_screen_sounds.hpp"
-#include "game/race/run/delayed_action.hpp"
+#include "game/race/run/begin_countdown.hpp"
 
 namespace vex {
 
@@ -23,7 +24,8 @@ class AudioClip;
 class SoundEffectsPlayer : public SceneSingleton<SoundEffectsPlayer>,
                            public SoundEffects,
                            public IMenuSound,
-                           public EndScreenSounds {
+                           public EndScreenSounds,
+                           public CountdownSounds {
  public:
   // Below these the music and the effects count as switched off.
   static constexpr float kMusicOnAbove = 0.01f;
@@ -93,9 +95,9 @@ class SoundEffectsPlayer : public SceneSingleton<SoundEffectsPlayer>,
   void PlayBrakeUpgradeSound();
   void PlayBuyTweenSound();
   void PlayResultPanelSound();
-  void PlayCountdownStep1();
-  void PlayCountdownStep2();
-  void PlayCountdownStep3();
+  void PlayCountdownStep1() override;
+  void PlayCountdownStep2() override;
+  void PlayCountdownStep3() override;
   void PlayHomeMenuSound();
 
   // The end of a run: a bonus and the win on the two result sources, the results panel on its

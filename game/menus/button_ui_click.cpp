@@ -1,5 +1,7 @@
 #include "game/menus/button_ui_click.hpp"
 
+#include <utility>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/handler_registry.hpp"
 #include "engine/core/object_queries.hpp"
@@ -14,10 +16,10 @@
 #include "game/driving_ui/ui_handler.hpp"
 #include "game/garage/sound_effects.hpp"
 #include "game/menus/pause_texts.hpp"
+#include "game/race/common/run_neighbours.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/game_end_manager.hpp"
 #include "game/race/run/core_manager.hpp"
-#include "game/race/run/run_neighbours.hpp"
 
 namespace vex {
 namespace {
@@ -55,6 +57,20 @@ void ShowResultInterstitial() {
 }
 
 }  // namespace
+
+void ButtonUIClick::OnEnable() {
+  appOpenAd_ = AdAndAnalyticsManager::appOpenAdComing.Add(this, &ButtonUIClick::PauseForAppOpenAd);
+}
+
+void ButtonUIClick::OnDisable() {
+  AdAndAnalyticsManager::appOpenAdComing.Remove(std::exchange(appOpenAd_, {}));
+}
+
+void ButtonUIClick::PauseForAppOpenAd() {
+  // Found, never created: a display scene has no race to pause.
+  CoreManager* run = CoreManager::Find();
+  if (run && !run->HasRunEnded()) PauseUnlessPanelOpen();
+}
 
 void ButtonUIClick::Start() {
   if (Transform* holder = soundControllerTransform.Get()) {

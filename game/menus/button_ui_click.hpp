@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
+#include "game/driving_ui/run_buttons.hpp"
 #include "game/driving_ui/ui_handler.hpp"
 #include "game/race/results/game_end.hpp"
 
@@ -19,7 +21,7 @@ class UIHandler;
 // the control hub), pause, continue, restart and home, and the result screens' buttons. The
 // navigation handlers play the click sound, keep the banners and the result flags, and load the
 // next scene after a short real-time wait, since a paused run keeps its time scale near 0.
-class ButtonUIClick : public Behaviour {
+class ButtonUIClick : public Behaviour, public RunButtons {
  public:
   static constexpr float kHomeDelay = 0.5f;
   static constexpr float kRestartDelay = 0.2f;
@@ -47,9 +49,9 @@ class ButtonUIClick : public Behaviour {
   void GearDownPressed();
   void GearDownReleased();
   void HornPressed();
-  void HornReleased();
-  void NitroPressed();
-  void NitroReleased();
+  void HornReleased() override;
+  void NitroPressed() override;
+  void NitroReleased() override;
   void FullThrottlePressed();
   void FullThrottleReleased();
   void HandbrakePressed();
@@ -58,12 +60,12 @@ class ButtonUIClick : public Behaviour {
   void ChangeCamera();
 
   // Run control and navigation.
-  void GamePause();
+  void GamePause() override;
   void PauseUnlessPanelOpen();
-  void PauseToContinue();
+  void PauseToContinue() override;
   void PasueToHome();
   void PauseToRestart();
-  void WinToHome();
+  void WinToHome() override;
   void WintoRestart();
   void WinToNext();
   void RestartNow();
@@ -76,9 +78,13 @@ class ButtonUIClick : public Behaviour {
   static void RegisterHandlers();
 
  protected:
+  void OnEnable() override;
   void Start() override;
+  void OnDisable() override;
 
  private:
+  // An app-open ad is about to cover the game: a race still being driven pauses.
+  void PauseForAppOpenAd();
   void PlayClickSound();
   Routine GoHomeAfter(float seconds);
   Routine RestartAfter(float seconds);
@@ -87,6 +93,7 @@ class ButtonUIClick : public Behaviour {
   SoundEffects* soundController_ = nullptr;
   Ref<GameEnd> gameEnd_;
   bool isLeaving_ = false;
+  ListenerId appOpenAd_;
 };
 
 }  // namespace vex

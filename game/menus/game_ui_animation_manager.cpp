@@ -16,12 +16,12 @@
 #include "game/ads/ad_settings.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/input_manager.hpp"
-#include "game/menus/car_availability.hpp"
+#include "game/garage/car_availability.hpp"
 #include "game/menus/pause_texts.hpp"
 #include "game/race/car/player_car.hpp"
+#include "game/race/common/run_result.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/game_end_manager.hpp"
-#include "game/race/results/run_result.hpp"
 
 namespace vex {
 namespace {
@@ -43,6 +43,19 @@ bool InCareer() {
 }
 
 }  // namespace
+
+void GameUIAnimationManager::OnEnable() {
+  RunPanels::Hub() = this;
+}
+
+void GameUIAnimationManager::OnDisable() {
+  if (RunPanels::Hub() == this) RunPanels::Hub() = nullptr;
+}
+
+void GameUIAnimationManager::PlayNitroHint() {
+  StartRoutine(NitroHintRoutine());
+  if (GameObject* button = nitroButton.Get()) button->SetActive(true);
+}
 
 void GameUIAnimationManager::Start() {
   const TimeOfDay time = LevelCatalog::Instance().CurrentTimeOfDay();

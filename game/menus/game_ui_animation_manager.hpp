@@ -14,6 +14,7 @@
 #include "engine/ui/text.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/button_ui_click.hpp"
+#include "game/race/common/run_neighbours.hpp"
 
 namespace vex {
 
@@ -31,7 +32,7 @@ class Text;
 // panel's settings tabs and its closing slide, the nitro hint when the start countdown ends,
 // and the lights button, whose colour follows the lights (switched on at the start of evening
 // and midnight runs). The end and pause panels animate in real time, as the run is paused.
-class GameUIAnimationManager : public Behaviour {
+class GameUIAnimationManager : public Behaviour, public RunPanels {
  public:
   static constexpr float kFirstWait = 1.f;
   static constexpr float kSlotWait = 0.1f;
@@ -79,14 +80,15 @@ class GameUIAnimationManager : public Behaviour {
   Color lightsOffColor = Color::White();
   Ref<ButtonUIClick> forwarder;
 
-  void ShowLevelComplete();
+  void ShowLevelComplete() override;
   // 0 general, 1 controls, 2 advanced.
   void OnTabButtonClick(int tab);
   void OnSettingPanelClose();
   // Run by the start countdown when it ends.
   Routine NitroHintRoutine();
+  void PlayNitroHint() override;
   void OnLightButtonClicked();
-  void ToggleLights() { OnLightButtonClicked(); }
+  void ToggleLights() override { OnLightButtonClicked(); }
 
   int CurrentTab() const { return currentTab_; }
   RectTransform* NitroRect() const { return nitroRect_.Get(); }
@@ -94,7 +96,9 @@ class GameUIAnimationManager : public Behaviour {
   static void RegisterHandlers();
 
  protected:
+  void OnEnable() override;
   void Start() override;
+  void OnDisable() override;
 
  private:
   Routine LevelComplete();

@@ -21,6 +21,7 @@
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/garage/car_workshop_handle.hpp"
+#include "game/garage/garage_texts.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/loading_screen_manager.hpp"
 #include "game/menus/menu_ads.hpp"
@@ -341,7 +342,7 @@ void HomeManager::SelectLevel(int index) {
     info->SelectLevelWithSound(CareerTable::IdentifierOf(number));
   }
   State().selectedLevelLabel = T(MenuTexts::kLevelLabelPrefix) + std::to_string(number);
-  Store().SetInt(T(MenuTexts::kChosenLevelRatingKey), 0);
+  Store().SetInt(T(GarageTexts::kChosenLevelRatingKey), 0);
   Store().SetInt(T(MenuTexts::kSelectedLevelNumberKey), number);
   MenuAds::Hub().LogButtonEvent(T(MenuTexts::kLevelEventPrefix) + SelectedLevelLabel());
   RequestRaceLoad();

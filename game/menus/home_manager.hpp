@@ -116,7 +116,7 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   void RefreshModeButtons();
   void RefreshTimeOfDayButtons();
   // The upgrade hint of the garage browser's hint car.
-  void RefreshUpgradeHint();
+  void RefreshUpgradeHint() override;
   void Touch() {}
   // Once the player has rated the game, the rate-us pop-up and its entry stay hidden.
   void HideRateUsOnceRated();

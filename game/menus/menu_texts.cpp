@@ -16,7 +16,6 @@ void RegisterMenuTexts() {
       {kTimedUnlockShownKey, "TimedUnlockShown"},
       {kEveningSeenKey, "EveningSeen"},
       {kMidnightSeenKey, "MidnightSeen"},
-      {kChosenLevelRatingKey, "ChosenLevelRequiredRating"},
       {kSelectedLevelNumberKey, "SelectedLevelNumber"},
       {kShownCashKey, "ShownLevelCash"},
       {kShownGoldKey, "ShownLevelGold"},

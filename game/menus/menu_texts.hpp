@@ -15,7 +15,6 @@ inline constexpr std::string_view kEndlessUnlockShownKey = "menu.key.endlessUnlo
 inline constexpr std::string_view kTimedUnlockShownKey = "menu.key.timedUnlockShown";
 inline constexpr std::string_view kEveningSeenKey = "menu.key.eveningSeen";
 inline constexpr std::string_view kMidnightSeenKey = "menu.key.midnightSeen";
-inline constexpr std::string_view kChosenLevelRatingKey = "menu.key.chosenLevelRating";
 inline constexpr std::string_view kSelectedLevelNumberKey = "menu.key.selectedLevelNumber";
 inline constexpr std::string_view kShownCashKey = "menu.key.shownCash";
 inline constexpr std::string_view kShownGoldKey = "menu.key.shownGold";

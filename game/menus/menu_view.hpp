@@ -54,6 +54,8 @@ class MenuView {
   virtual ListenerId AddOptionBChanged(std::function<void(bool)> handler) = 0;
   virtual void RemoveOptionBChanged(ListenerId id) = 0;
 
+  // Shows or hides the hint that the car picked in the garage needs an upgrade for the level.
+  virtual void RefreshUpgradeHint() = 0;
   virtual void SetOptionFlag(bool flag) = 0;
   virtual void SetCarOwned(const std::string& car, bool owned, Action then) = 0;
   virtual void SetPendingAction(bool flag, Action action) = 0;

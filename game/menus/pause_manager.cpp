@@ -78,29 +78,29 @@ void PauseManager::ShowGoButton() {
 
 void PauseManager::OnMusicLevelChanged() {
   if (SoundEffectsPlayer* player = soundPlayer.Get()) player->SetMusicVolume(1.f);
-  musicChanged.Raise();
+  SettingsEvents::musicChanged.Raise();
 }
 
 void PauseManager::MusicOff() {
   if (SoundEffectsPlayer* player = soundPlayer.Get()) player->SetMusicVolume(0.f);
-  musicChanged.Raise();
+  SettingsEvents::musicChanged.Raise();
 }
 
 void PauseManager::OnSoundFXLevelChanged() {
   if (SoundEffectsPlayer* player = soundPlayer.Get()) player->SetEffectsVolume(1.f);
-  soundEffectsChanged.Raise();
+  SettingsEvents::soundEffectsChanged.Raise();
 }
 
 void PauseManager::EffectsOff() {
   if (SoundEffectsPlayer* player = soundPlayer.Get()) player->SetEffectsVolume(0.f);
-  soundEffectsChanged.Raise();
+  SettingsEvents::soundEffectsChanged.Raise();
 }
 
 void PauseManager::OnSensitivityLevelChanged() {
   if (Slider* slider = sensitivitySlider.Get()) {
     PlayerProgress::Instance().SetSensitivity(slider->Value());
   }
-  sensitivityChanged.Raise();
+  SettingsEvents::sensitivityChanged.Raise();
   RefreshSensitivityText();
 }
 
@@ -109,7 +109,7 @@ void PauseManager::OnControllerModeChanged(int mode) {
   const bool throttle = PlayerProgress::Instance().GetAutomaticThrottle();
   PlayerProgress::Instance().SetControllerMode(mode * 2 + (throttle ? 1 : 0));
   ShowControllerMode(mode);
-  controllerModeChanged.Raise();
+  SettingsEvents::controllerModeChanged.Raise();
   ShowGoButton();
 }
 
@@ -125,7 +125,7 @@ void PauseManager::RefreshAutomaticThrottle() {
     toggle.Refresh();
   }
   ReapplyControllerMode();
-  automaticThrottleChanged.Raise();
+  SettingsEvents::automaticThrottleChanged.Raise();
   ShowGoButton();
 }
 
@@ -136,7 +136,7 @@ void PauseManager::OnAutomaticThrottleClicked() {
     PlayerProgress::Instance().SetAutomaticThrottle(false);
     Store().SetInt(Texts::Get(PauseTexts::kAutomaticThrottleKey), 1);
     ReapplyControllerMode();
-    automaticThrottleChanged.Raise();
+    SettingsEvents::automaticThrottleChanged.Raise();
     ShowGoButton();
   }
   RefreshAutomaticThrottle();
@@ -169,27 +169,27 @@ void PauseManager::OnMirrorsEnabledClicked() {
   mirrorToggle.Refresh();
   FlipSwitch(PauseTexts::kMirrorsKey);
   PlayerProgress::Instance().SetMirrorsEnabled(mirrorToggle.isTrue);
-  mirrorsChanged.Raise();
+  SettingsEvents::mirrorsChanged.Raise();
 }
 
 void PauseManager::OnFloatingDashboardChaned() {
   dashboardToggle.isTrue = !dashboardToggle.isTrue;
   dashboardToggle.Refresh();
   PlayerProgress::Instance().SetFloatingDashboard(dashboardToggle.isTrue);
-  floatingDashboardChanged.Raise();
+  SettingsEvents::floatingDashboardChanged.Raise();
 }
 
 void PauseManager::OnUnitsChanged() {
   unitToggle.isTrue = true;
   unitToggle.Refresh();
   PlayerProgress::Instance().SetUnits(0);
-  unitsChanged.Raise();
+  SettingsEvents::unitsChanged.Raise();
 }
 
 void PauseManager::OnUnitsNotChanged() {
   unitToggle.isTrue = false;
   PlayerProgress::Instance().SetUnits(1);
-  unitsChanged.Raise();
+  SettingsEvents::unitsChanged.Raise();
   unitToggle.Refresh();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/driving_ui/control_layouts.hpp"
+#include "game/menus/settings_events.hpp"
 
 namespace vex {
 
@@ -38,21 +39,10 @@ struct Toggle {
 
 // The settings block of the pause panel: music, effects, steering sensitivity, controller
 // choice, automatic throttle, units, blood effect, mirrors, floating dashboard and inverted
-// controls. Every change is stored at once and announced through the class-wide events, to
-// which the run's components subscribe; they re-read the stored values they need.
+// controls. Every change is stored at once and announced through the class-wide settings events
+// (SettingsEvents), to which the run's components subscribe.
 class PauseManager : public Behaviour {
  public:
-  static inline Event<> musicChanged;
-  // The sound-effect level changed, or sound effects were switched or muted.
-  static inline Event<> soundEffectsChanged;
-  static inline Event<> sensitivityChanged;
-  static inline Event<> gearboxModeChanged;
-  static inline Event<> automaticThrottleChanged;
-  static inline Event<> controllerModeChanged;
-  static inline Event<> unitsChanged;
-  static inline Event<> mirrorsChanged;
-  static inline Event<> floatingDashboardChanged;
-
   // 0 tilt, 1 left/right buttons, 2 on-screen wheel.
   static inline int controllerMode = 1;
 
@@ -88,7 +78,7 @@ class PauseManager : public Behaviour {
   void OnShowBloodClicked();
   void RefreshBlood();
   void OnMirrorsEnabledClicked();
-  void OnMirrorsChanged() { mirrorsChanged.Raise(); }
+  void OnMirrorsChanged() { SettingsEvents::mirrorsChanged.Raise(); }
   void OnFloatingDashboardChaned();
   void OnUnitsChanged();
   void OnUnitsNotChanged();

@@ -6,7 +6,7 @@
 #include "engine/storage/key_value_store.hpp"
 #include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/menus/menu_texts.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 
 namespace vex {
 namespace {
@@ -78,7 +78,7 @@ void SettingsControl::HighlightController(int mode) {
 
 void SettingsControl::Raise(LevelEvent event, float level) {
   (event == MusicLevel ? musicLevel_ : effectsLevel_).Raise(level);
-  if (event == EffectsLevel) PauseManager::soundEffectsChanged.Raise();
+  if (event == EffectsLevel) SettingsEvents::soundEffectsChanged.Raise();
 }
 
 void SettingsControl::OnSensitivityChanged() {
@@ -86,7 +86,7 @@ void SettingsControl::OnSensitivityChanged() {
   if (!slider) return;
   const float value = slider->Value();
   sensitivity_.Raise(value);
-  PauseManager::sensitivityChanged.Raise();
+  SettingsEvents::sensitivityChanged.Raise();
   if (Text* text = sensitivityText.Get()) {
     text->SetText(Percent(static_cast<int>(value * 100)));
     text->SetColor(value != 0 ? onSensitivityColor : offSensitivityColor);
@@ -98,7 +98,7 @@ void SettingsControl::OnControllerTypeChanged(int mode) {
   if (mode < 0 || mode >= kControllerModes) return;
   controllerMode_ = mode;
   controllerChosen_.Raise(mode);
-  PauseManager::controllerModeChanged.Raise();
+  SettingsEvents::controllerModeChanged.Raise();
   HighlightController(mode);
 }
 
@@ -115,7 +115,7 @@ void SettingsControl::ClickToggle(Toggle& toggle, SettingsToggle which) {
 
 void SettingsControl::OnAutomaticThrottleClicked() {
   ClickToggle(throttleToggle, SettingsToggle::AutomaticThrottle);
-  PauseManager::automaticThrottleChanged.Raise();
+  SettingsEvents::automaticThrottleChanged.Raise();
 }
 
 void SettingsControl::InvertControlsOnClick() {
@@ -137,7 +137,7 @@ void SettingsControl::OnShowBloodClicked() {
 
 void SettingsControl::OnMirrorsEnabledClicked() {
   ClickToggle(mirrorToggle, SettingsToggle::MirrorsEnabled);
-  PauseManager::mirrorsChanged.Raise();
+  SettingsEvents::mirrorsChanged.Raise();
 }
 
 void SettingsControl::OnFloatingDahsboardClicked() {

@@ -13,8 +13,8 @@
 #include "engine/render/material.hpp"
 #include "engine/render/render_settings.hpp"
 #include "game/menus/ui_range.hpp"
+#include "game/race/common/run_neighbours.hpp"
 #include "game/race/presentation/realtime_ticker.hpp"
-#include "game/race/run/run_neighbours.hpp"
 
 namespace vex {
 

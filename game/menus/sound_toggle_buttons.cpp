@@ -10,7 +10,7 @@
 #include "game/menus/pause_manager.hpp"
 #include "game/menus/settings_control.hpp"
 #include "game/menus/sound_manager.hpp"
-#include "game/race/car/car_texts.hpp"
+#include "game/race/common/race_texts.hpp"
 
 namespace vex {
 
@@ -41,7 +41,7 @@ void SoundToggleButtonBase::RegisterHandlers() {
 
 // The car's sounds read the same flag.
 bool SoundToggleButton::IsMuted() {
-  return Muted(CarTexts::kSoundMutedKey) == 1;
+  return Muted(RaceTexts::kSoundMutedKey) == 1;
 }
 
 void SoundToggleButton::Refresh() {
@@ -58,12 +58,12 @@ void SoundToggleButton::Refresh() {
 
 void SoundToggleButton::SoundOnClick() {
   // Any value but 0 (a stored 2 shows as on) turns the effects on.
-  if (Muted(CarTexts::kSoundMutedKey) != 0) {
-    SetMuted(CarTexts::kSoundMutedKey, 0);
+  if (Muted(RaceTexts::kSoundMutedKey) != 0) {
+    SetMuted(RaceTexts::kSoundMutedKey, 0);
     Refresh();
     SoundManager::PlayButtonSound();
   } else {
-    SetMuted(CarTexts::kSoundMutedKey, 1);
+    SetMuted(RaceTexts::kSoundMutedKey, 1);
     Refresh();
   }
 }

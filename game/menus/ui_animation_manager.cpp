@@ -19,20 +19,12 @@
 #include "game/garage/garage_browser_texts.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/menu_ads.hpp"
+#include "game/menus/menu_navigation_state.hpp"
 #include "game/menus/panels_close_anim.hpp"
 #include "game/menus/sound_manager.hpp"
 
 namespace vex {
 namespace {
-
-bool& GarageShownFlag() {
-  static bool* shown = [] {
-    auto* created = new bool(false);
-    StaticState::RegisterReset([created] { *created = false; });
-    return created;
-  }();
-  return *shown;
-}
 
 void Show(const Ref<GameObject>& object, bool shown) {
   if (GameObject* o = object.Get()) o->SetActive(shown);
@@ -101,8 +93,17 @@ void SetParentInteractable(const Ref<GameObject>& icon, bool interactable) {
 
 }  // namespace
 
+bool& MenuNavigationState::GarageShown() {
+  static bool* shown = [] {
+    auto* created = new bool(false);
+    StaticState::RegisterReset([created] { *created = false; });
+    return created;
+  }();
+  return *shown;
+}
+
 bool UIAnimationManager::GarageShown() {
-  return GarageShownFlag();
+  return MenuNavigationState::GarageShown();
 }
 
 bool UIAnimationManager::IsInputBlocked() const {
@@ -289,14 +290,14 @@ void UIAnimationManager::OnTabButtonClick(int tab) {
 void UIAnimationManager::Garage() {
   SoundManager::PlayButtonSound();
   RefreshHints();
-  GarageShownFlag() = true;
+  MenuNavigationState::GarageShown() = true;
   StartRoutine(EnterGarage());
 }
 
 void UIAnimationManager::Menu() {
   SoundManager::PlayButtonSound();
   RefreshHints();
-  GarageShownFlag() = false;
+  MenuNavigationState::GarageShown() = false;
   ShowBanner("BannerMenu");
   StartRoutine(LeaveGarage());
   refreshRequested_.Raise();

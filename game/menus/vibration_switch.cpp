@@ -9,12 +9,12 @@ namespace vex {
 namespace {
 
 int StoredFlag() {
-  return KeyValueStore::Instance().GetInt(Texts::Get(VibrationSwitch::kVibrationOffKey), 0);
+  return KeyValueStore::Instance().GetInt(Texts::Get(VibrationSetting::kOffKey), 0);
 }
 
 }  // namespace
 
-bool VibrationSwitch::IsVibrationOff() {
+bool VibrationSetting::IsOff() {
   return StoredFlag() == 1;
 }
 
@@ -23,7 +23,7 @@ void VibrationSwitch::Start() {
 }
 
 void VibrationSwitch::Refresh() {
-  const bool off = IsVibrationOff();
+  const bool off = VibrationSetting::IsOff();
   if (GameObject* on = onIndicator.Get()) on->SetActive(!off);
   if (GameObject* shown = offIndicator.Get()) shown->SetActive(off);
 }
@@ -32,7 +32,8 @@ void VibrationSwitch::VibrationOnCLick() {
   SoundManager::PlayButtonSound();
   // A stored 0 becomes 1 (off); anything else, a value that is no flag at all included, becomes
   // 0 (on).
-  KeyValueStore::Instance().SetInt(Texts::Get(kVibrationOffKey), StoredFlag() == 0 ? 1 : 0);
+  KeyValueStore::Instance().SetInt(Texts::Get(VibrationSetting::kOffKey),
+                                   StoredFlag() == 0 ? 1 : 0);
   Refresh();
 }
 

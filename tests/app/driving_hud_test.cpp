@@ -36,8 +36,9 @@
 #include "game/driving_ui/nitro_fill.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
 #include "game/driving_ui/speed_display.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/button_ui_click.hpp"
 #include "game/menus/pause_texts.hpp"
+#include "game/menus/settings_events.hpp"
 #include "game/menus/sky_controller.hpp"
 #include "game/menus/sound_toggle_buttons.hpp"
 #include "game/menus/vex_main_grass_material.hpp"
@@ -81,7 +82,7 @@ TEST_F(DrivingHudTest, AFingerOnTheThrottleDrivesTheCarAndTheHudShowsIt) {
 
   // The units change from the pause settings reaches the speedometer at once.
   PlayerProgress::Instance().SetUnits(1);
-  PauseManager::unitsChanged.Raise();
+  SettingsEvents::unitsChanged.Raise();
   runtime.Step();
   EXPECT_NEAR(speedometer->ShownSpeed(), run->Car()->GetSpeedKmh() / 1.6f * 1.2f, 2.f);
 }
@@ -134,7 +135,7 @@ TEST_F(DrivingHudTest, ThePauseSoundButtonsMuteTheRunAndShowIt) {
   Tap("Pause");
   runtime.Step();  // the shown panel's buttons start
   int notices = 0;
-  PauseManager::soundEffectsChanged.Add([&] { ++notices; });
+  SettingsEvents::soundEffectsChanged.Add([&] { ++notices; });
   Tap("SoundToggle");
   EXPECT_TRUE(SoundToggleButton::IsMuted());
   EXPECT_EQ(notices, 1) << "the car's sounds hear it";

@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_members.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
@@ -30,9 +31,9 @@
 #include "game/race/car/engine_sound_layers.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_result.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/game_end_manager.hpp"
-#include "game/race/results/run_result.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "tests/app/driving_scene_test.hpp"
 
@@ -77,7 +78,7 @@ TEST_F(EndScreenPanelsTest, ACrashOffersAContinueThatRevivesForCoins) {
   EXPECT_EQ(TextOf("ContinueTitle"), TextOf("ContinueTitleShadow"));
   EXPECT_FALSE(TextOf("ContinueTitle").empty());
   EXPECT_EQ(TextOf("ReviveCountdown"), "5");
-  EXPECT_EQ(TextOf("RevivePrice"), std::to_string(GameEnd::ReviveCoinPrice()));
+  EXPECT_EQ(TextOf("RevivePrice"), std::to_string(AdAndAnalyticsManager::reviveCoinPrice));
   EXPECT_TRUE(Shown("ReviveCoinButton"));
   EXPECT_TRUE(Shown("ReviveAdButton"));
   EXPECT_FALSE(Shown("NoThanks")) << "the refusal comes in a moment later";
@@ -88,7 +89,7 @@ TEST_F(EndScreenPanelsTest, ACrashOffersAContinueThatRevivesForCoins) {
 
   Tap("ReviveCoinButton");
   EXPECT_FALSE(Shown("ContinuePanel"));
-  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 2000 - GameEnd::ReviveCoinPrice());
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 2000 - AdAndAnalyticsManager::reviveCoinPrice);
   EXPECT_TRUE(run->IsRacing());
   EXPECT_FALSE(Shown("LevelCompletePanel"));
   EXPECT_TRUE(GameObject::Find("Pause")->GetComponent<Button>()->Interactable());

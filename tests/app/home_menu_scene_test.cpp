@@ -34,12 +34,11 @@
 #include "game/menus/menu_popup_b.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/panels_close_anim.hpp"
-#include "game/menus/pause_manager.hpp"
 #include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
+#include "game/menus/settings_events.hpp"
 #include "game/menus/ui_animation_manager.hpp"
 #include "game/race/car/car_prefabs.hpp"
-#include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/results/completion_marks.hpp"
@@ -207,9 +206,9 @@ TEST_F(HomeMenuScene, SettingsTouchedAreStoredAndAnnouncedToTheRun) {
   int controllerEvents = 0;
   int mirrorEvents = 0;
   int throttleEvents = 0;
-  PauseManager::controllerModeChanged.Add([&] { ++controllerEvents; });
-  PauseManager::mirrorsChanged.Add([&] { ++mirrorEvents; });
-  PauseManager::automaticThrottleChanged.Add([&] { ++throttleEvents; });
+  SettingsEvents::controllerModeChanged.Add([&] { ++controllerEvents; });
+  SettingsEvents::mirrorsChanged.Add([&] { ++mirrorEvents; });
+  SettingsEvents::automaticThrottleChanged.Add([&] { ++throttleEvents; });
   PlayerProgress& progress = PlayerProgress::Instance();
 
   ASSERT_TRUE(Tap("SettingsButton"));
@@ -402,7 +401,7 @@ TEST_F(HomeMenuScene, TheSettingsSoundButtonsAreStoredAndReachTheMenuSound) {
   EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(MenuTexts::kMusicMutedKey)), 1);
   EXPECT_FLOAT_EQ(PlayerProgress::Instance().GetMusicLevel(), 0);
   ASSERT_TRUE(Tap("SoundToggle"));
-  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(CarTexts::kSoundMutedKey)), 1);
+  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(RaceTexts::kSoundMutedKey)), 1);
   EXPECT_FLOAT_EQ(PlayerProgress::Instance().GetSoundEffectLevel(), 0) << "the connector stored it";
 
   // The next visit of the menu shows and applies the stored switches.

@@ -10,6 +10,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/time/time.hpp"
 #include "tests/engine/storage/log_capture.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
@@ -81,6 +82,16 @@ TEST(Program, EachBadFlagStopsWithOneLineNamingTheFlagAndWhatItTakes) {
   EXPECT_EQ(longest->seconds, 86400.f);
   EXPECT_EQ(longest->frames, 5184000);
   EXPECT_EQ(longest->seed, 4294967295u);
+
+  // The lowest values each range takes are taken too.
+  const auto lowest =
+      Parse({"vexroad", "--seconds", "1e-6", "--frames", "1", "--seed", "0", "--window", "64x64"},
+            exitCode);
+  ASSERT_TRUE(lowest);
+  EXPECT_EQ(lowest->seconds, 1e-6f);
+  EXPECT_EQ(lowest->frames, 1);
+  EXPECT_EQ(lowest->seed, 0u);
+  EXPECT_EQ(lowest->windowSize, (std::pair{64, 64}));
 }
 
 TEST(Program, ATimeBudgetEndsTheRunOnTime) {
@@ -112,6 +123,37 @@ TEST(Program, AHeadlessRunPlaysItsFramesAndPrintsASummary) {
   EXPECT_NE(printed.find("scene: Menu (1)"), std::string::npos) << printed;
   EXPECT_NE(printed.find("summary: 600 frames"), std::string::npos) << printed;
   EXPECT_TRUE(std::filesystem::is_directory(options.dataDir)) << "the data folder is created";
+}
+
+TEST(Program, AtExitTheStoreIsWholeInItsOneFile) {
+  testing::TempDir data;
+  ProgramOptions options;
+  options.headless = true;
+  options.frames = 120;
+  options.dataDir = data.Path();
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(RunProgram(options), 0);
+  ::testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(std::filesystem::exists(data.Path() / "prefs.sqlite3"));
+  const std::filesystem::path log = data.Path() / "prefs.sqlite3-wal";
+  EXPECT_TRUE(!std::filesystem::exists(log) || std::filesystem::file_size(log) == 0)
+      << "the store's log was left for the next start to apply";
+}
+
+TEST(Program, AFileSizeLimitFailsTheWritesInsteadOfEndingTheGame) {
+  testing::TempDir data;
+  const int exitCode = testing::ExitCodeInChild([&] {
+    testing::LimitFileSize(4096, /*ignoreSignal=*/false);
+    ProgramOptions options;
+    options.headless = true;
+    options.frames = 120;
+    options.dataDir = data.Path();
+    ::testing::internal::CaptureStdout();
+    const int code = RunProgram(options);
+    ::testing::internal::GetCapturedStdout();
+    return code;
+  });
+  EXPECT_EQ(exitCode, 0) << "-1: a signal ended the game";
 }
 
 TEST(Program, AnUnknownFirstSceneFails) {

@@ -4,14 +4,20 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/game_content.hpp"
 #include "app/session/autopilot.hpp"
 #include "app/session/scripted_session.hpp"
+#include "engine/core/application.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
+#include "engine/net/reachability.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/services/remote_config.hpp"
+#include "tests/engine/net/local_web_server.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace vex {
 namespace {
@@ -120,6 +126,33 @@ TEST_F(ScriptedSessionTest, AStepNamingNoSceneStopsTheSession) {
   ScriptedSession session({{"Start", 5}, {"Nowhere", 5}, {"Road", 5}});
   EXPECT_FALSE(session.Run(runtime));
   EXPECT_EQ(session.Visits().size(), 1u);
+}
+
+// The remote values answer late (as a slow network does): the session's launch waits for the
+// launch to hand over to the menu by itself.
+TEST(ScriptedLaunch, ALateRemoteAnswerIsWaitedForAndTheMenuComes) {
+  testing::TempDir data;
+  Application::SetPersistentDataPath(data.Path());
+  Application::SetHeadless(true);
+  Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
+  testing::LocalWebServer server;
+  server.Server().Get("/values.json", [&](const httplib::Request&, httplib::Response& response) {
+    for (int waited = 0; waited < 1500 && !server.Stopping(); waited += 10) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    response.set_content("{}", "application/json");
+  });
+  server.Start();
+  RemoteConfig::SetSourceUrl(server.Url("/values.json"));
+  RegisterGameContent();
+  SceneManager::LoadSceneNow(0);
+  const std::vector<SessionStep> steps = ScriptedSession::DefaultSteps("unused");
+  ScriptedSession session({steps[0], {steps[1].scene, 5}});
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+  ASSERT_TRUE(session.Run(runtime));
+  EXPECT_EQ(Scene::Active().GetName(), steps[1].scene) << session.Summary();
+  ASSERT_EQ(session.Visits().size(), 2u);
+  EXPECT_EQ(session.Visits()[1].frames, 5) << "the menu came by itself, not by a forced load";
 }
 
 }  // namespace

@@ -43,6 +43,11 @@ TEST_F(RepositoryIncludes, FollowTheLayersTheModuleOrderAndTheVehiclePackagesIso
   EXPECT_EQ(Joined(FindOrderBreaks(edges, order)), "");
   EXPECT_EQ(Joined(FindVehicleLeaks(edges)), "");
   EXPECT_EQ(Joined(FindFolderCycles(edges)), "");
+
+  const GameOrder gameOrder = GameOrder::Parse(ReadFile(root / "game/folder_order.txt"), errors);
+  ASSERT_TRUE(errors.empty()) << Joined(errors);
+  EXPECT_EQ(Joined(FindGameOrderBreaks(edges, gameOrder)), "");
+  EXPECT_EQ(Joined(FindGameTies(edges, gameOrder)), "");
 }
 
 // A small tree with one planted include per case shows that each rule sees what it must.
@@ -73,16 +78,25 @@ TEST_P(PlantedInclude, IsReportedByItsRule) {
   write("game/vehicle_setup/input.cpp", "#include \"game/vehicle/car.hpp\"\n");
   write("game/race/run.cpp", "#include \"game/vehicle/car.hpp\"\n#include \"engine/core/a.hpp\"\n");
   write("app/main.cpp", "#include \"game/race/run.hpp\"\n#include <vector>\n");
+  write("game/menus/pause.cpp", "#include \"game/race/run.hpp\"\n");
+  write("game/menus/events.hpp", "#include \"engine/core/a.hpp\"\n");
+  write("game/race/car/car.cpp", "#include \"game/menus/events.hpp\"\n");
   if (*planted.file) write(planted.file, std::string("#include \"") + planted.include + "\"\n");
 
   std::vector<std::string> errors;
   const ModuleOrder order = ModuleOrder::Parse(
       "# lowest first\nmath\ncore\nphysics render  # peers\nphysics/wheel\n", errors);
   ASSERT_TRUE(errors.empty()) << Joined(errors);
+  // The run's parts have lines of their own; the menus' events are a crossing below the run.
+  const GameOrder gameOrder = GameOrder::Parse(
+      "vehicle\nvehicle_setup\nmenus/events.hpp  # crossing\nrace/car\nrace garage\nmenus\n",
+      errors);
+  ASSERT_TRUE(errors.empty()) << Joined(errors);
   const std::vector<IncludeEdge> edges = ScanIncludes(tree.Path());
-  const std::string findings = Joined(FindUpwardIncludes(edges)) +
-                               Joined(FindOrderBreaks(edges, order)) +
-                               Joined(FindVehicleLeaks(edges)) + Joined(FindFolderCycles(edges));
+  const std::string findings =
+      Joined(FindUpwardIncludes(edges)) + Joined(FindOrderBreaks(edges, order)) +
+      Joined(FindVehicleLeaks(edges)) + Joined(FindFolderCycles(edges)) +
+      Joined(FindGameOrderBreaks(edges, gameOrder)) + Joined(FindGameTies(edges, gameOrder));
   if (*planted.expected) {
     EXPECT_NE(findings.find(planted.expected), std::string::npos) << findings;
   } else {
@@ -110,8 +124,40 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedCase{"EngineFoldersIncludeEachOther", "engine/math/vector3.hpp",
                     "engine/core/object.hpp",
                     "these folders include each other: engine/core/object.hpp:1 -> "
-                    "engine/math; engine/math/vector3.hpp:1 -> engine/core;"}),
+                    "engine/math; engine/math/vector3.hpp:1 -> engine/core;"},
+        PlantedCase{"GameIncludesAFolderAbove", "game/race/car/lamp.cpp", "game/menus/pause.hpp",
+                    "game/race/car/lamp.cpp:1: race/car includes menus, which is not below it"},
+        PlantedCase{"ARunPartIncludesOneAbove", "game/race/car/lamp.cpp", "game/race/end.hpp",
+                    "game/race/car/lamp.cpp:1: race/car includes race, which is not below it"},
+        PlantedCase{"ACrossingIncludesItsOwnFolder", "game/menus/events.hpp",
+                    "game/menus/pause.hpp",
+                    "game/menus/events.hpp:1: menus/events.hpp includes menus, which is not below "
+                    "it"},
+        PlantedCase{"GameFolderMissingFromTheOrder", "game/ads/ads.cpp", "game/race/run.hpp",
+                    "game/ads is not in game/folder_order.txt"},
+        PlantedCase{"TheRunAndTheMenusIncludeEachOther", "game/race/end.cpp",
+                    "game/menus/pause.hpp",
+                    "these game folders include each other: game/menus/pause.cpp:1 -> race; "
+                    "game/race/end.cpp:1 -> menus;"},
+        PlantedCase{"TheVehicleAndItsSetUpIncludeEachOther", "game/vehicle/car.hpp",
+                    "game/vehicle_setup/input.hpp",
+                    "these game folders include each other: game/vehicle/car.hpp:1 -> "
+                    "vehicle_setup; game/vehicle_setup/input.cpp:1 -> vehicle;"}),
     [](const ::testing::TestParamInfo<PlantedCase>& info) { return info.param.name; });
+
+TEST(GameOrder, PlacesAFileInTheLongestListedUnitAndRefusesAUnitListedTwice) {
+  std::vector<std::string> errors;
+  const GameOrder order = GameOrder::Parse("data\nrace/run.hpp\nrace/car race\n", errors);
+  ASSERT_TRUE(errors.empty()) << Joined(errors);
+  EXPECT_EQ(order.UnitOf("game/data/catalog/levels.cpp"), "data");
+  EXPECT_EQ(order.UnitOf("game/race/run.hpp"), "race/run.hpp");
+  EXPECT_EQ(order.UnitOf("game/race/car/body/wheel.hpp"), "race/car");
+  EXPECT_EQ(order.UnitOf("game/race/run.cpp"), "race");
+  EXPECT_EQ(order.UnitOf("game/menus/home.cpp"), "");
+  EXPECT_EQ(order.LevelOf("race/car"), order.LevelOf("race"));
+  GameOrder::Parse("data\nads data\n", errors);
+  EXPECT_EQ(Joined(errors), "unit data is listed twice\n");
+}
 
 TEST(ModuleOrder, RefusesAModuleListedTwiceOrAnEmptyOrder) {
   std::vector<std::string> errors;

@@ -8,7 +8,6 @@
 #include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/catalog/environment_names.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
@@ -26,6 +25,7 @@ const bool kResetRegistered = [] {
   StaticState::RegisterReset([] {
     SceneLoader::pendingLoad.reset();
     SceneLoader::menuReturnFlag = false;
+    SceneLoader::HoldSceneActivation = false;
   });
   return true;
 }();
@@ -87,7 +87,7 @@ void SceneLoader::LoadMenu(ProgressCallback progress, bool returnFlag) {
 }
 
 void SceneLoader::ReleaseActivationHold() {
-  AdAndAnalyticsManager::HoldSceneActivation = false;
+  SceneLoader::HoldSceneActivation = false;
   if (pendingLoad) pendingLoad->SetAllowSceneActivation(true);
 }
 
@@ -95,7 +95,7 @@ Routine SceneLoader::LoadSceneRoutine(std::string scene, ProgressCallback progre
   std::shared_ptr<SceneLoadOperation> operation = SceneManager::LoadSceneAsync(scene);
   if (!operation) co_return;  // the scene manager has logged the unknown scene
   pendingLoad = operation;
-  operation->SetAllowSceneActivation(!AdAndAnalyticsManager::HoldSceneActivation);
+  operation->SetAllowSceneActivation(!SceneLoader::HoldSceneActivation);
   while (!operation->IsDone()) {
     if (progress) progress(std::min(1.f, operation->Progress() / kProgressBeforeActivation));
     co_await NextFrame{};

@@ -25,6 +25,9 @@ class SceneLoader : public SceneSingleton<SceneLoader> {
   static inline std::shared_ptr<SceneLoadOperation> pendingLoad;
   // Set when a run goes back to the menu asking for its return panel; the home menu clears it.
   static inline bool menuReturnFlag = false;
+  // The ads layer's hold: a scene-changing transition asked for an interstitial, so a load keeps
+  // the new scene inactive until the ad-wait overlay ends.
+  static inline bool HoldSceneActivation = false;
 
   // Loads the driving scene of the selection; in `CarrierMode` it first applies the selected
   // career level (environment and traffic density) to the catalog.
@@ -32,8 +35,8 @@ class SceneLoader : public SceneSingleton<SceneLoader> {
   // Loads the menu scene; `returnFlag` asks the menu for its return panel.
   void LoadMenu(ProgressCallback progress, bool returnFlag);
 
-  // A load begun while the ad hub holds scene activation (an interstitial shown during a scene
-  // change must finish first) waits until ReleaseActivationHold. This ends the hub's hold and
+  // A load begun while the ads layer holds scene activation (an interstitial shown during a
+  // scene change must finish first) waits until ReleaseActivationHold. This ends the hold and
   // lets the held load activate.
   static void ReleaseActivationHold();
   static bool IsLoadPending();

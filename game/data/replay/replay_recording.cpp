@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "engine/core/log.hpp"
+#include "engine/core/object_queries.hpp"
 #include "engine/math/number_text.hpp"
 #include "engine/storage/data_files.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/race/run/core_manager.hpp"
 
 namespace vex {
 namespace {
@@ -76,7 +76,7 @@ std::string ReplayFiles::ReplayPath(std::string_view fileName) {
 }
 
 float ReplayFiles::RunTime() {
-  if (const CoreManager* run = CoreManager::Find()) return run->ElapsedTime();
+  if (const ReplayClock* run = FindObjectOfType<ReplayClock>()) return run->ElapsedTime();
   return Time::TimeSinceSceneLoad();
 }
 
@@ -151,8 +151,9 @@ std::shared_ptr<ReplayRecording> ReplayFiles::FromLines(std::span<const std::str
 }
 
 bool ReplayFiles::SaveRecording(const ReplayRecording& recording) {
-  const std::vector<std::string> lines = ToLines(recording);
-  if (!DataFiles::WriteAllLines(ReplayPath(recording.fileName), lines)) {
+  // Replaced whole: a kill or a full disk during the save leaves the last replay as it was.
+  const std::string text = DataFiles::JoinLines(ToLines(recording));
+  if (!DataFiles::ReplaceAtomically(ReplayPath(recording.fileName), text)) {
     Log::Warning("Replay {} could not be saved", recording.fileName);
     return false;
   }
@@ -169,7 +170,7 @@ std::shared_ptr<ReplayRecording> ReplayFiles::LoadRecording(std::string_view dat
     Log::Warning("Replay {} refused: too large to be a replay", dataFileName);
     return nullptr;
   }
-  const auto lines = DataFiles::ReadAllLines(dataFileName);
+  const auto lines = DataFiles::ReadAllLines(dataFileName, kMaxFileBytes);
   if (!lines) {
     Log::Warning("Replay {} refused: it cannot be read", dataFileName);
     return nullptr;

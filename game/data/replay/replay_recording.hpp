@@ -48,6 +48,13 @@ struct ReplayRecording {
   std::string fileName;
 };
 
+// The clock a recording stamps its samples with: the run manager's elapsed time of the run.
+class ReplayClock {
+ public:
+  virtual ~ReplayClock() = default;
+  virtual float ElapsedTime() const = 0;
+};
+
 // The replay files: naming, the sample interval and the text format (one value per line:
 // sample count, car name, three header groups of flag/number/integer/text, then nine lines per
 // sample: position x y z, rotation w x y z, steer angle, time). Numbers are written and read in

@@ -10,14 +10,10 @@ namespace vex {
 void RegisterCarTexts() {
   using namespace CarTexts;
   static constexpr std::pair<std::string_view, std::string_view> kEntries[] = {
-      {kTableMarkLabel, "{0} m: "},
-      {kTableDecimals, "2"},
-      {kTableUnit, " s\n"},
       {kGearNeutral, "N"},
       {kGearReverse, "R"},
       {kGearPrefixAutomatic, "D"},
       {kGearPrefixManual, ""},
-      {kSoundMutedKey, "soundMuted"},
       {kDriveAllWheels, "All-wheel drive"},
       {kDriveFrontWheels, "Front-wheel drive"},
       {kDriveRearWheels, "Rear-wheel drive"},

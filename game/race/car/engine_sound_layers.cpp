@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "game/menus/pause_manager.hpp"
-#include "game/race/car/car_sound_settings.hpp"
+#include "game/menus/settings_events.hpp"
+#include "game/race/common/car_sound_settings.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/presentation/audio_fade_hub.hpp"
 
@@ -16,11 +16,11 @@ void EngineSoundLayers::Awake() {
   switchedOff_ = scene ? IsDisplaySceneIndex(scene->GetBuildIndex()) : IsDisplayScene();
   ReadEffectsVolume();
   effectsListener_ =
-      PauseManager::soundEffectsChanged.Add(this, &EngineSoundLayers::ReadEffectsVolume);
+      SettingsEvents::soundEffectsChanged.Add(this, &EngineSoundLayers::ReadEffectsVolume);
 }
 
 void EngineSoundLayers::OnDestroy() {
-  PauseManager::soundEffectsChanged.Remove(effectsListener_);
+  SettingsEvents::soundEffectsChanged.Remove(effectsListener_);
 }
 
 void EngineSoundLayers::ReadEffectsVolume() {

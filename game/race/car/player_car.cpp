@@ -8,7 +8,7 @@
 #include "engine/math/smooth_damp.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 #include "game/race/car/car_companions.hpp"
 #include "game/race/common/run_math.hpp"
 #include "game/race/common/run_tuning.hpp"
@@ -106,14 +106,14 @@ void PlayerCar::OnEnable() {
   }
   if (WheelEffects* wheels = wheelEffects_.Get()) wheels->wheelRadius = tuning_->wheelRadius;
   ApplySoundLevel();
-  soundListener_ = PauseManager::soundEffectsChanged.Add(this, &PlayerCar::ApplySoundLevel);
+  soundListener_ = SettingsEvents::soundEffectsChanged.Add(this, &PlayerCar::ApplySoundLevel);
   ResetStatistics();
   ResetMotionWithFade(false);
 }
 
 void PlayerCar::OnDestroy() {
-  PauseManager::soundEffectsChanged.Remove(soundListener_);
-  PauseManager::mirrorsChanged.Remove(mirrorListener_);
+  SettingsEvents::soundEffectsChanged.Remove(soundListener_);
+  SettingsEvents::mirrorsChanged.Remove(mirrorListener_);
   if (crashShake_) crashShake_->Stop();
 }
 

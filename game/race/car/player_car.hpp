@@ -19,16 +19,16 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "game/race/car/car_tuning.hpp"
-#include "game/race/car/player_car_interface.hpp"
 #include "game/race/car/player_drivetrain.hpp"
-#include "game/race/car/pusher.hpp"
+#include "game/race/common/delayed_action.hpp"
+#include "game/race/common/player_car_interface.hpp"
 #include "game/race/common/probe_hit.hpp"
+#include "game/race/common/pusher.hpp"
+#include "game/race/common/run_timer.hpp"
 #include "game/race/presentation/camera_offsets.hpp"
 #include "game/race/presentation/realtime_ticker.hpp"
 #include "game/race/presentation/rising_edge.hpp"
 #include "game/race/presentation/smoothed_value.hpp"
-#include "game/race/run/delayed_action.hpp"
-#include "game/race/run/run_timer.hpp"
 
 namespace vex {
 

@@ -7,10 +7,10 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/progress/player_progress.hpp"
-#include "game/menus/pause_manager.hpp"
-#include "game/race/car/car_sound_settings.hpp"
+#include "game/menus/settings_events.hpp"
 #include "game/race/car/engine_sound_layers.hpp"
 #include "game/race/car/player_car.hpp"
+#include "game/race/common/car_sound_settings.hpp"
 #include "game/race/presentation/car_lighting.hpp"
 #include "game/race/presentation/cockpit_animator.hpp"
 #include "game/race/presentation/view_object_sets.hpp"
@@ -198,7 +198,7 @@ void PlayerCar::RequestMirrors(bool wanted) {
   UpdateMirrors();
   // One subscription per car, however often the view changes; removed when the car goes.
   if (!mirrorSubscribed_) {
-    mirrorListener_ = PauseManager::mirrorsChanged.Add(this, &PlayerCar::UpdateMirrors);
+    mirrorListener_ = SettingsEvents::mirrorsChanged.Add(this, &PlayerCar::UpdateMirrors);
     mirrorSubscribed_ = true;
   }
 }

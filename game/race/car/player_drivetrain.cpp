@@ -11,10 +11,10 @@
 #include "engine/math/number_text.hpp"
 #include "engine/math/smooth_damp.hpp"
 #include "engine/time/time.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 #include "game/race/car/car_companions.hpp"
-#include "game/race/car/car_sound_settings.hpp"
 #include "game/race/car/car_texts.hpp"
+#include "game/race/common/car_sound_settings.hpp"
 #include "game/race/presentation/audio_fade_hub.hpp"
 
 namespace vex {
@@ -23,11 +23,12 @@ void PlayerDrivetrain::Awake() {
   snapNextStep = false;
   MakeGearLabel();
   ApplySoundLevel();
-  soundListener_ = PauseManager::soundEffectsChanged.Add(this, &PlayerDrivetrain::ApplySoundLevel);
+  soundListener_ =
+      SettingsEvents::soundEffectsChanged.Add(this, &PlayerDrivetrain::ApplySoundLevel);
 }
 
 void PlayerDrivetrain::OnDestroy() {
-  PauseManager::soundEffectsChanged.Remove(soundListener_);
+  SettingsEvents::soundEffectsChanged.Remove(soundListener_);
 }
 
 void PlayerDrivetrain::ApplySoundLevel() {

@@ -8,7 +8,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
-#include "game/race/car/player_car_interface.hpp"
+#include "game/race/common/player_car_interface.hpp"
 
 namespace vex {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/text_table.hpp"
-#include "game/menus/vibration_switch.hpp"
+#include "game/menus/settings_events.hpp"
 
 namespace vex {
 
@@ -40,7 +40,7 @@ void RegisterRaceTexts() {
       {kComboTimerName, "Combo"},
       {kCountdownTimerName, "Countdown"},
       {kTopCameraKey, "vr_topCamera"},
-      {VibrationSwitch::kVibrationOffKey, "vr_vibrationOff"},
+      {VibrationSetting::kOffKey, "vr_vibrationOff"},
       {kNitroCanistersKey, "vr_nitroCanisters"},
       {kNitroFillKey, "vr_nitroFill"},
       {kNitroTutorialKey, "vr_nitroTutorial"},
@@ -58,6 +58,10 @@ void RegisterRaceTexts() {
       {kCoinItemType, "run_reward"},
       {kRatedKey, "vr_rated"},
       {kCompletedCountKey, "vr_completedCount"},
+      {kTableMarkLabel, "{0} m: "},
+      {kTableDecimals, "2"},
+      {kTableUnit, " s\n"},
+      {kSoundMutedKey, "soundMuted"},
       {kCompletionMarkPrefix, "vr_done_"},
       {kWonOncePrefix, "vr_levelWon_"},
       {kWonOnceMarker, "won"},

@@ -58,6 +58,15 @@ inline constexpr std::string_view kCoinItemType = "run.coinItemType";
 inline constexpr std::string_view kRatedKey = "key.rated";
 inline constexpr std::string_view kCompletedCountKey = "key.completedCount";
 inline constexpr std::string_view kCompletionMarkPrefix = "key.completionMark";
+
+// Performance table file: one label per mark ({0} is the distance in metres), the number of
+// decimals of each time, and the unit after it.
+inline constexpr std::string_view kTableMarkLabel = "car.table.markLabel";
+inline constexpr std::string_view kTableDecimals = "car.table.decimals";
+inline constexpr std::string_view kTableUnit = "car.table.unit";
+
+// The menus' sound button keeps its mute flag (1 muted) under this plain key of the store.
+inline constexpr std::string_view kSoundMutedKey = "car.key.soundMuted";
 inline constexpr std::string_view kWonOncePrefix = "key.wonOncePrefix";
 inline constexpr std::string_view kWonOnceMarker = "text.wonOnceMarker";
 inline constexpr std::string_view kLevelTimerFormat = "run.levelTimerFormat";

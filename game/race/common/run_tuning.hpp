@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/math/color.hpp"
-#include "game/race/car/performance_record.hpp"
+#include "game/race/common/performance_record.hpp"
 
 namespace vex {
 

@@ -4,8 +4,8 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
-#include "game/menus/pause_manager.hpp"
-#include "game/race/car/car_sound_settings.hpp"
+#include "game/menus/settings_events.hpp"
+#include "game/race/common/car_sound_settings.hpp"
 #include "game/race/physics_car/car_physics.hpp"
 
 namespace vex {
@@ -19,11 +19,11 @@ constexpr float kLiftDelay = 0.15f;
 void CarAudio::Awake() {
   SetAudioEnabled(false);
   RefreshVolume();
-  levelListener_ = PauseManager::soundEffectsChanged.Add(this, &CarAudio::RefreshVolume);
+  levelListener_ = SettingsEvents::soundEffectsChanged.Add(this, &CarAudio::RefreshVolume);
 }
 
 void CarAudio::OnDestroy() {
-  PauseManager::soundEffectsChanged.Remove(levelListener_);
+  SettingsEvents::soundEffectsChanged.Remove(levelListener_);
 }
 
 void CarAudio::SetAudioEnabled(bool on) {

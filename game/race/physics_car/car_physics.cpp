@@ -23,6 +23,7 @@
 #include "game/data/replay/replay_player.hpp"
 #include "game/garage/anti_roll_bar.hpp"
 #include "game/race/car/car_texts.hpp"
+#include "game/race/car/follow_camera.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/physics_car/car_audio.hpp"
 #include "game/race/physics_car/car_debug_overlay.hpp"
@@ -30,7 +31,6 @@
 #include "game/race/physics_car/replay_recorder.hpp"
 #include "game/race/physics_car/wheel_set.hpp"
 #include "game/race/presentation/cockpit_animator.hpp"
-#include "game/race/presentation/follow_camera.hpp"
 #include "game/race/run/small_visuals.hpp"
 
 namespace vex {

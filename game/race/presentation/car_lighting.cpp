@@ -13,7 +13,6 @@
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/presentation/presentation_texts.hpp"
-#include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
 

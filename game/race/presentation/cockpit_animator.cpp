@@ -3,7 +3,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/time/time.hpp"
-#include "game/race/car/pusher.hpp"
+#include "game/race/common/pusher.hpp"
 
 namespace vex {
 

@@ -7,7 +7,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/quaternion.hpp"
-#include "game/race/run/delayed_action.hpp"
+#include "game/race/common/delayed_action.hpp"
 
 namespace vex {
 

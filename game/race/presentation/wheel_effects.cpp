@@ -3,8 +3,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/quaternion.hpp"
-#include "game/menus/pause_manager.hpp"
-#include "game/race/car/car_sound_settings.hpp"
+#include "game/menus/settings_events.hpp"
+#include "game/race/common/car_sound_settings.hpp"
 #include "game/race/presentation/audio_fade_hub.hpp"
 #include "game/race/presentation/presentation_texts.hpp"
 #include "game/race/presentation/tyre_mark_mesh.hpp"
@@ -23,11 +23,11 @@ void WheelEffects::Awake() {
     launchThreshold = 3.2f;
   }
   ReadEffectsVolume();
-  soundListener_ = PauseManager::soundEffectsChanged.Add(this, &WheelEffects::ReadEffectsVolume);
+  soundListener_ = SettingsEvents::soundEffectsChanged.Add(this, &WheelEffects::ReadEffectsVolume);
 }
 
 void WheelEffects::OnDestroy() {
-  PauseManager::soundEffectsChanged.Remove(soundListener_);
+  SettingsEvents::soundEffectsChanged.Remove(soundListener_);
 }
 
 void WheelEffects::ReadEffectsVolume() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.hpp"
-#include "game/race/results/run_result.hpp"
+#include "game/race/common/run_result.hpp"
 
 namespace vex {
 

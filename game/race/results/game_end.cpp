@@ -17,34 +17,20 @@
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/data/texts/english_texts.hpp"
-#include "game/menus/game_ui_animation_manager.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_neighbours.hpp"
 #include "game/race/run/core_manager.hpp"
+#include "game/race/run/run_screens.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 
 namespace vex {
 
 using AdManagers::AdNetworkManager;
 
-int& GameEnd::ReviveCoinPrice() {
-  static int price = 500;
-  return price;
-}
-
-int& GameEnd::ReviveOfferMode() {
-  static int mode = 3;
-  return mode;
-}
-
 bool& GameEnd::ReviveCountdownShown() {
   static bool shown = false;
   return shown;
-}
-
-bool& GameEnd::ReviveBlinkPending() {
-  static bool pending = false;
-  return pending;
 }
 
 Event<>& GameEnd::Revived() {
@@ -63,7 +49,7 @@ void Show(const Ref<GameObject>& object, bool shown) {
 void GameEnd::Start() {
   onGoldRevive_ = onDecline_ = onRevived_ = nullptr;
   ReviveCountdownShown() = false;
-  const int price = ReviveCoinPrice();
+  const int price = AdAndAnalyticsManager::reviveCoinPrice;
   if (Text* amount = RevievAmount.Get()) {
     amount->GetGameObject().SetActive(price > 0);
     if (price > 0) amount->SetText(std::to_string(price));
@@ -92,7 +78,7 @@ Routine GameEnd::ShowOffer(bool timeUp) {
     ReviveGame();
     co_return;
   }
-  if (ReviveOfferMode() == 0) {
+  if (AdAndAnalyticsManager::reviveOfferMode == 0) {
     Fail();
     co_return;
   }
@@ -112,7 +98,7 @@ void GameEnd::OpenOffer(bool timeUp) {
 }
 
 void GameEnd::ConfigureReviveButtons() {
-  const int mode = ReviveOfferMode();
+  const int mode = AdAndAnalyticsManager::reviveOfferMode;
   Show(ReviveCoinButton, mode != 2);
   Show(ReviveAdButton, mode != 1);
 }
@@ -182,9 +168,10 @@ void GameEnd::RegisterHandlers() {
 }
 
 bool GameEnd::ReviveCash() {
-  const int price = ReviveCoinPrice();
+  const int price = AdAndAnalyticsManager::reviveCoinPrice;
   PlayerProgress& progress = PlayerProgress::Instance();
-  if (price <= 0 || ReviveOfferMode() == 2 || progress.GetCoins() < price) return false;
+  if (price <= 0 || AdAndAnalyticsManager::reviveOfferMode == 2 || progress.GetCoins() < price)
+    return false;
   AdNetworkManager::RewardShowed = true;
   progress.SetCoins(progress.GetCoins() - price);
   ReviveGame();
@@ -194,14 +181,14 @@ bool GameEnd::ReviveCash() {
 void GameEnd::ReviveGame() {
   WorldBendAnimator::RunHalted() = false;
   ReviveCountdownShown() = false;
-  ReviveBlinkPending() = true;
+  RunEndScreens::ReviveBlinkPending() = true;
   StopRoutine(countdown_);
   offerOpen_ = false;
   onGoldRevive_ = nullptr;
   onDecline_ = nullptr;
   if (Action revived = std::exchange(onRevived_, nullptr)) revived();
   // The driving screen's lights button switches the lights with the revive, when there is one.
-  if (auto* panels = FindObjectOfType<GameUIAnimationManager>()) panels->ToggleLights();
+  if (RunPanels* panels = RunPanels::Hub()) panels->ToggleLights();
   CloseContinuePanel(nullptr, 0);
   Revived().Raise();
 }
@@ -212,7 +199,7 @@ void GameEnd::CloseContinuePanel(Action onClosed, int /*ignored*/) {
   HidePanel();
   if (onClosed) onClosed();
   KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kDeclinedReviveKey), 0);
-  if (ReviveBlinkPending()) StartRoutine(ReviveBlink());
+  if (RunEndScreens::ReviveBlinkPending()) StartRoutine(ReviveBlink());
 }
 
 Routine GameEnd::ReviveBlink() {
@@ -230,7 +217,7 @@ Routine GameEnd::ReviveBlink() {
     co_await WaitSeconds{0.25f};
   }
   if (shown) shown->SetActive(true);
-  ReviveBlinkPending() = false;
+  RunEndScreens::ReviveBlinkPending() = false;
   if (run) run->ResumeCountdown();
   if (car) car->crashThreshold = 120.f;
   if (bodyHolder) bodyHolder->SetActive(true);

@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/rewarded_ads_manager.hpp"
 
 namespace vex {
 
@@ -18,7 +19,7 @@ class Routine;
 // The continue offer after a fatal crash or a time-up: a revive countdown of five real seconds,
 // a revive for coins or after a watched ad, and a decline when the player refuses or the
 // countdown runs out.
-class GameEnd : public Behaviour {
+class GameEnd : public Behaviour, public AdReviveScreen {
  public:
   using Action = std::function<void()>;
 
@@ -40,18 +41,13 @@ class GameEnd : public Behaviour {
   Ref<GameObject> retryButton;
   Ref<Button> pauseButton;
 
-  // The revive price in coins and how a revive is offered (0 none, 1 coins, 2 ad, other both),
-  // remote values: a price of 0 or less means no revive for coins.
-  static int& ReviveCoinPrice();
-  static int& ReviveOfferMode();
   static bool& ReviveCountdownShown();
-  static bool& ReviveBlinkPending();
   static Event<>& Revived();
 
   void OfferContinue(bool timeUp, int goldPrice, bool notEnoughGold, Action onGoldRevive,
                      Action onDecline, Action onRevived);
   void CloseContinuePanel(Action onClosed, int ignored);
-  void ReviveGame();
+  void ReviveGame() override;
   // Answers whether the coins sufficed.
   bool ReviveCash();
   void OnRejectButtonClicked();

@@ -13,9 +13,9 @@
 #include "game/data/selection/level_catalog.hpp"
 #include "game/menus/sound_manager.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_result.hpp"
 #include "game/race/results/completion_marks.hpp"
 #include "game/race/results/game_end.hpp"
-#include "game/race/results/run_result.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 
@@ -56,6 +56,8 @@ bool& GameEndManager::WinCelebrated() {
 
 void GameEndManager::Awake() {
   Latest() = this;
+  AdResultsScreen::BecomeCurrent();
+  RunEndScreens::BecomeCurrent();
 }
 
 void GameEndManager::Start() {

@@ -9,7 +9,9 @@
 #include "engine/core/ref.hpp"
 #include "engine/math/color.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/rewarded_ads_manager.hpp"
 #include "game/race/results/end_screen_sounds.hpp"
+#include "game/race/run/run_screens.hpp"
 
 namespace vex {
 
@@ -17,7 +19,7 @@ class Routine;
 
 // The results panel that closes every run: the coin breakdown of the run result, the time bonus
 // of the modes without levels, and the doubling of the reward after a watched ad.
-class GameEndManager : public Behaviour {
+class GameEndManager : public Behaviour, public AdResultsScreen, public RunEndScreens {
  public:
   // Scene fields: the confetti of a completed level, and the rate-the-game panel.
   std::vector<Ref<GameObject>> confettiList;
@@ -61,11 +63,11 @@ class GameEndManager : public Behaviour {
   // The time bonus of a run that lasted `seconds` of scaled scene time.
   static int TimeBonus(float seconds);
   // Doubles the run's coins once per results display; answers whether it did.
-  bool DoubleRewards();
+  bool DoubleRewards() override;
   // Writes the level's gold bonus and plays the bonus cue `delaySeconds` of real time later.
   void ShowGoldBonusText(const std::string& text, float ignored, float delaySeconds);
   void CueBonus();
-  void CueWin();
+  void CueWin() override;
   void CueResults();
   // The rate panel's refusal: closes it half a second later and shows the results banners.
   void FalseRateUs();
@@ -73,7 +75,7 @@ class GameEndManager : public Behaviour {
   static void RegisterHandlers();
 
   bool IsShown() const { return shown_; }
-  bool WonShown() const { return wonShown_; }
+  bool WonShown() const override { return wonShown_; }
   int TimeBonusPaid() const { return timeBonus_; }
   const std::string& GoldBonusText() const { return goldBonusText_; }
 

@@ -5,9 +5,8 @@
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "game/garage/sound_effects_player.hpp"
-#include "game/menus/game_ui_animation_manager.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_neighbours.hpp"
 
 namespace vex {
 
@@ -93,13 +92,9 @@ Routine BeginCountdown::Animate() {
   }
   FinishedOnce() = true;
   // The hint belongs to the driving screen's panel animations, so its routine lives there; a
-  // scene without that screen has no hint to play. The hint starts by hiding the nitro button it
-  // points at, which comes back at once with the rest of the HUD.
+  // scene without that screen has no hint to play.
   if (nitroTutorial) {
-    if (auto* panels = FindObjectOfType<GameUIAnimationManager>()) {
-      panels->StartRoutine(panels->NitroHintRoutine());
-      if (GameObject* button = panels->nitroButton.Get()) button->SetActive(true);
-    }
+    if (RunPanels* panels = RunPanels::Hub()) panels->PlayNitroHint();
   }
   for (const Ref<GameObject>& group : {controller, inGameUI, nitroButton}) {
     if (group) group->SetActive(true);
@@ -107,7 +102,7 @@ Routine BeginCountdown::Animate() {
 }
 
 void BeginCountdown::PlayStepSound(int step) {
-  SoundEffectsPlayer* sounds = soundPlayer.Get();
+  CountdownSounds* sounds = soundPlayer.Get();
   if (!sounds) return;
   switch (step) {
     case 0:

@@ -9,12 +9,20 @@
 #include "engine/core/ref.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/race/run/run_timer.hpp"
+#include "game/race/common/run_timer.hpp"
 
 namespace vex {
 
 class Routine;
-class SoundEffectsPlayer;
+
+// The countdown's three step sounds, which the scene's sound player plays.
+class CountdownSounds {
+ public:
+  virtual ~CountdownSounds() = default;
+  virtual void PlayCountdownStep1() = 0;
+  virtual void PlayCountdownStep2() = 0;
+  virtual void PlayCountdownStep3() = 0;
+};
 
 // Counts the run in. The start comes from a timer of 3.8 s at speed 1.4 in real time (about
 // 2.71 s), not from the three-step animation, which plays once per scene; later starts complete
@@ -39,7 +47,7 @@ class BeginCountdown : public Behaviour {
   // scene's sound player, which has a sound for each.
   std::vector<Ref<CanvasGroup>> countDownCG;
   std::vector<Ref<RectTransform>> countDownRect;
-  Ref<SoundEffectsPlayer> soundPlayer;
+  Ref<CountdownSounds> soundPlayer;
 
   BeginCountdown();
   ~BeginCountdown() override;

@@ -6,8 +6,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/ui/image.hpp"
+#include "game/race/common/delayed_action.hpp"
 #include "game/race/presentation/realtime_ticker.hpp"
-#include "game/race/run/delayed_action.hpp"
 
 namespace vex {
 

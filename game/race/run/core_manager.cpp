@@ -23,16 +23,12 @@
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/scene/scene_utility.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/driving_ui/camera_controller.hpp"
-#include "game/driving_ui/input_manager.hpp"
-#include "game/driving_ui/ui_handler.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 #include "game/race/car/car_prefabs.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_tuning.hpp"
-#include "game/race/results/game_end.hpp"
 #include "game/race/road/road_manager.hpp"
 #include "game/race/road/road_segment.hpp"
 #include "game/race/run/begin_countdown.hpp"
@@ -145,29 +141,29 @@ void CoreManager::FindSceneParts() {
     if (carObject_) car_ = carObject_->GetComponent<IPlayerCar>();
   }
   if (!camera_) {
-    camera_ = FindInScene<VEXCameraController>();
+    camera_ = FindInScene<RunCamera>();
     if (!camera_) {
       if (GameObject* rig = scene.SpawnResource(Key(RaceTexts::kCameraRigObject), Vector3::Zero(),
                                                 Vector3::Zero())) {
-        camera_ = rig->GetComponent<VEXCameraController>();
+        camera_ = rig->GetComponent<RunCamera>();
       }
     }
   }
-  if (!hud_) hud_ = UIHandler::Find();
+  if (!hud_) hud_ = FindObjectOfType<RunHud>();
   if (!countdown_) {
     countdown_ = FindObjectOfType<BeginCountdown>();
     if (!countdown_) countdown_ = GetGameObject().AddComponent<BeginCountdown>();
   }
-  if (!controls_) controls_ = InputManager::Find();
+  if (!controls_) controls_ = FindObjectOfType<RunControls>();
   if (!tracker_) tracker_ = GetGameObject().GetComponent<ObjectiveTracker>();
   if (!tracker_) tracker_ = GetGameObject().AddComponent<ObjectiveTracker>();
 }
 
-// A scene without a driving screen gets a bare one, which shows nothing and forwards the end
-// screens.
-UIHandler& CoreManager::Hud() {
-  if (!hud_) hud_ = &UIHandler::GetOrCreate();
-  return *hud_;
+// A scene without a driving screen shows nothing of the run.
+RunHud& CoreManager::Hud() {
+  static RunHud none;
+  if (!hud_) hud_ = FindObjectOfType<RunHud>();
+  return hud_ ? *hud_ : none;
 }
 
 void CoreManager::ResolveLevel() {
@@ -202,7 +198,7 @@ void CoreManager::SetUpRun() {
   if (auto* player = dynamic_cast<PlayerCar*>(car)) {
     player->run.stopClocks = [this] { StopClocks(); };
     player->run.suspendFollowCameras = [this] { SuspendFollowCameras(); };
-    player->run.reviveBlinkPending = [] { return GameEnd::ReviveBlinkPending(); };
+    player->run.reviveBlinkPending = [] { return RunEndScreens::ReviveBlinkPending(); };
     player->run.findCar = [](const Collider& collider) -> ITrafficContact* {
       return TrafficManager::FindCar(&collider);
     };
@@ -220,18 +216,18 @@ void CoreManager::SetUpRun() {
     }
   }
   ApplyGearboxSetting();
-  PauseManager::gearboxModeChanged.Add(this, &CoreManager::ApplyGearboxSetting);
+  SettingsEvents::gearboxModeChanged.Add(this, &CoreManager::ApplyGearboxSetting);
   ResolveLevel();
   Hud().ShowModeCounters();
   SetController();
-  PauseManager::controllerModeChanged.Add(this, &CoreManager::SetController);
-  PauseManager::controllerModeChanged.Add(this, &CoreManager::BindControls);
+  SettingsEvents::controllerModeChanged.Add(this, &CoreManager::SetController);
+  SettingsEvents::controllerModeChanged.Add(this, &CoreManager::BindControls);
   Hud().SetRevRange(car->GetMaxRpm(), car->GetRevGaugeA(), car->GetRevGaugeB());
   if (traffic_) traffic_->Initialize(carObject_->GetTransform(), car);
   if (camera_) {
     camera_->Bind(car->GetRacingAnchor(), car->GetCockpitAnchor(), car->GetHoodAnchor(),
                   car->GetChaseTarget(), car);
-    camera_->offsets = &car->GetCameraOffsets();
+    camera_->SetOffsets(&car->GetCameraOffsets());
   }
   if (road_) {
     if (traffic_) {
@@ -243,7 +239,7 @@ void CoreManager::SetUpRun() {
     road_->BuildRoad(catalog.CurrentEnvironment(), carObject_->GetTransform());
   }
   BindControls();
-  PauseManager::sensitivityChanged.Add(this, &CoreManager::BindControls);
+  SettingsEvents::sensitivityChanged.Add(this, &CoreManager::BindControls);
   collisionListener_ = car->Collided().Add(this, &CoreManager::OnCarCollision);
   car->SetNitroAmount(catalog.fullNitroNextRun ? 100.f : 0.f);
   const GameMode mode = catalog.CurrentMode();
@@ -339,7 +335,7 @@ void CoreManager::StartRacing() {
   if (controls_) controls_->SetControlsEnabled(true);
   ApplyAutoThrottle();
   if (!throttleSubscribed_) {
-    PauseManager::automaticThrottleChanged.Add(this, &CoreManager::ApplyAutoThrottle);
+    SettingsEvents::automaticThrottleChanged.Add(this, &CoreManager::ApplyAutoThrottle);
     throttleSubscribed_ = true;
   }
   const GameMode mode = LevelCatalog::Instance().CurrentMode();

@@ -9,20 +9,19 @@
 #include "engine/core/routine.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/math/vector3.hpp"
-#include "game/race/car/player_car_interface.hpp"
+#include "game/data/replay/replay_recording.hpp"
+#include "game/race/common/delayed_action.hpp"
+#include "game/race/common/player_car_interface.hpp"
 #include "game/race/common/probe_hit.hpp"
+#include "game/race/common/run_neighbours.hpp"
 #include "game/race/common/run_state.hpp"
 #include "game/race/common/run_status.hpp"
-#include "game/race/run/delayed_action.hpp"
-#include "game/race/run/run_neighbours.hpp"
-#include "game/race/run/run_timer.hpp"
+#include "game/race/common/run_timer.hpp"
+#include "game/race/run/run_screens.hpp"
 
 namespace vex {
 
 class BeginCountdown;
-class InputManager;
-class UIHandler;
-class VEXCameraController;
 class LevelDefinition;
 class ObjectiveTracker;
 class RoadManager;
@@ -34,7 +33,7 @@ enum class LoadSceneMode;
 // wires the car, road, traffic, HUD, camera rig and objective together, runs the countdown and
 // the states of the run, keeps its clocks, points and combos, switches camera views, and at the
 // end handles crashes, revives, results, rewards and statistics.
-class CoreManager : public SceneSingleton<CoreManager>, public RunStatus {
+class CoreManager : public SceneSingleton<CoreManager>, public RunStatus, public ReplayClock {
  public:
   static constexpr Vector3 kSpawnPosition{4.94f, 0.f, 0.f};
 
@@ -135,7 +134,7 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus {
   void BindControls();
   void ApplyAutoThrottle();
   void CheckNitroTutorial();
-  UIHandler& Hud();
+  RunHud& Hud();
   void SendAnalyticsLevelStart() const;
 
   Routine EndSequence();
@@ -156,9 +155,9 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus {
   TrafficManager* traffic_ = nullptr;
   ObjectiveTracker* tracker_ = nullptr;
   Ref<BeginCountdown> countdown_;
-  UIHandler* hud_ = nullptr;
-  VEXCameraController* camera_ = nullptr;
-  InputManager* controls_ = nullptr;
+  RunHud* hud_ = nullptr;
+  RunCamera* camera_ = nullptr;
+  RunControls* controls_ = nullptr;
   LevelDefinition* level_ = nullptr;
   int levelDistance_ = 0;
 

@@ -19,14 +19,10 @@
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/data/texts/english_texts.hpp"
-#include "game/driving_ui/camera_controller.hpp"
-#include "game/driving_ui/input_manager.hpp"
-#include "game/driving_ui/ui_handler.hpp"
-#include "game/menus/vibration_switch.hpp"
-#include "game/race/car/pusher.hpp"
+#include "game/menus/settings_events.hpp"
+#include "game/race/common/pusher.hpp"
 #include "game/race/common/race_texts.hpp"
-#include "game/race/results/game_end_manager.hpp"
-#include "game/race/results/run_result.hpp"
+#include "game/race/common/run_result.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "game/race/run/objective_tracker.hpp"
 #include "game/race/run/world_bend_animator.hpp"
@@ -63,7 +59,7 @@ void CoreManager::OnCarCollision(Vector3 /*impact*/, const std::vector<ProbeHit>
   if (!crashed) return;
   AdAndAnalyticsManager::AppOpenAllowed = false;
   WorldBendAnimator::RunHalted() = true;
-  if (!VibrationSwitch::IsVibrationOff()) Device::Vibrate();
+  if (!VibrationSetting::IsOff()) Device::Vibrate();
   state_ = RunState::None;
   ++crashCount_;
   Hud().PlayCrashEffect(nullptr);
@@ -230,7 +226,7 @@ Routine CoreManager::EndSequence() {
     // aside once and put back when the celebration is over.
     savedTopCamera_ = Store().GetInt(Key(RaceTexts::kTopCameraKey));
     topCameraSaved_ = true;
-    if (GameEndManager* results = GameEndManager::Current()) results->CueWin();
+    if (RunEndScreens* results = RunEndScreens::Current()) results->CueWin();
     StartRoutine(CoastToStop());
     co_await WaitSeconds{2.f};
     Time::SetTimeScale(1.f);

@@ -5,7 +5,6 @@
 #include "engine/core/object_queries.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
-#include "game/driving_ui/nitro_manager.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
 #include "game/race/run/begin_countdown.hpp"
 #include "game/race/run/core_manager.hpp"
@@ -44,7 +43,7 @@ Routine NitroIconFlight(Ref<CoreManager> run) {
     Tweens::LocalMove(icon->GetTransform(), Vector3{to.x, to.y, 0.f}, kStep);
   }
   co_await WaitSeconds{0.2f};
-  if (NitroManager* manager = FindObjectOfType<NitroManager>()) {
+  if (RunNitroCounter* manager = FindObjectOfType<RunNitroCounter>()) {
     manager->AddCharge();
   } else {
     NitroStock::Instance().Change(+1);

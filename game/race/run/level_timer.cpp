@@ -8,12 +8,12 @@
 #include "engine/math/mathf.hpp"
 #include "engine/time/time.hpp"
 #include "game/race/common/race_texts.hpp"
-#include "game/race/results/game_end_manager.hpp"
+#include "game/race/run/run_screens.hpp"
 
 namespace vex {
 
 void LevelTimer::Update() {
-  const GameEndManager* results = GameEndManager::Current();
+  const RunEndScreens* results = RunEndScreens::Current();
   if (results && results->WonShown()) return;
   elapsed_ += Time::DeltaTime();
   if (!timerTxt) return;

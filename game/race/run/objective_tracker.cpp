@@ -3,9 +3,9 @@
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/data/texts/level_description.hpp"
-#include "game/race/car/player_car_interface.hpp"
+#include "game/race/common/player_car_interface.hpp"
 #include "game/race/common/run_status.hpp"
-#include "game/race/run/run_timer.hpp"
+#include "game/race/common/run_timer.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 
 namespace vex {

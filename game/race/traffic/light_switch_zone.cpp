@@ -4,7 +4,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/physics_layers.hpp"
-#include "game/race/run/run_neighbours.hpp"
+#include "game/race/common/run_neighbours.hpp"
 #include "game/race/traffic/traffic_car.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
 

@@ -15,7 +15,7 @@
 #include "engine/time/time.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/run_math.hpp"
 #include "game/race/common/run_tuning.hpp"
@@ -63,7 +63,7 @@ void TrafficCar::Start() {
   const float base = manager ? manager->BaseSpeedKmh() / 3.6f : (speedLow + speedHigh) / 2.f;
   baseSpeed_ = base;
   ApplySoundSetting();
-  PauseManager::soundEffectsChanged.Add(this, &TrafficCar::ApplySoundSetting);
+  SettingsEvents::soundEffectsChanged.Add(this, &TrafficCar::ApplySoundSetting);
   const float shift = base - (speedLow + speedHigh) / 2.f;
   speedLow += shift;
   speedHigh += shift;

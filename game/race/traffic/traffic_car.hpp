@@ -9,10 +9,10 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/vector3.hpp"
-#include "game/race/car/pusher.hpp"
-#include "game/race/car/traffic_contact.hpp"
-#include "game/race/run/delayed_action.hpp"
-#include "game/race/run/run_helpers.hpp"
+#include "game/race/common/delayed_action.hpp"
+#include "game/race/common/pusher.hpp"
+#include "game/race/common/run_helpers.hpp"
+#include "game/race/common/traffic_contact.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {

@@ -9,7 +9,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/race/car/player_car_interface.hpp"
+#include "game/race/common/player_car_interface.hpp"
 
 namespace vex {
 

@@ -168,6 +168,13 @@ void TORV_CarController::GatherComponentValues(const TORV_AxleList& powered,
   if (const TORV_Clutch* pedal = parts.clutch) appliedClutch = pedal->clutchInput;
   if (const TORV_Gearbox* box = parts.gearbox) gearInput = box->gearInput;
   if (const TORV_Axle* front = FrontAxle()) steerAngle = front->steerAngle;
+  if (const TORV_Lights* switches = Lights()) {
+    lowBeamOn = switches->lowBeamHeadLightsOn;
+    highBeamOn = switches->highBeamHeadLightsOn;
+    indicatorLeftOn = switches->indicatorsLeft;
+    indicatorRightOn = switches->indicatorsRight;
+    indicatorAllOn = switches->indicatorsAll;
+  }
 }
 
 void TORV_CarController::GatherDrivetrainValues(const TORV_AxleList& powered,
@@ -231,10 +238,25 @@ void TORV_CarController::GatherDrivetrainValues(const TORV_AxleList& powered,
 
 void TORV_CarController::OnCollisionEnter(const Collision& collision) {
   TORV_Events::RaiseCollision(this, collision);
+  if (TORV_Particles* effects = Particles()) effects->CollisionBegin(collision);
+  if (TORV_Audio* sounds = VehicleAudio()) sounds->PlayCrashSound(collision);
 }
 
 void TORV_CarController::OnCollisionStay(const Collision& collision) {
   TORV_Events::RaiseCollision(this, collision);
+  if (TORV_Particles* effects = Particles()) effects->CollisionContinue(collision);
+}
+
+void TORV_CarController::OnCollisionExit(const Collision& collision) {
+  if (TORV_Particles* effects = Particles()) effects->CollisionEnd(collision);
+}
+
+void TORV_CarController::OnWheelDeflated() {
+  if (TORV_Audio* sounds = VehicleAudio()) sounds->PlayDeflateSound();
+}
+
+void TORV_CarController::OnWheelInflated() {
+  if (TORV_Audio* sounds = VehicleAudio()) sounds->PlayInflateSound();
 }
 
 void TORV_CarController::CheckBehavior() {
@@ -319,6 +341,7 @@ void TORV_CarController::ResetState() {
   appliedThrottle = appliedBrake = appliedSteer = appliedHandbrake = appliedClutch = 0.f;
   gearInput = nosActive = 0.f;
   driverThrottle = driverBrake = driverSteer = driverHandbrake = driverClutch = driverNos = 0.f;
+  lowBeamOn = highBeamOn = indicatorLeftOn = indicatorRightOn = indicatorAllOn = false;
 }
 
 }  // namespace vex

@@ -33,6 +33,9 @@ class TORV_CarController : public TORV_MainComponent {
   void CheckBehavior();
   // Sets the components from a preset at once.
   void ApplyBehavior(const BehaviorType& behavior);
+  // Called by the wheels when a tyre goes flat or is pumped up again.
+  void OnWheelDeflated();
+  void OnWheelInflated();
 
   bool canControl = true;
   bool externalControl = false;
@@ -73,6 +76,12 @@ class TORV_CarController : public TORV_MainComponent {
   float driverHandbrake = 0.f;
   float driverClutch = 0.f;
   float driverNos = 0.f;
+  // The lights manager's switches, mirrored every frame.
+  bool lowBeamOn = false;
+  bool highBeamOn = false;
+  bool indicatorLeftOn = false;
+  bool indicatorRightOn = false;
+  bool indicatorAllOn = false;
 
  protected:
   friend class TORV_MainComponent;
@@ -81,6 +90,7 @@ class TORV_CarController : public TORV_MainComponent {
   void Update() override;
   void OnCollisionEnter(const Collision& collision) override;
   void OnCollisionStay(const Collision& collision) override;
+  void OnCollisionExit(const Collision& collision) override;
 
  private:
   // The drivetrain's components, looked up once for a frame's gathering.

@@ -156,8 +156,10 @@ void TORV_MainComponent::GatherComponents() {
   AllWheelColliders();
   AeroDynamics();
   VehicleInput();
+  VehicleAudio();
+  Lights();
   Stability();
-  Customizer();
+  Particles();
   OtherAddons();
   PoweredAxles();
   BrakedAxles();

@@ -6,10 +6,13 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/vehicle/audio/audio.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
 #include "game/vehicle/core/component_search.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle/lights/lights.hpp"
+#include "game/vehicle/particles/particles.hpp"
 #include "game/vehicle/powertrain/aero_dynamics.hpp"
 #include "game/vehicle/powertrain/clutch.hpp"
 #include "game/vehicle/powertrain/differential.hpp"
@@ -18,7 +21,6 @@
 #include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle/powertrain/stability.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
-#include "game/vehicle_setup/customization/customizer.hpp"
 
 namespace vex {
 
@@ -50,7 +52,9 @@ class TORV_MainComponent : public Behaviour {
   TORV_VehicleInput* VehicleInput() { return FoundInChildren(vehicleInput); }
   TORV_Stability* Stability() { return FoundInChildren(stability); }
   TORV_OtherAddons* OtherAddons() { return FoundInChildren(otherAddons); }
-  TORV_Customizer* Customizer() { return FoundInChildren(customizer); }
+  TORV_Audio* VehicleAudio() { return FoundInChildren(vehicleAudio); }
+  TORV_Lights* Lights() { return FoundInChildren(lights); }
+  TORV_Particles* Particles() { return FoundInChildren(particles); }
   // Every wheel under the root (inactive ones included); searched again while none is known.
   const std::vector<Ref<TORV_WheelCollider>>& AllWheelColliders();
   // The axle whose wheels sit furthest forward (or back); none with fewer than two axles, and
@@ -84,7 +88,9 @@ class TORV_MainComponent : public Behaviour {
   Ref<TORV_AeroDynamics> aeroDynamics;
   Ref<TORV_Stability> stability;
   Ref<TORV_OtherAddons> otherAddons;
-  Ref<TORV_Customizer> customizer;
+  Ref<TORV_Audio> vehicleAudio;
+  Ref<TORV_Lights> lights;
+  Ref<TORV_Particles> particles;
   std::vector<Ref<TORV_WheelCollider>> allWheelColliders;
 
  protected:

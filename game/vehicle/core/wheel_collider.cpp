@@ -22,6 +22,7 @@
 #include "game/vehicle_setup/settings/ground_materials.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
+#include "game/vehicle_setup/skidmarks/skidmarks_manager.hpp"
 
 namespace vex {
 namespace {
@@ -150,6 +151,7 @@ void TORV_WheelCollider::Deflate() {
     body->AddForceAtPosition(GetTransform().Right() * Random::Range(-1.f, 1.f) * 25.f,
                              GetTransform().GetPosition(), ForceMode::Acceleration);
   }
+  if (TORV_CarController* car = carController.Get()) car->OnWheelDeflated();
 }
 
 void TORV_WheelCollider::Inflate() {
@@ -157,12 +159,14 @@ void TORV_WheelCollider::Inflate() {
   deflated = false;
   PhysicsWheel* physics = GetPhysicsWheel();
   if (physics && defaultRadius != -1.f) physics->SetRadius(defaultRadius);
+  if (TORV_CarController* car = carController.Get()) car->OnWheelInflated();
 }
 
 void TORV_WheelCollider::ResetState() {
   wheelSpinAngle = lastSuspensionForce = motorTorque = brakeTorque = handbrakeGripLoss = 0.f;
   totalSlip = sidewaysSlip = forwardSlip = bumpForce = skidVolume = 0.f;
   sideSlipTractionCut = tractionCut = brakeCut = 0.f;
+  lastSkidmarkIndex = -1;
 }
 
 void TORV_WheelCollider::Awake() {
@@ -273,6 +277,7 @@ void TORV_WheelCollider::FixedUpdate() {
   UpdateGroundMaterial(grounds);
   const GroundMaterialFrictions& ground = grounds.Ground(groundIndex);
   UpdateFriction(ground);
+  if (drawSkidmarks) UpdateSkidmarks(ground);
   UpdateSkidSound(ground);
 }
 
@@ -428,6 +433,25 @@ void TORV_WheelCollider::ApplyDrift() {
       defaultSidewaysFrictionCurve.extremumValue - d, driftSidewaysMinimum, driftSidewaysMaximum);
   sidewaysFrictionCurve.asymptoteValue = ClampLowFirst(
       defaultSidewaysFrictionCurve.asymptoteValue - d, driftSidewaysMinimum, driftSidewaysMaximum);
+}
+
+void TORV_WheelCollider::UpdateSkidmarks(const GroundMaterialFrictions& ground) {
+  if (totalSlip > ground.slip) {
+    const Rigidbody* body = BodyOf(carController);
+    const Vector3 velocity = body ? body->GetVelocity() : Vector3::Zero();
+    // Where the wheel will be when the mark is drawn, so that the mark does not trail it.
+    const Vector3 point = wheelHit.point + velocity * Time::DeltaTime();
+    if (velocity.Magnitude() > 0.1f && isGrounded &&
+        wheelHit.normal.SqrMagnitude() >= kZeroVector &&
+        wheelHit.point.SqrMagnitude() >= kZeroVector && point.SqrMagnitude() >= kZeroVector &&
+        point.Magnitude() >= 0.1f) {
+      lastSkidmarkIndex = TORV_SkidmarksManager::Instance().AddSkidMark(
+          point, wheelHit.normal, totalSlip - ground.slip, skidmarkWidth, lastSkidmarkIndex,
+          groundIndex);
+      return;
+    }
+  }
+  lastSkidmarkIndex = -1;
 }
 
 void TORV_WheelCollider::UpdateSkidSound(const GroundMaterialFrictions& ground) {

@@ -100,6 +100,9 @@ class TORV_WheelCollider : public TORV_Component {
   float driftSidewaysMinimum = 0.45f;
   float driftSidewaysMaximum = 1.f;
   float driftFactor = 0.f;
+  bool drawSkidmarks = true;
+  float skidmarkWidth = 0.25f;
+  int lastSkidmarkIndex = -1;
 
  protected:
   void Awake() override;
@@ -121,6 +124,7 @@ class TORV_WheelCollider : public TORV_Component {
   int TerrainGroundIndex(const std::shared_ptr<PhysicsMaterial>& material);
   void UpdateFriction(const GroundMaterialFrictions& ground);
   void ApplyDrift();
+  void UpdateSkidmarks(const GroundMaterialFrictions& ground);
   void UpdateSkidSound(const GroundMaterialFrictions& ground);
   float LocalSideways() const;
   float LocalForward() const;

@@ -3,6 +3,8 @@
 #include "game/vehicle/core/component.hpp"
 #include "game/vehicle/powertrain/body_tilt.hpp"
 #include "game/vehicle/powertrain/nos.hpp"
+#include "game/vehicle/visuals/dashboard.hpp"
+#include "game/vehicle/visuals/wheel_blur.hpp"
 
 namespace vex {
 
@@ -11,11 +13,17 @@ class TORV_OtherAddons : public TORV_Component {
  public:
   // The body tilt add-on: its slot, else the first one on a direct child.
   TORV_BodyTilt* GetBodyTilt();
-  // The nitro add-on: its slot, else the first one on a direct child.
+  // The same for the interior dashboard, the wheel blur and the nitro.
+  TORV_Dashboard* GetDashboard();
+  void SetDashboard(TORV_Dashboard* component);
+  TORV_WheelBlur* GetWheelBlur();
+  void SetWheelBlur(TORV_WheelBlur* component);
   TORV_Nos* GetNos();
 
   Ref<TORV_BodyTilt> bodyTilt;
   Ref<TORV_Nos> nitro;
+  Ref<TORV_Dashboard> dashboard;
+  Ref<TORV_WheelBlur> wheelBlur;
 
  protected:
   bool RegisterInto(TORV_MainComponent& car) override;

@@ -11,6 +11,7 @@
 #include "game/vehicle/powertrain/stability.hpp"
 #include "game/vehicle_setup/input/input_manager.hpp"
 #include "game/vehicle_setup/scene/events.hpp"
+#include "game/vehicle_setup/settings/effect_texts.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
@@ -176,6 +177,37 @@ void TORV_VehicleInput::Subscribe() {
     };
   };
   using Manager = TORV_InputManager;
+  auto onLights = [this](std::string_view name, auto action) {
+    return [this, name, action](auto... args) {
+      this->Command(name, [&] {
+        TORV_Lights* lights = carController ? carController->Lights() : nullptr;
+        if (lights) action(*lights, args...);
+        return lights != nullptr;
+      });
+    };
+  };
+  subscriptions_.push_back(Manager::onPressedLowBeamLights.Subscribe(onLights(
+      EffectTexts::kInformerLowBeam,
+      [](TORV_Lights& lights) { lights.lowBeamHeadLightsOn = !lights.lowBeamHeadLightsOn; })));
+  subscriptions_.push_back(Manager::onPressedHighBeamLights.Subscribe(
+      onLights(EffectTexts::kInformerHighBeam,
+               [](TORV_Lights& lights, bool on) { lights.highBeamHeadLightsOn = on; })));
+  // Each indicator switch clears the other two.
+  subscriptions_.push_back(Manager::onPressedLeftIndicatorLights.Subscribe(
+      onLights(EffectTexts::kInformerIndicatorLeft, [](TORV_Lights& lights) {
+        lights.indicatorsLeft = !lights.indicatorsLeft;
+        lights.indicatorsRight = lights.indicatorsAll = false;
+      })));
+  subscriptions_.push_back(Manager::onPressedRightIndicatorLights.Subscribe(
+      onLights(EffectTexts::kInformerIndicatorRight, [](TORV_Lights& lights) {
+        lights.indicatorsRight = !lights.indicatorsRight;
+        lights.indicatorsLeft = lights.indicatorsAll = false;
+      })));
+  subscriptions_.push_back(Manager::onPressedIndicatorLights.Subscribe(
+      onLights(EffectTexts::kInformerHazard, [](TORV_Lights& lights) {
+        lights.indicatorsAll = !lights.indicatorsAll;
+        lights.indicatorsLeft = lights.indicatorsRight = false;
+      })));
   subscriptions_.push_back(Manager::onStartEngine.Subscribe([this, engine] {
     Command(VehicleTexts::kInformerStartEngine, [&] {
       TORV_Engine* motor = engine();

@@ -4,7 +4,6 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/text_table.hpp"
 #include "game/vehicle_setup/customization/customization_texts.hpp"
-#include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
 namespace vex {
 
@@ -12,7 +11,7 @@ std::shared_ptr<TORV_ChangableWheels> TORV_ChangableWheels::instance;
 
 std::shared_ptr<TORV_ChangableWheels> TORV_ChangableWheels::Instance() {
   if (instance) return instance;
-  RegisterVehicleTexts();
+  RegisterCustomizationTexts();
   const std::string& name = Texts::Get(CustomizationTexts::kChangableWheelsResource);
   if (Resources::Has<TORV_ChangableWheels>(name)) {
     instance = Resources::Load<TORV_ChangableWheels>(name);

@@ -9,16 +9,18 @@
 #include "game/vehicle/core/component_search.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/damage/damage.hpp"
-#include "game/vehicle/visuals/light.hpp"
-#include "game/vehicle/visuals/lights.hpp"
-#include "game/vehicle/visuals/particles.hpp"
+#include "game/vehicle/lights/light.hpp"
+#include "game/vehicle/lights/lights.hpp"
+#include "game/vehicle/particles/particles.hpp"
+#include "game/vehicle_setup/customization/vehicle_part.hpp"
 
 namespace vex {
 namespace {
 
 using Data = TORV_CustomizationData;
 
-// The vehicle part of type T on a direct child of the vehicle root.
+// The vehicle part of type T on a direct child of the vehicle root, for parts the root has no
+// accessor of.
 template <class T>
 T* PartOf(TORV_Component& component) {
   TORV_CarController* vehicle = component.CarController();
@@ -130,7 +132,7 @@ void TORV_CustomizationDataManager::SetSuspensionTargets(float value) {
 }
 
 void TORV_CustomizationDataManager::SetHeadlightColor(const Color& color) {
-  TORV_Lights* lights = PartOf<TORV_Lights>(*this);
+  TORV_Lights* lights = TORV_VehiclePart(*this, &TORV_MainComponent::Lights);
   if (!lights) return;
   for (TORV_Light* light : lights->GetHeadlights()) light->SetLightColor(color);
   if (!currentData) currentData = std::make_shared<Data>();
@@ -139,7 +141,7 @@ void TORV_CustomizationDataManager::SetHeadlightColor(const Color& color) {
 }
 
 void TORV_CustomizationDataManager::SetWheelSmokeColor(const Color& color) {
-  TORV_Particles* particles = PartOf<TORV_Particles>(*this);
+  TORV_Particles* particles = TORV_VehiclePart(*this, &TORV_MainComponent::Particles);
   if (!particles) return;
   const Color smoke{color.r, color.g, color.b, kSmokeAlpha};
   bool coloured = false;
@@ -180,14 +182,14 @@ void TORV_CustomizationDataManager::TakeVehicleValues(Data& record, HeadlightRea
   take(AxleAt(End::Rear), record.cambersRear, record.suspensionTargetRear,
        record.suspensionDistanceRear, record.suspensionSpringForceRear,
        record.suspensionDamperRear);
-  if (TORV_Lights* lights = PartOf<TORV_Lights>(*this)) {
+  if (TORV_Lights* lights = TORV_VehiclePart(*this, &TORV_MainComponent::Lights)) {
     const std::vector<TORV_Light*> found = lights->GetHeadlights();
     if (!found.empty()) {
       TORV_Light* light = headlights == HeadlightRead::First ? found.front() : found.back();
       record.headlightColor = light->GetLightColor();
     }
   }
-  if (TORV_Particles* particles = PartOf<TORV_Particles>(*this)) {
+  if (TORV_Particles* particles = TORV_VehiclePart(*this, &TORV_MainComponent::Particles)) {
     for (const WheelParticles& wheel : particles->wheelParticles) {
       if (!wheel.allWheelParticles.empty() && wheel.allWheelParticles.front()) {
         record.wheelSmokeColor = wheel.allWheelParticles.front()->main.startColor;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/math/color.hpp"
-#include "game/vehicle/core/customization_component.hpp"
+#include "game/vehicle_setup/customization/customization_component.hpp"
 #include "game/vehicle_setup/customization/customization_loadout.hpp"
 
 namespace vex {

@@ -6,6 +6,7 @@ namespace vex {
 
 void RegisterCustomizationTexts() {
   using namespace CustomizationTexts;
+  if (Texts::Has(kLoadoutKey)) return;
   Texts::Set(kLoadoutKey, "TORV_CustomizationLoadout");
   // A stored record of one vehicle: the record's own key, then the vehicle root's name.
   Texts::Set(kVehicleKeyFormat, "{}.{}");

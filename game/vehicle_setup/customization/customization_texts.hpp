@@ -6,7 +6,7 @@ namespace vex {
 
 // Keys of the customization's fixed texts (storage keys, resource and object names, property
 // names, number formats and log lines) in the table of texts. RegisterCustomizationTexts fills
-// them; RegisterVehicleTexts calls it.
+// them unless they are there; every customization class has it called before it needs one.
 namespace CustomizationTexts {
 
 inline constexpr std::string_view kLoadoutKey = "vehicle.customization.loadoutKey";

@@ -9,6 +9,7 @@
 #include "engine/storage/json_record.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/component_search.hpp"
 #include "game/vehicle_setup/customization/customization_data_manager.hpp"
 #include "game/vehicle_setup/customization/customization_texts.hpp"
 #include "game/vehicle_setup/customization/decal_manager.hpp"
@@ -33,13 +34,14 @@ std::vector<const TORV_Customizer*>& LiveCustomizers() {
 }  // namespace
 
 std::string TORV_Customizer::DefaultLoadoutKey() {
-  if (!Texts::Has(CustomizationTexts::kLoadoutKey)) RegisterVehicleTexts();
+  RegisterCustomizationTexts();
   return Texts::Get(CustomizationTexts::kLoadoutKey);
 }
 
-bool TORV_Customizer::RegisterInto(TORV_MainComponent& car) {
-  car.customizer = this;
-  return true;
+TORV_Customizer* TORV_Customizer::Of(TORV_MainComponent* vehicle) {
+  return vehicle
+             ? TORV_ComponentSearch::FindInDirectChildren<TORV_Customizer>(vehicle->GetTransform())
+             : nullptr;
 }
 
 void TORV_Customizer::Awake() {

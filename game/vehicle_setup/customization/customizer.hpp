@@ -29,6 +29,10 @@ class TORV_Customizer : public TORV_Component {
   // When the loadout is applied.
   enum class InitializeMethod { WhenCreated, WhenEnabled, BeforeFirstFrame, AfterFirstPhysicsStep };
 
+  // The customizer of `vehicle`: the first one on a direct child of the vehicle root; none
+  // without one (or without a vehicle).
+  static TORV_Customizer* Of(TORV_MainComponent* vehicle);
+
   int ExecutionOrder() const override { return kExecutionOrder; }
 
   using TORV_Component::Initialize;
@@ -83,7 +87,6 @@ class TORV_Customizer : public TORV_Component {
   Ref<TORV_NeonManager> neonManager;
 
  protected:
-  bool RegisterInto(TORV_MainComponent& car) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

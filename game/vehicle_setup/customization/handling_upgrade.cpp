@@ -1,8 +1,8 @@
 #include "game/vehicle_setup/customization/handling_upgrade.hpp"
 
-#include "game/vehicle/core/main_component.hpp"
 #include "game/vehicle/powertrain/stability.hpp"
 #include "game/vehicle_setup/customization/customization_texts.hpp"
+#include "game/vehicle_setup/customization/vehicle_part.hpp"
 
 namespace vex {
 
@@ -12,7 +12,7 @@ void TORV_HandlingUpgrade::TakeDefaults(const TORV_Stability& stability) {
 }
 
 void TORV_HandlingUpgrade::Apply() {
-  TORV_Stability* stability = VehiclePart(&TORV_MainComponent::Stability);
+  TORV_Stability* stability = TORV_VehiclePart(*this, &TORV_MainComponent::Stability);
   if (!stability) return Refuse(CustomizationTexts::kNoStability);
   TakeDefaults(*stability);
   stability->tractionHelperStrength = Scaled(defaultValue);
@@ -21,7 +21,7 @@ void TORV_HandlingUpgrade::Apply() {
 
 void TORV_HandlingUpgrade::Restore() {
   level = 0;
-  TORV_Stability* stability = VehiclePart(&TORV_MainComponent::Stability);
+  TORV_Stability* stability = TORV_VehiclePart(*this, &TORV_MainComponent::Stability);
   if (!stability) return;
   TakeDefaults(*stability);
   stability->tractionHelperStrength = defaultValue;
@@ -29,7 +29,8 @@ void TORV_HandlingUpgrade::Restore() {
 }
 
 void TORV_HandlingUpgrade::Update() {
-  if (!VehiclePart(&TORV_MainComponent::Stability)) Refuse(CustomizationTexts::kNoStability);
+  if (!TORV_VehiclePart(*this, &TORV_MainComponent::Stability))
+    Refuse(CustomizationTexts::kNoStability);
 }
 
 }  // namespace vex

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/ref.hpp"
-#include "game/vehicle/core/customization_component.hpp"
+#include "game/vehicle_setup/customization/customization_component.hpp"
 #include "game/vehicle_setup/customization/neon.hpp"
 
 namespace vex {

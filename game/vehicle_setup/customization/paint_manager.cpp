@@ -16,7 +16,7 @@ void TORV_PaintManager::Paint(const Color& newColor) {
     if (target) target->SetColor(currentColor);
   }
   TORV_CarController* vehicle = CarController();
-  TORV_Customizer* customizer = vehicle ? vehicle->Customizer() : nullptr;
+  TORV_Customizer* customizer = TORV_Customizer::Of(vehicle);
   TORV_SpoilerManager* spoilers = customizer ? customizer->GetSpoilerManager() : nullptr;
   if (spoilers && TORV_CustomizationLoadout::IsChosenPaint(newColor)) spoilers->Paint(newColor);
   RecordAndStore();

@@ -4,7 +4,7 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/math/color.hpp"
-#include "game/vehicle/core/customization_component.hpp"
+#include "game/vehicle_setup/customization/customization_component.hpp"
 #include "game/vehicle_setup/customization/paint_target.hpp"
 
 namespace vex {

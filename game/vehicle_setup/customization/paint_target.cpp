@@ -11,7 +11,7 @@
 namespace vex {
 
 std::string TORV_PaintTarget::DefaultColorProperty() {
-  if (!Texts::Has(CustomizationTexts::kColorProperty)) RegisterVehicleTexts();
+  RegisterCustomizationTexts();
   return Texts::Get(CustomizationTexts::kColorProperty);
 }
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "game/vehicle/core/main_component.hpp"
 #include "game/vehicle/powertrain/differential.hpp"
 #include "game/vehicle_setup/customization/customization_texts.hpp"
+#include "game/vehicle_setup/customization/vehicle_part.hpp"
 
 namespace vex {
 
 void TORV_SpeedUpgrade::Apply() {
-  TORV_Differential* differential = VehiclePart(&TORV_MainComponent::Differential);
+  TORV_Differential* differential = TORV_VehiclePart(*this, &TORV_MainComponent::Differential);
   if (!differential) return Refuse(CustomizationTexts::kNoDifferential);
   if (defaultValue <= 0.f) defaultValue = differential->finalDriveRatio;
   const float d = defaultValue;
@@ -19,7 +19,7 @@ void TORV_SpeedUpgrade::Apply() {
 
 void TORV_SpeedUpgrade::Restore() {
   level = 0;
-  TORV_Differential* differential = VehiclePart(&TORV_MainComponent::Differential);
+  TORV_Differential* differential = TORV_VehiclePart(*this, &TORV_MainComponent::Differential);
   if (!differential) return;
   if (defaultValue <= 0.f) defaultValue = differential->finalDriveRatio;
   differential->finalDriveRatio = defaultValue;

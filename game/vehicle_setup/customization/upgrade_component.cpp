@@ -4,16 +4,17 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle_setup/customization/customization_texts.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
 namespace vex {
 
-float TORV_UpgradeComponent::LevelShare() const {
-  return std::clamp(static_cast<float>(level) / 5.f, 0.f, 1.f);
+TORV_UpgradeComponent::TORV_UpgradeComponent() {
+  RegisterCustomizationTexts();
 }
 
-TORV_MainComponent* TORV_UpgradeComponent::Vehicle() {
-  return CarController();
+float TORV_UpgradeComponent::LevelShare() const {
+  return std::clamp(static_cast<float>(level) / 5.f, 0.f, 1.f);
 }
 
 void TORV_UpgradeComponent::Refuse(std::string_view textKey) {

@@ -11,6 +11,7 @@ namespace vex {
 // can write it back.
 class TORV_UpgradeComponent : public TORV_Component {
  public:
+  TORV_UpgradeComponent();
   using TORV_Component::Initialize;
 
   int Level() const { return level; }
@@ -32,16 +33,6 @@ class TORV_UpgradeComponent : public TORV_Component {
   float LevelShare() const;
   // The vehicle lacks what this upgrade tunes: one error line, and the upgrade is switched off.
   void Refuse(std::string_view textKey);
-  // The vehicle's part that `read` (an accessor of the vehicle root) gives; none without a
-  // vehicle.
-  template <class Part>
-  Part* VehiclePart(Part* (TORV_MainComponent::*read)()) {
-    TORV_MainComponent* vehicle = Vehicle();
-    return vehicle ? (vehicle->*read)() : nullptr;
-  }
-
- private:
-  TORV_MainComponent* Vehicle();
 };
 
 // An upgrade that scales one vehicle value up to `efficiency` times its own at the top level.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/ref.hpp"
-#include "game/vehicle/core/customization_component.hpp"
 #include "game/vehicle_setup/customization/brake_upgrade.hpp"
+#include "game/vehicle_setup/customization/customization_component.hpp"
 #include "game/vehicle_setup/customization/engine_upgrade.hpp"
 #include "game/vehicle_setup/customization/handling_upgrade.hpp"
 #include "game/vehicle_setup/customization/nitro_upgrade.hpp"

@@ -24,6 +24,7 @@
 #include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle/powertrain/stability.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
+#include "game/vehicle_setup/demo/demo_car_effects.hpp"
 #include "game/vehicle_setup/demo/demo_customization.hpp"
 
 namespace vex {
@@ -67,7 +68,7 @@ TORV_WheelCollider* AddWheel(GameObject& axle, const std::string& name, const Ve
 
 }  // namespace
 
-void TORV_DemoCarPrefab::Build(GameObject& root) {
+void TORV_DemoCarPrefab::BuildCore(GameObject& root) {
   auto* body = root.AddComponent<Rigidbody>();
   body->SetMass(kMass);
   // Followed by the camera at the frame rate, not the physics rate.
@@ -122,12 +123,18 @@ void TORV_DemoCarPrefab::Build(GameObject& root) {
   AddChild<TORV_AeroDynamics>(root, "Aerodynamics");
   auto* addons = AddChild<TORV_OtherAddons>(root, "Other Addons");
   AddChild<TORV_BodyTilt>(addons->GetGameObject(), "Body Tilt");
+}
+
+void TORV_DemoCarPrefab::Build(GameObject& root) {
+  BuildCore(root);
+  TORV_DemoCarEffects::Build(root);
   TORV_DemoCustomization::Build(root);
 }
 
 void TORV_DemoCarPrefab::Register() {
   if (!Prefabs::Has(kName)) Prefabs::Register(std::string(kName), Build);
   TORV_DemoCustomization::RegisterAssets();
+  if (!Prefabs::Has(kCoreName)) Prefabs::Register(std::string(kCoreName), BuildCore);
 }
 
 }  // namespace vex

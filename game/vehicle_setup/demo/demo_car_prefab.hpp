@@ -13,6 +13,8 @@ class GameObject;
 class TORV_DemoCarPrefab {
  public:
   static constexpr std::string_view kName = "TORV Demo Car";
+  // The same car without its sounds, lamps and effects.
+  static constexpr std::string_view kCoreName = "TORV Demo Car (core)";
   static constexpr float kMass = 1350.f;
   static constexpr float kWheelRadius = 0.35f;
   static constexpr float kTrack = 0.8f;       // half the distance between left and right wheels
@@ -20,7 +22,8 @@ class TORV_DemoCarPrefab {
 
   // Fills `root` with the car.
   static void Build(GameObject& root);
-  // Registers the prefab under kName (idempotent).
+  static void BuildCore(GameObject& root);
+  // Registers the prefabs under kName and kCoreName (idempotent).
   static void Register();
 };
 

@@ -34,7 +34,6 @@
 #include "game/vehicle_setup/customization/spoiler_manager.hpp"
 #include "game/vehicle_setup/customization/upgrade_manager.hpp"
 #include "game/vehicle_setup/customization/wheel_manager.hpp"
-#include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
 namespace vex {
 namespace {
@@ -219,7 +218,7 @@ void TORV_DemoCustomization::KeepLoadout(TORV_Customizer& customizer) {
 }
 
 void TORV_DemoCustomization::RegisterAssets() {
-  RegisterVehicleTexts();
+  RegisterCustomizationTexts();
   const std::string& name = Texts::Get(CustomizationTexts::kChangableWheelsResource);
   if (!Resources::Has<TORV_ChangableWheels>(name)) {
     Resources::Register<TORV_ChangableWheels>(name, MakeChangableWheels);

@@ -1,6 +1,8 @@
 #include "game/vehicle_setup/demo/demo_grounds.hpp"
 
 #include "engine/core/resources.hpp"
+#include "game/vehicle_setup/demo/demo_effects.hpp"
+#include "game/vehicle_setup/demo/demo_sounds.hpp"
 #include "game/vehicle_setup/settings/ground_materials.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
@@ -44,6 +46,7 @@ const std::shared_ptr<PhysicsMaterial>& TORV_DemoGrounds::Terrain() {
 
 void TORV_DemoGrounds::RegisterAssets() {
   RegisterVehicleTexts();
+  TORV_DemoEffects::RegisterTemplates();
   Resources::Register<TORV_Settings>(Texts::Get(VehicleTexts::kSettingsResource), [] {
     auto settings = std::make_shared<TORV_Settings>(TORV_Settings::Create());
     settings->useNewInputSystem = false;  // the keyboard and named axes drive the player's car
@@ -55,6 +58,8 @@ void TORV_DemoGrounds::RegisterAssets() {
     drift.ESP = drift.TCS = false;
     drift.differentialType = DifferentialType::Limited;
     settings->behaviorTypes = {balanced, drift};
+    TORV_DemoSounds::FillSettings(*settings);
+    TORV_DemoEffects::FillSettings(*settings);
     return settings;
   });
   Resources::Register<TORV_GroundMaterials>(Texts::Get(VehicleTexts::kGroundMaterialsResource), [] {
@@ -68,6 +73,8 @@ void TORV_DemoGrounds::RegisterAssets() {
     terrain.groundMaterial = Terrain();
     terrain.splatmapIndexes = {{kGrass}, {kSand}, {kGravel}};
     table->terrainFrictions = {terrain};
+    TORV_DemoSounds::FillGrounds(*table);
+    TORV_DemoEffects::FillGrounds(*table);
     return table;
   });
 }

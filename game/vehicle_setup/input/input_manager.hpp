@@ -3,11 +3,15 @@
 #include <memory>
 
 #include "engine/core/event.hpp"
-#include "game/vehicle/powertrain/gearbox.hpp"
 #include "game/vehicle_setup/input/inputs.hpp"
 #include "game/vehicle_setup/input/singleton.hpp"
 
 namespace vex {
+
+// The gearbox's choices that the gear commands carry (game/vehicle/powertrain/gearbox.hpp); the
+// input manager sits below the vehicle it feeds, so it names them without their values.
+enum class TransmissionType;
+enum class GearSelector;
 
 // The one place the package reads the player's devices. Every frame it fills one shared input
 // record from the keyboard and named axes (or leaves it to a caller that overrides it); discrete

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
@@ -18,6 +19,10 @@ struct GroundMaterialFrictions {
   float damp = 1.f;
   float volume = 1.f;
   std::shared_ptr<AudioClip> groundSound;
+  // Templates (prefab names; empty for none): the dust a skidding wheel throws up here, and the
+  // mesh of this ground's skidmarks (its root carries a TORV_Skidmarks).
+  std::string groundParticles;
+  std::string skidmark;
 };
 
 // The ground entry of one terrain texture layer.

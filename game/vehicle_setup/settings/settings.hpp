@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/math/animation_curve.hpp"
 #include "game/vehicle/powertrain/differential_type.hpp"
 
@@ -101,6 +102,27 @@ class TORV_Settings {
   std::string TORVWheelColliderLayer;
   std::string TORVDetachablePartLayer;
   std::string TORVPropLayer;
+  // Light quality: which lamps light as vertex lights (else per pixel).
+  bool useHeadLightsAsVertexLights = false;
+  bool useBrakeLightsAsVertexLights = true;
+  bool useReverseLightsAsVertexLights = true;
+  bool useIndicatorLightsAsVertexLights = true;
+  bool useOtherLightsAsVertexLights = true;
+  // The sounds a vehicle's audio takes when it is set up (TORV_Audio::Reset); none by default.
+  std::shared_ptr<AudioMixerGroup> audioMixer;
+  std::shared_ptr<AudioClip> engineLowClipOn, engineLowClipOff;
+  std::shared_ptr<AudioClip> engineMedClipOn, engineMedClipOff;
+  std::shared_ptr<AudioClip> engineHighClipOn, engineHighClipOff;
+  std::shared_ptr<AudioClip> engineIdleClipOn, engineIdleClipOff;
+  std::shared_ptr<AudioClip> engineStartClip, reversingClip, windClip, brakeClip;
+  std::shared_ptr<AudioClip> wheelDeflateClip, wheelInflateClip, wheelFlatClip;
+  std::shared_ptr<AudioClip> indicatorClip, bumpClip, NOSClip, turboClip;
+  std::vector<std::shared_ptr<AudioClip>> gearClips, crashClips, blowoutClip, exhaustFlameClips;
+  // Effect templates (prefab names; empty for none): the particles' collision and rim sparks
+  // (TORV_Particles::Reset), exhaust smoke, and the blurred wheel disc.
+  std::string contactParticles, scratchParticles, wheelSparkleParticles;
+  std::string exhaustGas;
+  std::string wheelBlur;
 
   // A new asset: the switches above and the package's default layer names.
   static TORV_Settings Create();

@@ -1,11 +1,12 @@
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
 #include "engine/core/text_table.hpp"
-#include "game/vehicle_setup/customization/customization_texts.hpp"
+#include "game/vehicle_setup/settings/effect_texts.hpp"
 
 namespace vex {
 
 void RegisterVehicleTexts() {
+  RegisterEffectTexts();
   using namespace VehicleTexts;
   Texts::Set(kSettingsResource, "TORV_Settings");
   Texts::Set(kGroundMaterialsResource, "TORV_GroundMaterials");
@@ -59,7 +60,6 @@ void RegisterVehicleTexts() {
   Texts::Set(kInformerNeutral, "Neutral");
   Texts::Set(kInformerTransmission, "Transmission");
   Texts::Set(kInformerAutomaticGear, "Automatic gear");
-  RegisterCustomizationTexts();
 }
 
 }  // namespace vex

@@ -71,6 +71,7 @@ void TORV_UI_SuspensionSlider::ApplySliderValue() {
 
 void TORV_UI_SuspensionSlider::ShowValue() {
   if (Text* text = valueText.Get()) {
+    RegisterCustomizationTexts();
     text->SetText(fmt::format(fmt::runtime(Texts::Get(CustomizationTexts::kSliderValueFormat)),
                               slider->Value()));
   }

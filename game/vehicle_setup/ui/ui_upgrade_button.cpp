@@ -62,6 +62,7 @@ void TORV_UI_UpgradeButton::RefreshText() {
 void TORV_UI_UpgradeButton::ShowLevel(TORV_UpgradeManager& upgrades) {
   Text* text = levelText.Get();
   if (!text) return;
+  RegisterCustomizationTexts();
   const int level = (upgrades.*RowOf(upgradeClass).level)();
   text->SetText(fmt::format(fmt::runtime(Texts::Get(CustomizationTexts::kLevelFormat)), level));
 }

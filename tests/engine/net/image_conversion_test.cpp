@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include "engine/net/sprite.hpp"
 #include "tests/engine/storage/log_capture.hpp"
@@ -91,16 +92,24 @@ TEST(ImageConversion, RefusesDataThatIsNotAPictureItTakesAndLeavesTheTextureAlon
   EXPECT_EQ(texture.GetPixel(1, 1), (Color32{1, 2, 3, 4}));
 }
 
-TEST(ImageConversion, RefusesAPictureAboveTheSizeCapBeforeDecodingIt) {
-  // A valid header claiming more pixels than the cap: refused from the header alone.
-  for (const auto& [width, height] : {std::pair{20000u, 1u}, std::pair{1u, 4097u}}) {
+TEST(ImageConversion, RefusesAPictureAboveTheSizeCapsBeforeDecodingIt) {
+  // A valid header claiming more pixels than a cap: refused from the header alone. A few
+  // kilobytes of PNG of one colour can make the largest of these.
+  const std::tuple<unsigned, unsigned, const char*> sizes[] = {
+      {20000u, 1u, "exceeds the 4096-pixel limit"},
+      {1u, 4097u, "exceeds the 4096-pixel limit"},
+      {4096u, 4096u, "has more than 4194304 pixels"},
+      {2049u, 2048u, "has more than 4194304 pixels"},
+  };
+  for (const auto& [width, height, message] : sizes) {
+    SCOPED_TRACE(message);
     std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(Texture2D(1, 1));
     PutBigEndian(png, 16, width);   // IHDR width
     PutBigEndian(png, 20, height);  // IHDR height
     FixChunkCrc(png, 8, 13);
     testing::LogCapture log;
     EXPECT_FALSE(ImageConversion::Decode(png).has_value());
-    EXPECT_EQ(log.CountContaining("exceeds the 4096-pixel limit"), 1);
+    EXPECT_EQ(log.CountContaining(message), 1);
   }
 }
 

@@ -105,5 +105,41 @@ TEST_F(AnalyticsTest, TheLogNeverWritesThroughALinkAtItsName) {
   EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
 }
 
+TEST_F(AnalyticsTest, TheLogsFilesStayBoundedAlsoWhenAnOlderLogIsLargerAlready) {
+  std::string old;
+  for (int line = 0; old.size() < 3 * AnalyticsLog::kMaxFileBytes; ++line) {
+    old += R"({"old": )" + std::to_string(line) + std::string(80, ' ') + "}\n";
+  }
+  ASSERT_TRUE(DataFiles::WriteAllText(AnalyticsLog::kFileName, old));
+  const auto sizes = [] {
+    return std::pair(DataFiles::SizeOf(AnalyticsLog::kFileName).value_or(0),
+                     DataFiles::SizeOf(AnalyticsLog::kPreviousFileName).value_or(0));
+  };
+
+  Analytics::LogEvent("first_of_this_session");
+  // The older log kept its newest whole lines, and the new event starts a file of its own.
+  const auto previous = DataFiles::ReadAllLines(AnalyticsLog::kPreviousFileName);
+  ASSERT_TRUE(previous && !previous->empty());
+  EXPECT_LE(sizes().second, AnalyticsLog::kMaxFileBytes);
+  EXPECT_TRUE(nlohmann::json::accept(previous->front())) << previous->front();
+  EXPECT_EQ(previous->back() + "\n", old.substr(old.rfind('\n', old.size() - 2) + 1));
+  EXPECT_EQ(FileLines().size(), 1u);
+
+  // Events fill the file and move it aside in turn; the two never hold more than their limit.
+  std::uintmax_t largest = 0;
+  const std::string padding(2000, 'p');
+  for (int event = 0; event < 4000 && sizes().first >= largest; ++event) {
+    largest = sizes().first;
+    Analytics::LogEvent("filler", {{"padding", padding}});
+  }
+  EXPECT_LE(largest, AnalyticsLog::kMaxFileBytes);
+  EXPECT_NE(DataFiles::ReadAllLines(AnalyticsLog::kPreviousFileName)
+                ->front()
+                .find("first_of_this_session"),
+            std::string::npos);
+  EXPECT_LE(sizes().first, AnalyticsLog::kMaxFileBytes);
+  EXPECT_LE(sizes().second, AnalyticsLog::kMaxFileBytes);
+}
+
 }  // namespace
 }  // namespace vex

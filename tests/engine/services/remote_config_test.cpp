@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/net/reachability.hpp"
+#include "engine/net/web_request.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/storage/data_files.hpp"
 #include "tests/engine/net/local_web_server.hpp"
+#include "tests/engine/storage/log_capture.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
@@ -58,7 +61,10 @@ TEST_F(RemoteConfigTest, DefaultsRuleUntilFetchedValuesAreActivated) {
   bool continued = false;
   fetch->Then([&](Task<std::monostate>&) { continued = true; });
   fetch.reset();  // the service keeps the task until it has delivered
-  for (int frame = 0; frame < 3 && !continued; ++frame) runtime.Step();
+  for (int frame = 0; frame < 3000 && !continued; ++frame) {
+    runtime.Step();
+    std::this_thread::sleep_for(1ms);
+  }
   EXPECT_TRUE(continued);
   EXPECT_EQ(RemoteConfig::Info().lastFetchStatus, LastFetchStatus::Success);
   EXPECT_GT(RemoteConfig::Info().fetchTimeMilliseconds, 0);
@@ -112,6 +118,32 @@ TEST_F(RemoteConfigTest, AValueOfTheWrongFormFallsBackToItsDefaultWithOneLogLine
       << "an array is left out";
 }
 
+TEST_F(RemoteConfigTest, ADocumentOfManyRefusedMembersCostsOneLogLineWithTheirCount) {
+  std::string document = R"({"reward_cash": 2000)";
+  for (int member = 0; member < 50000; ++member) {
+    document += ",\"m" + std::to_string(member) + "\": [1]";
+  }
+  ASSERT_TRUE(DataFiles::WriteAllText(RemoteConfig::kFileName, document + "}"));
+  testing::LogCapture log;
+  FetchAndActivate();
+  EXPECT_EQ(RemoteConfig::GetValue("reward_cash").LongValue(), 2000);
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.CountContaining("left out 50000 values"), 1);
+}
+
+TEST_F(RemoteConfigTest, AFileLargerThanADownloadMayBeIsRefusedUnread) {
+  ASSERT_TRUE(DataFiles::WriteAllText(RemoteConfig::kFileName, R"({"reward_cash": 2000})"));
+  FetchAndActivate();
+  std::string huge = R"({"reward_cash": 3000, "padding": ")";
+  huge.append(WebRequestLimits{}.maxBodyBytes, ' ');
+  ASSERT_TRUE(DataFiles::WriteAllText(RemoteConfig::kFileName, huge + "\"}"));
+  testing::LogCapture log;
+  FetchAndActivate();
+  EXPECT_EQ(RemoteConfig::Info().lastFetchStatus, LastFetchStatus::Failure);
+  EXPECT_EQ(log.CountContaining("larger than 8388608 bytes"), 1);
+  EXPECT_EQ(RemoteConfig::GetValue("reward_cash").LongValue(), 2000) << "the values before stay";
+}
+
 TEST_F(RemoteConfigTest, WithoutAFileTheFetchSucceedsWithNoValues) {
   FetchAndActivate();
   EXPECT_EQ(RemoteConfig::Info().lastFetchStatus, LastFetchStatus::Success);
@@ -142,6 +174,22 @@ TEST_F(RemoteConfigTest, FetchesFromAnAddressWhenOneIsSet) {
   RemoteConfig::SetSourceUrl(server.Url("/broken"));
   FetchAndActivate();
   EXPECT_EQ(RemoteConfig::Info().lastFetchStatus, LastFetchStatus::Failure);
+}
+
+TEST_F(RemoteConfigTest, ASilencedLogStillTellsTheFirstFailureOfTheSource) {
+  // A release build silences the log; the player's own source still says once that it failed.
+  Log::SetSilenced(true);
+  ASSERT_TRUE(DataFiles::WriteAllText(RemoteConfig::kFileName, "[1, 2]"));
+  ::testing::internal::CaptureStderr();
+  FetchAndActivate();
+  FetchAndActivate();
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  Log::SetSilenced(false);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+  EXPECT_NE(printed.find("Remote configuration fetch failed: remote_config.json is not a JSON "
+                         "object"),
+            std::string::npos)
+      << printed;
 }
 
 TEST_F(RemoteConfigTest, AFetchStartedWhileAnotherDownloadsLetsBothComplete) {

@@ -1,12 +1,15 @@
 #include "engine/storage/data_files.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
 
 #include "engine/core/application.hpp"
+#include "engine/storage/file_io.hpp"
 #include "tests/engine/storage/log_capture.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
@@ -167,6 +170,90 @@ TEST_F(DataFilesTest, AFailedAtomicReplaceLeavesNoTemporaryFileBehind) {
   EXPECT_FALSE(DataFiles::ReplaceAtomically("taken", Bytes("new")));
   EXPECT_EQ(log.CountContaining("cannot write"), 1);
   EXPECT_EQ(FilesInDataFolder(), (std::vector<std::string>{"taken", "taken/inner"}));
+}
+
+TEST_F(DataFilesTest, ANamedPipeAtAFilesNameIsRefusedWithoutWaitingForAPeer) {
+  const std::filesystem::path pipe = DataFolder() / "events.jsonl";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  const std::vector<std::pair<std::string, std::function<bool()>>> uses = {
+      {"read", [] { return DataFiles::ReadAllBytes("events.jsonl").has_value(); }},
+      {"size", [] { return DataFiles::SizeOf("events.jsonl").has_value(); }},
+      {"write", [] { return DataFiles::WriteAllText("events.jsonl", "x"); }},
+      {"append", [] { return DataFiles::AppendText("events.jsonl", "x\n"); }},
+  };
+  for (const auto& [use, call] : uses) {
+    SCOPED_TRACE(use);
+    testing::LogCapture log;
+    bool answer = true;
+    EXPECT_TRUE(testing::ReturnsDespitePipe(pipe, [&] { answer = call(); }));
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(log.CountContaining("it is not a regular file"), 1);
+  }
+  // A whole replace swaps the pipe for a file of its own.
+  EXPECT_TRUE(DataFiles::ReplaceAtomically("events.jsonl", "replaced"));
+  EXPECT_EQ(DataFiles::ReadAllBytes("events.jsonl"), Bytes("replaced"));
+}
+
+TEST_F(DataFilesTest, AFolderSwappedForALinkDuringAWriteKeepsTheWriteInside) {
+  std::filesystem::create_directories(Outside());
+  std::filesystem::create_directories(DataFolder() / "replays");
+  // Between the check of the name and the open, "replays" becomes a link to a folder outside.
+  FileIo::SetBeforeOpenHook([this] {
+    std::filesystem::remove_all(DataFolder() / "replays");
+    std::filesystem::create_directory_symlink(Outside(), DataFolder() / "replays");
+  });
+  const std::vector<std::pair<std::string, std::function<bool()>>> writers = {
+      {"write", [] { return DataFiles::WriteAllText("replays/run.txt", "escaped"); }},
+      {"append", [] { return DataFiles::AppendText("replays/run.txt", "escaped"); }},
+      {"replace", [] { return DataFiles::ReplaceAtomically("replays/run.txt", "escaped"); }},
+  };
+  for (const auto& [writer, write] : writers) {
+    SCOPED_TRACE(writer);
+    std::filesystem::remove(DataFolder() / "replays");
+    std::filesystem::create_directories(DataFolder() / "replays");
+    testing::LogCapture log;
+    EXPECT_FALSE(write());
+    EXPECT_EQ(log.CountContaining("lies behind one"), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(Outside()));
+  }
+  FileIo::SetBeforeOpenHook({});
+}
+
+TEST_F(DataFilesTest, AFileWithASecondNameIsNeverWrittenInPlace) {
+  std::filesystem::create_directories(Outside());
+  std::ofstream(Outside() / "target") << "theirs";
+  std::filesystem::create_hard_link(Outside() / "target", DataFolder() / "analytics.jsonl");
+  for (const auto& write : std::vector<std::function<bool()>>{
+           [] { return DataFiles::AppendText("analytics.jsonl", "ours\n"); },
+           [] { return DataFiles::WriteAllText("analytics.jsonl", "ours"); }}) {
+    testing::LogCapture log;
+    EXPECT_FALSE(write());
+    EXPECT_EQ(log.CountContaining("another name too"), 1);
+  }
+  EXPECT_EQ(std::filesystem::file_size(Outside() / "target"), 6u) << "the other name kept";
+  // A whole replace gives the name a file of its own and leaves the other one alone.
+  EXPECT_TRUE(DataFiles::ReplaceAtomically("analytics.jsonl", "ours"));
+  EXPECT_EQ(std::filesystem::file_size(Outside() / "target"), 6u);
+}
+
+TEST_F(DataFilesTest, AFullDiskTakesBackWhatPartOfAnAppendWasWritten) {
+  ASSERT_TRUE(DataFiles::AppendText("analytics.jsonl", std::string(99, 'a') + "\n"));
+  const int exitCode = testing::ExitCodeInChild([] {
+    testing::LimitFileSize(120, /*ignoreSignal=*/true);
+    return DataFiles::AppendText("analytics.jsonl", std::string(49, 'b') + "\n") ? 1 : 0;
+  });
+  EXPECT_EQ(exitCode, 0) << "1: the append reported success, -1: the limit killed the process";
+  EXPECT_EQ(DataFiles::SizeOf("analytics.jsonl"), 100u) << "no torn line is left";
+}
+
+TEST_F(DataFilesTest, ABoundedReadRefusesALargerFileAndAnEndReadKeepsTheNewestBytes) {
+  ASSERT_TRUE(DataFiles::WriteAllText("log.txt", "0123456789"));
+  testing::LogCapture log;
+  EXPECT_FALSE(DataFiles::ReadAllBytes("log.txt", 9));
+  EXPECT_EQ(log.CountContaining("larger than 9 bytes"), 1);
+  EXPECT_EQ(DataFiles::ReadAllBytes("log.txt", 10), Bytes("0123456789"));
+  EXPECT_EQ(DataFiles::ReadEnd("log.txt", 4), Bytes("6789"));
+  EXPECT_EQ(DataFiles::ReadEnd("log.txt", 40), Bytes("0123456789"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/storage/key_value_store.hpp"
 #include "tests/engine/storage/log_capture.hpp"
 #include "tests/engine/storage/store_file_probe.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
@@ -26,14 +27,27 @@ std::vector<std::filesystem::path> FilesMovedAside(const std::filesystem::path& 
   return aside;
 }
 
-// Runs `body` in a child process and answers its exit code (-1 when it did not exit).
-template <class Body>
-int InChild(Body body) {
-  const pid_t child = fork();
-  if (child == 0) _exit(body());
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// The folder and the file read-only, for everyone, as on a read-only mount. Checks run in a
+// child as a user without the right to override that, so they hold when the tests run as root.
+void MakeReadOnly(const std::filesystem::path& tempFolder, const std::filesystem::path& folder) {
+  std::filesystem::permissions(tempFolder, std::filesystem::perms::owner_all |
+                                               std::filesystem::perms::group_exec |
+                                               std::filesystem::perms::others_exec);
+  chmod(folder.c_str(), 0555);
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    chmod(entry.path().c_str(), 0444);
+  }
+}
+
+void MakeWritable(const std::filesystem::path& folder) {
+  chmod(folder.c_str(), 0755);
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    chmod(entry.path().c_str(), 0644);
+  }
+}
+
+bool BecomeUnprivileged() {
+  return geteuid() != 0 || setuid(65534) == 0;
 }
 
 TEST(KeyValueStoreOpenTest, ProcessesCreatingANewStoreAtOnceAllGetTheFile) {
@@ -85,16 +99,10 @@ TEST(KeyValueStoreOpenTest, AReadOnlyStoreLoadsItsValuesAndSaysOnceThatChangesAr
   store.SetInt("coins", 1200);
   store.SetString("car", "Rally");
   store.Close();
-  // The folder and the file read-only, for everyone. The check runs as a user without the
-  // right to override that, so it holds when the tests run as root too.
-  std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all |
-                                               std::filesystem::perms::group_exec |
-                                               std::filesystem::perms::others_exec);
-  chmod(folder.c_str(), 0555);
-  chmod(file.c_str(), 0444);
+  MakeReadOnly(dir.Path(), folder);
 
-  const int result = InChild([&] {
-    if (geteuid() == 0 && setuid(65534) != 0) return 10;
+  const int result = testing::ExitCodeInChild([&] {
+    if (!BecomeUnprivileged()) return 10;
     testing::LogCapture log;
     store.Open(file);
     if (store.GetInt("coins") != 1200 || store.GetString("car") != "Rally") return 1;
@@ -105,11 +113,65 @@ TEST(KeyValueStoreOpenTest, AReadOnlyStoreLoadsItsValuesAndSaysOnceThatChangesAr
     store.Close();
     return log.CountContaining("changes will not be saved") == 1 ? 0 : 5;
   });
-  chmod(folder.c_str(), 0755);
-  chmod(file.c_str(), 0644);
+  MakeWritable(folder);
   EXPECT_EQ(result, 0) << "1: values not loaded, 2: not said once, 3: reported as saved, "
                           "4: a change was lost from memory or saved, 5: said again";
   EXPECT_EQ(testing::StoreFileProbe(file).ValueText("coins"), "1200");
+}
+
+TEST(KeyValueStoreOpenTest, ACopiedFolderMountedReadOnlyStillReadsWhatIsOnlyInTheLog) {
+  testing::TempDir dir;
+  const std::filesystem::path folder = dir.Path() / "data";
+  const std::filesystem::path file = folder / "prefs.sqlite3";
+  std::filesystem::create_directories(folder);
+  // A game killed after saving: its changes are in the write-ahead log, not yet in the file.
+  ASSERT_EQ(testing::ExitCodeInChild([&] {
+              KeyValueStore& store = KeyValueStore::Instance();
+              store.Open(file);
+              store.SetInt("coins", 1200);
+              return store.Save() ? 0 : 1;
+            }),
+            0);
+  ASSERT_GT(std::filesystem::file_size(folder / "prefs.sqlite3-wal"), 0u);
+  // The copy left out the shared-memory index, and the copy is read-only.
+  std::filesystem::remove(folder / "prefs.sqlite3-shm");
+  MakeReadOnly(dir.Path(), folder);
+
+  const int result = testing::ExitCodeInChild([&] {
+    if (!BecomeUnprivileged()) return 10;
+    testing::LogCapture log;
+    KeyValueStore& store = KeyValueStore::Instance();
+    store.Open(file);
+    const bool loaded = store.GetInt("coins") == 1200;
+    store.Close();
+    if (!loaded) return 1;
+    return log.CountContaining("changes will not be saved") == 1 ? 0 : 2;
+  });
+  MakeWritable(folder);
+  EXPECT_EQ(result, 0) << "1: the logged changes were not read, 2: not said once";
+  std::vector<std::string> left;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
+    if (entry.path().filename().string().starts_with("vexroad-store-"))
+      left.push_back(entry.path());
+  }
+  EXPECT_TRUE(left.empty()) << "the private copy is removed once read";
+}
+
+TEST(KeyValueStoreOpenTest, ANamedPipeAtTheStoreOrItsLogRunsFromMemoryAtOnce) {
+  for (const std::string name : {"prefs.sqlite3", "prefs.sqlite3-wal"}) {
+    SCOPED_TRACE(name);
+    testing::TempDir dir;
+    const std::filesystem::path pipe = dir.Path() / name;
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    testing::LogCapture log;
+    KeyValueStore& store = KeyValueStore::Instance();
+    EXPECT_TRUE(
+        testing::ReturnsDespitePipe(pipe, [&] { store.Open(dir.Path() / "prefs.sqlite3"); }));
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(log.CountContaining(name + " is not a regular file"), 1);
+    store.Close();
+  }
 }
 
 TEST(KeyValueStoreOpenTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {

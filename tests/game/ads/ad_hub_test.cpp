@@ -75,13 +75,13 @@ TEST_F(AdHubTest, EndOfRunInterstitialsWaitForTheLevelCountAndSceneChangesHoldAc
   EXPECT_FALSE(ads.ShowInterstitial(Play2Win_Levels)) << "no career level completed yet";
   KeyValueStore::Instance().SetInt(AdTexts::kCompletedCareerLevels, 1);
   EXPECT_TRUE(ads.ShowInterstitial(Play2Win_Levels));
-  EXPECT_FALSE(AdAndAnalyticsManager::HoldSceneActivation) << "the win screen loads no scene";
+  EXPECT_FALSE(SceneLoader::HoldSceneActivation) << "the win screen loads no scene";
 
   EXPECT_TRUE(ads.ShowInterstitial(PauseTo));
-  EXPECT_TRUE(AdAndAnalyticsManager::HoldSceneActivation);
+  EXPECT_TRUE(SceneLoader::HoldSceneActivation);
   AdSettings::Current().Rule(PauseTo).enabled = false;
   EXPECT_FALSE(ads.ShowInterstitial(PauseTo));
-  EXPECT_FALSE(AdAndAnalyticsManager::HoldSceneActivation);
+  EXPECT_FALSE(SceneLoader::HoldSceneActivation);
 }
 
 // An interstitial that was loaded before it is asked for shows at once, with no wait overlay to
@@ -101,7 +101,7 @@ TEST_F(AdHubTest, AHeldSceneLoadGoesOnWhenAPreloadedInterstitialIsServed) {
     runtime.RunSeconds(0.3f);
     ASSERT_TRUE(ads.ShowInterstitial(PauseTo));
     EXPECT_EQ(AdTimer::instance, nullptr) << "a preloaded ad needs no wait overlay";
-    EXPECT_FALSE(AdAndAnalyticsManager::HoldSceneActivation);
+    EXPECT_FALSE(SceneLoader::HoldSceneActivation);
     loader->LoadMenu(nullptr, false);
     EXPECT_TRUE(
         runtime.RunUntil([] { return Scene::Active().GetBuildIndex() == kMenuScene; }, 300));

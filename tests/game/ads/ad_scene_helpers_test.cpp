@@ -5,6 +5,7 @@
 #include "engine/services/analytics_log.hpp"
 #include "engine/services/banner_view.hpp"
 #include "engine/ui/button.hpp"
+#include "game/data/menu/scene_loader.hpp"
 #include "tests/game/ads/ads_fixture.hpp"
 
 namespace vex::testing {
@@ -32,10 +33,10 @@ TEST_F(AdSceneHelpersTest, AnArmedTransitionFiresOnceInTheNextScene) {
   Press(InterstitialTrigger::GameWin2Menu);
   ArriveInScene(kMenu);
   EXPECT_EQ(hub->TransitionCounter(AdTransition::Win2others_Levels), 0) << "requested, so reset";
-  EXPECT_TRUE(AdAndAnalyticsManager::HoldSceneActivation);
+  EXPECT_TRUE(SceneLoader::HoldSceneActivation);
   EXPECT_EQ(TransitionInterstitialTrigger::armed, InterstitialTrigger::None);
 
-  AdAndAnalyticsManager::HoldSceneActivation = false;
+  SceneLoader::HoldSceneActivation = false;
   AdSettings::Current().Rule(AdTransition::Win2others_Levels).every = 5;
   ArriveInScene(kRace);
   EXPECT_EQ(hub->TransitionCounter(AdTransition::Win2others_Levels), 0) << "nothing armed";

@@ -37,10 +37,10 @@ TEST_F(AdTimerTest, InTheMenuTheOverlayLeavesTheMenuTimeScale) {
 TEST_F(AdTimerTest, FailedBeforeTheFirstTickReleasesAHeldScene) {
   std::shared_ptr<SceneLoadOperation> load = SceneManager::LoadSceneAsync(kMenu);
   SceneLoader::pendingLoad = load;
-  AdAndAnalyticsManager::HoldSceneActivation = true;
+  SceneLoader::HoldSceneActivation = true;
   load->SetAllowSceneActivation(false);
   AdTimer::Create()->Failed();
-  EXPECT_FALSE(AdAndAnalyticsManager::HoldSceneActivation);
+  EXPECT_FALSE(SceneLoader::HoldSceneActivation);
   EXPECT_TRUE(runtime.RunUntil([] { return Scene::Active().GetBuildIndex() == kMenu; }, 30));
 }
 

@@ -143,11 +143,21 @@ TEST_F(CrossPromoTest, ABrokenOrOversizedPictureKeepsTheCachedOne) {
   Load();
   EXPECT_EQ(SaveValues::LoadPopUpSprite()->Texture()->Width(), 6);
 
-  EXPECT_TRUE(FileLoader::IsPictureLinkAllowed("https://cdn.example/p.png"));
-  EXPECT_TRUE(FileLoader::IsPictureLinkAllowed(server.Url("/p.png")));
-  EXPECT_FALSE(FileLoader::IsPictureLinkAllowed("http://cdn.example/p.png"));
-  EXPECT_FALSE(FileLoader::IsPictureLinkAllowed("http://127.0.0.1.example/p.png"));
-  EXPECT_FALSE(FileLoader::IsPictureLinkAllowed("file:///etc/passwd"));
+  const std::pair<std::string, bool> links[] = {
+      {"https://cdn.example/p.png", true},
+      {server.Url("/p.png"), true},
+      {"http://LocalHost/p.png", true},
+      {"http://[::1]:8080/p.png", true},
+      {"http://cdn.example/p.png", false},
+      {"http://127.0.0.1.example/p.png", false},
+      {"http://localhost:80@evil.example/p.png", false},  // the host is evil.example
+      {"http://127.0.0.1@evil.example/p.png", false},
+      {"file:///etc/passwd", false},
+      {"https://", false},
+  };
+  for (const auto& [link, allowed] : links) {
+    EXPECT_EQ(FileLoader::IsPictureLinkAllowed(link), allowed) << link;
+  }
 }
 
 TEST_F(CrossPromoTest, ThePopUpComesOnEveryNthChanceWithinItsLimits) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/services/remote_config.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/remote_keys.hpp"
 #include "game/race/results/game_end.hpp"
 #include "tests/engine/net/local_web_server.hpp"
@@ -68,8 +69,8 @@ TEST_F(RemoteValuesTest, EachFormFillsItsSettingsAndABadValueLeavesThemAlone) {
   EXPECT_TRUE(s.AdsEnabled) << "the placeholder leaves the master switch";
   EXPECT_FALSE(s.CrossPromoEnabled);
   EXPECT_EQ(s.CrossPromoEvery, 2);
-  EXPECT_EQ(GameEnd::ReviveCoinPrice(), 750);
-  EXPECT_EQ(GameEnd::ReviveOfferMode(), 1);
+  EXPECT_EQ(AdAndAnalyticsManager::reviveCoinPrice, 750);
+  EXPECT_EQ(AdAndAnalyticsManager::reviveOfferMode, 1);
   EXPECT_TRUE(s.Banner(BannerPlacement::BannerMenu));
   EXPECT_FALSE(s.BannersEnabled);
   EXPECT_FALSE(s.RewardedEnabled);

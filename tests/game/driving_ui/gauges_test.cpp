@@ -14,7 +14,7 @@
 #include "game/driving_ui/rmp_control.hpp"
 #include "game/driving_ui/speed_display.hpp"
 #include "game/driving_ui/ui_km_button.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 #include "tests/game/driving_ui/driving_ui_test.hpp"
 
 namespace vex {
@@ -154,13 +154,13 @@ TEST_F(GaugesTest, UnitLabelsFollowTheUnitsSetting) {
     label->variant = c.speedUnits;
     runtime.Step();
     PlayerProgress::Instance().SetUnits(c.units);
-    PauseManager::unitsChanged.Raise();
+    SettingsEvents::unitsChanged.Raise();
     EXPECT_EQ(label->unitText->GetText(), c.shown);
     GameObject::Destroy(&label->GetGameObject());
     runtime.Step();
   }
   // A destroyed label has left the event.
-  PauseManager::unitsChanged.Raise();
+  SettingsEvents::unitsChanged.Raise();
 }
 
 // The notice hides itself one real second after each showing, even in a paused run.

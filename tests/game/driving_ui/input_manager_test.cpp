@@ -9,7 +9,7 @@
 #include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/driving_settings.hpp"
 #include "game/driving_ui/hud_channels.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "tests/game/driving_ui/driving_ui_test.hpp"
 
@@ -148,7 +148,7 @@ TEST_F(InputManagerTest, ReadoutsFollowTheUnitsAndTheWarningColour) {
   const Color untouched = manager.RemaingTime->GetColor();
 
   PlayerProgress::Instance().SetUnits(1);
-  PauseManager::unitsChanged.Raise();
+  SettingsEvents::unitsChanged.Raise();
   manager.RefreshHud();
   EXPECT_EQ(manager.insideSpeedText->GetText(), "100");
   EXPECT_EQ(manager.distanceText->GetText(), "2.00");

@@ -5,7 +5,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "game/race/car/car_tuning.hpp"
-#include "game/race/car/player_car_interface.hpp"
+#include "game/race/common/player_car_interface.hpp"
 #include "game/race/common/probe_hit.hpp"
 #include "game/race/common/run_status.hpp"
 #include "game/race/presentation/camera_offsets.hpp"

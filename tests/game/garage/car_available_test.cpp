@@ -103,10 +103,10 @@ TEST_F(CarAvailableTest, TheUpgradeIsSuggestedOnEveryFourthRunOfACarThatCanStill
   EXPECT_EQ(Stored(kRunsSinceSuggestionKey), 3);
   StorePerCar(kBrakeMaxedKeyPrefix, 2, 0);
   // A level that needs more than the car can reach.
-  Store(MenuTexts::kChosenLevelRatingKey, 301);
+  Store(GarageTexts::kChosenLevelRatingKey, 301);
   EXPECT_FALSE(popup->CheckUpgradeSuggestion());
   EXPECT_EQ(Stored(kRunsSinceSuggestionKey), 3);
-  Store(MenuTexts::kChosenLevelRatingKey, 300);
+  Store(GarageTexts::kChosenLevelRatingKey, 300);
   EXPECT_TRUE(popup->CheckUpgradeSuggestion());
   EXPECT_TRUE(popup->IsUpgradeMode());
   EXPECT_EQ(popup->SuggestedIndex(), 2);

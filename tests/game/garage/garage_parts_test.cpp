@@ -16,8 +16,6 @@
 #include "engine/services/device.hpp"
 #include "engine/ui/text.hpp"
 #include "game/driving_ui/showroom_camera.hpp"
-#include "game/garage/car_slot_item.hpp"
-#include "game/garage/car_slot_list.hpp"
 #include "game/garage/garage_browser_texts.hpp"
 #include "game/garage/garage_cam_anims.hpp"
 #include "game/garage/garage_car_spawner.hpp"
@@ -26,6 +24,8 @@
 #include "game/garage/timed_self_hide.hpp"
 #include "game/garage/version_label.hpp"
 #include "game/garage/visibility_gated_animators.hpp"
+#include "game/menus/car_slot_item.hpp"
+#include "game/menus/car_slot_list.hpp"
 #include "game/menus/panel_fade.hpp"
 
 namespace vex {

@@ -10,11 +10,11 @@
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/input_manager.hpp"
-#include "game/menus/car_availability.hpp"
+#include "game/garage/car_availability.hpp"
 #include "game/menus/game_ui_animation_manager.hpp"
 #include "game/menus/pause_texts.hpp"
+#include "game/race/common/run_result.hpp"
 #include "game/race/results/game_end.hpp"
-#include "game/race/results/run_result.hpp"
 #include "tests/game/driving_ui/driving_ui_test.hpp"
 
 namespace vex {

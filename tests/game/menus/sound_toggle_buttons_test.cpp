@@ -20,6 +20,7 @@
 #include "game/menus/settings_control.hpp"
 #include "game/menus/sound_manager.hpp"
 #include "game/race/car/car_texts.hpp"
+#include "game/race/common/race_texts.hpp"
 #include "tests/game/data/data_test.hpp"
 
 namespace vex {
@@ -93,13 +94,13 @@ class SoundToggleButtonsTest : public testing::DataTest {
 TEST_F(SoundToggleButtonsTest, InTheDrivingSceneTheEffectsButtonGoesThroughThePauseScreen) {
   Open(0);
   int notices = 0;
-  PauseManager::soundEffectsChanged.Add([&] { ++notices; });
+  SettingsEvents::soundEffectsChanged.Add([&] { ++notices; });
   auto& button = Button<SoundToggleButton>();
   EXPECT_TRUE(ShowsOn(button));
   EXPECT_FLOAT_EQ(player->EffectsVolume(), 1);
 
   button.SoundOnClick();
-  EXPECT_EQ(Stored(CarTexts::kSoundMutedKey), 1);
+  EXPECT_EQ(Stored(RaceTexts::kSoundMutedKey), 1);
   EXPECT_TRUE(SoundToggleButton::IsMuted());
   EXPECT_FALSE(ShowsOn(button));
   EXPECT_TRUE(button.offIcon->IsActiveSelf());
@@ -107,7 +108,7 @@ TEST_F(SoundToggleButtonsTest, InTheDrivingSceneTheEffectsButtonGoesThroughThePa
   EXPECT_FALSE(click->IsPlaying()) << "muting is silent";
 
   button.SoundOnClick();
-  EXPECT_EQ(Stored(CarTexts::kSoundMutedKey), 0);
+  EXPECT_EQ(Stored(RaceTexts::kSoundMutedKey), 0);
   EXPECT_FLOAT_EQ(player->EffectsVolume(), 1);
   EXPECT_TRUE(click->IsPlaying()) << "the click comes once the effects are back on";
   EXPECT_EQ(notices, 3);
@@ -116,11 +117,11 @@ TEST_F(SoundToggleButtonsTest, InTheDrivingSceneTheEffectsButtonGoesThroughThePa
 
 TEST_F(SoundToggleButtonsTest, AStoredTwoShowsOnAndATapStoresZeroWithAClick) {
   Open(0);
-  KeyValueStore::Instance().SetInt(Texts::Get(CarTexts::kSoundMutedKey), 2);
+  KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kSoundMutedKey), 2);
   auto& button = Button<SoundToggleButton>();
   EXPECT_TRUE(ShowsOn(button));
   button.SoundOnClick();
-  EXPECT_EQ(Stored(CarTexts::kSoundMutedKey), 0);
+  EXPECT_EQ(Stored(RaceTexts::kSoundMutedKey), 0);
   EXPECT_TRUE(ShowsOn(button));
   EXPECT_TRUE(click->IsPlaying());
 }

@@ -27,7 +27,7 @@ class VibrationSwitchTest : public testing::DataTest {
     vibration->offIndicator = off;
   }
   int Stored() { return KeyValueStore::Instance().GetInt(Key(), -1); }
-  static const std::string& Key() { return Texts::Get(VibrationSwitch::kVibrationOffKey); }
+  static const std::string& Key() { return Texts::Get(VibrationSetting::kOffKey); }
   void Press() { ASSERT_TRUE(HandlerRegistry::Invoke(*vibration, "VibrationOnCLick")); }
 
   Runtime runtime;
@@ -40,25 +40,25 @@ TEST_F(VibrationSwitchTest, APressTurnsVibrationOffAndTheNextOneOnAgain) {
   runtime.Step();
   EXPECT_TRUE(on->IsActiveSelf());
   EXPECT_FALSE(off->IsActiveSelf());
-  EXPECT_FALSE(VibrationSwitch::IsVibrationOff()) << "a fresh install vibrates";
+  EXPECT_FALSE(VibrationSetting::IsOff()) << "a fresh install vibrates";
 
   Press();
   EXPECT_EQ(Stored(), 1);
-  EXPECT_TRUE(VibrationSwitch::IsVibrationOff());
+  EXPECT_TRUE(VibrationSetting::IsOff());
   EXPECT_FALSE(on->IsActiveSelf());
   EXPECT_TRUE(off->IsActiveSelf());
 
   Press();
   EXPECT_EQ(Stored(), 0);
   EXPECT_TRUE(on->IsActiveSelf());
-  EXPECT_FALSE(VibrationSwitch::IsVibrationOff());
+  EXPECT_FALSE(VibrationSetting::IsOff());
 }
 
 TEST_F(VibrationSwitchTest, AStoredValueThatIsNoFlagCountsAsOnAndAPressStoresZero) {
   KeyValueStore::Instance().SetInt(Key(), 7);
   runtime.Step();
   EXPECT_TRUE(on->IsActiveSelf());
-  EXPECT_FALSE(VibrationSwitch::IsVibrationOff());
+  EXPECT_FALSE(VibrationSetting::IsOff());
   Press();
   EXPECT_EQ(Stored(), 0);
   EXPECT_TRUE(on->IsActiveSelf());

@@ -104,6 +104,10 @@ TEST_F(Framework, AppliedPedalsAverageOverTheAxlesHavingEachRole) {
   rig.rear->isSteer = true;
   Step();
   EXPECT_FLOAT_EQ(rig.car->appliedSteer, (rig.front->steer + 0.9f) / 2.f);
+  // One that gives its brakes up no longer counts, whatever its pedal holds.
+  rig.rear->isBrake = false;
+  Step();
+  EXPECT_EQ(rig.car->appliedBrake, 0.8f);
 }
 
 TEST_F(Framework, LosingControlZeroesEveryDriverCommandOnTheNextFrame) {

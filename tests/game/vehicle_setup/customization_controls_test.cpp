@@ -19,12 +19,12 @@ using Setting = TORV_UI_SuspensionSlider::SuspensionSetting;
 class Controls : public CustomizationTest {
  protected:
   Controls() {
-    AddLightsAndParticles();
     manager_ = GameObject::Create("Scene Manager")->AddComponent<TORV_SceneManager>();
     manager_->RegisterPlayer(car_);
     TORV_UI_UpgradeButton::RegisterHandlers();
     TORV_UI_SuspensionSlider::RegisterHandlers();
     Step();
+    TakeLightsAndParticles();
   }
 
   Text* AddText(const char* name) { return GameObject::Create(name)->AddComponent<Text>(); }
@@ -121,13 +121,12 @@ TEST_F(Controls, AColourMovedWithoutAVehicleIsAppliedWhenOneBecomesThePlayer) {
   Step();
   picker->redSlider->SetValue(1.f);
   picker->greenSlider->SetValue(0.2f);
+  const Color own = FirstDust()->main.startColor;
   Step(3);
-  EXPECT_EQ(particles_->wheelParticles[0].allWheelParticles[0]->main.startColor,
-            (Color{0.6f, 0.55f, 0.5f, 0.35f}));
+  EXPECT_EQ(FirstDust()->main.startColor, own);
   manager_->RegisterPlayer(car_);
   Step();
-  EXPECT_EQ(particles_->wheelParticles[0].allWheelParticles[0]->main.startColor,
-            (Color{1.f, 0.2f, 0.f, 0.35f}));
+  EXPECT_EQ(FirstDust()->main.startColor, (Color{1.f, 0.2f, 0.f, 0.35f}));
 }
 
 TEST_F(Controls, ASuspensionSliderShowsTheStoredSettingAndStoresWhatTheSetterKeeps) {

@@ -14,14 +14,16 @@ using Manager = TORV_CustomizationDataManager;
 class HandlingAndSuspension : public CustomizationTest {
  protected:
   HandlingAndSuspension() {
-    AddLightsAndParticles();
     Step();  // the record is applied at the end of the first frame
     data_ = customizer_->GetCustomizationDataManager();
+    TakeLightsAndParticles();
+    ownHeadlight_ = lamps_[0]->GetLightColor();
   }
   PhysicsWheel& Physics(int wheel) { return *car_->AllWheelColliders()[wheel]->GetPhysicsWheel(); }
   const Data& Record() { return *customizer_->GetLoadout().customizationData; }
 
   Manager* data_ = nullptr;
+  Color ownHeadlight_;
 };
 
 TEST_F(HandlingAndSuspension, ANewCarKeepsItsOwnSuspensionAndColoursAndTheRecordHoldsThem) {
@@ -33,14 +35,16 @@ TEST_F(HandlingAndSuspension, ANewCarKeepsItsOwnSuspensionAndColoursAndTheRecord
   EXPECT_TRUE(Record().initialized);
   EXPECT_FLOAT_EQ(Record().suspensionSpringForceFront, 45000.f);
   EXPECT_EQ(Record().headlightColor, lamps_[0]->GetLightColor());
-  EXPECT_EQ(Record().wheelSmokeColor, (Color{0.6f, 0.55f, 0.5f, 0.35f}));
+  // The smoke's own colour, at the opacity the manager gives it.
+  EXPECT_EQ(Record().wheelSmokeColor, FirstDust()->main.startColor);
+  EXPECT_FLOAT_EQ(Record().wheelSmokeColor.a, Manager::kSmokeAlpha);
   EXPECT_EQ(Stored()->customizationData->suspensionDamperRear, 2500.f);
 }
 
 TEST_F(HandlingAndSuspension, AnyTargetTheCarComesWithSurvivesTheFirstApplicationAndRestore) {
   // A car whose wheels rest at target 0.3: the record keeps the setting 0.7 that gives it back.
   Respawn();
-  customizer_ = car_->Customizer();
+  customizer_ = TORV_Customizer::Of(car_);
   for (const auto& wheel : car_->AllWheelColliders()) {
     JointSpring spring = wheel->GetPhysicsWheel()->GetSuspensionSpring();
     spring.targetPosition = 0.3f;
@@ -119,6 +123,7 @@ TEST_F(HandlingAndSuspension, HeadlightColourReachesOnlyTheHeadLampsAndSmokeTake
   data_->SetWheelSmokeColor(red);
   for (const WheelParticles& wheel : particles_->wheelParticles) {
     for (const auto& system : wheel.allWheelParticles) {
+      if (!system) continue;
       EXPECT_EQ(system->main.startColor, (Color{1.f, 0.f, 0.f, 0.35f}));
     }
   }
@@ -137,7 +142,7 @@ TEST_F(HandlingAndSuspension, RestoreBringsBackTheFirstTakenValuesAndTheRecordHo
   data_->Restore();
   EXPECT_FLOAT_EQ(car_->FrontAxle()->leftWheelCollider->camber, 0.f);
   EXPECT_FLOAT_EQ(Physics(3).GetSuspensionSpring().spring, 45000.f);
-  EXPECT_EQ(lamps_[0]->GetLightColor(), (Color{0.f, 0.5f, 0.5f, 1.f}));
+  EXPECT_EQ(lamps_[0]->GetLightColor(), ownHeadlight_);
   EXPECT_EQ(Record().cambersFront, 0.f);
   EXPECT_EQ(Stored()->customizationData->suspensionSpringForceRear, 45000.f);
 }
@@ -145,7 +150,7 @@ TEST_F(HandlingAndSuspension, RestoreBringsBackTheFirstTakenValuesAndTheRecordHo
 TEST_F(HandlingAndSuspension, ARestoreBeforeTheFirstApplicationKeepsTheCarsOwnValues) {
   // A fresh car reset before its first frame: there is no taken record yet to restore from.
   Respawn();
-  customizer_ = car_->Customizer();
+  customizer_ = TORV_Customizer::Of(car_);
   customizer_->saveOnChange = true;
   customizer_->ResetLoadout();
   EXPECT_FLOAT_EQ(Physics(0).GetSuspensionSpring().spring, 45000.f);

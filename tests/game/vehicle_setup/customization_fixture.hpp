@@ -8,15 +8,14 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/life_cycle.hpp"
-#include "engine/render/light.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/storage/json_record.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/damage/damage.hpp"
-#include "game/vehicle/visuals/light.hpp"
-#include "game/vehicle/visuals/lights.hpp"
-#include "game/vehicle/visuals/particles.hpp"
+#include "game/vehicle/lights/light.hpp"
+#include "game/vehicle/lights/lights.hpp"
+#include "game/vehicle/particles/particles.hpp"
 #include "game/vehicle_setup/customization/customizer.hpp"
 #include "game/vehicle_setup/demo/demo_customization.hpp"
 #include "tests/game/vehicle/vehicle_fixture.hpp"
@@ -29,7 +28,7 @@ class CustomizationTest : public DemoCarTest {
  protected:
   CustomizationTest() {
     KeyValueStore::Instance().Open(dir_.Path() / "prefs.sqlite3");
-    customizer_ = car_->Customizer();
+    customizer_ = TORV_Customizer::Of(car_);
     customizer_->saveOnChange = true;
   }
   ~CustomizationTest() override { KeyValueStore::Instance().Close(); }
@@ -53,32 +52,22 @@ class CustomizationTest : public DemoCarTest {
   }
   std::optional<TORV_CustomizationLoadout> Stored() { return Stored(*customizer_); }
 
-  // Gives the car lights (one lamp of each type, each a distinct colour) and ground-dust
-  // systems (two per wheel).
-  void AddLightsAndParticles() {
-    GameObject& root = car_->GetGameObject();
-    auto* lights = GameObject::Create("Lights", &root.GetTransform())->AddComponent<TORV_Lights>();
-    for (int type = 0; type <= static_cast<int>(TORV_Light::LightType::IndicatorRightLight);
-         ++type) {
-      GameObject* lamp =
-          GameObject::Create("Lamp " + std::to_string(type), &lights->GetTransform());
-      lamp->AddComponent<Light>()->SetColor({0.1f * static_cast<float>(type), 0.5f, 0.5f, 1.f});
-      auto* light = lamp->AddComponent<TORV_Light>();
-      light->lightType = static_cast<TORV_Light::LightType>(type);
-      lamps_.push_back(light);
+  // The car's lamps and wheel effects, made before its first frame.
+  void TakeLightsAndParticles() {
+    lamps_.clear();
+    for (const Ref<TORV_Light>& lamp : car_->Lights()->allLights) {
+      if (lamp) lamps_.push_back(lamp.Get());
     }
-    particles_ =
-        GameObject::Create("Particles", &root.GetTransform())->AddComponent<TORV_Particles>();
-    for (const Ref<TORV_WheelCollider>& wheel : car_->AllWheelColliders()) {
-      WheelParticles entry{wheel, {}};
-      for (int ground = 0; ground < 2; ++ground) {
-        GameObject* dust = GameObject::Create("Dust", &particles_->GetTransform());
-        auto* system = dust->AddComponent<ParticleSystem>();
-        system->main.startColor = {0.6f, 0.55f, 0.5f, 0.5f};
-        entry.allWheelParticles.emplace_back(system);
+    particles_ = car_->Particles();
+  }
+  // The first dust system of the first wheel that has one.
+  ParticleSystem* FirstDust() {
+    for (const WheelParticles& wheel : particles_->wheelParticles) {
+      for (const Ref<ParticleSystem>& system : wheel.allWheelParticles) {
+        if (system) return system.Get();
       }
-      particles_->wheelParticles.push_back(std::move(entry));
     }
+    return nullptr;
   }
 
   TempDir dir_;

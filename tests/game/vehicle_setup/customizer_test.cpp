@@ -85,7 +85,7 @@ TEST_F(Customizer, AStoredLoadoutReadsBackWithEveryFieldAndIsAppliedBeforeTheFir
   const TORV_CustomizationLoadout full = FullLoadout();
   Store().SetString(customizer_->LoadoutKey(), JsonRecord::Write(full));
   Respawn();
-  customizer_ = car_->Customizer();
+  customizer_ = TORV_Customizer::Of(car_);
   TORV_DemoCustomization::KeepLoadout(*customizer_);
   ExpectSameLoadout(customizer_->GetLoadout(), full);
 
@@ -121,18 +121,18 @@ TEST_F(Customizer, TwoCarsKeepTheirOwnLoadoutsAndTwoCarsOfOneNameAreWarnedAbout)
   TORV_CarController* red = PlaceCar("Red Car", 10.f);
   TORV_CarController* blue = PlaceCar("Blue Car", 20.f);
   EXPECT_TRUE(warnings.empty());
-  for (TORV_CarController* each : {red, blue}) each->Customizer()->saveOnChange = true;
-  red->Customizer()->GetUpgradeManager()->UpgradeEngine();
-  blue->Customizer()->GetSpoilerManager()->Upgrade(0);
-  ASSERT_NE(red->Customizer()->LoadoutKey(), blue->Customizer()->LoadoutKey());
-  EXPECT_EQ(Stored(*red->Customizer())->engineLevel, 1);
-  EXPECT_EQ(Stored(*red->Customizer())->spoiler, -1);
-  EXPECT_EQ(Stored(*blue->Customizer())->engineLevel, 0);
-  EXPECT_EQ(Stored(*blue->Customizer())->spoiler, 0);
+  for (TORV_CarController* each : {red, blue}) TORV_Customizer::Of(each)->saveOnChange = true;
+  TORV_Customizer::Of(red)->GetUpgradeManager()->UpgradeEngine();
+  TORV_Customizer::Of(blue)->GetSpoilerManager()->Upgrade(0);
+  ASSERT_NE(TORV_Customizer::Of(red)->LoadoutKey(), TORV_Customizer::Of(blue)->LoadoutKey());
+  EXPECT_EQ(Stored(*TORV_Customizer::Of(red))->engineLevel, 1);
+  EXPECT_EQ(Stored(*TORV_Customizer::Of(red))->spoiler, -1);
+  EXPECT_EQ(Stored(*TORV_Customizer::Of(blue))->engineLevel, 0);
+  EXPECT_EQ(Stored(*TORV_Customizer::Of(blue))->spoiler, 0);
 
   PlaceCar("Red Car", 30.f);
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find(red->Customizer()->LoadoutKey()), std::string::npos);
+  EXPECT_NE(warnings[0].find(TORV_Customizer::Of(red)->LoadoutKey()), std::string::npos);
 }
 
 TEST_F(Customizer, AppliedWhenEnabledTheLoadoutIsPutOnAgainAtEveryEnabling) {

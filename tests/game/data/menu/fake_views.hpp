@@ -18,6 +18,7 @@ namespace vex::testing {
 // A home view that records what it is told and raises its events on demand.
 class FakeMenuView : public Behaviour, public MenuView {
  public:
+  void RefreshUpgradeHint() override {}
   MenuScreen GetScreen() const override { return screen; }
 
   ListenerId AddLoadRequested(std::function<void(ProgressCallback)> h) override {

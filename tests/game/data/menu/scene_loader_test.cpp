@@ -73,7 +73,7 @@ TEST_F(SceneLoaderTest, ScenesOfEnvironments) {
 
 TEST_F(SceneLoaderTest, HeldLoadReportsFullProgressUntilReleased) {
   LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);
-  AdAndAnalyticsManager::HoldSceneActivation = true;
+  SceneLoader::HoldSceneActivation = true;
   std::vector<float> progress;
   Loader().LoadSelection([&](float p) { progress.push_back(p); });
   runtime.RunFrames(20);
@@ -91,7 +91,7 @@ TEST_F(SceneLoaderTest, HeldLoadReportsFullProgressUntilReleased) {
 
   SceneLoader::ReleaseActivationHold();
   EXPECT_TRUE(LoadedScene(DataTexts::kEnvironment0));
-  EXPECT_FALSE(AdAndAnalyticsManager::HoldSceneActivation);
+  EXPECT_FALSE(SceneLoader::HoldSceneActivation);
   EXPECT_FALSE(SceneLoader::IsLoadPending());
 }
 

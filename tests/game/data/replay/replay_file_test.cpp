@@ -8,6 +8,7 @@
 #include "game/data/replay/replay_recording.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "tests/game/data/data_test.hpp"
+#include "tests/support/child_process.hpp"
 
 namespace vex {
 namespace {
@@ -110,6 +111,21 @@ TEST_F(ReplayFile, BadFilesAreRefusedWithOneLogLine) {
   }
   EXPECT_EQ(ReplayFiles::LoadRecording("replays/missing.replay"), nullptr);
   EXPECT_EQ(ReplayFiles::LoadRecording("../outside.replay"), nullptr);
+}
+
+TEST_F(ReplayFile, ASaveThatFailsHalfWayKeepsTheReplayBefore) {
+  ASSERT_TRUE(ReplayFiles::SaveRecording(TwoSamples()));
+  ReplayRecording longer = TwoSamples();
+  longer.samples.resize(2000, longer.samples.back());
+  // The disk fills up during the save.
+  const int exitCode = testing::ExitCodeInChild([&] {
+    testing::LimitFileSize(4096, /*ignoreSignal=*/true);
+    return ReplayFiles::SaveRecording(longer) ? 1 : 0;
+  });
+  EXPECT_EQ(exitCode, 0) << "1: the failed save reported success, -1: it killed the game";
+  const auto loaded = ReplayFiles::LoadRecording(ReplayFiles::ReplayPath("test.replay"));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->samples.size(), 2u);
 }
 
 TEST_F(ReplayFile, AHugeFileIsRefusedUnread) {

@@ -8,7 +8,7 @@
 #include "engine/core/object_queries.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/data/progress/player_progress.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 #include "tests/game/race/car/car_fixture.hpp"
 
 namespace vex {
@@ -88,11 +88,11 @@ TEST_F(EngineSoundLayersTest, SilentInMenusAndWhileEffectsAreOff) {
   RunAt(4000, 1, 5);
   ASSERT_TRUE(sound->highLayer.source->IsPlaying());
   PlayerProgress::Instance().SetSoundEffectLevel(0);
-  PauseManager::soundEffectsChanged.Raise();
+  SettingsEvents::soundEffectsChanged.Raise();
   RunAt(4000, 1, 5);
   EXPECT_FALSE(sound->highLayer.source->IsPlaying()) << "switched off during the run";
   PlayerProgress::Instance().SetSoundEffectLevel(1);
-  PauseManager::soundEffectsChanged.Raise();
+  SettingsEvents::soundEffectsChanged.Raise();
   RunAt(4000, 1, 5);
   EXPECT_TRUE(sound->highLayer.source->IsPlaying());
 }

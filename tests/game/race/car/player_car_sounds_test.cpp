@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "game/data/progress/player_progress.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 #include "tests/game/race/car/player_car_fixture.hpp"
 
 namespace vex {
@@ -28,10 +28,10 @@ class PlayerCarSounds : public testing::PlayerCarTest {
 TEST_F(PlayerCarSounds, EffectLevelZeroSilencesEverySourceAndALevelBringsThemBack) {
   PlayerCar& player = Start();
   PlayerProgress::Instance().SetSoundEffectLevel(0.0f);
-  PauseManager::soundEffectsChanged.Raise();
+  SettingsEvents::soundEffectsChanged.Raise();
   for (AudioSource* source : Sources(player)) EXPECT_FALSE(source->IsEnabled());
   PlayerProgress::Instance().SetSoundEffectLevel(0.4f);
-  PauseManager::soundEffectsChanged.Raise();
+  SettingsEvents::soundEffectsChanged.Raise();
   for (AudioSource* source : Sources(player)) EXPECT_TRUE(source->IsEnabled());
   EXPECT_FLOAT_EQ(player.sfxLevel, 0.4f);
 }

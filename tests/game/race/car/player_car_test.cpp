@@ -9,7 +9,7 @@
 #include "engine/core/instantiate.hpp"
 #include "engine/render/mesh.hpp"
 #include "game/data/catalog/car_table.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 #include "game/race/presentation/tyre_mark_mesh.hpp"
 #include "tests/game/race/car/player_car_fixture.hpp"
 
@@ -194,12 +194,12 @@ TEST_F(PlayerCarDriving, HaltFreezesTheSpeedAndKeepMinimumHoldsTheFloor) {
 
 TEST_F(PlayerCarDriving, MirrorsSubscribeOncePerCarAndLeaveWithIt) {
   PlayerCar& player = SpawnCar();
-  const std::size_t before = PauseManager::mirrorsChanged.ListenerCount();
+  const std::size_t before = SettingsEvents::mirrorsChanged.ListenerCount();
   for (int view : {0, 1, 0, 2, 0}) player.ApplyViewParts(view);
-  EXPECT_EQ(PauseManager::mirrorsChanged.ListenerCount(), before + 1);
+  EXPECT_EQ(SettingsEvents::mirrorsChanged.ListenerCount(), before + 1);
   Object::DestroyImmediate(&player.GetGameObject());
-  EXPECT_EQ(PauseManager::mirrorsChanged.ListenerCount(), before);
-  PauseManager::mirrorsChanged.Raise();  // nothing left to call
+  EXPECT_EQ(SettingsEvents::mirrorsChanged.ListenerCount(), before);
+  SettingsEvents::mirrorsChanged.Raise();  // nothing left to call
 }
 
 TEST_F(PlayerCarDriving, EveryCatalogCarIsATemplateThatWakesReadyToDrive) {

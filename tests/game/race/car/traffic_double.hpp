@@ -6,9 +6,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "game/race/car/pusher.hpp"
-#include "game/race/car/traffic_contact.hpp"
 #include "game/race/common/physics_layers.hpp"
+#include "game/race/common/pusher.hpp"
+#include "game/race/common/traffic_contact.hpp"
 
 namespace vex::testing {
 

@@ -9,7 +9,7 @@
 #include "engine/time/time.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/settings_events.hpp"
 #include "game/race/physics_car/car_audio.hpp"
 #include "game/race/physics_car/replay_recorder.hpp"
 #include "tests/game/race/physics_car/physics_car_fixture.hpp"
@@ -140,7 +140,7 @@ TEST_F(CarAudioTest, WhatASilentCarsWheelsReportedIsNotHeardOnceTheSoundIsOn) {
 TEST_F(CarAudioTest, TheSoundEffectLevelTakesEffectAtOnce) {
   CarAudio& a = Audio();
   PlayerProgress::Instance().SetSoundEffectLevel(0.5f);
-  PauseManager::soundEffectsChanged.Raise();
+  SettingsEvents::soundEffectsChanged.Raise();
   EXPECT_FLOAT_EQ(a.MasterFactor(), 0.5f);
 }
 

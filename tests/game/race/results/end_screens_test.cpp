@@ -3,14 +3,15 @@
 #include "engine/core/game_object.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_result.hpp"
 #include "game/race/results/completion_marks.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/game_end_manager.hpp"
-#include "game/race/results/run_result.hpp"
 #include "tests/game/data/data_test.hpp"
 
 namespace vex {
@@ -63,7 +64,7 @@ TEST_F(EndScreensTest, ACoinReviveNeedsAPositivePriceAndEnoughCoins) {
   };
   for (const Case& c : {Case{500, 1000, true}, Case{500, 499, false}, Case{0, 1000, false},
                         Case{-5, 1000, false}}) {
-    GameEnd::ReviveCoinPrice() = c.price;
+    AdAndAnalyticsManager::reviveCoinPrice = c.price;
     progress.SetCoins(c.coins);
     int revives = 0;
     end->OfferContinue(false, 1, false, nullptr, nullptr, [&] { ++revives; });

@@ -1,4 +1,4 @@
-#include "game/race/results/run_result.hpp"
+#include "game/race/common/run_result.hpp"
 
 #include <gtest/gtest.h>
 

@@ -32,10 +32,10 @@
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_result.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/objective_display.hpp"
-#include "game/race/results/run_result.hpp"
 #include "game/race/run/begin_countdown.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "game/race/traffic/traffic_car.hpp"
@@ -349,7 +349,7 @@ TEST_F(DrivingRunTest, ACrashRevivedForCoinsThenDeclinedEndsTheRunOnceWithItsRew
   const int timeBonus = r.totalCoins - (r.distanceCoins + r.highSpeedCoins + r.overtakeCoins +
                                         r.oppositeLaneCoins + r.missionCoins);
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(),
-            coins - GameEnd::ReviveCoinPrice() + r.coinsCredited + timeBonus);
+            coins - AdAndAnalyticsManager::reviveCoinPrice + r.coinsCredited + timeBonus);
   const LifetimeStats& stats = PlayerProgress::Instance().Stats();
   EXPECT_EQ(stats.GetRunsPlayed(), 1);
   EXPECT_EQ(stats.GetTotalCrashes(), 2);
@@ -360,7 +360,7 @@ TEST_F(DrivingRunTest, ACrashRevivedForCoinsThenDeclinedEndsTheRunOnceWithItsRew
 TEST_F(DrivingRunTest, AFatalCrashVibratesThePhoneUnlessVibrationIsSwitchedOff) {
   for (int off : {0, 1}) {
     SCOPED_TRACE(off);
-    KeyValueStore::Instance().SetInt(Texts::Get(VibrationSwitch::kVibrationOffKey), off);
+    KeyValueStore::Instance().SetInt(Texts::Get(VibrationSetting::kOffKey), off);
     CoreManager& run = Load(GameMode::EndlessMode);
     ASSERT_TRUE(RunUntilRacing(run));
     const int before = Device::VibrationCount();

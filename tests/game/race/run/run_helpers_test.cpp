@@ -1,4 +1,4 @@
-#include "game/race/run/run_helpers.hpp"
+#include "game/race/common/run_helpers.hpp"
 
 #include <gtest/gtest.h>
 

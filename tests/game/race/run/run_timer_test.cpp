@@ -1,4 +1,4 @@
-#include "game/race/run/run_timer.hpp"
+#include "game/race/common/run_timer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
-#include "game/race/run/delayed_action.hpp"
+#include "game/race/common/delayed_action.hpp"
 
 namespace vex {
 namespace {

@@ -1,0 +1,91 @@
+#include "game/vehicle/visuals/dashboard.hpp"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/core/text_table.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/time/time.hpp"
+#include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle_setup/settings/effect_texts.hpp"
+
+namespace vex {
+
+void TORV_Dashboard::RPMDial::CaptureDefaultRotation() {
+  if (GameObject* needle = dial.Get()) {
+    defaultRotation = needle->GetTransform().GetLocalRotation();
+  }
+}
+
+void TORV_Dashboard::RPMDial::SetValue(float value) {
+  GameObject* needle = dial.Get();
+  if (!needle) return;
+  const Vector3 axis = rotateAround == DialAxis::X   ? Vector3::Right()
+                       : rotateAround == DialAxis::Y ? Vector3::Up()
+                                                     : Vector3::Forward();
+  needle->GetTransform().SetLocalRotation(defaultRotation *
+                                          Quaternion::AngleAxis(-multiplier * value, axis));
+  if (Text* readOut = text.Get()) {
+    readOut->SetText(fmt::format(fmt::runtime(Texts::Get(EffectTexts::kDialFormat)), value));
+  }
+}
+
+void TORV_Dashboard::InteriorLight::ApplyRenderMode() {
+  if (Light* light = lightSource.Get()) light->SetRenderMode(renderMode);
+}
+
+void TORV_Dashboard::InteriorLight::SetOn(bool on) {
+  Light* light = lightSource.Get();
+  if (!light) return;
+  if (!light->IsEnabled()) light->SetEnabled(true);
+  light->SetIntensity(on ? intensity : 0.f);
+}
+
+bool TORV_Dashboard::RegisterInto(TORV_MainComponent& car) {
+  TORV_OtherAddons* addons = car.OtherAddons();
+  if (!addons) return false;
+  addons->SetDashboard(this);
+  return true;
+}
+
+void TORV_Dashboard::Start() {
+  rpmDial.CaptureDefaultRotation();
+  speedDial.CaptureDefaultRotation();
+  for (InteriorLight& light : interiorLights) light.ApplyRenderMode();
+}
+
+void TORV_Dashboard::Update() {
+  TORV_CarController* car = CarController();
+  if (!car) return;
+  if (steeringWheel) TurnSteeringWheel(*car);
+  if (rpmDial.dial) rpmDial.SetValue(car->engineRPM);
+  if (speedDial.dial) speedDial.SetValue(std::abs(car->speed));
+  if (const TORV_Lights* lights = car->Lights()) {
+    for (InteriorLight& light : interiorLights) light.SetOn(lights->lowBeamHeadLightsOn);
+  }
+}
+
+void TORV_Dashboard::TurnSteeringWheel(const TORV_CarController& car) {
+  Transform& wheel = *steeringWheel;
+  if (defaultSteeringWheelRotation.EulerAngles() == Vector3::Zero()) {
+    defaultSteeringWheelRotation = wheel.GetLocalRotation();
+  }
+  Quaternion target = Quaternion::Identity();
+  const float angle = car.steerAngle * steeringWheelAngleMultiplier;
+  switch (steeringWheelRotateAxis) {
+    case SteeringWheelAxis::XAxis:
+      target = defaultSteeringWheelRotation * Quaternion::AngleAxis(angle, -Vector3::Right());
+      break;
+    case SteeringWheelAxis::YAxis:
+      target = defaultSteeringWheelRotation * Quaternion::AngleAxis(angle, -Vector3::Up());
+      break;
+    case SteeringWheelAxis::ZAxis:
+      target = defaultSteeringWheelRotation * Quaternion::AngleAxis(angle, -Vector3::Forward());
+      break;
+  }
+  wheel.SetLocalRotation(Quaternion::Slerp(wheel.GetLocalRotation(), target,
+                                           Time::DeltaTime() * steeringWheelSmoothness * 3.f));
+}
+
+}  // namespace vex

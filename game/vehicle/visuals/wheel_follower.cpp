@@ -1,0 +1,47 @@
+#include "game/vehicle/visuals/wheel_follower.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/core/transform.hpp"
+#include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle_setup/settings/effect_texts.hpp"
+#include "game/vehicle_setup/settings/vehicle_texts.hpp"
+
+namespace vex {
+
+void TORV_WheelFollower::Awake() {
+  RegisterVehicleTexts();
+  TORV_WheelCollider* wheel = followedWheel.Get();
+  PhysicsWheel* physics = wheel ? wheel->GetPhysicsWheel() : nullptr;
+  if (!physics) {
+    Log::Write(LogLevel::Error,
+               Texts::Get(EffectTexts::kNoFollowedWheel) + GetGameObject().GetName(), this);
+    SetEnabled(false);
+    return;
+  }
+  GameObject* pivot =
+      GameObject::Create(Texts::Get(VehicleTexts::kWheelPivotPrefix) + GetGameObject().GetName());
+  pivot->GetTransform().SetParent(&physics->GetTransform(), false);
+  pivot->GetTransform().SetLocalPositionAndRotation(Vector3::Zero(), Quaternion::Identity());
+  GetTransform().SetParent(&pivot->GetTransform(), true);
+  followerPivot = pivot;
+  restRotation = pivot->GetTransform().GetLocalRotation();
+}
+
+void TORV_WheelFollower::LateUpdate() {
+  TORV_WheelCollider* wheel = followedWheel.Get();
+  GameObject* pivot = followerPivot.Get();
+  if (!wheel || !pivot || !wheel->wheelModel) return;
+  const PhysicsWheel* physics = wheel->GetPhysicsWheel();
+  if (!physics) return;
+  const float side = wheel->GetTransform().GetLocalPosition().x < 0.f ? -1.f : 1.f;
+  Transform& place = pivot->GetTransform();
+  place.SetPosition(wheel->wheelModel->GetPosition());
+  place.SetLocalPosition(place.GetLocalPosition() +
+                         Vector3::Up() * physics->GetSuspensionDistance() * 0.5f);
+  place.SetLocalRotation(restRotation * Quaternion::Euler(side * wheel->caster,
+                                                          physics->GetSteerAngle(),
+                                                          side * wheel->camber));
+}
+
+}  // namespace vex

@@ -281,6 +281,17 @@ std::string VehicleCustomizationCourse::Describe(TORV_CarController& vehicle) {
                     physics.GetSuspensionSpring().spring, physics.GetSuspensionSpring().damper,
                     physics.GetSuspensionDistance(), physics.GetSuspensionSpring().targetPosition);
   }
+  if (TORV_Lights* lights = vehicle.Lights()) {
+    for (TORV_Light* lamp : lights->GetHeadlights())
+      text += " headlight " + ColorText(lamp->GetLightColor());
+  }
+  if (TORV_Particles* particles = vehicle.Particles()) {
+    for (const WheelParticles& wheel : particles->wheelParticles) {
+      for (const Ref<ParticleSystem>& dust : wheel.allWheelParticles) {
+        if (dust) text += " smoke " + ColorText(dust->main.startColor);
+      }
+    }
+  }
   if (const TORV_Engine* engine = vehicle.Engine())
     text += fmt::format(" torque {:.1f}", engine->maximumTorqueAsNM);
   if (TORV_Axles* axles = vehicle.Axles()) {

@@ -18,6 +18,7 @@
 #include "engine/ui/text.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle_setup/customization/spoiler.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {

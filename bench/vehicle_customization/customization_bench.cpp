@@ -100,7 +100,8 @@ struct CustomizedCar {
     TORV_DemoCarPrefab::Register();
     ground = GameObject::Create("Ground", Vector3{0, -0.5f, 0}, Quaternion::Identity());
     auto* box = ground->AddComponent<BoxCollider>();
-    box->SetSize({400, 1, 400});
+    // Wide enough that the idling car, which creeps, stays on it for the whole run.
+    box->SetSize({4000, 1, 4000});
     box->SetSharedMaterial(TORV_DemoGrounds::Asphalt());
     car = Instantiate(TORV_DemoCarPrefab::kName, Vector3{0, 0.6f, 0})
               ->GetComponent<TORV_CarController>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/scenes/vehicle_customization_demo.hpp"
+#include "app/scenes/vehicle_test_damage.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
@@ -227,6 +228,7 @@ void BuildVehicleTest(Scene& /*scene*/) {
   auto* course = GameObject::Create("Test Course")->AddComponent<VehicleTestCourse>();
   course->car = vehicle->GetComponent<TORV_CarController>();
   AddVehicleCustomizationDemo(*course->car.Get());
+  AddVehicleTestDamageLane();
 }
 
 }  // namespace

@@ -67,6 +67,33 @@ void AddFace(MeshBuilder& builder, const Vector3& centre, const Vector3& normal,
   builder.Quad(a, b, c, d);
 }
 
+// The same face cut into `across` by `up` quads.
+void AddGridFace(MeshBuilder& builder, const Vector3& centre, const Vector3& normal,
+                 const Vector3& halfRight, const Vector3& halfUp, int across, int up) {
+  const auto first = builder.Add(centre - halfRight - halfUp, normal, {0, 0});
+  for (int row = 0; row <= up; ++row) {
+    for (int column = 0; column <= across; ++column) {
+      if (row == 0 && column == 0) continue;
+      const float u = static_cast<float>(column) / static_cast<float>(across);
+      const float v = static_cast<float>(row) / static_cast<float>(up);
+      builder.Add(centre + halfRight * (2.f * u - 1.f) + halfUp * (2.f * v - 1.f), normal, {u, v});
+    }
+  }
+  const auto at = [&](int column, int row) {
+    return first + static_cast<std::uint32_t>(row * (across + 1) + column);
+  };
+  for (int row = 0; row < up; ++row) {
+    for (int column = 0; column < across; ++column) {
+      builder.Quad(at(column, row), at(column, row + 1), at(column + 1, row + 1),
+                   at(column + 1, row));
+    }
+  }
+}
+
+int Cuts(float length, float cell) {
+  return std::max(1, static_cast<int>(std::ceil(length / cell - 1e-4f)));
+}
+
 // The round side and both caps of a cylinder about an axis. `out(angle)` is the unit direction
 // away from the axis at an angle in radians; `axis` is the unit axis and the caps sit at
 // ±halfLength along it. The side goes in sub-mesh `sideMesh`, the caps in `capMesh`.
@@ -114,6 +141,21 @@ std::shared_ptr<Mesh> Box(const Vector3& size) {
   AddFace(builder, {0, -h.y, 0}, Vector3::Down(), {h.x, 0, 0}, {0, 0, -h.z});
   AddFace(builder, {0, 0, h.z}, Vector3::Forward(), {-h.x, 0, 0}, {0, h.y, 0});
   AddFace(builder, {0, 0, -h.z}, Vector3::Back(), {h.x, 0, 0}, {0, h.y, 0});
+  return builder.Build("Box");
+}
+
+std::shared_ptr<Mesh> Box(const Vector3& size, float cell) {
+  const Vector3 h = size * 0.5f;
+  const int x = Cuts(size.x, cell);
+  const int y = Cuts(size.y, cell);
+  const int z = Cuts(size.z, cell);
+  MeshBuilder builder;
+  AddGridFace(builder, {h.x, 0, 0}, Vector3::Right(), {0, 0, h.z}, {0, h.y, 0}, z, y);
+  AddGridFace(builder, {-h.x, 0, 0}, Vector3::Left(), {0, 0, -h.z}, {0, h.y, 0}, z, y);
+  AddGridFace(builder, {0, h.y, 0}, Vector3::Up(), {h.x, 0, 0}, {0, 0, h.z}, x, z);
+  AddGridFace(builder, {0, -h.y, 0}, Vector3::Down(), {h.x, 0, 0}, {0, 0, -h.z}, x, z);
+  AddGridFace(builder, {0, 0, h.z}, Vector3::Forward(), {-h.x, 0, 0}, {0, h.y, 0}, x, y);
+  AddGridFace(builder, {0, 0, -h.z}, Vector3::Back(), {h.x, 0, 0}, {0, h.y, 0}, x, y);
   return builder.Build("Box");
 }
 

@@ -17,6 +17,9 @@ namespace PrimitiveMeshes {
 // A box of the given size along x, y and z; each face has its own four vertices and the whole
 // 0..1 UV square.
 std::shared_ptr<Mesh> Box(const Vector3& size);
+// The same box with every face cut into a grid of cells at most `cell` metres on a side, for a
+// body that is dented vertex by vertex.
+std::shared_ptr<Mesh> Box(const Vector3& size, float cell);
 
 // A flat rectangle in the xz plane facing up (+y), `size.x` wide and `size.y` deep, cut into
 // `segments` by `segments` quads (at least 1), so lit or fogged ground shades smoothly.

@@ -159,7 +159,9 @@ void TORV_MainComponent::GatherComponents() {
   VehicleAudio();
   Lights();
   Stability();
+  Damage();
   Particles();
+  LOD();
   OtherAddons();
   PoweredAxles();
   BrakedAxles();

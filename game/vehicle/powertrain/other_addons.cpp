@@ -1,8 +1,13 @@
 #include "game/vehicle/powertrain/other_addons.hpp"
 
+#include "game/vehicle/addons/exhausts.hpp"
+#include "game/vehicle/addons/fuel_tank.hpp"
+#include "game/vehicle/addons/limiter.hpp"
+#include "game/vehicle/addons/nos.hpp"
 #include "game/vehicle/core/component_search.hpp"
 #include "game/vehicle/core/main_component.hpp"
 #include "game/vehicle/powertrain/body_tilt.hpp"
+#include "game/vehicle/trailer/trailer_attacher.hpp"
 #include "game/vehicle/visuals/dashboard.hpp"
 #include "game/vehicle/visuals/wheel_blur.hpp"
 
@@ -13,15 +18,45 @@ bool TORV_OtherAddons::RegisterInto(TORV_MainComponent& car) {
   return true;
 }
 
-TORV_BodyTilt* TORV_OtherAddons::GetBodyTilt() {
-  if (!bodyTilt)
-    bodyTilt = TORV_ComponentSearch::FindInDirectChildren<TORV_BodyTilt>(GetTransform());
-  return bodyTilt.Get();
+template <class T>
+T* TORV_OtherAddons::Cached(Ref<T>& slot) {
+  if (!slot) slot = TORV_ComponentSearch::FindInDirectChildren<T>(GetTransform());
+  return slot.Get();
 }
 
+TORV_BodyTilt* TORV_OtherAddons::GetBodyTilt() {
+  return Cached(bodyTilt);
+}
 TORV_Nos* TORV_OtherAddons::GetNos() {
-  if (!nitro) nitro = TORV_ComponentSearch::FindInDirectChildren<TORV_Nos>(GetTransform());
-  return nitro.Get();
+  return Cached(nitro);
+}
+TORV_Exhausts* TORV_OtherAddons::GetExhausts() {
+  return Cached(exhausts);
+}
+TORV_TrailerAttacher* TORV_OtherAddons::GetTrailerAttacher() {
+  return Cached(trailerAttacher);
+}
+TORV_Limiter* TORV_OtherAddons::GetLimiter() {
+  return Cached(limiter);
+}
+TORV_FuelTank* TORV_OtherAddons::GetFuelTank() {
+  return Cached(fuelTank);
+}
+
+void TORV_OtherAddons::SetNos(TORV_Nos* add) {
+  nitro = add;
+}
+void TORV_OtherAddons::SetExhausts(TORV_Exhausts* add) {
+  exhausts = add;
+}
+void TORV_OtherAddons::SetTrailerAttacher(TORV_TrailerAttacher* add) {
+  trailerAttacher = add;
+}
+void TORV_OtherAddons::SetLimiter(TORV_Limiter* add) {
+  limiter = add;
+}
+void TORV_OtherAddons::SetFuelTank(TORV_FuelTank* add) {
+  fuelTank = add;
 }
 
 TORV_Dashboard* TORV_OtherAddons::GetDashboard() {

@@ -8,9 +8,13 @@
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/engine.hpp"
 #include "game/vehicle/powertrain/gearbox.hpp"
+#include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle/powertrain/stability.hpp"
+#include "game/vehicle/trailer/trailer.hpp"
+#include "game/vehicle/trailer/trailer_attacher.hpp"
 #include "game/vehicle_setup/input/input_manager.hpp"
 #include "game/vehicle_setup/scene/events.hpp"
+#include "game/vehicle_setup/settings/addon_texts.hpp"
 #include "game/vehicle_setup/settings/effect_texts.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
@@ -255,6 +259,15 @@ void TORV_VehicleInput::Subscribe() {
         box.transmissionType = TransmissionType::Automatic_DNRP;
         box.automaticGearSelector = selector;
       })));
+  subscriptions_.push_back(Manager::onTrailerDetach.Subscribe([this] {
+    Command(AddonTexts::kInformerTrailerDetach, [&] {
+      TORV_OtherAddons* addons = carController ? carController->OtherAddons() : nullptr;
+      TORV_TrailerAttacher* hitch = addons ? addons->GetTrailerAttacher() : nullptr;
+      TORV_Trailer* trailer = hitch ? hitch->attachedTrailer.Get() : nullptr;
+      if (trailer) trailer->DetachTrailer();
+      return trailer != nullptr;
+    });
+  }));
 }
 
 }  // namespace vex

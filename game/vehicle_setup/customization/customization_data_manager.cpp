@@ -6,7 +6,6 @@
 #include "engine/physics/wheel/physics_wheel.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/car_controller.hpp"
-#include "game/vehicle/core/component_search.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/damage/damage.hpp"
 #include "game/vehicle/lights/light.hpp"
@@ -18,14 +17,6 @@ namespace vex {
 namespace {
 
 using Data = TORV_CustomizationData;
-
-// The vehicle part of type T on a direct child of the vehicle root, for parts the root has no
-// accessor of.
-template <class T>
-T* PartOf(TORV_Component& component) {
-  TORV_CarController* vehicle = component.CarController();
-  return vehicle ? TORV_ComponentSearch::FindInDirectChildren<T>(vehicle->GetTransform()) : nullptr;
-}
 
 PhysicsWheel* PhysicsOf(const Ref<TORV_WheelCollider>& wheel) {
   return wheel ? wheel->GetPhysicsWheel() : nullptr;
@@ -158,7 +149,8 @@ void TORV_CustomizationDataManager::SetWheelSmokeColor(const Color& color) {
 }
 
 void TORV_CustomizationDataManager::Repair() {
-  if (TORV_Damage* damage = PartOf<TORV_Damage>(*this)) damage->repairNow = true;
+  if (TORV_Damage* damage = TORV_VehiclePart(*this, &TORV_MainComponent::Damage))
+    damage->repairNow = true;
 }
 
 void TORV_CustomizationDataManager::TakeVehicleValues(Data& record, HeadlightRead headlights) {

@@ -8,8 +8,8 @@ void RegisterCustomizationTexts() {
   using namespace CustomizationTexts;
   if (Texts::Has(kLoadoutKey)) return;
   Texts::Set(kLoadoutKey, "TORV_CustomizationLoadout");
-  // A stored record of one vehicle: the record's own key, then the vehicle root's name.
-  Texts::Set(kVehicleKeyFormat, "{}.{}");
+  // A vehicle's own loadout key: its name, then this.
+  Texts::Set(kLoadoutKeySuffix, "_Loadout");
   Texts::Set(kUnreadableLoadoutSuffix, ".unreadable");
   Texts::Set(kChangableWheelsResource, "TORV_ChangableWheels");
   Texts::Set(kColorProperty, "_Color");

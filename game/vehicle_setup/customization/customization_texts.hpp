@@ -10,7 +10,7 @@ namespace vex {
 namespace CustomizationTexts {
 
 inline constexpr std::string_view kLoadoutKey = "vehicle.customization.loadoutKey";
-inline constexpr std::string_view kVehicleKeyFormat = "vehicle.customization.vehicleKeyFormat";
+inline constexpr std::string_view kLoadoutKeySuffix = "vehicle.customization.loadoutKeySuffix";
 inline constexpr std::string_view kUnreadableLoadoutSuffix =
     "vehicle.customization.unreadableLoadoutSuffix";
 inline constexpr std::string_view kChangableWheelsResource =

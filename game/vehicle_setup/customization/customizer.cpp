@@ -10,6 +10,7 @@
 #include "engine/storage/key_value_store.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/component_search.hpp"
+#include "game/vehicle/core/vehicle_storage_key.hpp"
 #include "game/vehicle_setup/customization/customization_data_manager.hpp"
 #include "game/vehicle_setup/customization/customization_texts.hpp"
 #include "game/vehicle_setup/customization/decal_manager.hpp"
@@ -18,7 +19,6 @@
 #include "game/vehicle_setup/customization/siren_manager.hpp"
 #include "game/vehicle_setup/customization/spoiler_manager.hpp"
 #include "game/vehicle_setup/customization/upgrade_manager.hpp"
-#include "game/vehicle_setup/customization/vehicle_storage_key.hpp"
 #include "game/vehicle_setup/customization/wheel_manager.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
@@ -79,8 +79,9 @@ Routine TORV_Customizer::InitializeAfterPhysicsStep() {
 const std::string& TORV_Customizer::LoadoutKey() {
   if (loadoutKey == DefaultLoadoutKey()) {
     TORV_CarController* vehicle = CarController();
+    const GameObject& root = vehicle ? vehicle->GetGameObject() : GetGameObject();
     loadoutKey =
-        TORV_VehicleStorageKey(loadoutKey, vehicle ? vehicle->GetGameObject() : GetGameObject());
+        TORV_VehicleStorageKey(root.GetName(), Texts::Get(CustomizationTexts::kLoadoutKeySuffix));
   }
   return loadoutKey;
 }

@@ -1,6 +1,6 @@
 #include "game/vehicle_setup/customization/nitro_upgrade.hpp"
 
-#include "game/vehicle/powertrain/nos.hpp"
+#include "game/vehicle/addons/nos.hpp"
 #include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle_setup/customization/customization_texts.hpp"
 #include "game/vehicle_setup/customization/vehicle_part.hpp"

@@ -128,11 +128,16 @@ void TORV_DemoCarPrefab::BuildCore(GameObject& root) {
 void TORV_DemoCarPrefab::Build(GameObject& root) {
   BuildCore(root);
   TORV_DemoCarEffects::Build(root);
-  TORV_DemoCustomization::Build(root);
 }
 
 void TORV_DemoCarPrefab::Register() {
-  if (!Prefabs::Has(kName)) Prefabs::Register(std::string(kName), Build);
+  // The demo car as placed in the demo scenes also carries its customization.
+  if (!Prefabs::Has(kName)) {
+    Prefabs::Register(std::string(kName), [](GameObject& root) {
+      Build(root);
+      TORV_DemoCustomization::Build(root);
+    });
+  }
   TORV_DemoCustomization::RegisterAssets();
   if (!Prefabs::Has(kCoreName)) Prefabs::Register(std::string(kCoreName), BuildCore);
 }

@@ -14,8 +14,8 @@
 #include "engine/render/primitive_meshes.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/shapes.hpp"
+#include "game/vehicle/addons/nos.hpp"
 #include "game/vehicle/core/car_controller.hpp"
-#include "game/vehicle/powertrain/nos.hpp"
 #include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle_setup/customization/changable_wheels.hpp"
 #include "game/vehicle_setup/customization/customization_data_manager.hpp"
@@ -136,6 +136,13 @@ void AddDecals(GameObject& root) {
   manager->decalMaterials.assign(kLooks.begin(), kLooks.end());
 }
 
+// The nitro that the nitro upgrade switches on, in the car's add-ons container.
+void AddNitro(GameObject& root) {
+  if (auto* addons = root.GetComponentInChildren<TORV_OtherAddons>(true)) {
+    AddChild<TORV_Nos>(addons->GetGameObject(), "Nitro");
+  }
+}
+
 void AddNeon(GameObject& root) {
   static const auto kGlow = SolidMaterial("Neon Glow", {0.1f, 0.95f, 0.95f, 1.f});
   auto* manager = AddChild<TORV_NeonManager>(root, "Neon Manager");
@@ -149,13 +156,6 @@ void AddNeon(GameObject& root) {
       SolidMaterial("Neon Green", {0.2f, 0.95f, 0.2f, 1.f})};
   manager->neonMaterials.assign(kLooks.begin(), kLooks.end());
   manager->defaultNeonMaterial = kLooks[0];
-}
-
-// The nitro bought with the nitro upgrade, in the car's add-ons container.
-void AddNitro(GameObject& root) {
-  if (auto* addons = root.GetComponentInChildren<TORV_OtherAddons>(true)) {
-    AddChild<TORV_Nos>(addons->GetGameObject(), "Nitro");
-  }
 }
 
 // A wheel model: tyre and rim of their own sizes and colours.

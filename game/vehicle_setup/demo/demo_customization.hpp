@@ -6,8 +6,8 @@ class GameObject;
 class TORV_Customizer;
 
 // The demo car's customization: its customizer with the eight managers, two spoilers, a siren
-// bar with flashing lights, four decal slots, a neon and a nitro, and the package's three
-// changeable wheel models.
+// bar with flashing lights, four decal slots, a neon and the nitro its upgrade switches on, and the
+// package's three changeable wheel models.
 class TORV_DemoCustomization {
  public:
   static constexpr int kSpoilers = 2;

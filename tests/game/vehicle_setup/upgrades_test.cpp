@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigidbody.hpp"
-#include "game/vehicle/powertrain/nos.hpp"
+#include "game/vehicle/addons/nos.hpp"
 #include "game/vehicle_setup/customization/upgrade_manager.hpp"
 #include "tests/game/vehicle_setup/customization_fixture.hpp"
 

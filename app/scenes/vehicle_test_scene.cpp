@@ -9,6 +9,7 @@
 
 #include "app/scenes/vehicle_customization_demo.hpp"
 #include "app/scenes/vehicle_test_damage.hpp"
+#include "app/scenes/vehicle_test_effects.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
@@ -225,6 +226,7 @@ void BuildVehicleTest(Scene& /*scene*/) {
   follow->SetFollow(&vehicle->GetTransform());
   follow->SetLookAt(&vehicle->GetTransform());
   follow->SetOffset({0.f, 3.f, -8.f});
+  AddVehicleTestEffects(*vehicle, *camera);
   auto* course = GameObject::Create("Test Course")->AddComponent<VehicleTestCourse>();
   course->car = vehicle->GetComponent<TORV_CarController>();
   AddVehicleCustomizationDemo(*course->car.Get());

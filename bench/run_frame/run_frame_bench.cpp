@@ -1,6 +1,7 @@
 // Cost of one frame of a run: the player car at speed in an endless run, 41 traffic cars, the
 // road laid and recycled, points and objective, headless. And the traffic step alone.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 
@@ -50,8 +51,10 @@ void BM_RunFrame(benchmark::State& state) {
   auto* traffic = run.GetGameObject().GetComponent<TrafficManager>();
   const long before = bench::AllocationCount();
   for (auto _ : state) runtime.Step();
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / state.iterations();
+  const long allocations = bench::AllocationCount() - before;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / state.iterations();
+  // The counter rounds a rare allocation away; the label gives the count itself.
+  state.SetLabel(fmt::format("{} allocations in {} frames", allocations, state.iterations()));
   state.counters["active_cars"] = traffic->ActiveCount();
   state.counters["speed_kmh"] = run.Car()->GetSpeedKmh();
   state.counters["racing"] = run.IsRacing() ? 1 : 0;
@@ -63,8 +66,9 @@ void BM_TrafficStep(benchmark::State& state) {
   auto* traffic = run.GetGameObject().GetComponent<TrafficManager>();
   const long before = bench::AllocationCount();
   for (auto _ : state) traffic->StepTraffic();
-  state.counters["allocs_per_step"] =
-      static_cast<double>(bench::AllocationCount() - before) / state.iterations();
+  const long allocations = bench::AllocationCount() - before;
+  state.counters["allocs_per_step"] = static_cast<double>(allocations) / state.iterations();
+  state.SetLabel(fmt::format("{} allocations in {} steps", allocations, state.iterations()));
   state.counters["active_cars"] = traffic->ActiveCount();
 }
 

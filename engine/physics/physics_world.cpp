@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_cast.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
@@ -62,7 +63,7 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wr
 
 Rigidbody* NearestBody(const Collider& collider) {
   for (const GameObject* node = &collider.GetGameObject(); node; node = node->GetParent()) {
-    if (Rigidbody* body = node->GetComponent<Rigidbody>(); body && body->IsInWorld()) return body;
+    if (Rigidbody* body = FirstComponent<Rigidbody>(*node); body && body->IsInWorld()) return body;
   }
   return nullptr;
 }
@@ -183,6 +184,7 @@ void PhysicsWorld::AddColliderTo(Collider& collider, Rigidbody* body) {
   Collider::Slot& slot = collider.slot_;
   slot.builtScale = collider.GetTransform().GetLossyScale();
   slot.shape = collider.BuildShape(slot.builtScale);
+  slot.poseVersion = 0;           // the new shape may sit at another offset
   if (!slot.shape.shape) return;  // the collider logged why it has no shape
   slot.inWorld = true;
   AddPart(collider, Part::Collider);
@@ -730,8 +732,15 @@ bool PhysicsWorld::LayersCollide(const Collider& a, const Collider& b) {
 
 btTransform PhysicsWorld::ShapeWorldTransform(const Collider& collider) {
   const Transform& transform = collider.GetTransform();
-  return ToBullet(transform.TransformPoint(collider.GetCenter()), transform.GetRotation()) *
-         collider.slot_.shape.offset;
+  const Collider::Slot& slot = collider.slot_;
+  const std::uint64_t version = transform.Version();
+  if (slot.poseVersion != version || !(slot.poseCenter == collider.GetCenter())) {
+    slot.pose = ToBullet(transform.TransformPoint(collider.GetCenter()), transform.GetRotation()) *
+                slot.shape.offset;
+    slot.poseVersion = version;
+    slot.poseCenter = collider.GetCenter();
+  }
+  return slot.pose;
 }
 
 }  // namespace vex

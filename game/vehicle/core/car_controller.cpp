@@ -174,7 +174,9 @@ void TORV_CarController::GatherComponentValues(const TORV_AxleList& powered,
     if (const TORV_Nos* nitro = addons->GetNos()) nosActive = nitro->nosInUse ? 1.f : 0.f;
   }
   if (const TORV_Axle* front = FrontAxle()) steerAngle = front->steerAngle;
-  if (const TORV_Lights* switches = Lights()) {
+  // The manager is in its slot once it has registered: a car without one is not searched for it
+  // every frame.
+  if (const TORV_Lights* switches = lights.Get()) {
     lowBeamOn = switches->lowBeamHeadLightsOn;
     highBeamOn = switches->highBeamHeadLightsOn;
     indicatorLeftOn = switches->indicatorsLeft;

@@ -317,6 +317,22 @@ TEST_F(WindowScene, LampsLightTheNearestSurfaces) {
   EXPECT_LT(lit.b, 10) << "the far lamps are out of reach";
 }
 
+// A material's opacity fades its surface over what lies behind; at 0 nothing is drawn.
+TEST_F(WindowScene, AFadedSurfaceShowsWhatIsBehindIt) {
+  GameObject* veil = GameObject::Create("veil");
+  veil->GetTransform().SetPosition({0, 0, -1});
+  veil->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Box({1, 1, 0.1f}));
+  auto material = Material::Create("Unlit/Color");
+  material->SetMainColor(Color::White());
+  veil->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), Color::White(), "an opaque veil");
+  material->SetFloat("_Opacity", 0.25f);
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), Color::Lerp(kBoxColor, Color::White(), 0.25f),
+              "a quarter of the veil over the box");
+  material->SetFloat("_Opacity", 0.f);
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), kBoxColor, "no veil");
+}
+
 // A picture shows its sprite's pixels under its tint, also when untextured pictures follow it.
 TEST_F(WindowScene, ImagesShowTheirSpritesTinted) {
   auto texture = std::make_shared<Texture2D>(4, 4);

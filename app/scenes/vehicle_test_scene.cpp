@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/scenes/vehicle_customization_demo.hpp"
 #include "app/scenes/vehicle_test_damage.hpp"
 #include "app/scenes/vehicle_test_effects.hpp"
 #include "engine/core/application.hpp"
@@ -228,6 +229,7 @@ void BuildVehicleTest(Scene& /*scene*/) {
   AddVehicleTestEffects(*vehicle, *camera);
   auto* course = GameObject::Create("Test Course")->AddComponent<VehicleTestCourse>();
   course->car = vehicle->GetComponent<TORV_CarController>();
+  AddVehicleCustomizationDemo(*course->car.Get());
   AddVehicleTestDamageLane();
 }
 

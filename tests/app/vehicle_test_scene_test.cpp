@@ -14,14 +14,18 @@
 #include "engine/core/object_queries.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace vex {
 namespace {
 
 TEST(VehicleTestScene, DrivesItsCourseHeadlessOverEveryGround) {
+  testing::TempDir dir;
+  KeyValueStore::Instance().Open(dir.Path() / "prefs.sqlite3");
   Application::SetHeadless(true);
   RegisterDataTexts();
   RegisterScenes();
@@ -53,6 +57,8 @@ TEST(VehicleTestScene, DrivesItsCourseHeadlessOverEveryGround) {
 // The damage lane plays its course beside the main one: hitch, a 40 km/h hit with dents, a
 // loose hood and a broken lamp, the damage saved and loaded into a fresh car, then repaired.
 TEST(VehicleTestScene, TheDamageLanePlaysItsCourseHeadless) {
+  testing::TempDir dir;
+  KeyValueStore::Instance().Open(dir.Path() / "prefs.sqlite3");
   Application::SetHeadless(true);
   RegisterDataTexts();
   RegisterScenes();

@@ -78,11 +78,6 @@ class Collider : public Behaviour {
     std::uint32_t excludeLayers = 0;
     Vector3 builtScale;
     bool inWorld = false;
-    // The shape's world pose as last worked out, and what it was worked out from: a ray that
-    // hits a car asks for it again in the same frame.
-    mutable btTransform pose;
-    mutable std::uint64_t poseVersion = 0;  // 0: none yet
-    mutable Vector3 poseCenter;
   };
 
   Vector3 center_;

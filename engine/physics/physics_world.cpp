@@ -184,7 +184,6 @@ void PhysicsWorld::AddColliderTo(Collider& collider, Rigidbody* body) {
   Collider::Slot& slot = collider.slot_;
   slot.builtScale = collider.GetTransform().GetLossyScale();
   slot.shape = collider.BuildShape(slot.builtScale);
-  slot.poseVersion = 0;           // the new shape may sit at another offset
   if (!slot.shape.shape) return;  // the collider logged why it has no shape
   slot.inWorld = true;
   AddPart(collider, Part::Collider);
@@ -732,15 +731,8 @@ bool PhysicsWorld::LayersCollide(const Collider& a, const Collider& b) {
 
 btTransform PhysicsWorld::ShapeWorldTransform(const Collider& collider) {
   const Transform& transform = collider.GetTransform();
-  const Collider::Slot& slot = collider.slot_;
-  const std::uint64_t version = transform.Version();
-  if (slot.poseVersion != version || !(slot.poseCenter == collider.GetCenter())) {
-    slot.pose = ToBullet(transform.TransformPoint(collider.GetCenter()), transform.GetRotation()) *
-                slot.shape.offset;
-    slot.poseVersion = version;
-    slot.poseCenter = collider.GetCenter();
-  }
-  return slot.pose;
+  return ToBullet(transform.TransformPoint(collider.GetCenter()), transform.GetRotation()) *
+         collider.slot_.shape.offset;
 }
 
 }  // namespace vex

@@ -16,6 +16,8 @@
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle/recorder/recorder.hpp"
+#include "game/vehicle_setup/customization/customization_loadout.hpp"
+#include "game/vehicle_setup/customization/customizer.hpp"
 #include "game/vehicle_setup/demo/demo_car_prefab.hpp"
 #include "game/vehicle_setup/demo/demo_circuit.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
@@ -61,7 +63,7 @@ class VehicleTestLaps final : public Behaviour {
 
  private:
   void ScriptRecording(TORV_Recorder& recorder) {
-    const float now = Time::ScaledTime();
+    const float now = Time::TimeSinceSceneLoad();
     const bool recording = recorder.mode == RecorderMode::Record;
     if (!recordingScripted_ && now >= kRecordFrom && !recording) {
       recorder.ToggleRecord();
@@ -79,8 +81,23 @@ class VehicleTestLaps final : public Behaviour {
     TORV_Recorder* ghostRecorder = ghost ? RecorderOf(*ghost) : nullptr;
     if (!ghostRecorder || lastClip_->transforms.empty()) return;
     if (ghostRecorder->mode == RecorderMode::Play) ghostRecorder->StopPlayback();
+    TakeLoadout(*ghost);
     ghostRecorder->PlayClip(lastClip_);
     replaying_ = ghostRecorder->mode == RecorderMode::Play;
+  }
+
+  // A replay imposes the recorded commands and velocities, and leaves the rest to the car's own
+  // suspension and tyres: the replay car wears the player's loadout (its wheels, springs and
+  // upgrades), or it drifts from the drive by centimetres.
+  void TakeLoadout(TORV_CarController& ghost) {
+    TORV_Customizer* from = TORV_Customizer::Of(player.Get());
+    TORV_Customizer* to = TORV_Customizer::Of(&ghost);
+    if (!from || !to) return;
+    to->loadout = std::make_shared<TORV_CustomizationLoadout>(from->GetLoadout());
+    if (const auto& data = from->GetLoadout().customizationData) {
+      to->loadout->customizationData = std::make_shared<TORV_CustomizationData>(*data);
+    }
+    to->Initialize();
   }
 
   // The replay's pose is taken every frame while it plays: the last one is the pose at the last
@@ -107,7 +124,7 @@ class VehicleTestLaps final : public Behaviour {
     TORV_AI* driver = drivers[index].Get();
     if (!driver || driver->lapCount == laps_[index]) return;
     laps_[index] = driver->lapCount;
-    const float now = Time::ScaledTime();
+    const float now = Time::TimeSinceSceneLoad();
     const std::string& name = driver->GetTransform().Root().GetGameObject().GetName();
     if (driver->lapCount > 1) {
       fmt::print("ai: {} lap {} in {:.1f} s, {} stuck recoveries\n", name, driver->lapCount - 1,

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/scenes/vehicle_customization_demo.hpp"
 #include "app/scenes/vehicle_test_damage.hpp"
 #include "app/scenes/vehicle_test_effects.hpp"
 #include "app/scenes/vehicle_test_laps.hpp"
@@ -120,7 +121,7 @@ class VehicleTestCourse final : public Behaviour {
       // starts the input component on a fresh record.
       if (TORV_VehicleInput* input = vehicle->VehicleInput()) input->OverrideInputs(record_);
     }
-    if (Time::ScaledTime() >= nextReport_) {
+    if (Time::TimeSinceSceneLoad() >= nextReport_) {
       nextReport_ += 1.f;
       Report(*vehicle);
     }
@@ -130,7 +131,7 @@ class VehicleTestCourse final : public Behaviour {
   enum class Leg { Idle, Accelerate, Brake, Slalom, RunUp, HandbrakeTurn, Coast };
 
   void Script(const TORV_CarController& vehicle) {
-    const float t = Time::ScaledTime() - legStart_;
+    const float t = Time::TimeSinceSceneLoad() - legStart_;
     TORV_Inputs& in = *record_;
     in = TORV_Inputs();
     switch (leg_) {
@@ -167,7 +168,7 @@ class VehicleTestCourse final : public Behaviour {
 
   void Next(Leg leg) {
     leg_ = leg;
-    legStart_ = Time::ScaledTime();
+    legStart_ = Time::TimeSinceSceneLoad();
   }
 
   static void Report(TORV_CarController& vehicle) {
@@ -179,7 +180,7 @@ class VehicleTestCourse final : public Behaviour {
     fmt::print(
         "vehicle: t {:5.1f} s  speed {:6.1f} km/h  gear {}{}  rpm {:5.0f}  at ({:.0f}, {:.0f})  "
         "ground {}\n",
-        Time::ScaledTime(), vehicle.speed, vehicle.reversingNow ? "R" : "", vehicle.currentGear + 1,
+        Time::TimeSinceSceneLoad(), vehicle.speed, vehicle.reversingNow ? "R" : "", vehicle.currentGear + 1,
         vehicle.engineRPM, position.x, position.z, ground);
   }
 
@@ -225,7 +226,8 @@ void BuildVehicleTest(Scene& /*scene*/) {
                         rig.GetGameObject().GetComponentInChildren<Camera>(true)->GetGameObject());
   auto* course = GameObject::Create("Test Course")->AddComponent<VehicleTestCourse>();
   course->car = vehicle->GetComponent<TORV_CarController>();
-  AddVehicleTestLaps(*course->car);
+  AddVehicleTestLaps(*course->car.Get());
+  AddVehicleCustomizationDemo(*course->car.Get());
   AddVehicleTestDamageLane();
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/support/allocation_counter.hpp"
+#include "bench/support/package_world.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
@@ -47,7 +48,7 @@
 namespace vex {
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float kStep = bench::PackageWorld::kStep;
 // 16 s: the circle's speed and gear have settled (the full car's gear changes are heard, and
 // their clack sounds, made and destroyed as the design has it, allocate).
 constexpr int kWarmUpFrames = 800;
@@ -57,44 +58,14 @@ double Seconds(std::chrono::steady_clock::duration duration) {
   return std::chrono::duration<double>(duration).count();
 }
 
-// Cars of one prefab on a flat ground, on their own runtime (one world at a time: the scene
-// is the process's).
-struct CarWorld {
-  Runtime runtime{Runtime::Settings{.simulatedClock = true, .frameTime = kStep}};
-  std::vector<GameObject*> roots;
-  std::vector<TORV_CarController*> cars;
-  std::shared_ptr<TORV_Inputs> record = std::make_shared<TORV_Inputs>();
-
-  CarWorld(std::string_view prefab, int count) {
-    Time::SetFixedDeltaTime(kStep);
-    TORV_DemoGrounds::RegisterAssets();
-    TORV_DemoCarPrefab::Register();
-    GameObject* ground = GameObject::Create("Ground", Vector3{0, -0.5f, 0}, Quaternion::Identity());
-    auto* box = ground->AddComponent<BoxCollider>();
-    box->SetSize({4000, 1, 4000});
-    box->SetSharedMaterial(TORV_DemoGrounds::Asphalt());
-    roots.push_back(ground);
-    record->throttleInput = 0.5f;
-    record->steerInput = 0.3f;
-    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-    for (int i = 0; i < count; ++i) {
-      const Vector3 place{(i % side) * 60.f, 0.6f, (i / side) * 60.f};
-      GameObject* root = Instantiate(prefab, place);
-      root->GetComponent<Rigidbody>()->SetInterpolation(RigidbodyInterpolation::None);
-      roots.push_back(root);
-      auto* car = root->GetComponent<TORV_CarController>();
+// The demo cars driving circles with their low beams on, once their gear has settled.
+struct CarWorld : bench::PackageWorld {
+  CarWorld(std::string_view prefab, int count)
+      : bench::PackageWorld(prefab, count, 0.5f, 0.3f, 60.f) {
+    for (TORV_CarController* car : cars) {
       if (TORV_Lights* lights = car->Lights()) lights->lowBeamHeadLightsOn = true;
-      cars.push_back(car);
     }
     for (int i = 0; i < kWarmUpFrames; ++i) Step();
-  }
-  ~CarWorld() {
-    for (GameObject* root : roots) Object::DestroyImmediate(root);
-    runtime.Step();
-  }
-  void Step() {
-    for (TORV_CarController* car : cars) car->VehicleInput()->OverrideInputs(record);
-    runtime.Step();
   }
   // Seconds per frame, and allocations per frame.
   std::pair<double, double> Measure(int frames) {

@@ -159,6 +159,35 @@ std::shared_ptr<Mesh> Box(const Vector3& size, float cell) {
   return builder.Build("Box");
 }
 
+std::shared_ptr<Mesh> TaperedBox(const Vector2& bottom, const Vector2& top, float height,
+                                 float topShift) {
+  const float y = height * 0.5f;
+  const Vector3 low[4] = {{-bottom.x / 2, -y, -bottom.y / 2},
+                          {bottom.x / 2, -y, -bottom.y / 2},
+                          {bottom.x / 2, -y, bottom.y / 2},
+                          {-bottom.x / 2, -y, bottom.y / 2}};
+  const Vector3 high[4] = {{-top.x / 2, y, topShift - top.y / 2},
+                           {top.x / 2, y, topShift - top.y / 2},
+                           {top.x / 2, y, topShift + top.y / 2},
+                           {-top.x / 2, y, topShift + top.y / 2}};
+  MeshBuilder builder;
+  // A flat quad facing away from the middle of the shape.
+  const auto face = [&builder](const Vector3& a, const Vector3& b, const Vector3& c,
+                               const Vector3& d, int subMesh) {
+    Vector3 normal = Vector3::Cross(b - a, c - a).Normalized();
+    if (Vector3::Dot(normal, (a + b + c + d) * 0.25f) < 0) normal = normal * -1.f;
+    builder.Quad(builder.Add(a, normal, {0, 0}), builder.Add(b, normal, {0, 1}),
+                 builder.Add(c, normal, {1, 1}), builder.Add(d, normal, {1, 0}), subMesh);
+  };
+  for (int i = 0; i < 4; ++i) {
+    const int j = (i + 1) % 4;
+    face(low[i], high[i], high[j], low[j], 0);
+  }
+  face(high[0], high[1], high[2], high[3], 1);
+  face(low[0], low[3], low[2], low[1], 1);
+  return builder.Build("TaperedBox");
+}
+
 std::shared_ptr<Mesh> Plane(const Vector2& size, int segments) {
   segments = std::max(segments, 1);
   MeshBuilder builder;

@@ -21,6 +21,13 @@ std::shared_ptr<Mesh> Box(const Vector3& size);
 // body that is dented vertex by vertex.
 std::shared_ptr<Mesh> Box(const Vector3& size, float cell);
 
+// A box whose top face may be smaller than its bottom face and moved along z by `topShift`:
+// sloping sides, as of a car's cabin with raked glass or a bonnet that falls to the nose. The
+// faces are `bottom` (x by z) and `top` (x by z), `height` apart about the origin. The four sides
+// are sub-mesh 0, the top and the bottom sub-mesh 1 (the cabin's glass and its roof).
+std::shared_ptr<Mesh> TaperedBox(const Vector2& bottom, const Vector2& top, float height,
+                                 float topShift = 0.f);
+
 // A flat rectangle in the xz plane facing up (+y), `size.x` wide and `size.y` deep, cut into
 // `segments` by `segments` quads (at least 1), so lit or fogged ground shades smoothly.
 std::shared_ptr<Mesh> Plane(const Vector2& size, int segments = 1);

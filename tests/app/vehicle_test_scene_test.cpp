@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
+#include "app/scenes/vehicle_customization_demo.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/input/input.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "engine/view/view.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/vehicle/ai/ai.hpp"
@@ -31,6 +33,8 @@ namespace vex {
 namespace {
 
 TEST(VehicleTestScene, DrivesItsCourseHeadlessOverEveryGround) {
+  testing::TempDir dir;
+  KeyValueStore::Instance().Open(dir.Path() / "prefs.sqlite3");
   Application::SetHeadless(true);
   RegisterDataTexts();
   RegisterScenes();
@@ -87,6 +91,8 @@ TEST(VehicleTestScene, AICarsLapTheCircuitAndTheReplayEndsWhereTheDriveDid) {
 // The damage lane plays its course beside the main one: hitch, a 40 km/h hit with dents, a
 // loose hood and a broken lamp, the damage saved and loaded into a fresh car, then repaired.
 TEST(VehicleTestScene, TheDamageLanePlaysItsCourseHeadless) {
+  testing::TempDir dir;
+  KeyValueStore::Instance().Open(dir.Path() / "prefs.sqlite3");
   Application::SetHeadless(true);
   RegisterDataTexts();
   RegisterScenes();
@@ -161,6 +167,8 @@ TEST(WindowVehicleTest, EveryCameraViewDrawsItsOwnPicture) {
   const char* kept = std::getenv("VEX_PICTURES");
   const std::filesystem::path folder = kept ? std::filesystem::path(kept) : temp.Path();
   runtime.RunSeconds(2.f);
+  // The customization panel, open since the car was set up, would cover half of every view.
+  FindObjectOfType<VehicleCustomizationCourse>()->panel->SetActive(false);
   TORV_Camera* camera = FindObjectOfType<TORV_Camera>();
   ASSERT_NE(camera, nullptr);
   std::vector<std::vector<std::uint8_t>> frames;

@@ -82,8 +82,4 @@ TORV_GroundMaterials& TORV_GenericComponent::GroundMaterials() {
   return Cached(groundMaterials);
 }
 
-TORV_Settings& TORV_UIComponent::Settings() {
-  return Cached(settings);
-}
-
 }  // namespace vex

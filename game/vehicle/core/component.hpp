@@ -72,14 +72,6 @@ class TORV_GenericComponent : public Behaviour {
   std::shared_ptr<TORV_GroundMaterials> groundMaterials;
 };
 
-// The base of the package's UI pieces.
-class TORV_UIComponent : public Behaviour {
- public:
-  TORV_Settings& Settings();
-
-  std::shared_ptr<TORV_Settings> settings;
-};
-
 // What a customization manager offers its vehicle root: the root initialises it after its
 // vehicle components. Named apart from the vehicle component's Initialize: a manager is both a
 // vehicle component and a customization component, and takes both calls.
@@ -88,9 +80,5 @@ class TORV_ICustomizationComponent {
   virtual ~TORV_ICustomizationComponent() = default;
   virtual void InitializeCustomization(TORV_CarController* controller) = 0;
 };
-
-// The base of the customization managers: vehicle components that also take the customization
-// call of the root.
-class TORV_CustomizationComponent : public TORV_Component {};
 
 }  // namespace vex

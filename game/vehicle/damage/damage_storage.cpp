@@ -17,6 +17,7 @@
 #include "engine/storage/key_value_store.hpp"
 #include "engine/tasks/task_pool.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/core/vehicle_storage_key.hpp"
 #include "game/vehicle/damage/damage.hpp"
 #include "game/vehicle/lights/light.hpp"
 #include "game/vehicle_setup/settings/addon_texts.hpp"
@@ -283,7 +284,7 @@ Routine LoadRoutine(Ref<TORV_Damage> damage, std::string saveName,
 }  // namespace
 
 std::string TORV_DamageStorage::KeyFor(std::string_view saveName) {
-  return std::string(saveName) + Texts::Get(AddonTexts::kDamageKeySuffix);
+  return TORV_VehicleStorageKey(saveName, Texts::Get(AddonTexts::kDamageKeySuffix));
 }
 
 std::string TORV_DamageStorage::Encode(const DamageData& record) {

@@ -26,6 +26,7 @@
 #include "game/vehicle/powertrain/vehicle_input.hpp"
 #include "game/vehicle_setup/demo/demo_car_effects.hpp"
 #include "game/vehicle_setup/demo/demo_driver_addons.hpp"
+#include "game/vehicle_setup/demo/demo_customization.hpp"
 
 namespace vex {
 namespace {
@@ -132,7 +133,14 @@ void TORV_DemoCarPrefab::Build(GameObject& root) {
 }
 
 void TORV_DemoCarPrefab::Register() {
-  if (!Prefabs::Has(kName)) Prefabs::Register(std::string(kName), Build);
+  // The demo car as placed in the demo scenes also carries its customization.
+  if (!Prefabs::Has(kName)) {
+    Prefabs::Register(std::string(kName), [](GameObject& root) {
+      Build(root);
+      TORV_DemoCustomization::Build(root);
+    });
+  }
+  TORV_DemoCustomization::RegisterAssets();
   if (!Prefabs::Has(kCoreName)) Prefabs::Register(std::string(kCoreName), BuildCore);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/vehicle/core/component.hpp"
+#include "game/vehicle/core/ui_component.hpp"
 
 namespace vex {
 

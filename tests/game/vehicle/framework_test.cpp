@@ -36,7 +36,7 @@ TEST_F(Framework, ComponentsRegisterIntoTheirSlotsWhereverTheyAre) {
 }
 
 // A customization manager: a vehicle component that also takes the root's customization call.
-class NoteTaker : public TORV_CustomizationComponent, public TORV_ICustomizationComponent {
+class NoteTaker : public TORV_Component, public TORV_ICustomizationComponent {
  public:
   void InitializeCustomization(TORV_CarController* controller) override {
     notes.push_back(controller ? "customization" : "none");

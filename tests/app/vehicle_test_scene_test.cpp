@@ -15,8 +15,11 @@
 #include "app/scenes/vehicle_customization_demo.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/instantiate.hpp"
 #include "engine/core/object_queries.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -24,8 +27,11 @@
 #include "game/data/data_texts.hpp"
 #include "game/vehicle/ai/ai.hpp"
 #include "game/vehicle/camera/camera.hpp"
+#include "game/vehicle/core/bounds_utility.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle/trailer/trailer.hpp"
+#include "game/vehicle_setup/demo/demo_trailer_prefab.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -129,6 +135,49 @@ TEST(VehicleTestScene, TheDamageLanePlaysItsCourseHeadless) {
       lines[5].find("repaired: 0 vertices moved, loose: none, came off: none, lamps broken: 0"),
       std::string::npos)
       << lines[5];
+}
+
+// Hitching a trailer to the player's car draws the camera back to the length of both, looking past
+// the trailer, and unhitching brings it back to the car's own. The damage lane's trailer, hitched to another car
+// at the start, leaves it alone.
+TEST(VehicleTestScene, TheCameraFitsToATrailerHitchedToThePlayersCar) {
+  Application::SetHeadless(true);
+  RegisterDataTexts();
+  RegisterScenes();
+  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+  GameObject::Find("Test Course")->SetActive(false);  // the car stands at the start
+  runtime.RunSeconds(3.f);
+  TORV_Camera& camera = *FindObjectOfType<TORV_Camera>();
+  TORV_CarController& car = *camera.target.playerVehicle.Get();
+  Transform& body = car.GetTransform();
+  const float carAlone = TORV_Camera::kFitDistance * TORV_BoundsUtility::BoundsMaxExtent(body);
+  EXPECT_NEAR(camera.tpsDistance, carAlone, 0.05f);
+  const auto seenFrom = [&] {
+    return Vector3::Distance(Camera::Main()->GetTransform().GetPosition(), body.GetPosition());
+  };
+  const float seenAlone = seenFrom();
+
+  GameObject* towed = Instantiate(TORV_DemoTrailerPrefab::kName,
+                                  body.GetPosition() - body.Forward() * 4.5f + Vector3::Up() * 0.1f,
+                                  body.GetRotation());
+  runtime.Step();
+  TORV_Trailer& trailer = *towed->GetComponent<TORV_Trailer>();
+  trailer.AttachTrailer(&car);
+  runtime.RunSeconds(3.5f);
+  const float both =
+      TORV_Camera::kFitDistance * (TORV_BoundsUtility::BoundsMaxExtent(body) +
+                                   TORV_BoundsUtility::BoundsMaxExtent(towed->GetTransform()));
+  EXPECT_NEAR(camera.tpsDistance, both, 0.05f);
+  EXPECT_GT(seenFrom(), seenAlone + 2.f) << "the view stands back behind the trailer";
+
+  trailer.DetachTrailer();
+  runtime.RunSeconds(3.f);
+  EXPECT_NEAR(camera.tpsDistance, carAlone, 0.05f);
+  // Left standing behind the car, the trailer is an obstacle like any other: the view comes in
+  // front of it.
+  EXPECT_LT(seenFrom(),
+            Vector3::Distance(body.GetPosition(), towed->GetTransform().GetPosition()) - 1.f);
 }
 
 TEST(VehicleTestScene, TheCameraKeyCyclesThroughAllSixViews) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
+#include "app/scenes/vehicle_customization_demo.hpp"
 #include "app/scenes/vehicle_test_scene.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
@@ -194,6 +195,28 @@ TEST_F(WindowCustomization, DraggingTheSlidersTunesTheCarAndTheFillFollows) {
   ASSERT_TRUE(Stored());
   EXPECT_FLOAT_EQ(Stored()->customizationData->cambersRear, 6.f);
   EXPECT_NEAR(Stored()->customizationData->headlightColor.b, 0.f, 1e-4f);
+}
+
+TEST_F(WindowCustomization, WhatThePlayerSetIsTheCarTheNextVisitShows) {
+  Click("Handling Upgrade");
+  Drag("Ride height rear Slider", 0.75f);
+  Drag("Wheel smoke G Slider", 0.f);
+  runtime.Step();
+  const std::string before = VehicleCustomizationCourse::Describe(*car);
+
+  // The game closed and opened again on the same device.
+  KeyValueStore::Instance().Close();
+  KeyValueStore::Instance().Open(data.Path() / "prefs.sqlite3");
+  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
+  ASSERT_TRUE(runtime.RunUntil([] { return Named("Customization Panel") != nullptr; }, 120));
+  runtime.RunFrames(2);
+  car = FindObjectOfType<TORV_CarController>();
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(VehicleCustomizationCourse::Describe(*car), before);
+  EXPECT_EQ(Shows("Handling Level"), "2");
+  EXPECT_EQ(Shows("Ride height rear Value"), "0.75");
+  const Rect track = ScreenRect("Wheel smoke G Slider");
+  EXPECT_LT(Draw().Share(track, IsFill), 0.05);  // no green in the smoke
 }
 
 }  // namespace

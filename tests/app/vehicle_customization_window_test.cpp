@@ -61,15 +61,9 @@ class WindowCustomization : public testing::WindowSceneTest {
     }
     return nullptr;
   }
-  static Rect ScreenRect(const std::string& name) {
+  static Rect ScreenRectOf(const std::string& name) {
     const GameObject* object = Named(name);
-    if (!object) return {};
-    const auto c = RectTransform::Of(*object)->GetWorldCorners();
-    const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-    const float maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return {minX, minY, maxX - minX, maxY - minY};
+    return object ? testing::ScreenRect(*RectTransform::Of(*object)) : Rect{};
   }
   static std::string Shows(const std::string& name) {
     const GameObject* object = Named(name);
@@ -98,7 +92,7 @@ class WindowCustomization : public testing::WindowSceneTest {
     runtime.Step();
   }
   void Click(const std::string& name) {
-    const Rect rect = ScreenRect(name);
+    const Rect rect = ScreenRectOf(name);
     ASSERT_GT(rect.width, 0.f) << name << " is not shown";
     const Vector2 at{rect.x + rect.width / 2.f, rect.y + rect.height / 2.f};
     MouseTo(at);
@@ -109,7 +103,7 @@ class WindowCustomization : public testing::WindowSceneTest {
   }
   // Takes a slider's track at its middle and drags it to a share of its length.
   void Drag(const std::string& name, float to) {
-    const Rect rect = ScreenRect(name);
+    const Rect rect = ScreenRectOf(name);
     ASSERT_GT(rect.width, 0.f) << name << " is not shown";
     const float y = rect.y + rect.height / 2.f;
     Vector2 at{rect.x + rect.width / 2.f, y};
@@ -144,11 +138,11 @@ TEST_F(WindowCustomization, ThePanelOpensOnTheCarsLoadoutAndFitsTheWindow) {
   EXPECT_EQ(Shows("Ride height front Value"), "0.40");
   EXPECT_EQ(LayoutFaultsNow(), std::vector<std::string>{});
   // The panel stands on the right and leaves the car in view on the left.
-  const Rect panel = ScreenRect("Customization Panel");
+  const Rect panel = ScreenRectOf("Customization Panel");
   EXPECT_GT(panel.x, picture.Width() * 0.4f);
   EXPECT_LT(panel.x + panel.width, static_cast<float>(picture.Width()) + 1.f);
   // A slider's fill reaches as far as its value: camber -1.5 of -6..6 fills 37.5 % of its track.
-  const Rect track = ScreenRect("Camber front Slider");
+  const Rect track = ScreenRectOf("Camber front Slider");
   EXPECT_GT(picture.Share({track.x, track.y, track.width * 0.3f, track.height}, IsFill), 0.9);
   EXPECT_LT(
       picture.Share({track.x + track.width * 0.45f, track.y, track.width * 0.55f, track.height},
@@ -166,7 +160,7 @@ TEST_F(WindowCustomization, ClickingAnUpgradeButtonRaisesTheCarsUpgradeUpToTheTo
   EXPECT_EQ(Stored()->engineLevel, 4);
   EXPECT_EQ(Stored()->speedLevel, 5);
   // A click beside the buttons upgrades nothing.
-  const Rect button = ScreenRect("Brake Upgrade");
+  const Rect button = ScreenRectOf("Brake Upgrade");
   MouseTo({button.x - 30.f, button.y + button.height / 2.f});
   PushMouse(SDL_MOUSEBUTTONDOWN, {button.x - 30.f, button.y + button.height / 2.f});
   runtime.Step();
@@ -180,7 +174,7 @@ TEST_F(WindowCustomization, DraggingTheSlidersTunesTheCarAndTheFillFollows) {
   EXPECT_EQ(Shows("Camber rear Value"), "6.00");
   EXPECT_FLOAT_EQ(car->RearAxle()->leftWheelCollider->camber, 6.f);
   EXPECT_FLOAT_EQ(car->RearAxle()->rightWheelCollider->camber, 6.f);
-  const Rect track = ScreenRect("Camber rear Slider");
+  const Rect track = ScreenRectOf("Camber rear Slider");
   EXPECT_GT(Draw().Share({track.x + track.width * 0.8f, track.y, track.width * 0.2f, track.height},
                          IsFill),
             0.9);
@@ -215,7 +209,7 @@ TEST_F(WindowCustomization, WhatThePlayerSetIsTheCarTheNextVisitShows) {
   EXPECT_EQ(VehicleCustomizationCourse::Describe(*car), before);
   EXPECT_EQ(Shows("Handling Level"), "2");
   EXPECT_EQ(Shows("Ride height rear Value"), "0.75");
-  const Rect track = ScreenRect("Wheel smoke G Slider");
+  const Rect track = ScreenRectOf("Wheel smoke G Slider");
   EXPECT_LT(Draw().Share(track, IsFill), 0.05);  // no green in the smoke
 }
 

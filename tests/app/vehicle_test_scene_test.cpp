@@ -38,15 +38,24 @@
 namespace vex {
 namespace {
 
-TEST(VehicleTestScene, DrivesItsCourseHeadlessOverEveryGround) {
+// The vehicle test road loaded headless on a simulated clock, with its own store in a temporary
+// folder.
+class VehicleTestScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KeyValueStore::Instance().Open(dir.Path() / "prefs.sqlite3");
+    Application::SetHeadless(true);
+    RegisterDataTexts();
+    RegisterScenes();
+    ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
+  }
+
   testing::TempDir dir;
-  KeyValueStore::Instance().Open(dir.Path() / "prefs.sqlite3");
-  Application::SetHeadless(true);
-  RegisterDataTexts();
-  RegisterScenes();
+  Runtime runtime{Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f}};
+};
+
+TEST_F(VehicleTestScene, DrivesItsCourseHeadlessOverEveryGround) {
   ASSERT_EQ(SceneManager::BuildIndexOf("VehicleTest"), scene_index::kVehicleTest);
-  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
-  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
   TORV_CarController* car = FindObjectOfType<TORV_CarController>();
   ASSERT_NE(car, nullptr);
   float topSpeed = 0.f;
@@ -71,12 +80,7 @@ TEST(VehicleTestScene, DrivesItsCourseHeadlessOverEveryGround) {
 
 // Headless, the AI cars lap the circuit and the replay car follows the player's recording; both
 // print what they did.
-TEST(VehicleTestScene, AICarsLapTheCircuitAndTheReplayEndsWhereTheDriveDid) {
-  Application::SetHeadless(true);
-  RegisterDataTexts();
-  RegisterScenes();
-  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
-  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+TEST_F(VehicleTestScene, AICarsLapTheCircuitAndTheReplayEndsWhereTheDriveDid) {
   ::testing::internal::CaptureStdout();
   runtime.RunSeconds(80.f);
   std::fflush(stdout);
@@ -96,14 +100,7 @@ TEST(VehicleTestScene, AICarsLapTheCircuitAndTheReplayEndsWhereTheDriveDid) {
 
 // The damage lane plays its course beside the main one: hitch, a 40 km/h hit with dents, a
 // loose hood and a broken lamp, the damage saved and loaded into a fresh car, then repaired.
-TEST(VehicleTestScene, TheDamageLanePlaysItsCourseHeadless) {
-  testing::TempDir dir;
-  KeyValueStore::Instance().Open(dir.Path() / "prefs.sqlite3");
-  Application::SetHeadless(true);
-  RegisterDataTexts();
-  RegisterScenes();
-  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
-  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+TEST_F(VehicleTestScene, TheDamageLanePlaysItsCourseHeadless) {
   ::testing::internal::CaptureStdout();
   // The course waits for its background steps, which take real time.
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -138,14 +135,9 @@ TEST(VehicleTestScene, TheDamageLanePlaysItsCourseHeadless) {
 }
 
 // Hitching a trailer to the player's car draws the camera back to the length of both, looking past
-// the trailer, and unhitching brings it back to the car's own. The damage lane's trailer, hitched to another car
-// at the start, leaves it alone.
-TEST(VehicleTestScene, TheCameraFitsToATrailerHitchedToThePlayersCar) {
-  Application::SetHeadless(true);
-  RegisterDataTexts();
-  RegisterScenes();
-  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
-  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+// the trailer, and unhitching brings it back to the car's own. The damage lane's trailer, hitched
+// to another car at the start, leaves it alone.
+TEST_F(VehicleTestScene, TheCameraFitsToATrailerHitchedToThePlayersCar) {
   GameObject::Find("Test Course")->SetActive(false);  // the car stands at the start
   runtime.RunSeconds(3.f);
   TORV_Camera& camera = *FindObjectOfType<TORV_Camera>();
@@ -180,12 +172,7 @@ TEST(VehicleTestScene, TheCameraFitsToATrailerHitchedToThePlayersCar) {
             Vector3::Distance(body.GetPosition(), towed->GetTransform().GetPosition()) - 1.f);
 }
 
-TEST(VehicleTestScene, TheCameraKeyCyclesThroughAllSixViews) {
-  Application::SetHeadless(true);
-  RegisterDataTexts();
-  RegisterScenes();
-  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
-  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+TEST_F(VehicleTestScene, TheCameraKeyCyclesThroughAllSixViews) {
   runtime.RunSeconds(1.f);
   TORV_Camera* camera = FindObjectOfType<TORV_Camera>();
   ASSERT_NE(camera, nullptr);

@@ -287,6 +287,8 @@ void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browse
   if (m.nav) {
     race->OnClick().Bind(*m.nav, "OnModeSelectionOpen");
     race->OnClick().Bind(*m.home, "AD_Garage2Mode");
+    // The mode selection's back button then goes back to the garage, and says so.
+    race->OnClick().Bind(*m.home, "InGarage", "true");
     m.nav->previous = &previous->GetGameObject();
     m.nav->next = &next->GetGameObject();
     m.nav->raceButtonGarage = &race->GetGameObject();

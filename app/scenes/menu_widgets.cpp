@@ -72,6 +72,28 @@ Button* AddButton(const std::string& name, GameObject& parent, Vector2 position,
   return button;
 }
 
+Text* AddCounter(const std::string& name, GameObject& parent, Vector2 position,
+                 const std::string& caption) {
+  constexpr Vector2 kPlate{380, 80};
+  GameObject* plate = AddMark(name, parent, position, kPlate, kPanelColor);
+  Text* label = AddText("Caption", *plate, {-95, 0}, caption, 28);
+  Place(label->GetGameObject(), {-95, 0}, {170, 70});
+  label->SetColor(kCaptionColor);
+  Text* figure = AddText("Figure", *plate, {90, 0}, "", 44);
+  Place(figure->GetGameObject(), {90, 0}, {190, 70});
+  return figure;
+}
+
+Image* AddFillBar(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
+                  Color color) {
+  GameObject* track = AddMark(name, parent, position, size, kLockColor);
+  Image* fill = AddMark("Fill", *track, {0, 0}, size, color)->GetComponent<Image>();
+  fill->SetType(Image::Type::Filled);
+  fill->SetFillMethod(Image::FillMethod::Horizontal);
+  fill->SetFillAmount(0);
+  return fill;
+}
+
 Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position, Component& target,
                   const char* member) {
   GameObject* object = GameObject::Create(name, &parent.GetTransform());

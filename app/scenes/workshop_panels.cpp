@@ -708,7 +708,7 @@ void BuildWorkshopPanels(MenuParts& m) {
 
   // The shown car's rating also on the home panel and the level panel.
   if (GameObject* home = m.nav->menu.Get()) {
-    workshop->homePageCarPrText = RefTo(AddText("CarPr", *home, {0, -200}, "", 40));
+    workshop->homePageCarPrText = RefTo(AddCounter("CarPr", *home, {0, -220}, "RATING"));
   }
   if (GameObject* levels = m.home->levelSelectPanel.Get()) {
     workshop->levelPanelPr = RefTo(AddText("CarPr", *levels, {0, -130}, "", 40));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenes/garage_scene.hpp"
+#include "app/scenes/menu_widgets.hpp"
 #include "app/scenes/sound_bank.hpp"
 #include "app/scenes/sound_toggles.hpp"
 #include "engine/anim/tween_animation.hpp"
@@ -219,6 +220,7 @@ PauseManager* BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHand
   settings->invertControlsUI = inverters;
   Image* track = Panel("Sensitivity", root, {0.5f, 0.5f}, {0.f, 170.f}, {700.f, 40.f});
   auto* slider = track->GetGameObject().AddComponent<Slider>();
+  menu_widgets::DressSlider(*slider, kAccent);
   slider->OnValueChanged().Bind(*settings, "OnSensitivityLevelChanged");
   settings->sensitivitySlider = slider;
   settings->sensitivityText =

@@ -94,6 +94,20 @@ Image* AddFillBar(const std::string& name, GameObject& parent, Vector2 position,
   return fill;
 }
 
+void DressSlider(Slider& slider, Color fill) {
+  GameObject& track = slider.GetGameObject();
+  GameObject* lit = AddMark("Fill", track, {0, 0}, {0, 0}, fill);
+  RectTransform& litRect = RectTransform::Require(*lit);
+  litRect.SetAnchors({0, 0}, {0, 1});
+  litRect.SetSizeDelta({0, 0});
+  GameObject* knob = AddMark("Handle", track, {0, 0}, {36, 24}, Color{1, 1, 1, 1});
+  RectTransform& knobRect = RectTransform::Require(*knob);
+  knobRect.SetAnchors({0, 0}, {0, 1});
+  knobRect.SetSizeDelta({36, 24});
+  slider.SetFillRect(&litRect);
+  slider.SetHandleRect(&knobRect);
+}
+
 Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position, Component& target,
                   const char* member) {
   GameObject* object = GameObject::Create(name, &parent.GetTransform());
@@ -101,6 +115,7 @@ Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position,
   object->AddComponent<Image>()->SetColor(kLockColor);
   Slider* slider = object->AddComponent<Slider>();
   slider->SetRange(0, 1);
+  DressSlider(*slider, kButtonColor);
   slider->OnValueChanged().Bind(target, member);
   return slider;
 }

@@ -24,6 +24,9 @@ namespace menu_widgets {
 // The menu is laid out for a landscape phone at this size and scaled to the screen.
 constexpr Vector2 kReferenceScreen{1920, 1080};
 constexpr Vector2 kWideButton{420, 150};
+// Where the cash (at minus x) and the gold stand along the top of the menu.
+constexpr float kWalletX = 360;
+constexpr float kWalletY = 480;
 constexpr Vector2 kSmallButton{200, 110};
 // Opaque: a panel hides the one it opens over.
 constexpr Color kPanelColor{0.08f, 0.09f, 0.12f, 1};
@@ -62,6 +65,9 @@ Text* AddCounter(const std::string& name, GameObject& parent, Vector2 position,
 // A bar on a dark track, lit from its left end up to its fill amount (empty at first).
 Image* AddFillBar(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
                   Color color);
+
+// Gives a slider's track the fill up to its value and the handle at it.
+void DressSlider(Slider& slider, Color fill);
 
 // A 0..1 slider whose changes go to `target`'s handler `member`.
 Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position, Component& target,

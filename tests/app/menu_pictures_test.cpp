@@ -68,9 +68,14 @@ class WindowMenu : public testing::WindowSceneTest {
     }
     return panels;
   }
+  // The home menu and the garage show the player's cash and gold over them; every other
+  // screen covers them.
   void ExpectOnly(const std::string& panel, const std::string& step) {
-    EXPECT_EQ(ShownPanels(), std::set<std::string>{panel}) << step;
-    for (const auto& fault : LayoutFaultsNow()) ADD_FAILURE() << step << ": " << fault;
+    std::set<std::string> expected{panel};
+    if (panel == "HomePanel" || panel == "GaragePanel") expected.insert("Wallet");
+    EXPECT_EQ(ShownPanels(), expected) << step;
+    for (const auto& fault : LayoutFaultsNow({{"CarNameShadow", "CarName"}}))
+      ADD_FAILURE() << step << ": " << fault;
   }
 };
 
@@ -104,7 +109,8 @@ TEST_F(WindowMenu, TheGaragesRaceGoesToTheModesAndBackLandsOnTheGarage) {
   ASSERT_TRUE(Press("RaceButton"));
   ExpectOnly("ModeSelectPanel", "modes from the garage");
   ASSERT_TRUE(Press("Back"));
-  EXPECT_EQ(ShownPanels(), std::set<std::string>{"GaragePanel"}) << "back on the garage";
+  EXPECT_EQ(ShownPanels(), (std::set<std::string>{"GaragePanel", "Wallet"}))
+      << "back on the garage";
   EXPECT_FALSE(GameObject::Find("ModeSelectPanel")) << "the mode panel is hidden";
   MenuAds::Install(nullptr);
   EXPECT_NE(std::ranges::find(hub.heard, "Mode2Garage"), hub.heard.end());

@@ -35,6 +35,7 @@
 #include "game/menus/menu_handlers.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/panel_fade.hpp"
+#include "game/menus/pause_texts.hpp"
 #include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
 #include "game/menus/sound_manager.hpp"
@@ -261,6 +262,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   // Both only (re)fill tables, so building the menu again costs little.
   RegisterMenuTexts();
   RegisterDrivingUiTexts();  // the switches shared with the pause panel
+  RegisterPauseTexts();      // and the home-return value the result buttons leave
   InstallMenuAdsHub();
   RegisterMenuHandlers();
   GameObject* camera = GameObject::Create("Main Camera");
@@ -315,6 +317,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildScreenCover(m);
   BuildMenuPopups(m);
   BuildLoadingCovers(m);
+  AddMessagePanel(*m.canvas);
 }
 
 }  // namespace vex

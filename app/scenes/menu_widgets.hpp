@@ -56,5 +56,9 @@ Button* AddButton(const std::string& name, GameObject& parent, Vector2 position,
 Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position, Component& target,
                   const char* member);
 
+// The scene's panel for the ad hub's short messages, drawn over everything else on `canvas`
+// (build it last there): a box with the message text and an OK button that closes it.
+GameObject* AddMessagePanel(GameObject& canvas);
+
 }  // namespace menu_widgets
 }  // namespace vex

@@ -1,8 +1,10 @@
 #include "engine/physics/trigger_tracker.hpp"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_messages.hpp"
@@ -10,6 +12,20 @@
 #include "engine/physics/rigidbody.hpp"
 
 namespace vex {
+namespace {
+
+bool IsTriggerObject(const btCollisionObject& object) {
+  return !object.hasContactResponse() && PhysicsWorld::IsColliderObject(&object);
+}
+
+// The box the broadphase keeps for the object (a little larger than the object's own while it
+// moves), as a search of the broadphase meets it.
+const btDbvtVolume* BroadphaseBox(const btCollisionObject& object) {
+  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  return proxy ? &static_cast<const btDbvtProxy*>(proxy)->leaf->volume : nullptr;
+}
+
+}  // namespace
 
 // Collects the colliders one trigger overlaps.
 class TriggerOverlapCallback final : public btCollisionWorld::ContactResultCallback {
@@ -65,6 +81,40 @@ TriggerTracker::TriggerTracker() {
   current_.reserve(kReserved);
   events_.reserve(kReserved);
   delivering_.reserve(kReserved);
+  // A moving trigger is named again with each of its pairs whenever its box is refreshed.
+  candidates_.reserve(4 * kReserved);
+  announced_.reserve(4 * kReserved);
+  merged_.reserve(8 * kReserved);
+}
+
+void TriggerTracker::Announce(btCollisionObject* a, btCollisionObject* b) {
+  if (IsTriggerObject(*a)) announced_.push_back({a, b});
+  if (IsTriggerObject(*b)) announced_.push_back({b, a});
+}
+
+void TriggerTracker::Forget(const btCollisionObject* object) {
+  const auto names = [object](const Candidate& c) {
+    return c.trigger == object || c.other == object;
+  };
+  std::erase_if(candidates_, names);
+  std::erase_if(announced_, names);
+}
+
+void TriggerTracker::TidyCandidates() {
+  if (!announced_.empty()) {
+    std::sort(announced_.begin(), announced_.end());
+    merged_.clear();
+    std::set_union(candidates_.begin(), candidates_.end(), announced_.begin(), announced_.end(),
+                   std::back_inserter(merged_));
+    candidates_.swap(merged_);
+    announced_.clear();
+  }
+  // Pairs whose boxes have parted are named again when the boxes meet again.
+  std::erase_if(candidates_, [](const Candidate& c) {
+    const btDbvtVolume* trigger = BroadphaseBox(*c.trigger);
+    const btDbvtVolume* other = BroadphaseBox(*c.other);
+    return !trigger || !other || !Intersect(*trigger, *other);
+  });
 }
 
 void TriggerTracker::Check(btCollisionWorld& world, const std::vector<Collider*>& triggers,
@@ -73,11 +123,27 @@ void TriggerTracker::Check(btCollisionWorld& world, const std::vector<Collider*>
   // Most scenes have no triggers: with nothing overlapping before either, nothing can enter,
   // stay or leave, and the overlaps stay empty.
   if (triggers.empty() && previous_.empty()) return;
+  TidyCandidates();
   for (Collider* trigger : triggers) {
     btCollisionObject* object = trigger->slot_.object.get();
     if (!object) continue;
     TriggerOverlapCallback callback(*this, *trigger, object);
-    world.contactTest(object, callback);
+    // The objects a search of the broadphase with the trigger's box would meet, each tested as
+    // such a search tests them.
+    btVector3 min;
+    btVector3 max;
+    object->getCollisionShape()->getAabb(object->getWorldTransform(), min, max);
+    const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+    const auto first =
+        std::lower_bound(candidates_.begin(), candidates_.end(), Candidate{object, nullptr});
+    for (auto c = first; c != candidates_.end() && c->trigger == object; ++c) {
+      btBroadphaseProxy* proxy = c->other->getBroadphaseHandle();
+      if (!Intersect(static_cast<const btDbvtProxy*>(proxy)->leaf->volume, box) ||
+          !callback.needsCollision(proxy)) {
+        continue;
+      }
+      world.contactPairTest(object, c->other, callback);
+    }
   }
   const auto before = [](const Pair& x, const Pair& y) {
     return x.lowId != y.lowId ? x.lowId < y.lowId : x.highId < y.highId;

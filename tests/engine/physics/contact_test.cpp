@@ -156,5 +156,64 @@ TEST_F(Contacts, ChildTriggersOfABodyReportToTheBodyAndLayersFilterTriggers) {
   EXPECT_EQ(truckLog->lines, std::vector<std::string>{"TriggerEnter Post"});
 }
 
+TEST_F(Contacts, TriggersMeetBodiesThatFallInLeaveComeBackAndAreDestroyedInside) {
+  AddGround();
+  GameObject* zone = GameObject::Create("Zone", Vector3{0, 1.5f, 0}, Quaternion::Identity());
+  auto* zoneBox = zone->AddComponent<BoxCollider>();
+  zoneBox->SetSize({4, 2, 4});
+  zoneBox->SetTrigger(true);
+  auto* zoneLog = zone->AddComponent<HookLog>();
+  // Moved by the solver alone: it falls into the zone and comes to rest on the ground in it.
+  Rigidbody& crate = AddBox({0, 8, 0});
+  RunSeconds(0.5f);
+  EXPECT_TRUE(zoneLog->lines.empty());
+  RunSeconds(2.f);
+  EXPECT_EQ(zoneLog->lines, std::vector<std::string>{"TriggerEnter Box"});
+  crate.GetTransform().SetPosition({50, 0.5f, 0});
+  Step();
+  Step();
+  EXPECT_EQ(zoneLog->lines.back(), "TriggerExit Box");
+  crate.GetTransform().SetPosition({0, 0.5f, 0});
+  Step();
+  Step();
+  EXPECT_EQ(zoneLog->lines.back(), "TriggerEnter Box");
+  // Gone while inside: the zone goes on with the next one.
+  GameObject::Destroy(&crate.GetGameObject());
+  RunSeconds(0.2f);
+  AddBox({0, 4, 0}).GetGameObject().SetName("Second");
+  RunSeconds(2.f);
+  EXPECT_EQ(zoneLog->lines.back(), "TriggerEnter Second");
+}
+
+TEST_F(Contacts, TwoTriggersMeetEachOtherAndAZoneMadeSolidIsNoTriggerAnyMore) {
+  GameObject* zone = GameObject::Create("Zone", Vector3{0, 0, 0}, Quaternion::Identity());
+  auto* zoneBox = zone->AddComponent<BoxCollider>();
+  zoneBox->SetSize({4, 4, 4});
+  zoneBox->SetTrigger(true);
+  auto* zoneLog = zone->AddComponent<HookLog>();
+  GameObject* probe = GameObject::Create("Probe", Vector3{0, 0, 20}, Quaternion::Identity());
+  probe->AddComponent<BoxCollider>()->SetTrigger(true);
+  auto* probeLog = probe->AddComponent<HookLog>();
+  Step();
+  probe->GetTransform().SetPosition({0, 0, 1});
+  Step();
+  EXPECT_EQ(zoneLog->lines, std::vector<std::string>{"TriggerEnter Probe"});
+  EXPECT_EQ(probeLog->lines, std::vector<std::string>{"TriggerEnter Zone"});
+
+  // Solid now: a car in the zone (clear of the probe) is no trigger news, and the zone may go.
+  zoneBox->SetTrigger(false);
+  Step();
+  GameObject* car = GameObject::Create("Car", Vector3{0, 0, -1.5f}, Quaternion::Identity());
+  car->AddComponent<BoxCollider>();
+  Step();
+  Step();
+  EXPECT_EQ(zoneLog->lines, std::vector<std::string>{"TriggerEnter Probe"});
+  GameObject::Destroy(zone);
+  Step();
+  car->GetTransform().SetPosition({0, 0, 1});
+  Step();
+  EXPECT_EQ(probeLog->lines.back(), "TriggerEnter Car");
+}
+
 }  // namespace
 }  // namespace vex

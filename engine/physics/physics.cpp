@@ -82,8 +82,10 @@ class RayProbe {
   static bool StartsInside(const Collider& collider, const btVector3& origin) {
     const btCollisionShape* shape = collider.slot_.shape.shape.get();
     if (!shape || !shape->isConvex()) return false;
-    const btTransform pose = PhysicsWorld::ShapeWorldTransform(collider);
-    if (IsClearlyOutsideBox(*shape, pose, origin)) return false;
+    // A collider with its own Bullet object was given this very pose when it was synced.
+    const btTransform pose = collider.slot_.object ? collider.slot_.object->getWorldTransform()
+                                                   : PhysicsWorld::ShapeWorldTransform(collider);
+    if (const int side = SideOfBox(*shape, pose, origin); side != 0) return side < 0;
     btGjkEpaSolver2::sResults results;
     const btScalar distance = btGjkEpaSolver2::SignedDistance(
         origin, 0.f, static_cast<const btConvexShape*>(shape), pose, results);
@@ -92,18 +94,24 @@ class RayProbe {
 
  private:
   // Most rays that hit a box start well away from it (a car's look-ahead meets the cars in
-  // front): then the iterative distance test (whose "inside" is the box with its margin, to
-  // within its tolerance) cannot answer "inside", and is skipped.
-  static bool IsClearlyOutsideBox(const btCollisionShape& shape, const btTransform& pose,
-                                  const btVector3& origin) {
+  // front), or deep inside it (the same look-ahead leaves its own car's box): then the
+  // iterative distance test (whose "inside" is the box rounded by its margin, to within its
+  // tolerance) can only give that answer, and is skipped. 1 clearly outside, -1 inside the box
+  // less its margin (a margin's depth inside the rounded box), 0 otherwise or not a box.
+  static int SideOfBox(const btCollisionShape& shape, const btTransform& pose,
+                       const btVector3& origin) {
     constexpr btScalar kClearance = 0.01f;
-    if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-    const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+    if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return 0;
+    const auto& box = static_cast<const btBoxShape&>(shape);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 core = box.getHalfExtentsWithoutMargin();
     const btVector3 local = pose.invXform(origin);
+    bool inCore = true;
     for (int axis = 0; axis < 3; ++axis) {
-      if (std::abs(local[axis]) - half[axis] > kClearance) return true;
+      if (std::abs(local[axis]) - half[axis] > kClearance) return 1;
+      inCore = inCore && std::abs(local[axis]) < core[axis];
     }
-    return false;
+    return inCore ? -1 : 0;
   }
 };
 

@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "engine/physics/collider.hpp"
@@ -23,6 +24,50 @@ bool IsTriggerObject(const btCollisionObject& object) {
 const btDbvtVolume* BroadphaseBox(const btCollisionObject& object) {
   const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
   return proxy ? &static_cast<const btDbvtProxy*>(proxy)->leaf->volume : nullptr;
+}
+
+// Whether two boxes less their margins overlap, by the separating axis test: then the boxes
+// themselves (the inner box rounded by the margin) are a margin's depth into each other, and
+// the contact test would find them touching after a costly search for how deep. False when
+// either is not a box, or they do not clearly overlap.
+bool BoxCoresOverlap(const btCollisionObject& a, const btCollisionObject& b) {
+  const btCollisionShape* shapeA = a.getCollisionShape();
+  const btCollisionShape* shapeB = b.getCollisionShape();
+  if (shapeA->getShapeType() != BOX_SHAPE_PROXYTYPE ||
+      shapeB->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+    return false;
+  }
+  const btVector3 ha = static_cast<const btBoxShape*>(shapeA)->getHalfExtentsWithoutMargin();
+  const btVector3 hb = static_cast<const btBoxShape*>(shapeB)->getHalfExtentsWithoutMargin();
+  const btTransform& ta = a.getWorldTransform();
+  const btTransform& tb = b.getWorldTransform();
+  // B's axes and centre in A's frame.
+  const btMatrix3x3 r = ta.getBasis().transposeTimes(tb.getBasis());
+  const btVector3 t = ta.getBasis().transpose() * (tb.getOrigin() - ta.getOrigin());
+  btMatrix3x3 abs;
+  constexpr btScalar kParallel = 1e-5f;  // keeps near-parallel edge axes from deciding
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) abs[i][j] = std::abs(r[i][j]) + kParallel;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(t[i]) >= ha[i] + hb.dot(abs[i])) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const btScalar reachA = ha[0] * abs[0][j] + ha[1] * abs[1][j] + ha[2] * abs[2][j];
+    const btScalar along = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    if (std::abs(along) >= reachA + hb[j]) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3;
+    const int i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      const int j1 = (j + 1) % 3;
+      const int j2 = (j + 2) % 3;
+      const btScalar reachA = ha[i1] * abs[i2][j] + ha[i2] * abs[i1][j];
+      const btScalar reachB = hb[j1] * abs[i][j2] + hb[j2] * abs[i][j1];
+      if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) >= reachA + reachB) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -47,16 +92,20 @@ class TriggerOverlapCallback final : public btCollisionWorld::ContactResultCallb
                            int index0, const btCollisionObjectWrapper* wrap1, int part1,
                            int index1) override {
     const bool firstIsSelf = wrap0->getCollisionObject() == self_;
-    Collider* other =
-        PhysicsWorld::ColliderOf((firstIsSelf ? wrap1 : wrap0)->getCollisionObject(),
-                                 firstIsSelf ? index1 : index0, firstIsSelf ? part1 : part0);
-    if (!other || other == &trigger_ || !other->IsInWorld()) return 0;
+    Touch((firstIsSelf ? wrap1 : wrap0)->getCollisionObject(), firstIsSelf ? index1 : index0,
+          firstIsSelf ? part1 : part0);
+    return 0;
+  }
+
+  // The trigger touches `object` (the part of it named as a contact point names it).
+  void Touch(const btCollisionObject* object, int index, int part) {
+    Collider* other = PhysicsWorld::ColliderOf(object, index, part);
+    if (!other || other == &trigger_ || !other->IsInWorld()) return;
     // Parts of one body never trigger each other.
     const Rigidbody* body = trigger_.GetAttachedRigidbody();
-    if (body && body == other->GetAttachedRigidbody()) return 0;
-    if (!PhysicsWorld::LayersCollide(trigger_, *other)) return 0;
+    if (body && body == other->GetAttachedRigidbody()) return;
+    if (!PhysicsWorld::LayersCollide(trigger_, *other)) return;
     tracker_.Add(trigger_, *other);
-    return 0;
   }
 
  private:
@@ -142,7 +191,11 @@ void TriggerTracker::Check(btCollisionWorld& world, const std::vector<Collider*>
           !callback.needsCollision(proxy)) {
         continue;
       }
-      world.contactPairTest(object, c->other, callback);
+      if (BoxCoresOverlap(*object, *c->other)) {
+        callback.Touch(c->other, -1, -1);  // as the contact test names a lone box
+      } else {
+        world.contactPairTest(object, c->other, callback);
+      }
     }
   }
   const auto before = [](const Pair& x, const Pair& y) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,46 @@ TEST_F(Contacts, TwoTriggersMeetEachOtherAndAZoneMadeSolidIsNoTriggerAnyMore) {
   car->GetTransform().SetPosition({0, 0, 1});
   Step();
   EXPECT_EQ(probeLog->lines.back(), "TriggerEnter Car");
+}
+
+TEST_F(Contacts, ATurnedTriggerTouchesATurnedBoxExactlyWhenAnOverlapQueryFindsIt) {
+  // Boxes of all sizes and turns, from deep in each other to just apart across an edge: the
+  // trigger's answer must be the overlap query's.
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> unit(-1.f, 1.f);
+  std::uniform_real_distribution<float> size(0.2f, 2.f);
+  const auto turn = [&] {
+    return Quaternion::AngleAxis(180.f * unit(random),
+                                 Vector3{unit(random), unit(random), unit(random)}.Normalized());
+  };
+  GameObject* post = GameObject::Create("Post", Vector3::Zero(), Quaternion::Identity());
+  auto* postBox = post->AddComponent<BoxCollider>();
+  GameObject* zone = GameObject::Create("Zone", Vector3{0, 100, 0}, Quaternion::Identity());
+  auto* zoneBox = zone->AddComponent<BoxCollider>();
+  zoneBox->SetTrigger(true);
+  auto* zoneLog = zone->AddComponent<HookLog>();
+  int touching = 0;
+  int apart = 0;
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    postBox->SetSize({size(random), size(random), size(random)});
+    post->GetTransform().SetRotation(turn());
+    const Vector3 half{size(random) / 2.f, size(random) / 2.f, size(random) / 2.f};
+    zoneBox->SetSize(half * 2.f);
+    const Vector3 place = Vector3{unit(random), unit(random), unit(random)} * 2.f;
+    const Quaternion rotation = turn();
+    zone->GetTransform().SetPositionAndRotation(place, rotation);
+    Step();
+    const auto found = Physics::OverlapBox(place, half, rotation);
+    const bool expected = std::find(found.begin(), found.end(), postBox) != found.end();
+    const bool inside = !zoneLog->lines.empty() && zoneLog->lines.back() == "TriggerEnter Post";
+    EXPECT_EQ(inside, expected);
+    (expected ? touching : apart) += 1;
+    zone->GetTransform().SetPosition({0, 100, 0});
+    Step();
+  }
+  EXPECT_GT(touching, 50);
+  EXPECT_GT(apart, 50);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/engine_system.hpp"
@@ -139,6 +140,17 @@ class NearestRay final : public btCollisionWorld::RayResultCallback {
   }
   Collider* collider_ = nullptr;
   btVector3 normal;
+
+  // The nearest hit into `hit`, when there is one.
+  bool Result(const btVector3& from, const btVector3& to, float length, RaycastHit& hit) const {
+    if (!collider_) return false;
+    hit.distance = m_closestHitFraction * length;
+    hit.point = FromBullet(from.lerp(to, m_closestHitFraction));
+    hit.normal = FromBullet(normal.normalized());
+    hit.collider = collider_;
+    hit.rigidbody = collider_->GetAttachedRigidbody();
+    return true;
+  }
 
  private:
   btVector3 from_;
@@ -284,13 +296,53 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
   if (!world) return false;
   NearestRay ray(from, MakeFilter(layerMask, triggers));
   CastRay(*world, from, to, ray);
-  if (!ray.collider_) return false;
-  hit.distance = ray.m_closestHitFraction * length;
-  hit.point = FromBullet(from.lerp(to, ray.m_closestHitFraction));
-  hit.normal = FromBullet(ray.normal.normalized());
-  hit.collider = ray.collider_;
-  hit.rigidbody = ray.collider_->GetAttachedRigidbody();
-  return true;
+  return ray.Result(from, to, length, hit);
+}
+
+bool Physics::RaycastNearby(std::span<const NearbyRay> rays, std::span<RaycastHit> hits,
+                            std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+  struct Prepared {
+    btVector3 from;
+    btVector3 to;
+    float length = 0.f;
+    bool valid = false;
+  };
+  constexpr std::size_t kMostRays = 16;
+  std::array<Prepared, kMostRays> prepared;
+  const std::size_t count = std::min({rays.size(), hits.size(), kMostRays});
+  btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  btVector3 high = -low;
+  bool any = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    Prepared& ray = prepared[i];
+    hits[i] = RaycastHit();
+    ray.valid = PrepareRay(rays[i].origin, rays[i].direction, rays[i].maxDistance, ray.from, ray.to,
+                           ray.length);
+    if (!ray.valid) continue;
+    low.setMin(ray.from);
+    low.setMin(ray.to);
+    high.setMax(ray.from);
+    high.setMax(ray.to);
+    any = true;
+  }
+  if (!any) return false;
+  btDiscreteDynamicsWorld* world = QueryWorld();
+  if (!world) return false;
+  // Every ray lies in the box, so the objects in it are all a ray can meet, in the order the
+  // broadphase's own walk meets them.
+  static NearbyObjects nearby;
+  nearby.Query(*world->getBroadphase(), low, high);
+  bool found = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Prepared& line = prepared[i];
+    if (!line.valid) continue;
+    NearestRay ray(line.from, MakeFilter(layerMask, triggers));
+    CastRay(nearby, line.from, line.to, ray);
+    found = ray.Result(line.from, line.to, line.length, hits[i]) || found;
+  }
+  // A later query may remove what the list names.
+  nearby.proxies.clear();
+  return found;
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,

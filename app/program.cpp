@@ -152,7 +152,8 @@ int RunProgram(const ProgramOptions& options) {
              Scene::Active().GetBuildIndex());
 
   constexpr float kFrameTime = 1.f / 60.f;
-  Runtime runtime(Runtime::Settings{.simulatedClock = !realClock, .frameTime = kFrameTime});
+  Runtime runtime(Runtime::Settings{
+      .simulatedClock = !realClock, .frameTime = kFrameTime, .clearsWorldWhenDone = false});
   std::string sessionSummary;
   if (script) {
     script->Run(runtime);

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <csignal>
+#include <limits>
 #include <optional>
 #include <system_error>
 #include <tuple>
@@ -152,23 +153,26 @@ int RunProgram(const ProgramOptions& options) {
              Scene::Active().GetBuildIndex());
 
   constexpr float kFrameTime = 1.f / 60.f;
+  // With a time budget, the frames it takes plus one for rounding bound the run.
+  const auto budgetFrames = [&options](int otherwise) {
+    return options.frames.value_or(
+        options.seconds ? static_cast<int>(std::ceil(*options.seconds / kFrameTime)) + 1
+                        : otherwise);
+  };
   Runtime runtime(Runtime::Settings{
       .simulatedClock = !realClock, .frameTime = kFrameTime, .clearsWorldWhenDone = false});
   std::string sessionSummary;
   if (script) {
-    script->Run(runtime);
+    script->Run(runtime, budgetFrames(std::numeric_limits<int>::max()));
     sessionSummary = script->Summary();
   } else if (realClock) {
     if (options.autopilot) Autopilots::Enable();
     runtime.RunRealtime();
   } else {
     if (options.autopilot) Autopilots::Enable();
-    // With a time budget, the frames it takes plus one for rounding bound the run. A driving
-    // scene without a budget plays until its run ends, for at most ten simulated minutes.
-    const int defaultFrames = IsRaceScene(*first) ? 60 * 600 : 3600;
-    const int maxFrames = options.frames.value_or(
-        options.seconds ? static_cast<int>(std::ceil(*options.seconds / kFrameTime)) + 1
-                        : defaultFrames);
+    // A driving scene without a budget plays until its run ends, for at most ten simulated
+    // minutes.
+    const int maxFrames = budgetFrames(IsRaceScene(*first) ? 60 * 600 : 3600);
     const double until = options.seconds.value_or(1e30f);
     runtime.RunUntil([&] { return runReported || Time::UnscaledTimeAsDouble() >= until - 1e-6; },
                      maxFrames);

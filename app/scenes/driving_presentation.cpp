@@ -138,16 +138,14 @@ void BuildDashboardSpeedText() {
   speed->AddComponent<SpeedTextMirror>();
 }
 
-void DressVergesForTimeOfDay(GameObject& segment) {
-  // At midnight the verges keep their own grass.
-  static const std::shared_ptr<Material> day = SolidMaterial("GrassDay", {0.3f, 0.52f, 0.2f, 1});
-  static const std::shared_ptr<Material> evening =
-      SolidMaterial("GrassEvening", {0.42f, 0.42f, 0.2f, 1});
+void DressVergesForTimeOfDay(GameObject& segment, std::shared_ptr<Material> day,
+                             std::shared_ptr<Material> evening) {
+  // At midnight the verges keep their own ground.
   Transform* verges = segment.GetTransform().Find(kRoadVergesName);
   if (!verges) return;
   auto* grass = verges->GetGameObject().AddComponent<VexMainGrassMaterial>();
-  grass->dayMat = day;
-  grass->eveningMat = evening;
+  grass->dayMat = std::move(day);
+  grass->eveningMat = std::move(evening);
 }
 
 }  // namespace vex

@@ -7,7 +7,10 @@
 #include "app/scenes/traffic_templates.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/render/camera.hpp"
+#include "game/data/catalog/environment_names.hpp"
+#include "game/race/common/race_texts.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/game_end_manager.hpp"
 #include "game/race/results/objective_display.hpp"
@@ -20,6 +23,17 @@
 #include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
+namespace {
+
+// The night scenes of the environments (and of the winter road) are built for the dark.
+bool IsNightScene(const std::string& name) {
+  for (int i = 0; i < EnvironmentNames::kCount; ++i) {
+    if (name == EnvironmentNames::SceneFor(EnvironmentNames::Name(i), true)) return true;
+  }
+  return name == Texts::Get(RaceTexts::kWinterNightScene);
+}
+
+}  // namespace
 
 void BuildDrivingScene(Scene& scene) {
   GameObject* camera =
@@ -28,7 +42,7 @@ void BuildDrivingScene(Scene& scene) {
   camera->SetTag(Camera::kMainCameraTag);
 
   BuildDrivingSky();
-  BuildRoadScenery(RoadManager::RoadSetFor(scene.GetName()));
+  BuildRoadScenery(RoadManager::RoadSetFor(scene.GetName()), IsNightScene(scene.GetName()));
   RegisterTrafficTemplates();
 
   GameObject* manager = GameObject::Create("RunManager");

@@ -12,9 +12,11 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/primitive_meshes.hpp"
+#include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
@@ -64,6 +66,7 @@ constexpr Color kBorderColor{1, 0.85f, 0.2f, 1};
 constexpr Color kBadgeColor{0.9f, 0.1f, 0.1f, 1};
 constexpr float kMaxZoom = 80.f;
 constexpr float kMinZoom = 10.f;
+constexpr float kShowroomZoom = 50.f;  // the showroom view's field of view
 // Where the browser's parts stand when shown, from the edge they slide from (the navigation
 // moves them to these same places).
 // The strip stands on the bottom edge; above it the side buttons on the left edge, the buy and
@@ -93,23 +96,40 @@ struct Rigs {
   GarageCamAnims* moves = nullptr;
 };
 
-// The showroom around the car: the floor and two lamps whose glow plays only while the garage
-// camera sees them.
+// The showroom around the car: the floor, a key light from above the camera, and two lamp
+// columns that light the car's flanks; their glow plays only while the garage camera sees them.
 void BuildShowroom(Transform& carRig) {
+  RenderSettings::SetAmbientMode(AmbientMode::Flat);
+  RenderSettings::SetAmbientSkyColor({0.36f, 0.37f, 0.42f, 1});
   auto floorPaint = Material::Create("Garage/Floor", "floor");
+  floorPaint->SetMainColor({0.32f, 0.33f, 0.36f, 1});
   GameObject* floor = GameObject::Create("Floor", &carRig);
   floor->GetTransform().SetPosition({-1, -0.01f, 2.5f});
   floor->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Cylinder(3.5f, 0.02f, 32));
   floor->AddComponent<MeshRenderer>()->SetSharedMaterial(floorPaint);
 
+  GameObject* key = GameObject::Create("ShowroomKeyLight", &carRig);
+  key->GetTransform().SetRotation(Quaternion::Euler(40, 20, 0));  // from behind the camera
+  Light* keyLight = key->AddComponent<Light>();
+  keyLight->SetType(LightType::Directional);
+  keyLight->SetColor({1, 0.97f, 0.92f, 1});
+  keyLight->SetIntensity(1.1f);
+
   auto glow = std::make_shared<AnimatorController>("ShowroomLamp");
   glow->AddState({"Glow", AnimationClip{"Glow", 2.f, true}});
   auto lampPaint = Material::Create("Garage/Lamp", "lamp");
+  lampPaint->SetMainColor({0.9f, 0.88f, 0.8f, 1});
+  lampPaint->SetColor("_EmissionColor", {0.85f, 0.8f, 0.65f, 1});
   for (float side : {-1.f, 1.f}) {
     GameObject* lamp = GameObject::Create("ShowroomLamp", &carRig);
     lamp->GetTransform().SetPosition({-1 + side * 3.2f, 1.2f, 4.5f});
-    lamp->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Box({0.3f, 2.4f, 0.3f}));
+    lamp->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Cylinder(0.12f, 2.4f, 12));
     lamp->AddComponent<MeshRenderer>()->SetSharedMaterial(lampPaint);
+    Light* light = lamp->AddComponent<Light>();
+    light->SetType(LightType::Point);
+    light->SetColor({1, 0.92f, 0.8f, 1});
+    light->SetIntensity(1.2f);
+    light->SetRange(9.f);
     auto* animator = lamp->AddComponent<Animator>();
     animator->SetController(glow);
     lamp->AddComponent<VisibilityGatedAnimators>()->animators.emplace_back(animator);
@@ -130,13 +150,15 @@ Rigs BuildRigs(GameObject& root) {
   auto* orbit = rig->AddComponent<VEXCamTouchControl>();
   orbit->active = true;
   GameObject* lens = Named(GarageBrowserTexts::kCameraName, &rig->GetTransform());
-  lens->GetTransform().SetLocalPosition({0, 1.2f, 5});
-  lens->GetTransform().SetLocalEulerAngles({8, 180, 0});
+  // The lens looks back over the rig's pivot at the car, which stands 3.4 m beyond it, close
+  // enough that the car fills a good part of the view.
+  lens->GetTransform().SetLocalPosition({0, 1.0f, 1.2f});
+  lens->GetTransform().SetLocalEulerAngles({10, 180, 0});
   auto* camera = lens->AddComponent<Camera>();
   auto* zoom = lens->AddComponent<VEXCamTouchPostion>();
   zoom->minZoom = kMinZoom;
   zoom->maxZoom = kMaxZoom;
-  zoom->zoom = kMaxZoom;
+  zoom->zoom = kShowroomZoom;
   zoom->cam.emplace_back(camera);
 
   Rigs rigs;

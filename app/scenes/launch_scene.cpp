@@ -1,11 +1,13 @@
 #include "app/scenes/launch_scene.hpp"
 
 #include "app/scenes/debug_console_panel.hpp"
+#include "app/scenes/menu_widgets.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/services/device.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
@@ -20,6 +22,16 @@
 #include "game/menus/log_silencer.hpp"
 
 namespace vex {
+namespace {
+
+using namespace menu_widgets;
+
+constexpr Vector2 kBarSize{900, 36};
+constexpr Color kBackdrop{0.07f, 0.1f, 0.18f, 1};
+constexpr Color kTrackColor{0.2f, 0.24f, 0.32f, 1};
+constexpr Color kFillColor{0.95f, 0.55f, 0.1f, 1};
+
+}  // namespace
 
 void BuildLaunchScene(Scene& /*scene*/) {
   GameObject* camera = GameObject::Create("Main Camera");
@@ -32,14 +44,23 @@ void BuildLaunchScene(Scene& /*scene*/) {
   services->AddComponent<AdManagers::AdNetworkManager>();
   services->AddComponent<ConsentRequester>();
 
+  // The title over a loading bar that fills while the menu loads and the launch ad is awaited,
+  // with the load's progress beside it.
   GameObject* screen = GameObject::Create("LaunchScreen");
   screen->AddComponent<Canvas>();
-  GameObject* bar = GameObject::Create("LoadingBar", &screen->GetTransform());
-  Image* fill = bar->AddComponent<Image>();
+  auto* scaler = screen->AddComponent<CanvasScaler>();
+  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution(kReferenceScreen);
+  scaler->SetMatchWidthOrHeight(0.5f);
+  AddPanel("Backdrop", *screen, true)->GetComponent<Image>()->SetColor(kBackdrop);
+  AddText("Title", *screen, {0, 120}, "VEX ROAD", 140);
+  AddMark("LoadingTrack", *screen, {0, -200}, kBarSize, kTrackColor);
+  GameObject* bar = AddMark("LoadingBar", *screen, {0, -200}, kBarSize, kFillColor);
+  Image* fill = bar->GetComponent<Image>();
   fill->SetType(Image::Type::Filled);
+  fill->SetFillMethod(Image::FillMethod::Horizontal);
   fill->SetFillAmount(0.f);
-  GameObject* label = GameObject::Create("LoadingText", &screen->GetTransform());
-  Text* text = label->AddComponent<Text>();
+  Text* text = AddText("LoadingText", *screen, {0, -290}, "0%", 40);
   InitAds* loading = screen->AddComponent<InitAds>();
   loading->loadingBar = fill;
   loading->loadingText = text;

@@ -11,6 +11,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/time/time.hpp"
 #include "game/ads/ad_settings.hpp"
 #include "game/ads/init_ads.hpp"
 
@@ -35,10 +36,11 @@ std::vector<SessionStep> ScriptedSession::DefaultSteps(const std::string& runSce
       {launch, 0, launchLimit}, {menu, 300}, {runScene, kFramesPerSecond * 60 * 3}, {menu, 180}};
 }
 
-bool ScriptedSession::Run(Runtime& runtime) {
+bool ScriptedSession::Run(Runtime& runtime, int maxFrames) {
   Autopilots::Enable();
+  const auto outOfFrames = [&] { return Time::FrameCount() >= maxFrames; };
   for (const SessionStep& step : steps_) {
-    if (Application::IsQuitRequested()) return false;
+    if (Application::IsQuitRequested() || outOfFrames()) return false;
     if (Scene::Active().GetName() != step.scene) {
       if (!SceneManager::LoadScene(step.scene)) {
         Log::Error("session: no scene {:?}", step.scene);
@@ -51,7 +53,8 @@ bool ScriptedSession::Run(Runtime& runtime) {
     double total = 0;
     const std::string arrivedIn = visit.scene;
     const auto limit = [&step] { return step.frameLimit ? step.frameLimit() : step.frames; };
-    for (int frame = 0; frame < limit() && !Application::IsQuitRequested(); ++frame) {
+    for (int frame = 0; frame < limit() && !Application::IsQuitRequested() && !outOfFrames();
+         ++frame) {
       const auto start = std::chrono::steady_clock::now();
       runtime.Step();
       const double ms =

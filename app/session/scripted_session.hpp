@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,9 @@ class ScriptedSession {
   // Frames the results of a run stay up before the session goes on.
   static constexpr int kResultsFrames = 180;
 
-  // Runs every step (or until the game quits); answers whether it got through all of them.
-  bool Run(Runtime& runtime);
+  // Runs every step (or until the game quits or `maxFrames` frames have passed); answers
+  // whether it got through all of them.
+  bool Run(Runtime& runtime, int maxFrames = std::numeric_limits<int>::max());
   // The run of the current step has ended and its results are up: the step goes on for
   // kResultsFrames more frames and the run's line joins the summary.
   void RunEnded(std::string line);

@@ -1,6 +1,7 @@
-// Cost of one 50 Hz physics step per car for the vehicle package's full car (controller, input,
+// Cost of one 50 Hz physics step per car for the vehicle package's core car (controller, input,
 // engine, clutch, gearbox, differential, two axles, four wheels on the engine's wheel colliders,
-// stability aids, aerodynamics, body tilt), side by side with Bullet's raycast vehicle with the
+// stability aids, aerodynamics, body tilt; the demo car without its sounds, lamps and effects,
+// which bench/vehicle_effects weighs), side by side with Bullet's raycast vehicle with the
 // same mass, wheel layout and suspension. Both drive circles under part throttle and steering.
 // Each iteration steps both worlds once and times them apart: `ratio` is package / Bullet.
 // `allocs/step` counts heap allocations of the package's frame (the goal is none).
@@ -15,6 +16,7 @@
 
 #include "bench/support/allocation_counter.hpp"
 #include "bench/support/chassis_skipping_raycaster.hpp"
+#include "bench/support/package_world.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/object.hpp"
@@ -42,48 +44,15 @@ constexpr float kDamper = 2500.f;
 // The package's engine gives about this much wheel force at half throttle in first gear.
 constexpr float kBulletEngineForce = 2500.f;
 
-Vector3 GridPlace(int index, int count) {
-  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-  return {(index % side) * kSpacing, 0.6f, (index / side) * kSpacing};
-}
-
 double Seconds(std::chrono::steady_clock::duration duration) {
   return std::chrono::duration<double>(duration).count();
 }
 
-// The package's cars on the engine's world.
-struct PackageWorld {
-  Runtime runtime{Runtime::Settings{.simulatedClock = true, .frameTime = kStep}};
-  std::vector<GameObject*> roots;
-  std::vector<TORV_CarController*> cars;
-  std::shared_ptr<TORV_Inputs> record = std::make_shared<TORV_Inputs>();
-
-  explicit PackageWorld(int count) {
-    Time::SetFixedDeltaTime(kStep);
-    TORV_DemoGrounds::RegisterAssets();
-    TORV_DemoCarPrefab::Register();
-    GameObject* ground = GameObject::Create("Ground", Vector3{0, -0.5f, 0}, Quaternion::Identity());
-    auto* box = ground->AddComponent<BoxCollider>();
-    box->SetSize({4000, 1, 4000});
-    box->SetSharedMaterial(TORV_DemoGrounds::Asphalt());
-    roots.push_back(ground);
-    record->throttleInput = kThrottle;
-    record->steerInput = kSteer;
-    for (int i = 0; i < count; ++i) {
-      GameObject* root = Instantiate(TORV_DemoCarPrefab::kName, GridPlace(i, count));
-      // Nothing is drawn here, and Bullet's vehicles step without interpolation too.
-      root->GetComponent<Rigidbody>()->SetInterpolation(RigidbodyInterpolation::None);
-      roots.push_back(root);
-      cars.push_back(root->GetComponent<TORV_CarController>());
-    }
+// The package's cars on the engine's world, driving their circles from the start.
+struct PackageWorld : bench::PackageWorld {
+  explicit PackageWorld(int count)
+      : bench::PackageWorld(TORV_DemoCarPrefab::kCoreName, count, kThrottle, kSteer, kSpacing) {
     for (int i = 0; i < kWarmUpSteps; ++i) Step();
-  }
-  ~PackageWorld() {
-    for (GameObject* root : roots) Object::DestroyImmediate(root);
-  }
-  void Step() {
-    for (TORV_CarController* car : cars) car->VehicleInput()->OverrideInputs(record);
-    runtime.Step();
   }
 };
 
@@ -120,7 +89,7 @@ struct BulletWorld {
       btVector3 inertia;
       bodyShape.calculateLocalInertia(mass, inertia);
       btTransform pose = btTransform::getIdentity();
-      const Vector3 place = GridPlace(i, count);
+      const Vector3 place = bench::PackageWorld::GridPlace(i, count, kSpacing);
       pose.setOrigin({place.x, place.y, place.z});
       btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &bodyShape, inertia);
       info.m_startWorldTransform = pose;

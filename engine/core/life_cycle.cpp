@@ -96,6 +96,15 @@ class ExecutionList {
     hasHoles_ = false;
   }
 
+  std::size_t Size() const { return entries_.size() + joining_.size(); }
+
+  // Room for `count` entries, so that behaviours joining later allocate nothing.
+  void Reserve(std::size_t count) {
+    entries_.reserve(count);
+    joining_.reserve(count);
+    merged_.reserve(count);
+  }
+
  private:
   static constexpr std::size_t kPrefetchAhead = 16;
   // The object's first two cache lines hold its table pointer and its life-cycle flags.
@@ -139,6 +148,17 @@ struct LifeCycleState {
     updates.Settle();
     lateUpdates.Settle();
     running.Settle();
+  }
+
+  // Once a scene (or a prefab) is built, every list gets room for all the behaviours just built
+  // and those already running, twice over: a run keeps starting behaviours (the road, the
+  // traffic, pickups), and a list that grows in the middle of a run allocates in a frame.
+  void ReserveRoomFor(std::size_t built) {
+    const std::size_t room = 2 * (running.Size() + built);
+    for (ExecutionList* list : {&fixedUpdates, &updates, &lateUpdates, &running}) {
+      list->Reserve(room);
+    }
+    startQueue.reserve(room);
   }
 
   // The lists a started behaviour is in: those of its class's frame hooks, and `running`.
@@ -191,10 +211,14 @@ LifeCycle::ConstructionScope::~ConstructionScope() {
   if (--state.constructionDepth > 0) return;
   std::vector<Ref<Behaviour>> held;
   held.swap(state.heldActivations);
+  state.ReserveRoomFor(held.size());
   SortByExecutionOrder(held);
   for (auto& ref : held) {
     if (Behaviour* behaviour = ref.Get()) Activate(*behaviour);
   }
+  // The buffer goes back for the next build, unless one built meanwhile has its own.
+  held.clear();
+  if (state.heldActivations.empty()) state.heldActivations.swap(held);
 }
 
 bool LifeCycle::IsConstructing() {

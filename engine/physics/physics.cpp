@@ -82,11 +82,28 @@ class RayProbe {
   static bool StartsInside(const Collider& collider, const btVector3& origin) {
     const btCollisionShape* shape = collider.slot_.shape.shape.get();
     if (!shape || !shape->isConvex()) return false;
+    const btTransform pose = PhysicsWorld::ShapeWorldTransform(collider);
+    if (IsClearlyOutsideBox(*shape, pose, origin)) return false;
     btGjkEpaSolver2::sResults results;
-    const btScalar distance =
-        btGjkEpaSolver2::SignedDistance(origin, 0.f, static_cast<const btConvexShape*>(shape),
-                                        PhysicsWorld::ShapeWorldTransform(collider), results);
+    const btScalar distance = btGjkEpaSolver2::SignedDistance(
+        origin, 0.f, static_cast<const btConvexShape*>(shape), pose, results);
     return distance < 0.f;
+  }
+
+ private:
+  // Most rays that hit a box start well away from it (a car's look-ahead meets the cars in
+  // front): then the iterative distance test (whose "inside" is the box with its margin, to
+  // within its tolerance) cannot answer "inside", and is skipped.
+  static bool IsClearlyOutsideBox(const btCollisionShape& shape, const btTransform& pose,
+                                  const btVector3& origin) {
+    constexpr btScalar kClearance = 0.01f;
+    if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+    const btVector3 local = pose.invXform(origin);
+    for (int axis = 0; axis < 3; ++axis) {
+      if (std::abs(local[axis]) - half[axis] > kClearance) return true;
+    }
+    return false;
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_cast.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
@@ -62,7 +63,7 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wr
 
 Rigidbody* NearestBody(const Collider& collider) {
   for (const GameObject* node = &collider.GetGameObject(); node; node = node->GetParent()) {
-    if (Rigidbody* body = node->GetComponent<Rigidbody>(); body && body->IsInWorld()) return body;
+    if (Rigidbody* body = FirstComponent<Rigidbody>(*node); body && body->IsInWorld()) return body;
   }
   return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/ray_cast.hpp"
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace vex {
 namespace {
@@ -176,12 +178,51 @@ class RayVisitor final : public btBroadphaseRayCallback {
   ObjectRayTest test_;
 };
 
+// How far past the nearest hit a box may begin and still be walked into: the boxes' entry
+// distances and the hit's are worked out apart, so they may differ in their last digits.
+constexpr btScalar kEntrySlack = 1e-3f;
+
+// The broadphase's walk of one of its trees along the ray, leaf for leaf in its order, except
+// that a box the ray enters beyond the nearest hit found so far is not walked into: nothing in
+// it can be nearer, and every callback drops a hit that is not nearer. (A callback that takes
+// every hit keeps its nearest at the ray's end, so it still meets every box on the ray.) A long
+// ray along a busy road skips much of the road beyond its hit.
+void WalkTree(const btDbvt& tree, const btVector3& from, RayVisitor& visitor,
+              const btCollisionWorld::RayResultCallback& callback) {
+  // Kept between rays: a walk allocates nothing once it has been as deep as the trees go.
+  static std::vector<const btDbvtNode*> stack;
+  if (!tree.m_root) return;
+  stack.clear();
+  stack.push_back(tree.m_root);
+  const btScalar length = visitor.m_lambda_max;
+  while (!stack.empty()) {
+    const btDbvtNode* node = stack.back();
+    stack.pop_back();
+    const btScalar reach = std::min(length, callback.m_closestHitFraction * length + kEntrySlack);
+    const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+    btScalar entry = 1.f;
+    if (!btRayAabb2(from, visitor.m_rayDirectionInverse, visitor.m_signs, bounds, entry, 0.f,
+                    reach)) {
+      continue;
+    }
+    if (node->isinternal()) {
+      stack.push_back(node->childs[0]);
+      stack.push_back(node->childs[1]);
+    } else {
+      visitor.process(static_cast<const btBroadphaseProxy*>(node->data));
+    }
+  }
+}
+
 }  // namespace
 
 void CastRay(const btCollisionWorld& world, const btVector3& from, const btVector3& to,
              btCollisionWorld::RayResultCallback& callback) {
   RayVisitor visitor(from, to, callback);
-  const_cast<btCollisionWorld&>(world).getBroadphase()->rayTest(from, to, visitor);
+  // Every world of the engine keeps its objects in Bullet's tree broadphase; its two trees are
+  // walked in its own order.
+  const auto& broadphase = static_cast<const btDbvtBroadphase&>(*world.getBroadphase());
+  for (const btDbvt& tree : broadphase.m_sets) WalkTree(tree, from, visitor, callback);
 }
 
 void NearbyObjects::Query(btBroadphaseInterface& broadphase, const btVector3& min,

@@ -11,6 +11,8 @@ namespace vex {
 // size: on a large ground box that is centimetres of noise in a wheel's suspension, or a miss.
 // Results reach `callback` as they would from rayTest (compound children carry their index in
 // the shape info's triangle index). A ray that starts inside a box or sphere does not hit it.
+// Parts of the world beyond the nearest hit so far are not walked. The world's broadphase is
+// Bullet's tree broadphase (btDbvtBroadphase), as every world of the engine's is.
 void CastRay(const btCollisionWorld& world, const btVector3& from, const btVector3& to,
              btCollisionWorld::RayResultCallback& callback);
 

@@ -67,6 +67,33 @@ void AddFace(MeshBuilder& builder, const Vector3& centre, const Vector3& normal,
   builder.Quad(a, b, c, d);
 }
 
+// The same face cut into `across` by `up` quads.
+void AddGridFace(MeshBuilder& builder, const Vector3& centre, const Vector3& normal,
+                 const Vector3& halfRight, const Vector3& halfUp, int across, int up) {
+  const auto first = builder.Add(centre - halfRight - halfUp, normal, {0, 0});
+  for (int row = 0; row <= up; ++row) {
+    for (int column = 0; column <= across; ++column) {
+      if (row == 0 && column == 0) continue;
+      const float u = static_cast<float>(column) / static_cast<float>(across);
+      const float v = static_cast<float>(row) / static_cast<float>(up);
+      builder.Add(centre + halfRight * (2.f * u - 1.f) + halfUp * (2.f * v - 1.f), normal, {u, v});
+    }
+  }
+  const auto at = [&](int column, int row) {
+    return first + static_cast<std::uint32_t>(row * (across + 1) + column);
+  };
+  for (int row = 0; row < up; ++row) {
+    for (int column = 0; column < across; ++column) {
+      builder.Quad(at(column, row), at(column, row + 1), at(column + 1, row + 1),
+                   at(column + 1, row));
+    }
+  }
+}
+
+int Cuts(float length, float cell) {
+  return std::max(1, static_cast<int>(std::ceil(length / cell - 1e-4f)));
+}
+
 // The round side and both caps of a cylinder about an axis. `out(angle)` is the unit direction
 // away from the axis at an angle in radians; `axis` is the unit axis and the caps sit at
 // ±halfLength along it. The side goes in sub-mesh `sideMesh`, the caps in `capMesh`.
@@ -115,6 +142,50 @@ std::shared_ptr<Mesh> Box(const Vector3& size) {
   AddFace(builder, {0, 0, h.z}, Vector3::Forward(), {-h.x, 0, 0}, {0, h.y, 0});
   AddFace(builder, {0, 0, -h.z}, Vector3::Back(), {h.x, 0, 0}, {0, h.y, 0});
   return builder.Build("Box");
+}
+
+std::shared_ptr<Mesh> Box(const Vector3& size, float cell) {
+  const Vector3 h = size * 0.5f;
+  const int x = Cuts(size.x, cell);
+  const int y = Cuts(size.y, cell);
+  const int z = Cuts(size.z, cell);
+  MeshBuilder builder;
+  AddGridFace(builder, {h.x, 0, 0}, Vector3::Right(), {0, 0, h.z}, {0, h.y, 0}, z, y);
+  AddGridFace(builder, {-h.x, 0, 0}, Vector3::Left(), {0, 0, -h.z}, {0, h.y, 0}, z, y);
+  AddGridFace(builder, {0, h.y, 0}, Vector3::Up(), {h.x, 0, 0}, {0, 0, h.z}, x, z);
+  AddGridFace(builder, {0, -h.y, 0}, Vector3::Down(), {h.x, 0, 0}, {0, 0, -h.z}, x, z);
+  AddGridFace(builder, {0, 0, h.z}, Vector3::Forward(), {-h.x, 0, 0}, {0, h.y, 0}, x, y);
+  AddGridFace(builder, {0, 0, -h.z}, Vector3::Back(), {h.x, 0, 0}, {0, h.y, 0}, x, y);
+  return builder.Build("Box");
+}
+
+std::shared_ptr<Mesh> TaperedBox(const Vector2& bottom, const Vector2& top, float height,
+                                 float topShift) {
+  const float y = height * 0.5f;
+  const Vector3 low[4] = {{-bottom.x / 2, -y, -bottom.y / 2},
+                          {bottom.x / 2, -y, -bottom.y / 2},
+                          {bottom.x / 2, -y, bottom.y / 2},
+                          {-bottom.x / 2, -y, bottom.y / 2}};
+  const Vector3 high[4] = {{-top.x / 2, y, topShift - top.y / 2},
+                           {top.x / 2, y, topShift - top.y / 2},
+                           {top.x / 2, y, topShift + top.y / 2},
+                           {-top.x / 2, y, topShift + top.y / 2}};
+  MeshBuilder builder;
+  // A flat quad facing away from the middle of the shape.
+  const auto face = [&builder](const Vector3& a, const Vector3& b, const Vector3& c,
+                               const Vector3& d, int subMesh) {
+    Vector3 normal = Vector3::Cross(b - a, c - a).Normalized();
+    if (Vector3::Dot(normal, (a + b + c + d) * 0.25f) < 0) normal = normal * -1.f;
+    builder.Quad(builder.Add(a, normal, {0, 0}), builder.Add(b, normal, {0, 1}),
+                 builder.Add(c, normal, {1, 1}), builder.Add(d, normal, {1, 0}), subMesh);
+  };
+  for (int i = 0; i < 4; ++i) {
+    const int j = (i + 1) % 4;
+    face(low[i], high[i], high[j], low[j], 0);
+  }
+  face(high[0], high[1], high[2], high[3], 1);
+  face(low[0], low[3], low[2], low[1], 1);
+  return builder.Build("TaperedBox");
 }
 
 std::shared_ptr<Mesh> Plane(const Vector2& size, int segments) {

@@ -17,6 +17,16 @@ namespace PrimitiveMeshes {
 // A box of the given size along x, y and z; each face has its own four vertices and the whole
 // 0..1 UV square.
 std::shared_ptr<Mesh> Box(const Vector3& size);
+// The same box with every face cut into a grid of cells at most `cell` metres on a side, for a
+// body that is dented vertex by vertex.
+std::shared_ptr<Mesh> Box(const Vector3& size, float cell);
+
+// A box whose top face may be smaller than its bottom face and moved along z by `topShift`:
+// sloping sides, as of a car's cabin with raked glass or a bonnet that falls to the nose. The
+// faces are `bottom` (x by z) and `top` (x by z), `height` apart about the origin. The four sides
+// are sub-mesh 0, the top and the bottom sub-mesh 1 (the cabin's glass and its roof).
+std::shared_ptr<Mesh> TaperedBox(const Vector2& bottom, const Vector2& top, float height,
+                                 float topShift = 0.f);
 
 // A flat rectangle in the xz plane facing up (+y), `size.x` wide and `size.y` deep, cut into
 // `segments` by `segments` quads (at least 1), so lit or fogged ground shades smoothly.

@@ -28,13 +28,17 @@ struct Settings {
 Settings& State() {
   static Settings* settings = [] {
     auto* created = new Settings();  // outlives static teardown
-    StaticState::RegisterReset([] { *settings = Settings(); });
+    StaticState::RegisterReset(RenderSettings::Reset);
     return created;
   }();
   return *settings;
 }
 
 }  // namespace
+
+void RenderSettings::Reset() {
+  State() = Settings();
+}
 
 AmbientMode RenderSettings::GetAmbientMode() {
   return State().ambientMode;

@@ -13,9 +13,13 @@ enum class FogMode { Linear, Exponential, ExponentialSquared };
 enum class AmbientMode { Skybox, Trilight, Flat };
 
 // The lighting of the whole scene: ambient light, fog, sky and sun (the time-of-day presets
-// set them). Values stay until set again.
+// set them). Each scene has its own: a scene load starts from the defaults, so a night run's
+// fog and dark sky do not follow the player into the menus.
 class RenderSettings {
  public:
+  // Back to the defaults: no fog, the default ambient light, no sky and no sun.
+  static void Reset();
+
   static AmbientMode GetAmbientMode();
   static void SetAmbientMode(AmbientMode mode);
   static Color AmbientSkyColor();

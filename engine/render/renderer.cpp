@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/component_cast.hpp"
 #include "engine/core/engine_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -72,7 +73,7 @@ Bounds Renderer::GetBounds() const {
 }
 
 Bounds MeshRenderer::LocalBounds() const {
-  const MeshFilter* filter = GetGameObject().GetComponent<MeshFilter>();
+  const MeshFilter* filter = FirstComponent<MeshFilter>(GetGameObject());
   if (!filter || !filter->SharedMesh()) return {};
   return filter->SharedMesh()->GetBounds();
 }

@@ -1,6 +1,7 @@
 #include "engine/render/renderer_visibility.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
@@ -24,6 +25,25 @@ bool RendererVisibility::Sees(const View& view, const Renderer& renderer) {
   const Vector3 edgeX = projector.LocalDirection(Vector3{extents.x, 0.f, 0.f});
   const Vector3 edgeY = projector.LocalDirection(Vector3{0.f, extents.y, 0.f});
   const Vector3 edgeZ = projector.LocalDirection(Vector3{0.f, 0.f, extents.z});
+  // Most of a road lies behind the camera or past its far plane: the corners' depths are the
+  // centre's give or take the edges' reach along the view, and a box wholly out of the depth
+  // range needs no corner projected. The slack covers the corners' own rounding.
+  const float reach = std::fabs(edgeX.z) + std::fabs(edgeY.z) + std::fabs(edgeZ.z);
+  const float slack = 1e-4f * (1.f + std::fabs(centre.z) + reach);
+  if (centre.z + reach + slack < view.nearPlane || centre.z - reach - slack > view.farPlane) {
+    return false;
+  }
+  // A box whose centre is in view is seen: its corners' depths lie on both sides of the centre's,
+  // and their projections around the centre's (a projection keeps what lies between points in
+  // front of the camera between their images).
+  constexpr float kInside = 1e-4f;
+  if (centre.z >= view.nearPlane + slack && centre.z <= view.farPlane - slack) {
+    const Vector3 middle = projector.LocalToViewport(centre);
+    if (middle.x >= kInside && middle.x <= 1.f - kInside && middle.y >= kInside &&
+        middle.y <= 1.f - kInside) {
+      return true;
+    }
+  }
   float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f, minZ = 1e30f, maxZ = -1e30f;
   bool behind = false;
   for (int corner = 0; corner < 8; ++corner) {

@@ -6,6 +6,7 @@
 #include "engine/core/life_cycle.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/render/render_settings.hpp"
 #include "engine/time/time.hpp"
 
 namespace vex {
@@ -162,6 +163,7 @@ void SceneManager::SwitchTo(int buildIndex) {
   Scene& scene = *fresh;
   std::unique_ptr<Scene> retired = Scene::ReplaceActive(std::move(fresh));
   Time::MarkSceneLoaded();
+  RenderSettings::Reset();
   {
     LifeCycle::ConstructionScope building;
     if (registered.builder) registered.builder(scene);

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_raycast.hpp"
 
+#include "engine/core/component_cast.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
@@ -11,10 +12,12 @@ void CollectLayer(const GameObject& node, std::vector<Graphic*>& out, bool isLay
   if (!node.IsActiveInHierarchy()) return;
   if (!isLayerRoot) {
     // A canvas that sorts on its own is a layer of its own.
-    const Canvas* canvas = node.GetComponent<Canvas>();
+    const Canvas* canvas = FirstComponent<Canvas>(node);
     if (canvas && canvas->IsEnabled() && canvas->OverrideSorting()) return;
   }
-  node.CollectComponents(out);
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    if (Graphic* graphic = ComponentCast<Graphic>(node.GetComponentAt(i))) out.push_back(graphic);
+  }
   for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectLayer(*node.GetChild(i), out, false);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -36,6 +37,8 @@ layout(location = 7) in vec4 iModel3;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
 uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec2 uBend;  // the world bend: sideways and downwards, per square metre away
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -44,6 +47,10 @@ out vec3 vEmission;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
+  // The straight road seems to curve: what lies further from the eye is pushed aside and down
+  // by the square of its distance over the ground, so the near world stays where it is.
+  vec2 away = world.xz - uEye.xz;
+  world.xy += uBend * dot(away, away);
   vWorld = world.xyz;
   // Uniformly scaled parts (all the game has) keep their normals under the model matrix.
   vNormal = mat3(model) * aNormal;
@@ -126,6 +133,14 @@ void main() {
 )";
 
 constexpr int kInstanceFloats = 24;
+
+// The world-bend shader's two properties, and what one unit of each bends per square metre of
+// distance: a horizontal bend of 3 moves what stands 100 m away about 12 m aside, a vertical
+// bend of -0.04 drops it about 8 m.
+constexpr std::string_view kHorizontalBend = "_HorizontalBend";
+constexpr std::string_view kVerticalBend = "_VerticalBend";
+constexpr float kHorizontalBendScale = 4e-4f;
+constexpr float kVerticalBendScale = 2e-2f;
 
 bool IsUnlit(const Material& material) {
   const std::string& shader = material.ShaderName();
@@ -215,6 +230,7 @@ void ScenePass::Collect(const Camera& camera) {
   static const int colorId = Shader::PropertyToId("_Color");
   static const int emissionId = Shader::PropertyToId("_EmissionColor");
   static const int opacityId = Shader::PropertyToId("_Opacity");
+  static const int strengthId = Shader::PropertyToId("_EmissionStrength");
   items_.clear();
   const Vector3 eye = camera.GetTransform().GetPosition();
   for (Renderer* renderer : Renderer::AllEnabled()) {
@@ -240,6 +256,11 @@ void ScenePass::Collect(const Camera& camera) {
       if (material) {
         if (material->HasProperty(colorId)) color = material->GetColor(colorId);
         if (material->HasProperty(emissionId)) emission = material->GetColor(emissionId);
+        // A lamp's glow: its emission colour (else its own colour) by the strength it is lit at.
+        if (material->HasProperty(strengthId)) {
+          emission = (material->HasProperty(emissionId) ? emission : color) *
+                     std::max(0.f, material->GetFloat(strengthId));
+        }
         // A faded surface (a blurred wheel disc at rest) lets what is behind it show through.
         if (material->HasProperty(opacityId)) {
           color.a *= Mathf::Clamp01(material->GetFloat(opacityId));
@@ -366,6 +387,12 @@ void ScenePass::DrawItems(const Matrix4x4& viewProjection, const Camera& camera,
                instances_.data(), GL_STREAM_DRAW);
   lit_.Use();
   glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection.m00);
+  static const int horizontalBend = Shader::PropertyToId(kHorizontalBend);
+  static const int verticalBend = Shader::PropertyToId(kVerticalBend);
+  const Vector3 eye = camera.GetTransform().GetPosition();
+  glUniform3f(lit_.Uniform("uEye"), eye.x, eye.y, eye.z);
+  glUniform2f(lit_.Uniform("uBend"), Shader::GetGlobalFloat(horizontalBend) * kHorizontalBendScale,
+              Shader::GetGlobalFloat(verticalBend) * kVerticalBendScale);
   glUniform1i(lit_.Uniform("uTexture"), 0);
   SetLighting(lit_, camera);
   const GLint litFlag = lit_.Uniform("uLit");

@@ -23,12 +23,15 @@ struct GpuMesh;
 
 // Draws the world for every enabled camera, in depth order, each in its viewport after its
 // clear (to the skybox's sky, else its background colour): mesh renderers with their materials
-// (colour, texture, emission and the opacity "_Opacity" fades them by; transparent ones after the
-// opaque ones, far to near), lit forward by up to eight lights (the suns first, then the lamps
-// nearest the camera) with the scene's ambient light and fog, then particles as camera-facing
-// quads, the texts that stand in the world, and last the glow of the lens flares. Renderers of the
-// same mesh, sub-mesh, texture and kind of material draw as one instanced call, each with its own
-// matrix, colour and emission, so a road of many cars costs a few calls.
+// (colour, texture, emission, a lamp's glow strength "_EmissionStrength" and the opacity
+// "_Opacity" fades them by; transparent ones after the opaque ones, far to near), lit forward by
+// up to eight lights (the suns first, then the lamps nearest the camera) with the scene's ambient
+// light and fog, and bent by the world-bend values "_HorizontalBend" and "_VerticalBend" (what is
+// far from the eye moves aside and down by the square of its distance, so the straight road seems
+// to curve), then particles as camera-facing quads, the texts that stand in the world, and last
+// the glow of the lens flares. Renderers of the same mesh, sub-mesh, texture and kind of material
+// draw as one instanced call, each with its own matrix, colour and emission, so a road of many
+// cars costs a few calls.
 class ScenePass {
  public:
   static constexpr int kMaxLights = 8;

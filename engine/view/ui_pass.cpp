@@ -201,43 +201,15 @@ void UiPass::AddImage(const Image& image, const Color& tint) {
 
 void UiPass::TextBlock(std::string_view text, const Rect& rect, float pixelSize, int alignment,
                        const Color& color) {
-  if (!font_.HasFont() || text.empty() || pixelSize <= 0.f) return;
+  TextLayout::LayOut(font_, text, rect, pixelSize, alignment, lines_);
+  if (lines_.empty()) return;
   const float k = pixelSize / FontAtlas::kBakeSize;
-  // Lines at the breaks, and wrapped at spaces where a line is wider than the rectangle.
-  lines_.clear();
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    while (!line.empty() && font_.Measure(line, pixelSize) > rect.width) {
-      std::size_t cut = line.size();
-      while (cut > 0) {
-        cut = line.rfind(' ', cut - 1);
-        if (cut == std::string_view::npos || cut == 0) {
-          cut = 0;
-          break;
-        }
-        if (font_.Measure(line.substr(0, cut), pixelSize) <= rect.width) break;
-      }
-      if (cut == 0) break;
-      lines_.push_back(line.substr(0, cut));
-      line = line.substr(cut + 1);
-    }
-    lines_.push_back(line);
-    start = end + 1;
-  }
-  const float lineHeight = font_.LineHeight() * k;
-  const float blockHeight = lineHeight * static_cast<float>(lines_.size());
-  float baseline = rect.y + rect.height * 0.5f + blockHeight * 0.5f - font_.Ascent() * k;
   Use(fontTexture_);
-  for (const std::string_view line : lines_) {
-    const float width = font_.Measure(line, pixelSize);
-    float pen = alignment == 0   ? rect.x
-                : alignment == 1 ? rect.x + (rect.width - width) * 0.5f
-                                 : rect.x + rect.width - width;
-    for (std::size_t at = 0; at < line.size();) {
-      const FontAtlas::Glyph& g = font_.Find(FontAtlas::NextCharacter(line, at));
+  for (const TextLayout::Line& line : lines_) {
+    float pen = line.x;
+    const float baseline = line.baseline;
+    for (std::size_t at = 0; at < line.text.size();) {
+      const FontAtlas::Glyph& g = font_.Find(FontAtlas::NextCharacter(line.text, at));
       if (g.x1 > g.x0) {
         const float left = pen + g.x0 * k, right = pen + g.x1 * k;
         const float top = baseline - g.y0 * k, bottom = baseline - g.y1 * k;
@@ -249,22 +221,13 @@ void UiPass::TextBlock(std::string_view text, const Rect& rect, float pixelSize,
       }
       pen += g.advance * k;
     }
-    baseline -= lineHeight;
   }
 }
 
 void UiPass::AddText(const Text& text, const Color& tint) {
-  const RectTransform& rect = text.GetRectTransform();
-  const auto corners = rect.GetWorldCorners();
-  const float minX = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-  const float maxX = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-  const float minY = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-  const float maxY = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-  // Canvas units to pixels: how much the element's rectangle grew on its way to the screen.
-  const float scale = rect.Height() > 0.f ? (maxY - minY) / rect.Height() : 1.f;
-  TextBlock(text.GetText(), {minX, minY, maxX - minX, maxY - minY},
-            static_cast<float>(text.FontSize()) * scale, static_cast<int>(text.GetAlignment()),
-            tint);
+  float pixelSize = 0;
+  const Rect rect = TextLayout::ScreenRectOf(text, pixelSize);
+  TextBlock(text.GetText(), rect, pixelSize, static_cast<int>(text.GetAlignment()), tint);
 }
 
 void UiPass::AddOverlay(const DebugDrawCommand& command, int height) {

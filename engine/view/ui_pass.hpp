@@ -12,6 +12,7 @@
 #include "engine/math/vector3.hpp"
 #include "engine/view/frame_stats.hpp"
 #include "engine/view/gl_program.hpp"
+#include "engine/view/text_layout.hpp"
 #include "engine/view/vertex_stream.hpp"
 
 namespace vex {
@@ -35,6 +36,10 @@ class UiPass {
   UiPass& operator=(const UiPass&) = delete;
 
   void Render(int width, int height, FrameStats& stats);
+
+  // The screen rectangle a graphic is cut to: the viewports of the scroll views it is inside.
+  // False when nothing cuts it.
+  static bool ClipOf(const Graphic& graphic, Rect& clip);
 
  private:
   struct Vertex {
@@ -62,8 +67,6 @@ class UiPass {
   void TextBlock(std::string_view text, const Rect& rect, float pixelSize, int alignment,
                  const Color& color);
   void Use(GLuint texture);
-  // The screen rectangle a graphic is cut to: the viewports of the scroll views it is inside.
-  static bool ClipOf(const Graphic& graphic, Rect& clip);
 
   GpuTextures& textures_;
   FontAtlas& font_;
@@ -73,7 +76,7 @@ class UiPass {
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
   std::vector<Graphic*> graphics_;
-  std::vector<std::string_view> lines_;
+  std::vector<TextLayout::Line> lines_;
   bool clipped_ = false;
   Rect clip_;
 };

@@ -73,7 +73,10 @@ bool InitAds::Advance(float progress) {
       }
     }
   }
-  Show(std::min(1.f, elapsed_ / std::max(1.f, longestWait_)), progress);
+  // The bar's first half follows the load, its second half the wait for the services and the
+  // splash ad once the menu is loaded.
+  const float waited = std::min(1.f, elapsed_ / std::max(1.f, longestWait_));
+  Show(0.5f * progress + 0.5f * waited, progress);
   if (progress < 1.f || ConsentRequester::ConsentFormShowing) return false;
   // The wait counts real time: an ad's pause must not stretch it.
   elapsed_ += Time::UnscaledDeltaTime();

@@ -74,4 +74,10 @@ void VEXCamTouchPostion::Step() {
   zoom = std::clamp(zoom, minZoom, std::max(minZoom, maxZoom));
 }
 
+void VEXCamTouchPostion::LateUpdate() {
+  for (const Ref<Camera>& lens : cam) {
+    if (Camera* camera = lens.Get()) camera->SetFieldOfView(zoom);
+  }
+}
+
 }  // namespace vex

@@ -42,7 +42,8 @@ class VEXCamTouchControl : public Behaviour {
 };
 
 // The showroom's zoom value, driven by a two-finger pinch or the mouse wheel; the garage camera
-// moves read and animate it.
+// moves read and animate it. The zoom is the field of view of its cameras, in degrees: a smaller
+// value brings the car closer.
 class VEXCamTouchPostion : public Behaviour {
  public:
   static constexpr float kPinchThreshold = 0.1f;
@@ -57,6 +58,8 @@ class VEXCamTouchPostion : public Behaviour {
 
  protected:
   void Update() override { Step(); }
+  // After the moves' animations have written the zoom this frame.
+  void LateUpdate() override;
 };
 
 }  // namespace vex

@@ -22,6 +22,19 @@ std::optional<ProgramOptions> Parse(std::vector<std::string> words, int& exitCod
   return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), exitCode);
 }
 
+// Plays `frames` frames headless on the data folder `data`, with the program's print-out kept
+// out of the test's; answers the exit code.
+int RunHeadless(const std::filesystem::path& data, int frames) {
+  ProgramOptions options;
+  options.headless = true;
+  options.frames = frames;
+  options.dataDir = data;
+  ::testing::internal::CaptureStdout();
+  const int exitCode = RunProgram(options);
+  ::testing::internal::GetCapturedStdout();
+  return exitCode;
+}
+
 TEST(Program, ParsesTheCommandLine) {
   int exitCode = -1;
   auto options = Parse({"vexroad", "--headless", "--frames", "600", "--seed", "7", "--data-dir",
@@ -82,6 +95,16 @@ TEST(Program, EachBadFlagStopsWithOneLineNamingTheFlagAndWhatItTakes) {
   EXPECT_EQ(longest->seconds, 86400.f);
   EXPECT_EQ(longest->frames, 5184000);
   EXPECT_EQ(longest->seed, 4294967295u);
+
+  // The lowest values each range takes are taken too.
+  const auto lowest =
+      Parse({"vexroad", "--seconds", "1e-6", "--frames", "1", "--seed", "0", "--window", "64x64"},
+            exitCode);
+  ASSERT_TRUE(lowest);
+  EXPECT_EQ(lowest->seconds, 1e-6f);
+  EXPECT_EQ(lowest->frames, 1);
+  EXPECT_EQ(lowest->seed, 0u);
+  EXPECT_EQ(lowest->windowSize, (std::pair{64, 64}));
 }
 
 TEST(Program, ATimeBudgetEndsTheRunOnTime) {
@@ -117,13 +140,7 @@ TEST(Program, AHeadlessRunPlaysItsFramesAndPrintsASummary) {
 
 TEST(Program, AtExitTheStoreIsWholeInItsOneFile) {
   testing::TempDir data;
-  ProgramOptions options;
-  options.headless = true;
-  options.frames = 120;
-  options.dataDir = data.Path();
-  ::testing::internal::CaptureStdout();
-  EXPECT_EQ(RunProgram(options), 0);
-  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(RunHeadless(data.Path(), 120), 0);
   ASSERT_TRUE(std::filesystem::exists(data.Path() / "prefs.sqlite3"));
   const std::filesystem::path log = data.Path() / "prefs.sqlite3-wal";
   EXPECT_TRUE(!std::filesystem::exists(log) || std::filesystem::file_size(log) == 0)
@@ -134,14 +151,7 @@ TEST(Program, AFileSizeLimitFailsTheWritesInsteadOfEndingTheGame) {
   testing::TempDir data;
   const int exitCode = testing::ExitCodeInChild([&] {
     testing::LimitFileSize(4096, /*ignoreSignal=*/false);
-    ProgramOptions options;
-    options.headless = true;
-    options.frames = 120;
-    options.dataDir = data.Path();
-    ::testing::internal::CaptureStdout();
-    const int code = RunProgram(options);
-    ::testing::internal::GetCapturedStdout();
-    return code;
+    return RunHeadless(data.Path(), 120);
   });
   EXPECT_EQ(exitCode, 0) << "-1: a signal ended the game";
 }

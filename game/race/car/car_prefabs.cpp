@@ -19,6 +19,7 @@
 #include "game/data/catalog/car_table.hpp"
 #include "game/driving_ui/car_light_change.hpp"
 #include "game/driving_ui/exhaust_fire.hpp"
+#include "game/race/car/car_body_look.hpp"
 #include "game/race/car/car_sound_bank.hpp"
 #include "game/race/car/car_tuning.hpp"
 #include "game/race/car/engine_sound_layers.hpp"
@@ -81,14 +82,22 @@ AudioSource* Sound(GameObject& holder, const std::shared_ptr<AudioClip>& clip, b
 // The switched lamps: head and tail lamps lit through their own emission, a spot light ahead
 // with two beams, back lights and a lens flare at each headlamp.
 void AddLampSwitching(GameObject& car, GameObject& shell, const Vector3& size,
-                      const std::shared_ptr<Material>& lamp) {
+                      const CarBodyLook& look, const std::shared_ptr<Material>& lamp) {
   const float halfLength = size.z / 2.0f;
   Transform& body = shell.GetTransform();
+  // A pair of lamps at each end, where the body's faces stand at the lamps' height.
+  const auto pair = [&size](const Vector3& lampSize) {
+    const float x = size.x / 2.0f - 0.12f - lampSize.x / 2.0f;
+    const PlacedMesh lamps[] = {{PrimitiveMeshes::Box(lampSize), Vector3(-x, 0.0f, 0.0f)},
+                                {PrimitiveMeshes::Box(lampSize), Vector3(x, 0.0f, 0.0f)}};
+    return CombineShapes(lamps, true);
+  };
   auto tailLamp = Material::Create("Car/TailLamp", "tail lamp");
-  GameObject* tail = Child("TailLamps", body, Vector3(0.0f, 0.1f, -halfLength));
-  AddShape(*tail, PrimitiveMeshes::Box(Vector3(size.x * 0.8f, 0.1f, 0.02f)), tailLamp);
-  GameObject* head = Child("HeadLamps", body, Vector3(0.0f, 0.0f, halfLength + 0.01f));
-  AddShape(*head, PrimitiveMeshes::Box(Vector3(size.x * 0.7f, 0.08f, 0.02f)), lamp);
+  tailLamp->SetMainColor(Color(0.55f, 0.05f, 0.04f, 1.0f));
+  GameObject* tail = Child("TailLamps", body, Vector3(0.0f, look.lampHeight, look.tailZ - 0.02f));
+  AddShape(*tail, pair(Vector3(0.36f, 0.12f, 0.05f)), tailLamp);
+  GameObject* head = Child("HeadLamps", body, Vector3(0.0f, look.lampHeight, look.noseZ + 0.02f));
+  AddShape(*head, pair(Vector3(0.34f, 0.12f, 0.05f)), lamp);
   GameObject* spot = Child("SpotLight", body, Vector3(0.0f, 0.2f, halfLength));
   Light* spotLight = spot->AddComponent<Light>();
   spotLight->SetType(LightType::Spot);
@@ -163,6 +172,9 @@ void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
   auto rim = Material::Create("Car/Rim", "rim");
   auto lamp = Material::Create("Car/Lamp", "lamp");
   auto dark = Material::Create("Car/Interior", "interior");
+  auto glass = SolidMaterial("Car/Glass", Color(0.1f, 0.14f, 0.2f, 1.0f));
+  auto trim = SolidMaterial("Car/Trim", Color(0.07f, 0.07f, 0.08f, 1.0f));
+  auto tyre = SolidMaterial("Car/Tyre", Color(0.05f, 0.05f, 0.05f, 1.0f));
 
   // Child 0 holds the anchors, child 1 is the body, child 2 the exhaust. The body holds the box
   // collider, which stays square to the road for the contact rays, and the visible shell on the
@@ -178,7 +190,8 @@ void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
   GameObject* pitch = Child("Pitch", yaw->GetTransform(), Vector3::Zero());
   GameObject* roll = Child("Roll", pitch->GetTransform(), Vector3::Zero());
   GameObject* shell = Child("Shell", roll->GetTransform(), shellCentre);
-  AddShape(*shell, PrimitiveMeshes::Box(size), paint);
+  const CarBodyLook look = CarBodyLook::Build(CarBodyLook::ClassOf(position), size);
+  AddShape(*shell, look.body, paint).SetSharedMaterials({paint, glass, trim});
 
   CarTuning* tuning = car->AddComponent<CarTuning>();
   tuning->body = Ref<Transform>(&shell->GetTransform());
@@ -194,7 +207,7 @@ void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
   WheelEffects* wheels = car->AddComponent<WheelEffects>();
   wheels->frontDriven = values.frontDriven;
   wheels->rearDriven = values.rearDriven;
-  const auto wheelMesh = PrimitiveMeshes::Wheel(r, 0.24f);
+  const auto wheelMesh = CarBodyLook::Wheel(r, 0.24f);
   const struct {
     const char* name;
     float x;
@@ -220,7 +233,7 @@ void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
         Child(std::string(corner.name) + "Hub", holder->GetTransform(), Vector3::Zero());
     GameObject* wheel =
         Child(std::string(corner.name) + "Wheel", hub->GetTransform(), Vector3::Zero());
-    AddShape(*wheel, wheelMesh, rim);
+    AddShape(*wheel, wheelMesh, tyre).SetSharedMaterials({tyre, rim});
     GameObject* mark =
         Child(std::string(corner.name) + "Mark", root, Vector3(corner.x, 0.0f, corner.z));
     *corner.hub = Ref<Transform>(&hub->GetTransform());
@@ -288,8 +301,13 @@ void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
   GameObject* headLight =
       Child("HeadLight", shell->GetTransform(), Vector3(0.0f, 0.0f, halfLength));
   Light* light = headLight->AddComponent<Light>();
-  GameObject* lampShape = Child("Lamps", shell->GetTransform(), Vector3(0.0f, 0.1f, halfLength));
-  AddShape(*lampShape, PrimitiveMeshes::Box(Vector3(size.x * 0.8f, 0.12f, 0.02f)), lamp);
+  // Two fog lamps low in the front bumper.
+  GameObject* lampShape = Child("Lamps", shell->GetTransform(),
+                                Vector3(0.0f, -size.y / 2.0f + 0.16f, halfLength + 0.04f));
+  const PlacedMesh fogLamps[] = {
+      {PrimitiveMeshes::Box(Vector3(0.18f, 0.08f, 0.04f)), Vector3(-size.x * 0.32f, 0.0f, 0.0f)},
+      {PrimitiveMeshes::Box(Vector3(0.18f, 0.08f, 0.04f)), Vector3(size.x * 0.32f, 0.0f, 0.0f)}};
+  AddShape(*lampShape, CombineShapes(fogLamps, true), lamp);
   CarLighting* lighting = car->AddComponent<CarLighting>();
   lighting->lampMaterial = lamp;
   lighting->bodyRenderer = Ref<MeshRenderer>(shell->GetComponent<MeshRenderer>());
@@ -298,7 +316,7 @@ void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
                            Color(1.0f, 0.85f, 0.6f, 1.0f)};
   lighting->headLight = Ref<Light>(light);
   lighting->lightIntensities = {0.5f, 1.5f, 2.5f};
-  AddLampSwitching(*car, *shell, size, lamp);
+  AddLampSwitching(*car, *shell, size, look, lamp);
   AddExhaustFire(*exhaust);
 
   // What each camera view shows.

@@ -107,6 +107,11 @@ void CoreManager::OnSceneLoaded(Scene& scene, LoadSceneMode /*mode*/) {
   for (int i = 0; i < EnvironmentNames::kCount; ++i) {
     if (name == EnvironmentNames::SceneFor(EnvironmentNames::Name(i), true)) {
       environment = EnvironmentNames::Name(i);
+      // A night scene is driven at midnight, however it was reached (the menu's night-road
+      // buttons load it directly), so its sky, lamps and street lights are those of the night.
+      if (catalog.CurrentTimeOfDay() != TimeOfDay::Midnight) {
+        catalog.SetCurrentTimeOfDay(TimeOfDay::Midnight);
+      }
     }
   }
   catalog.SetCurrentEnvironment(environment);

@@ -75,4 +75,9 @@ void WorldBendAnimator::Update() {
   }
 }
 
+void WorldBendAnimator::OnDestroy() {
+  Shader::SetGlobalFloat(Texts::Get(RaceTexts::kBendHorizontal), 0.f);
+  Shader::SetGlobalFloat(Texts::Get(RaceTexts::kBendVertical), 0.f);
+}
+
 }  // namespace vex

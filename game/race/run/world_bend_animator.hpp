@@ -25,6 +25,9 @@ class WorldBendAnimator : public Behaviour {
  protected:
   void Start() override;
   void Update() override;
+  // The bends are the shader's global values: they go back to straight with the scene, so that
+  // the menus are not drawn bent.
+  void OnDestroy() override;
 
  private:
   float horizontalStart_ = 0.f;

@@ -54,6 +54,19 @@ AudioSource* TORV_Audio::Create(const std::shared_ptr<AudioClip>& clip,
   return source;
 }
 
+template <class Record>
+AudioSource* TORV_Audio::CreateFor(const Record& record, const std::shared_ptr<AudioClip>& clip,
+                                   float volume, bool loop, bool play, bool destroyAfterClip) {
+  return Create(clip, record.localPosition, record.minDistance, record.maxDistance, volume, loop,
+                play, destroyAfterClip);
+}
+
+AudioSource* TORV_Audio::Following(OneClipSound& record) {
+  if (AudioSource* source = record.audioSource.Get()) return source;
+  record.audioSource = CreateFor(record, record.audioClips, 0.f, true, true, false);
+  return nullptr;
+}
+
 void TORV_Audio::Start() {
   // Sources made in the first frames are gathered too.
   gathering_ = Invoke(0.1f, [this] { GatherSources(); });
@@ -106,9 +119,8 @@ void TORV_Audio::Engine() {
   if (!engine) return;
   if (engineStart.audioClips) {
     if (!engineStart.audioSource) {
-      engineStart.audioSource =
-          Create(engineStart.audioClips, engineStart.localPosition, engineStart.minDistance,
-                 engineStart.maxDistance, engineStart.maxVolume, false, false, false);
+      engineStart.audioSource = CreateFor(engineStart, engineStart.audioClips,
+                                          engineStart.maxVolume, false, false, false);
     }
     AudioSource* start = engineStart.audioSource.Get();
     if (start && !start->IsPlaying() && car->engineStarting) start->Play();
@@ -146,13 +158,9 @@ void TORV_Audio::EngineLayer(EngineSound& layer, const TORV_CarController& car) 
 
 void TORV_Audio::Turbo(const TORV_Engine& engine) {
   if (!turboSound.audioClips) return;
-  if (AudioSource* source = turboSound.audioSource.Get()) {
+  if (AudioSource* source = Following(turboSound)) {
     source->SetVolume(turboSound.maxVolume *
                       Across(engine.turboChargePsi, engine.maxTurboChargePsi));
-  } else {
-    turboSound.audioSource =
-        Create(turboSound.audioClips, turboSound.localPosition, turboSound.minDistance,
-               turboSound.maxDistance, 0.f, true, true, false);
   }
 }
 
@@ -160,9 +168,8 @@ void TORV_Audio::BlowOff(const TORV_Engine& engine) {
   if (blowSound.audioClips.empty()) return;
   AudioSource* source = blowSound.audioSource.Get();
   if (!source) {
-    blowSound.audioSource =
-        Create(blowSound.audioClips.front(), blowSound.localPosition, blowSound.minDistance,
-               blowSound.maxDistance, blowSound.maxVolume, false, false, false);
+    blowSound.audioSource = CreateFor(blowSound, blowSound.audioClips.front(), blowSound.maxVolume,
+                                      false, false, false);
   } else if (engine.turboBlowOut && !source->IsPlaying()) {
     source->SetClip(AnyOf(blowSound.audioClips));
     source->Play();
@@ -174,22 +181,17 @@ void TORV_Audio::GearboxAndReverse() {
   if (!car || !car->Gearbox()) return;
   if (!gearboxSound.audioClips.empty()) {
     if (lastGear != car->currentGear) {
-      gearboxSound.audioSource = Create(AnyOf(gearboxSound.audioClips), gearboxSound.localPosition,
-                                        gearboxSound.minDistance, gearboxSound.maxDistance,
-                                        gearboxSound.maxVolume, false, true, true);
+      gearboxSound.audioSource = CreateFor(gearboxSound, AnyOf(gearboxSound.audioClips),
+                                           gearboxSound.maxVolume, false, true, true);
     }
     lastGear = car->currentGear;
   }
   if (!reverseSound.audioClips) return;
-  if (AudioSource* source = reverseSound.audioSource.Get()) {
+  if (AudioSource* source = Following(reverseSound)) {
     const float backwards = Clamp01(car->speed / -40.f);
     source->SetVolume(backwards * reverseSound.maxVolume);
     source->SetPitch(reverseSound.minPitch +
                      (reverseSound.maxPitch - reverseSound.minPitch) * backwards);
-  } else {
-    reverseSound.audioSource =
-        Create(reverseSound.audioClips, reverseSound.localPosition, reverseSound.minDistance,
-               reverseSound.maxDistance, 0.f, true, true, false);
   }
 }
 
@@ -203,9 +205,7 @@ void TORV_Audio::BrakeAndFlat() {
 void TORV_Audio::Brake() {
   if (!brakeSound.audioClips || brakeSound.audioClips->Length() <= 0.f) return;
   if (!brakeSound.audioSource) {
-    brakeSound.audioSource =
-        Create(brakeSound.audioClips, brakeSound.localPosition, brakeSound.minDistance,
-               brakeSound.maxDistance, 0.f, true, true, false);
+    brakeSound.audioSource = CreateFor(brakeSound, brakeSound.audioClips, 0.f, true, true, false);
   }
   const TORV_Axle* front = CarController()->FrontAxle();
   if (!front) return;
@@ -250,12 +250,8 @@ void TORV_Audio::NosAndExhaust() {
   // The nitro fires while the controller reports it in use, and the exhaust that pops is the
   // first one under the vehicle.
   if (nosSound.audioClips) {
-    if (AudioSource* source = nosSound.audioSource.Get()) {
+    if (AudioSource* source = Following(nosSound)) {
       source->SetVolume(car->nosActive > 0.f ? nosSound.maxVolume : 0.f);
-    } else {
-      nosSound.audioSource =
-          Create(nosSound.audioClips, nosSound.localPosition, nosSound.minDistance,
-                 nosSound.maxDistance, 0.f, true, true, false);
     }
   }
   if (!firstExhaust_ && !exhaustSearched_) {
@@ -266,9 +262,8 @@ void TORV_Audio::NosAndExhaust() {
   if (!exhaust || exhaustFlameSound.audioClips.empty()) return;
   AudioSource* source = exhaustFlameSound.audioSource.Get();
   if (!source) {
-    exhaustFlameSound.audioSource = Create(
-        AnyOf(exhaustFlameSound.audioClips), exhaustFlameSound.localPosition,
-        exhaustFlameSound.minDistance, exhaustFlameSound.maxDistance, 0.f, true, true, false);
+    exhaustFlameSound.audioSource =
+        CreateFor(exhaustFlameSound, AnyOf(exhaustFlameSound.audioClips), 0.f, true, true, false);
     return;
   }
   if (!source->IsPlaying() && exhaust->popping) {
@@ -281,13 +276,9 @@ void TORV_Audio::NosAndExhaust() {
 
 void TORV_Audio::Wind() {
   if (!windSound.audioClips) return;
-  if (AudioSource* source = windSound.audioSource.Get()) {
+  if (AudioSource* source = Following(windSound)) {
     source->SetVolume(std::min(1.f, std::abs(CarController()->speed) / 200.f) *
                       windSound.maxVolume * 0.2f);
-  } else {
-    windSound.audioSource =
-        Create(windSound.audioClips, windSound.localPosition, windSound.minDistance,
-               windSound.maxDistance, 0.f, true, true, false);
   }
 }
 
@@ -296,8 +287,7 @@ void TORV_Audio::PlayCrashSound(const Collision& collision) {
   const float volume =
       std::min(1.f, collision.GetImpulse().Magnitude() / 20000.f) * crashSound.maxVolume;
   AudioSource* source =
-      Create(AnyOf(crashSound.audioClips), crashSound.localPosition, crashSound.minDistance,
-             crashSound.maxDistance, volume, false, true, true);
+      CreateFor(crashSound, AnyOf(crashSound.audioClips), volume, false, true, true);
   if (collision.ContactCount() > 0) {
     source->GetTransform().SetPosition(collision.GetContact(0).point);
   }

@@ -76,6 +76,13 @@ class TORV_Audio : public TORV_Component {
   AudioSource* Create(const std::shared_ptr<AudioClip>& clip, const Vector3& localPosition,
                       float minDistance, float maxDistance, float volume, bool loop, bool play,
                       bool destroyAfterClip);
+  // The same at the record's place and distances.
+  template <class Record>
+  AudioSource* CreateFor(const Record& record, const std::shared_ptr<AudioClip>& clip, float volume,
+                         bool loop, bool play, bool destroyAfterClip);
+  // A looping sound that follows the car: its source, or none in the frame it is made (silent
+  // and playing).
+  AudioSource* Following(OneClipSound& record);
   AudioSource* PlayOnce(const std::shared_ptr<AudioClip>& clip, const Vector3& localPosition);
 
   RoutineHandle gathering_;

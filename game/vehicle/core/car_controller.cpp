@@ -10,13 +10,16 @@
 #include "engine/core/transform.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
+#include "game/vehicle/addons/nos.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle/damage/damage.hpp"
 #include "game/vehicle/powertrain/clutch.hpp"
 #include "game/vehicle/powertrain/differential.hpp"
 #include "game/vehicle/powertrain/engine.hpp"
 #include "game/vehicle/powertrain/gearbox.hpp"
+#include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle/powertrain/stability.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
 #include "game/vehicle_setup/scene/events.hpp"
@@ -167,8 +170,13 @@ void TORV_CarController::GatherComponentValues(const TORV_AxleList& powered,
   }
   if (const TORV_Clutch* pedal = parts.clutch) appliedClutch = pedal->clutchInput;
   if (const TORV_Gearbox* box = parts.gearbox) gearInput = box->gearInput;
+  if (TORV_OtherAddons* addons = OtherAddons()) {
+    if (const TORV_Nos* nitro = addons->GetNos()) nosActive = nitro->nosInUse ? 1.f : 0.f;
+  }
   if (const TORV_Axle* front = FrontAxle()) steerAngle = front->steerAngle;
-  if (const TORV_Lights* switches = Lights()) {
+  // The manager is in its slot once it has registered: a car without one is not searched for it
+  // every frame.
+  if (const TORV_Lights* switches = lights.Get()) {
     lowBeamOn = switches->lowBeamHeadLightsOn;
     highBeamOn = switches->highBeamHeadLightsOn;
     indicatorLeftOn = switches->indicatorsLeft;
@@ -238,6 +246,7 @@ void TORV_CarController::GatherDrivetrainValues(const TORV_AxleList& powered,
 
 void TORV_CarController::OnCollisionEnter(const Collision& collision) {
   TORV_Events::RaiseCollision(this, collision);
+  if (TORV_Damage* bodywork = Damage()) bodywork->ProcessCollision(collision);
   if (TORV_Particles* effects = Particles()) effects->CollisionBegin(collision);
   if (TORV_Audio* sounds = VehicleAudio()) sounds->PlayCrashSound(collision);
 }

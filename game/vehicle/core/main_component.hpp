@@ -6,11 +6,13 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/vehicle/addons/lod.hpp"
 #include "game/vehicle/audio/audio.hpp"
 #include "game/vehicle/core/axle.hpp"
 #include "game/vehicle/core/axles.hpp"
 #include "game/vehicle/core/component_search.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle/damage/damage.hpp"
 #include "game/vehicle/lights/lights.hpp"
 #include "game/vehicle/particles/particles.hpp"
 #include "game/vehicle/powertrain/aero_dynamics.hpp"
@@ -54,7 +56,9 @@ class TORV_MainComponent : public Behaviour {
   TORV_OtherAddons* OtherAddons() { return FoundInChildren(otherAddons); }
   TORV_Audio* VehicleAudio() { return FoundInChildren(vehicleAudio); }
   TORV_Lights* Lights() { return FoundInChildren(lights); }
+  TORV_Damage* Damage() { return FoundInChildren(damage); }
   TORV_Particles* Particles() { return FoundInChildren(particles); }
+  TORV_LOD* LOD() { return FoundInChildren(levelOfDetail); }
   // Every wheel under the root (inactive ones included); searched again while none is known.
   const std::vector<Ref<TORV_WheelCollider>>& AllWheelColliders();
   // The axle whose wheels sit furthest forward (or back); none with fewer than two axles, and
@@ -75,6 +79,7 @@ class TORV_MainComponent : public Behaviour {
 
   std::shared_ptr<TORV_Settings> settings;
   std::vector<Ref<TORV_Component>> allComponents;
+  std::vector<Ref<TORV_ICustomizationComponent>> allCustomizationComponents;
   Ref<TORV_CarController> carController;
   Ref<Rigidbody> rigidBody;
   Ref<TORV_VehicleInput> vehicleInput;
@@ -90,7 +95,9 @@ class TORV_MainComponent : public Behaviour {
   Ref<TORV_OtherAddons> otherAddons;
   Ref<TORV_Audio> vehicleAudio;
   Ref<TORV_Lights> lights;
+  Ref<TORV_Damage> damage;
   Ref<TORV_Particles> particles;
+  Ref<TORV_LOD> levelOfDetail;
   std::vector<Ref<TORV_WheelCollider>> allWheelColliders;
 
  protected:

@@ -141,23 +141,30 @@ float TORV_Light::TargetIntensity(const TORV_Lights& lights) const {
 }
 
 void TORV_Light::Update() {
-  TORV_CarController* car = CarController();
+  TORV_CarController* car = carController.Get();
   const TORV_Lights* lights = car ? car->Lights() : nullptr;
-  Light* light = LightSource();
+  Light* light = lightSource.Get();
   if (!lights || !light) return;
   ApplyIntensity(*light, TargetIntensity(*lights));
   const float brightness = light->Intensity();
-  if (emissiveRenderer) {
+  // A lamp that stays as it is (off, or on at its brightness) leaves its lenses as they are.
+  const bool glowing = brightness != glowBrightness_ || !(emissiveColor == glowColor_) ||
+                       emissiveRenderers.size() != glowLenses_ ||
+                       (emissiveRenderer && !emissiveMaterial);
+  glowBrightness_ = brightness;
+  glowColor_ = emissiveColor;
+  glowLenses_ = emissiveRenderers.size();
+  if (glowing && emissiveRenderer) {
     Glow(*emissiveRenderer, emissiveMaterialIndex, emissiveMaterial, emissiveColor,
          shaderKeywordEmissionEnable, shaderKeywordEmissionColor, brightness);
   }
   for (TORV_EmissiveRenderer& lamp : emissiveRenderers) {
-    if (!lamp.emissiveRenderer || lamp.emissiveMaterialIndex < 0) continue;
+    if (!glowing || !lamp.emissiveRenderer || lamp.emissiveMaterialIndex < 0) continue;
     Glow(*lamp.emissiveRenderer, lamp.emissiveMaterialIndex, lamp.emissiveMaterial,
          lamp.emissiveColor, lamp.shaderKeywordEmissionEnable, lamp.shaderKeywordEmissionColor,
          brightness);
   }
-  light->SetRenderMode(renderMode);
+  if (light->RenderMode() != renderMode) light->SetRenderMode(renderMode);
   if (lensFlare) UpdateLensFlare(*light);
 }
 

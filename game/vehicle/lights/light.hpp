@@ -103,6 +103,10 @@ class TORV_Light : public TORV_Component {
   RoutineHandle cameraLookup_;
   // Each lamp mesh whose material slot does not exist is told once.
   bool slotTold_ = false;
+  // What the lenses were last made to glow with.
+  float glowBrightness_ = -1.f;
+  Color glowColor_;
+  std::size_t glowLenses_ = 0;
 };
 
 }  // namespace vex

@@ -84,8 +84,11 @@ void TORV_Dashboard::TurnSteeringWheel(const TORV_CarController& car) {
       target = defaultSteeringWheelRotation * Quaternion::AngleAxis(angle, -Vector3::Forward());
       break;
   }
-  wheel.SetLocalRotation(Quaternion::Slerp(wheel.GetLocalRotation(), target,
-                                           Time::DeltaTime() * steeringWheelSmoothness * 3.f));
+  // A wheel held at one angle has got there: it is left as it is.
+  const Quaternion current = wheel.GetLocalRotation();
+  if (std::abs(Quaternion::Dot(current, target)) > 0.9999999f) return;
+  wheel.SetLocalRotation(
+      Quaternion::Slerp(current, target, Time::DeltaTime() * steeringWheelSmoothness * 3.f));
 }
 
 }  // namespace vex

@@ -69,32 +69,43 @@ void TORV_WheelBlur::SetBlur(std::size_t index, float amount) {
   }
 }
 
-void TORV_WheelBlur::Place(const Wheel& wheel) {
+void TORV_WheelBlur::Place(Wheel& wheel, const Quaternion& rootInHere) {
   TORV_WheelCollider& collider = *wheel.wheelCollider;
-  MeshRenderer& disc = *wheel.blurredWheel;
-  Transform* pivot = disc.GetTransform().GetParent();
+  Transform& disc = wheel.blurredWheel->GetTransform();
+  Transform* pivot = disc.GetParent();
   const PhysicsWheel* physics = collider.GetPhysicsWheel();
-  const TORV_CarController* car = CarController();
-  if (!pivot || !physics || !car || !collider.wheelModel) return;
-  const Quaternion root = car->GetTransform().GetRotation();
-  pivot->SetPositionAndRotation(
-      collider.wheelModel->GetPosition(),
-      root * Quaternion::Euler(wheel.wheelRPM * spinFactor, physics->GetSteerAngle(), 0.f));
-  const Vector3 forward = root * Vector3::Forward();
-  if (pivot->GetLocalPosition().x > 0.f) {
-    pivot->SetLocalPosition(pivot->GetLocalPosition() + blurOffset);
-    pivot->RotateAround(pivot->GetPosition(), forward, collider.camber);
-    disc.GetTransform().SetLocalRotation(Quaternion::Euler(0.f, 180.f, 90.f));
-  } else {
-    pivot->SetLocalPosition(pivot->GetLocalPosition() - blurOffset);
-    pivot->RotateAround(pivot->GetPosition(), forward, -collider.camber);
-    disc.GetTransform().SetLocalRotation(Quaternion::Euler(0.f, 0.f, 90.f));
+  if (!pivot || !physics || !collider.wheelModel) return;
+  // The pivot sits on the wheel model, turned as the vehicle with the wheel's spin and steering,
+  // pushed outwards and leant by the camber about the vehicle's forward axis through its own
+  // place; all worked out in this object's space and written once.
+  Vector3 place = GetTransform().InverseTransformPoint(collider.wheelModel->GetPosition());
+  const bool right = place.x > 0.f;
+  place = right ? place + blurOffset : place - blurOffset;
+  const Quaternion lean =
+      Quaternion::AngleAxis(right ? collider.camber : -collider.camber, Vector3::Forward());
+  pivot->SetLocalPositionAndRotation(
+      place, rootInHere * lean *
+                 Quaternion::Euler(wheel.wheelRPM * spinFactor, physics->GetSteerAngle(), 0.f));
+  // The disc faces out of its side at the blur's scale; written only when either changes.
+  const int side = right ? 1 : -1;
+  if (wheel.facing != side || wheel.scale != blurScale) {
+    wheel.facing = side;
+    wheel.scale = blurScale;
+    disc.SetLocalRotation(right ? Quaternion::Euler(0.f, 180.f, 90.f)
+                                : Quaternion::Euler(0.f, 0.f, 90.f));
+    disc.SetLocalScale({blurScale, blurScale, blurScale});
   }
-  disc.GetTransform().SetLocalScale({blurScale, blurScale, blurScale});
+}
+
+Quaternion TORV_WheelBlur::RootInHere() {
+  const TORV_CarController* car = CarController();
+  const Quaternion root = car ? car->GetTransform().GetRotation() : Quaternion::Identity();
+  return Quaternion::Inverse(GetTransform().GetRotation()) * root;
 }
 
 void TORV_WheelBlur::Update() {
   const float dt = Time::DeltaTime();
+  const Quaternion rootInHere = RootInHere();
   // The disc's angle repeats every full turn of it: the count of degrees is kept within one.
   const float period = spinFactor != 0.f ? std::abs(360.f / spinFactor) : 0.f;
   for (std::size_t i = 0; i < wheels.size(); ++i) {
@@ -108,17 +119,18 @@ void TORV_WheelBlur::Update() {
     blurAmounts[i] +=
         (std::abs(rpm / 2000.f) - blurAmounts[i]) * std::clamp(dt * blurSmoothness, 0.f, 1.f);
     SetBlur(i, blurAmounts[i]);
-    Place(wheel);
+    Place(wheel, rootInHere);
   }
 }
 
 void TORV_WheelBlur::ResetState() {
+  const Quaternion rootInHere = RootInHere();
   for (std::size_t i = 0; i < wheels.size(); ++i) {
     Wheel& wheel = wheels[i];
     if (!wheel.blurredWheel || !wheel.wheelCollider) continue;
     wheel.wheelRPM = 0.f;
     SetBlur(i, 0.f);
-    Place(wheel);
+    Place(wheel, rootInHere);
   }
 }
 

@@ -23,6 +23,8 @@ class TORV_WheelBlur : public TORV_Component {
     Ref<MeshRenderer> blurredWheel;
     Ref<TORV_WheelCollider> wheelCollider;
     float wheelRPM = 0.f;  // the spin angle so far, in degrees
+    int facing = 0;        // the side the disc was last turned to face (0: not yet)
+    float scale = 0.f;     // the scale it was last given
   };
 
   void ResetState() override;
@@ -44,7 +46,9 @@ class TORV_WheelBlur : public TORV_Component {
   void CreateBlurredWheels();
   // Only the discs this component made: the object it sits on may hold other parts.
   void DestroyBlurredWheels();
-  void Place(const Wheel& wheel);
+  // `rootInHere`: the vehicle's rotation in this object's space.
+  void Place(Wheel& wheel, const Quaternion& rootInHere);
+  Quaternion RootInHere();
   void SetBlur(std::size_t index, float amount);
 
   std::vector<Ref<GameObject>> discs_;

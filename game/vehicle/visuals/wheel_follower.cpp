@@ -35,13 +35,16 @@ void TORV_WheelFollower::LateUpdate() {
   const PhysicsWheel* physics = wheel->GetPhysicsWheel();
   if (!physics) return;
   const float side = wheel->GetTransform().GetLocalPosition().x < 0.f ? -1.f : 1.f;
+  // On the wheel model and half the suspension's travel up, in the physics wheel's space: one
+  // write a frame.
   Transform& place = pivot->GetTransform();
-  place.SetPosition(wheel->wheelModel->GetPosition());
-  place.SetLocalPosition(place.GetLocalPosition() +
-                         Vector3::Up() * physics->GetSuspensionDistance() * 0.5f);
-  place.SetLocalRotation(restRotation * Quaternion::Euler(side * wheel->caster,
-                                                          physics->GetSteerAngle(),
-                                                          side * wheel->camber));
+  const Transform* parent = place.GetParent();
+  const Vector3 model = parent ? parent->InverseTransformPoint(wheel->wheelModel->GetPosition())
+                               : wheel->wheelModel->GetPosition();
+  place.SetLocalPositionAndRotation(
+      model + Vector3::Up() * physics->GetSuspensionDistance() * 0.5f,
+      restRotation *
+          Quaternion::Euler(side * wheel->caster, physics->GetSteerAngle(), side * wheel->camber));
 }
 
 }  // namespace vex

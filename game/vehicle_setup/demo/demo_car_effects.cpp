@@ -168,6 +168,11 @@ void AddExhaust(GameObject& root) {
   flare->SetBrightness(0.f);
   auto* exhaust = pipe.AddComponent<TORV_Exhaust>();
   exhaust->flameOnCutOff = true;
+  // Puffs the size of the pipe, a little bigger under throttle.
+  exhaust->minSize = 0.15f;
+  exhaust->maxSize = 0.5f;
+  exhaust->minSpeed = 0.5f;
+  exhaust->maxSpeed = 2.f;
   exhaust->flameParticles = flame;
   exhaust->flameColor = {1.f, 0.45f, 0.1f, 1.f};
   exhaust->boostFlameColor = {0.3f, 0.5f, 1.f, 1.f};
@@ -204,13 +209,16 @@ void AddCockpit(GameObject& addons) {
 
 // Mudguards over the front wheels: they steer and ride with the wheels but do not spin.
 void AddMudguards(GameObject& root) {
-  static const auto kGuard = PrimitiveMeshes::Box({0.3f, 0.04f, 0.8f});
+  static const auto kGuard = PrimitiveMeshes::Box({0.24f, 0.04f, 0.8f});
   static const auto kBlack = SolidMaterial("Mudguard", {0.08f, 0.08f, 0.09f, 1.f});
   for (TORV_WheelCollider* wheel : root.GetComponentsInChildren<TORV_WheelCollider>(true)) {
     if (wheel->GetTransform().GetLocalPosition().z <= 0.f) continue;
+    // Outside the body, over the tyre.
+    const Vector3 place = wheel->GetTransform().GetLocalPosition();
+    const float outwards = place.x < 0.f ? -0.1f : 0.1f;
     GameObject& guard =
         Child(*wheel->GetGameObject().GetParent(), wheel->GetGameObject().GetName() + " Mudguard",
-              wheel->GetTransform().GetLocalPosition() + Vector3{0.f, 0.3f, 0.f});
+              place + Vector3{outwards, 0.3f, 0.f});
     AddShape(guard, kGuard, kBlack);
     guard.AddComponent<TORV_WheelFollower>()->followedWheel = wheel;
   }
@@ -226,7 +234,8 @@ void TORV_DemoCarEffects::Build(GameObject& root) {
   if (auto* addons = root.GetComponentInChildren<TORV_OtherAddons>(true)) {
     GameObject& container = addons->GetGameObject();
     AddCockpit(container);
-    AddChild<TORV_WheelBlur>(container, "Wheel Blur");
+    // Just outside the tyre's side.
+    AddChild<TORV_WheelBlur>(container, "Wheel Blur")->blurOffset = {0.16f, 0.f, 0.f};
   }
   AddMudguards(root);
 }

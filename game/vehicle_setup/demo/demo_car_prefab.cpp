@@ -25,6 +25,8 @@
 #include "game/vehicle/powertrain/stability.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
 #include "game/vehicle_setup/demo/demo_car_effects.hpp"
+#include "game/vehicle_setup/demo/demo_driver_addons.hpp"
+#include "game/vehicle_setup/demo/demo_customization.hpp"
 
 namespace vex {
 namespace {
@@ -122,6 +124,7 @@ void TORV_DemoCarPrefab::BuildCore(GameObject& root) {
   AddChild<TORV_AeroDynamics>(root, "Aerodynamics");
   auto* addons = AddChild<TORV_OtherAddons>(root, "Other Addons");
   AddChild<TORV_BodyTilt>(addons->GetGameObject(), "Body Tilt");
+  TORV_DemoDriverAddons::Add(addons->GetGameObject());
 }
 
 void TORV_DemoCarPrefab::Build(GameObject& root) {
@@ -130,7 +133,14 @@ void TORV_DemoCarPrefab::Build(GameObject& root) {
 }
 
 void TORV_DemoCarPrefab::Register() {
-  if (!Prefabs::Has(kName)) Prefabs::Register(std::string(kName), Build);
+  // The demo car as placed in the demo scenes also carries its customization.
+  if (!Prefabs::Has(kName)) {
+    Prefabs::Register(std::string(kName), [](GameObject& root) {
+      Build(root);
+      TORV_DemoCustomization::Build(root);
+    });
+  }
+  TORV_DemoCustomization::RegisterAssets();
   if (!Prefabs::Has(kCoreName)) Prefabs::Register(std::string(kCoreName), BuildCore);
 }
 

@@ -20,7 +20,7 @@ class TORV_DemoCarPrefab {
   static constexpr float kTrack = 0.8f;       // half the distance between left and right wheels
   static constexpr float kWheelBase = 1.35f;  // distance of each axle from the centre
 
-  // Fills `root` with the car.
+  // Fills `root` with the car; the prefab under kName adds its customization.
   static void Build(GameObject& root);
   static void BuildCore(GameObject& root);
   // Registers the prefabs under kName and kCoreName (idempotent).

@@ -30,6 +30,9 @@ struct Puff {
   int most;      // particles out at once
   bool loop = true;
   float duration = 1.f;
+  // Pooled bursts wait until they are played; the others play from the start with their
+  // emission switched by the effects.
+  bool pooled = false;
 };
 
 void AddParticles(GameObject& root, const Puff& puff) {
@@ -41,7 +44,7 @@ void AddParticles(GameObject& root, const Puff& puff) {
   system->main.maxParticles = puff.most;
   system->main.loop = puff.loop;
   system->main.duration = puff.duration;
-  system->main.playOnAwake = puff.loop;
+  system->main.playOnAwake = !puff.pooled;
   system->emission.rateOverTime = puff.rate;
   system->shape.angle = puff.spread;
   root.AddComponent<ParticleSystemRenderer>();
@@ -64,15 +67,16 @@ void BuildSkidmarks(GameObject& root) {
   root.AddComponent<TORV_Skidmarks>();
 }
 
-// A thin dark disc on a child (the wheel blur turns the child's parent), sized for the blur's
-// scale of 0.06 over the demo car's wheels. Its material shows the blur amount as opacity.
+// A thin disc on a child (the wheel blur turns the child's parent), sized for the blur's scale of
+// 0.06 over the demo car's wheels. Its material shows the blur amount as opacity.
 void BuildBlurredWheel(GameObject& root) {
   constexpr float kScale = 0.06f;
   static const auto kDisc = PrimitiveMeshes::Cylinder(
       (TORV_DemoCarPrefab::kWheelRadius + 0.01f) / kScale, 0.06f / kScale, 24);
   static const auto kBlur = [] {
-    auto material = Material::Create("Standard", "Blurred Wheel");
-    material->SetMainColor({0.12f, 0.12f, 0.13f, 1.f});
+    // A smear of rim and tyre, as bright in shade as in the sun.
+    auto material = Material::Create("Unlit/Transparent", "Blurred Wheel");
+    material->SetMainColor({0.45f, 0.45f, 0.47f, 1.f});
     material->SetFloat("_Opacity", 0.f);
     return material;
   }();
@@ -91,14 +95,16 @@ void TORV_DemoEffects::RegisterTemplates() {
                                 .spread = 70.f,
                                 .most = 40,
                                 .loop = false,
-                                .duration = 0.3f});
+                                .duration = 0.3f,
+                                .pooled = true});
   RegisterPuff(kScratchSparks, {.color = {1.f, 0.6f, 0.2f, 1.f},
                                 .size = 0.06f,
                                 .lifetime = 0.3f,
                                 .speed = 4.f,
                                 .rate = 10.f,
                                 .spread = 50.f,
-                                .most = 60});
+                                .most = 60,
+                                .pooled = true});
   RegisterPuff(kWheelSparkles, {.color = {1.f, 0.85f, 0.4f, 1.f},
                                 .size = 0.05f,
                                 .lifetime = 0.3f,
@@ -106,11 +112,11 @@ void TORV_DemoEffects::RegisterTemplates() {
                                 .rate = 40.f,
                                 .spread = 60.f,
                                 .most = 30});
-  RegisterPuff(kTyreSmoke, {.color = {0.85f, 0.85f, 0.85f, 0.6f},
-                            .size = 1.2f,
-                            .lifetime = 1.6f,
+  RegisterPuff(kTyreSmoke, {.color = {0.85f, 0.85f, 0.85f, 0.3f},
+                            .size = 0.8f,
+                            .lifetime = 1.2f,
                             .speed = 0.8f,
-                            .rate = 25.f,
+                            .rate = 15.f,
                             .spread = 80.f,
                             .most = 60});
   RegisterPuff(kGrassDust, {.color = {0.35f, 0.45f, 0.2f, 0.6f},

@@ -1,6 +1,8 @@
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
 #include "engine/core/text_table.hpp"
+#include "game/vehicle_setup/settings/driver_view_texts.hpp"
+#include "game/vehicle_setup/settings/addon_texts.hpp"
 #include "game/vehicle_setup/settings/effect_texts.hpp"
 
 namespace vex {
@@ -60,6 +62,8 @@ void RegisterVehicleTexts() {
   Texts::Set(kInformerNeutral, "Neutral");
   Texts::Set(kInformerTransmission, "Transmission");
   Texts::Set(kInformerAutomaticGear, "Automatic gear");
+  RegisterDriverViewTexts();
+  RegisterAddonTexts();
 }
 
 }  // namespace vex

@@ -23,6 +23,11 @@ TEST(PrimitiveMeshes, ShapesHaveTheirSizeUnitNormalsUvsAndOutwardTriangles) {
          return PrimitiveMeshes::Box({2, 1, 4});
        },
        {2, 1, 4}},
+      {"box in cells",
+       [] {
+         return PrimitiveMeshes::Box({1.8f, 0.6f, 4.2f}, 0.1f);
+       },
+       {1.8f, 0.6f, 4.2f}},
       {"plane",
        [] {
          return PrimitiveMeshes::Plane({10, 20}, 4);
@@ -63,6 +68,13 @@ TEST(PrimitiveMeshes, ShapesHaveTheirSizeUnitNormalsUvsAndOutwardTriangles) {
       }
     }
   }
+}
+
+// 18 × 6 × 42 cells: each face has its own grid of (cells + 1)² vertices.
+TEST(PrimitiveMeshes, ABoxInCellsCutsEveryFaceIntoItsGrid) {
+  const auto mesh = PrimitiveMeshes::Box({1.8f, 0.6f, 4.2f}, 0.1f);
+  EXPECT_EQ(mesh->VertexCount(), 2 * (43 * 7) + 2 * (19 * 43) + 2 * (19 * 7));
+  EXPECT_EQ(mesh->IndexCount(), 6 * 2 * (42 * 6 + 18 * 42 + 18 * 6));
 }
 
 TEST(PrimitiveMeshes, WheelKeepsTreadAndSidesApartAndTooFewSidesAreRaised) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/render/render_settings.hpp"
 #include "engine/runtime/runtime.hpp"
 
 namespace vex {
@@ -32,6 +33,18 @@ TEST_F(Scenes, SynchronousLoadTakesEffectAtTheEndOfTheFrame) {
   EXPECT_NE(GameObject::Find("menu"), nullptr);
   EXPECT_EQ(GameObject::Find("splash"), nullptr);
   EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
+}
+
+// Each scene has its own lighting: a night road's fog and dark ambient light do not follow the
+// player into the menu.
+TEST_F(Scenes, EachSceneStartsFromTheDefaultLighting) {
+  const Color ambient = RenderSettings::AmbientSkyColor();
+  RenderSettings::SetFog(true);
+  RenderSettings::SetAmbientSkyColor({0.05f, 0.05f, 0.1f, 1});
+  SceneManager::LoadSceneNow(1);
+  EXPECT_FALSE(RenderSettings::Fog());
+  EXPECT_EQ(RenderSettings::AmbientSkyColor(), ambient);
+  EXPECT_EQ(RenderSettings::Skybox(), nullptr);
 }
 
 TEST_F(Scenes, AsyncProgressHoldsAtNineTenthsUntilActivation) {

@@ -20,6 +20,7 @@
 #include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/shader.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/ui/button.hpp"
@@ -318,6 +319,22 @@ TEST_F(WindowScene, LampsLightTheNearestSurfaces) {
   EXPECT_LT(lit.b, 10) << "the far lamps are out of reach";
 }
 
+// A material's opacity fades its surface over what lies behind; at 0 nothing is drawn.
+TEST_F(WindowScene, AFadedSurfaceShowsWhatIsBehindIt) {
+  GameObject* veil = GameObject::Create("veil");
+  veil->GetTransform().SetPosition({0, 0, -1});
+  veil->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Box({1, 1, 0.1f}));
+  auto material = Material::Create("Unlit/Color");
+  material->SetMainColor(Color::White());
+  veil->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), Color::White(), "an opaque veil");
+  material->SetFloat("_Opacity", 0.25f);
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), Color::Lerp(kBoxColor, Color::White(), 0.25f),
+              "a quarter of the veil over the box");
+  material->SetFloat("_Opacity", 0.f);
+  ExpectColor(PixelAt(kWidth / 2, kHeight / 2), kBoxColor, "no veil");
+}
+
 // A picture shows its sprite's pixels under its tint, also when untextured pictures follow it.
 TEST_F(WindowScene, ImagesShowTheirSpritesTinted) {
   auto texture = std::make_shared<Texture2D>(4, 4);
@@ -506,6 +523,65 @@ TEST_F(WindowScene, TwoFingerGesturesAndTiltFromTheKeyboardAndMouse) {
   SDL_PushEvent(&key);
   runtime.Step();
   EXPECT_EQ(Input::Acceleration().x, 0.f);
+}
+
+// The world bend pushes what is far from the eye aside by the square of its distance: a box 60 m
+// ahead moves well to the right, the box 5 m ahead hardly moves, and the value comes back off.
+TEST_F(WindowScene, TheWorldBendCurvesTheFarWorldAndLeavesTheNearOne) {
+  GameObject* far = GameObject::Create("far box");
+  far->GetTransform().SetPosition({0, 0, 55});
+  far->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Box({4, 4, 4}));
+  auto green = Material::Create("Unlit/Color");
+  green->SetMainColor({0.1f, 0.9f, 0.1f});
+  far->AddComponent<MeshRenderer>()->SetSharedMaterial(green);
+  // The mean column of the red or the green pixels above the button's rows.
+  const auto centre = [this](bool red) {
+    runtime.Step();
+    const auto pixels = View::ReadFrame();
+    double sum = 0;
+    int count = 0;
+    const std::size_t above =
+        static_cast<std::size_t>(Screen::Width() * (Screen::Height() - 80)) * 4;
+    for (std::size_t i = 0; i < above; i += 4) {
+      const bool isRed = pixels[i] > 200 && pixels[i + 1] < 60;
+      const bool isGreen = pixels[i + 1] > 200 && pixels[i] < 60;
+      if (red ? isRed : isGreen) {
+        sum += static_cast<double>((i / 4) % static_cast<std::size_t>(Screen::Width()));
+        ++count;
+      }
+    }
+    return count ? sum / count : -1.0;
+  };
+  GameObject::Find("box")->GetTransform().SetPosition({-1.5f, 0, 0});
+  const double nearStraight = centre(true), farStraight = centre(false);
+  ASSERT_GT(nearStraight, 0);
+  ASSERT_GT(farStraight, 0);
+  Shader::SetGlobalFloat("_HorizontalBend", 3.f);
+  EXPECT_GT(centre(false) - farStraight, 12) << "the far box moves right";
+  EXPECT_NEAR(centre(true), nearStraight, 3) << "the near box stays";
+  Shader::SetGlobalFloat("_HorizontalBend", 0.f);
+  Shader::SetGlobalFloat("_VerticalBend", -0.04f);
+  EXPECT_NEAR(centre(false), farStraight, 1) << "straight again, sideways";
+  Shader::SetGlobalFloat("_VerticalBend", 0.f);
+  EXPECT_NEAR(centre(false), farStraight, 1);
+}
+
+// A lamp's material glows by its strength: in its emission colour, or its own colour without one.
+TEST_F(WindowScene, ALampGlowsByItsEmissionStrength) {
+  auto lamp = Material::Create("Standard");
+  lamp->SetMainColor({0.3f, 0.02f, 0.02f});
+  GameObject::Find("box")->GetComponent<MeshRenderer>()->SetSharedMaterial(lamp);
+  RenderSettings::SetAmbientSkyColor(Color::Black());
+  RenderSettings::SetAmbientEquatorColor(Color::Black());
+  RenderSettings::SetAmbientGroundColor(Color::Black());
+  lamp->SetFloat("_EmissionStrength", 0.f);
+  EXPECT_LT(PixelAt(kWidth / 2, kHeight / 2).r, 20) << "off, in the dark";
+  lamp->SetFloat("_EmissionStrength", 2.f);
+  EXPECT_GT(PixelAt(kWidth / 2, kHeight / 2).r, 140) << "lit in its own red";
+  lamp->SetColor("_EmissionColor", {0, 0, 0.4f});
+  const Rgb blue = PixelAt(kWidth / 2, kHeight / 2);
+  EXPECT_GT(blue.b, 190) << "lit in its emission colour, times the strength";
+  EXPECT_LT(blue.r, 20);
 }
 
 TEST_F(WindowScene, AResizedWindowKeepsTheUiScaled) {

@@ -53,7 +53,8 @@ std::optional<ProgramOptions> ParseCommandLine(int argc, char** argv, int& exitC
   auto* secondsOption =
       app.add_option("--seconds", seconds, "stop after S seconds of simulated time")
           ->check(flag_checks::PositiveNumber(flag_checks::kLongestRunSeconds, "seconds"));
-  app.add_option("--seed", options.seed, "seed of the random source")
+  app.add_option("--seed", options.seed,
+                 "seed of the runs' traffic and of the looks' random numbers")
       ->check(flag_checks::WholeNumber(0, 4294967295, ""));
   app.add_option("--data-dir", dataDir, "folder of saved progress and settings")
       ->check(flag_checks::NonEmpty("a folder"));

@@ -35,6 +35,7 @@
 #include "game/data/catalog/catalog_types.hpp"
 #include "game/data/catalog/environment_names.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/run/core_manager.hpp"
 
 namespace vex {
@@ -87,6 +88,9 @@ int RunProgram(const ProgramOptions& options) {
   }
   Application::SetPersistentDataPath(options.dataDir);
   Application::SetHeadless(true);
+  // One seed gives the runs their traffic and the screens their looks, each from streams of its
+  // own.
+  RunRandom::Seed(options.seed);
   Random::Seed(options.seed);
   if (options.offline) Reachability::SetOverride(NetworkReachability::NotReachable);
   if (!options.remoteConfigUrl.empty()) RemoteConfig::SetSourceUrl(options.remoteConfigUrl);

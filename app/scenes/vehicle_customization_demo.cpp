@@ -8,6 +8,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -314,6 +315,15 @@ std::string VehicleCustomizationCourse::Describe(TORV_CarController& vehicle) {
 }
 
 void VehicleCustomizationCourse::Update() {
+  // What a restart kept goes with the world (a test's, or a relaunch) it was kept in.
+  static const bool resetRegistered = [] {
+    StaticState::RegisterReset([] {
+      carBeforeRestart_.clear();
+      sameCarAfterRestart_ = false;
+    });
+    return true;
+  }();
+  (void)resetRegistered;
   TORV_CarController* vehicle = car.Get();
   if (!vehicle) return;
   if (!setUp_ && Time::TimeSinceSceneLoad() >= kSetUpSeconds) SetUp(*vehicle);

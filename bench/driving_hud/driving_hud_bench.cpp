@@ -20,6 +20,7 @@
 #include "game/driving_ui/camera_controller.hpp"
 #include "game/driving_ui/input_manager.hpp"
 #include "game/race/car/player_car.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/run/core_manager.hpp"
 
 namespace vex {
@@ -34,6 +35,7 @@ CoreManager& StartRun(Runtime& runtime) {
   Application::SetPersistentDataPath(folder);
   KeyValueStore::Instance().Open(folder / "prefs.sqlite3");
   RegisterGameContent();
+  RunRandom::Seed(5);
   Random::Seed(5);
   LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);
   SceneManager::LoadSceneNow(2);

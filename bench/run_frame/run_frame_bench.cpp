@@ -17,6 +17,7 @@
 #include "engine/time/time.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/car/player_car.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "game/race/traffic/traffic_car.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
@@ -32,6 +33,7 @@ CoreManager& StartRun(Runtime& runtime) {
   Application::SetPersistentDataPath(folder);
   KeyValueStore::Instance().Open(folder / "prefs.sqlite3");
   RegisterGameContent();
+  RunRandom::Seed(5);
   Random::Seed(5);
   LevelCatalog& catalog = LevelCatalog::Instance();
   catalog.SetCurrentMode(GameMode::FREEWorld);

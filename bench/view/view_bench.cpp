@@ -37,6 +37,7 @@
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/traffic/traffic_car.hpp"
 
 namespace vex {
@@ -175,6 +176,7 @@ void BM_DrawRunScene(benchmark::State& state) {
   RegisterCarTexts();
   CarPrefabs::RegisterAll();
   RegisterScenes();
+  RunRandom::Seed(1);
   Random::Seed(1);
   LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);  // a run that does not end
   Runtime runtime;

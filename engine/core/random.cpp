@@ -1,30 +1,24 @@
 #include "engine/core/random.hpp"
 
+#include <utility>
+
 namespace vex {
 
-std::mt19937& Random::Engine() {
-  static std::mt19937 engine(kStartSeed);
-  return engine;
-}
-
-void Random::Seed(std::uint32_t seed) {
-  Engine().seed(seed);
-}
-
-int Random::Range(int minInclusive, int maxExclusive) {
+int RandomStream::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Engine());
+  return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(engine_);
 }
 
-float Random::Range(float min, float max) {
+float RandomStream::Range(float min, float max) {
   if (max < min) std::swap(min, max);
   // Both ends reachable: draw on [0, 1] in 2^24 steps.
-  const float t = static_cast<float>(Engine()() >> 8) / static_cast<float>((1u << 24) - 1);
+  const float t = static_cast<float>(engine_() >> 8) / static_cast<float>((1u << 24) - 1);
   return min + (max - min) * t;
 }
 
-float Random::Value() {
-  return Range(0.f, 1.f);
+RandomStream& Random::Stream() {
+  static RandomStream stream(kStartSeed);
+  return stream;
 }
 
 }  // namespace vex

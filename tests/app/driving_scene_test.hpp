@@ -20,6 +20,7 @@
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "tests/game/data/data_test.hpp"
 
@@ -38,6 +39,7 @@ class DrivingSceneTest : public DataTest {
     PhysicsLayers::Register();
     RegisterScenes();
     Screen::SetResolution(1920, 1080);
+    RunRandom::Seed(3);
     Random::Seed(3);
     LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);
     Time::SetTimeScale(1.f);

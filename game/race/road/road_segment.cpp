@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/common/run_tuning.hpp"
 
 namespace vex {
@@ -27,7 +27,7 @@ void IdSet::Remove(int id) {
 
 void ShuffleInts(std::vector<int>& values) {
   const int n = static_cast<int>(values.size());
-  for (int i = 0; i < n; ++i) std::swap(values[i], values[Random::Range(i, n)]);
+  for (int i = 0; i < n; ++i) std::swap(values[i], values[RunRandom::Traffic().Range(i, n)]);
 }
 
 void RoadSegment::Awake() {
@@ -82,7 +82,7 @@ void RoadSegment::SpawnPositions(int laneMode, int laneHalf, std::vector<Vector3
     const std::size_t start = order.size();
     order.insert(order.end(), lanes, lanes + laneCount);
     for (int i = 0; i < laneCount; ++i) {
-      std::swap(order[start + i], order[start + Random::Range(i, laneCount)]);
+      std::swap(order[start + i], order[start + RunRandom::Traffic().Range(i, laneCount)]);
     }
   }
   const Vector3 centre = GetTransform().GetPosition();

@@ -8,7 +8,6 @@
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object_queries.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
@@ -29,6 +28,7 @@
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/road/road_manager.hpp"
 #include "game/race/road/road_segment.hpp"
@@ -495,9 +495,9 @@ void CoreManager::UpdateEndlessDensity() {
   } else if (t > 300.f && t < 600.f) {
     catalog.SetTrafficDensity(6.f);
   } else if (t > 600.f && t < 1200.f) {
-    catalog.SetTrafficDensity(static_cast<float>(Random::Range(7, 10)));
+    catalog.SetTrafficDensity(static_cast<float>(RunRandom::Rules().Range(7, 10)));
   } else if (t > 1200.f) {
-    catalog.SetTrafficDensity(static_cast<float>(Random::Range(10, 14)));
+    catalog.SetTrafficDensity(static_cast<float>(RunRandom::Rules().Range(10, 14)));
   }
 }
 

@@ -18,6 +18,7 @@
 #include "game/menus/settings_events.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/run_math.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/presentation/audio_fade_hub.hpp"
 #include "game/race/road/road_manager.hpp"
@@ -93,7 +94,7 @@ void TrafficCar::OnDisable() {
 }
 
 float TrafficCar::InitialSpeed() const {
-  if (oncoming_) return Random::Range(0.9f * speedLow, 0.7f * speedHigh);
+  if (oncoming_) return RunRandom::Traffic().Range(0.9f * speedLow, 0.7f * speedHigh);
   return baseSpeed_;
 }
 
@@ -103,7 +104,7 @@ void TrafficCar::ResetDriving() {
   lateralTarget_ = 0.f;
   acceleration_ = 0.f;
   targetLane_ = lane_;
-  laneTargetX_ = LaneX(lane_) + Random::Range(-0.3f, 0.3f);
+  laneTargetX_ = LaneX(lane_) + RunRandom::Traffic().Range(-0.3f, 0.3f);
   stopped_ = false;
   isPushing_ = false;
   isPushed_ = false;
@@ -442,7 +443,7 @@ void TrafficCar::PickTargetSpeed(bool fromCurrent) {
     lo = 0.9f * speedLow;
     hi = 0.7f * speedHigh;
   }
-  const float r = Random::Range(lo, hi);
+  const float r = RunRandom::Traffic().Range(lo, hi);
   targetSpeed_ = 2.f * std::floor(r / 2.f);
 }
 
@@ -486,7 +487,7 @@ bool TrafficCar::TrackSegment() {
 
 void TrafficCar::SetLane(int lane) {
   lane_ = targetLane_ = lane;
-  laneTargetX_ = LaneX(lane) + Random::Range(-0.3f, 0.3f);
+  laneTargetX_ = LaneX(lane) + RunRandom::Traffic().Range(-0.3f, 0.3f);
 }
 
 void TrafficCar::SetOncoming(bool oncoming) {

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/physics_layers.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/traffic/traffic_car.hpp"
 #include "game/race/traffic/traffic_car_lights.hpp"
 
@@ -118,7 +118,7 @@ void TrafficCar::SteerAndChangeLane(float dt) {
     if (std::abs(offset) > tol) lateralTarget_ = -offset * tol * 3.f;
     if (jitterTimer_ > 10.f) {
       jitterTimer_ = 0.f;
-      laneTargetX_ = LaneX(targetLane_) + Random::Range(-4.f * tol, 4.f * tol);
+      laneTargetX_ = LaneX(targetLane_) + RunRandom::Traffic().Range(-4.f * tol, 4.f * tol);
     }
   } else if (laneChangeElapsed_ < laneChangeDelay_) {
     const float f = (x - LaneX(targetLane_)) * flip;
@@ -163,7 +163,7 @@ bool TrafficCar::WantsLaneChange(float dt) {
   laneChangeTimer_ += dt;
   if (laneChangeTimer_ <= 10.f) return false;
   laneChangeTimer_ = 0.f;
-  if (Random::Range(0, 100) < 30 && !changingLane_) {
+  if (RunRandom::Traffic().Range(0, 100) < 30 && !changingLane_) {
     laneChangeDelay_ = 1.2f;
     urgent_ = false;
     return true;
@@ -190,7 +190,7 @@ int TrafficCar::ChooseLane(int direction, int lane) const {
   if (lane == 0) return attempt(1, 1);
   if (lane == 3) return attempt(2, 0);
   bool leftFirst = direction == 1;
-  if (direction == 0) leftFirst = Random::Range(0, 1000) >= 500;
+  if (direction == 0) leftFirst = RunRandom::Traffic().Range(0, 1000) >= 500;
   if (leftFirst) {
     if (clear(0)) return lane - 1;
     return attempt(lane + 1, 1);

@@ -8,7 +8,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
@@ -21,6 +20,7 @@
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/road/road_segment.hpp"
 #include "game/race/traffic/traffic_car.hpp"
@@ -144,7 +144,7 @@ TrafficCar* TrafficManager::TakeFromPool(int id) {
 TrafficCar* TrafficManager::RandomPooledCar() {
   if (pooledCars_.empty()) return nullptr;
   return pooledCars_[static_cast<std::size_t>(
-      Random::Range(0, static_cast<int>(pooledCars_.size())))];
+      RunRandom::Traffic().Range(0, static_cast<int>(pooledCars_.size())))];
 }
 
 void TrafficManager::OnSegmentAdded(RoadSegment& segment) {
@@ -174,7 +174,7 @@ void TrafficManager::OnSegmentAdded(RoadSegment& segment) {
   const SceneUtility& scene = SceneUtility::Instance();
   if (catalog.CurrentMode() == GameMode::CarrierMode) {
     scene.Log("career segment");
-    SpawnOnSegment(segment, quota, Random::Range(0, 4), minAhead, minBehind, 0, 0.f);
+    SpawnOnSegment(segment, quota, RunRandom::Traffic().Range(0, 4), minAhead, minBehind, 0, 0.f);
   } else if (d > 100.f) {
     scene.Log("far segment");
     SpawnOnSegment(segment, quota, -1, minAhead, minBehind, 0, 0.f);

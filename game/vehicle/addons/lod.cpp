@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/static_state.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/time/time.hpp"
 #include "game/vehicle/core/car_controller.hpp"
@@ -11,6 +12,27 @@
 
 namespace vex {
 namespace {
+
+// The scene manager every vehicle's level of detail reads, and when a scene without one is
+// searched again.
+Ref<TORV_SceneManager>& SceneManagerSlot() {
+  static Ref<TORV_SceneManager> manager;
+  return manager;
+}
+
+float& NextManagerSearch() {
+  static float next = 0.f;
+  return next;
+}
+
+// The manager found and the time of the next search go with the world they were found in.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] {
+    SceneManagerSlot() = nullptr;
+    NextManagerSearch() = 0.f;
+  });
+  return true;
+}();
 
 void Switch(Behaviour* part, bool on) {
   if (part && part->IsEnabled() != on) part->SetEnabled(on);
@@ -34,16 +56,6 @@ int TORV_LOD::LevelAt(float distance) const {
     if (distance < kLevelDistances[level] * factor) return level;
   }
   return 3;
-}
-
-Ref<TORV_SceneManager>& TORV_LOD::SceneManagerSlot() {
-  static Ref<TORV_SceneManager> manager;
-  return manager;
-}
-
-float& TORV_LOD::NextManagerSearch() {
-  static float next = 0.f;
-  return next;
 }
 
 int TORV_LOD::ComputedLevel() {

@@ -38,8 +38,6 @@ class TORV_LOD : public TORV_Component {
  private:
   // The level from the active camera: 0 without one.
   int ComputedLevel();
-  static Ref<TORV_SceneManager>& SceneManagerSlot();
-  static float& NextManagerSearch();
 };
 
 }  // namespace vex

@@ -24,6 +24,7 @@
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "tests/game/data/data_test.hpp"
 
@@ -60,6 +61,7 @@ class AppOpenPauseTest : public testing::DataTest {
   }
 
   CoreManager& RacingRun() {
+    RunRandom::Seed(7);
     Random::Seed(7);
     LevelCatalog::Instance().SetCurrentMode(GameMode::TimedMode);
     Time::SetTimeScale(1.f);

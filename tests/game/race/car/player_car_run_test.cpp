@@ -9,6 +9,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/road/road_manager.hpp"
 #include "game/race/road/road_segment.hpp"
@@ -29,6 +30,7 @@ class PlayerCarOnTheRoad : public testing::PlayerCarTest {
   }
 
   IPlayerCar& Load(float density) {
+    RunRandom::Seed(4321);
     Random::Seed(4321);
     LevelCatalog& catalog = LevelCatalog::Instance();
     const std::string environment = Texts::Get(DataTexts::kEnvironment0);

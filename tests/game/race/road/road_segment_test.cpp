@@ -7,7 +7,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/life_cycle.hpp"
-#include "engine/core/random.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/road/linked_deque.hpp"
 
@@ -30,7 +30,7 @@ int LaneOf(float x) {
 }
 
 TEST(RoadSegmentTest, SpawnPositionsCoverTheChosenLanesCellByCell) {
-  Random::Seed(3);
+  RunRandom::Seed(3);
   RoadSegment* segment = MakeSegment(64.f, 100.f);  // 4 slots of 16 m
   struct Case {
     int laneMode, laneHalf;
@@ -56,7 +56,7 @@ TEST(RoadSegmentTest, SpawnPositionsCoverTheChosenLanesCellByCell) {
 }
 
 TEST(RoadSegmentTest, EachRowOfSpawnPositionsVisitsEveryLaneOnce) {
-  Random::Seed(11);
+  RunRandom::Seed(11);
   RoadSegment* segment = MakeSegment(64.f, 0.f);
   std::vector<Vector3> positions;
   segment->SpawnPositions(3, 0, positions);

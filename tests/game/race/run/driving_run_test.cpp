@@ -33,6 +33,7 @@
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/common/run_result.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/results/game_end.hpp"
@@ -59,8 +60,9 @@ class DrivingRunTest : public testing::DataTest {
     LevelCatalog::Instance();  // builds the level table
   }
 
-  CoreManager& Load(GameMode mode, const std::string& level = "CL1") {
-    Random::Seed(7);
+  CoreManager& Load(GameMode mode, const std::string& level = "CL1", std::uint32_t seed = 7) {
+    RunRandom::Seed(seed);
+    Random::Seed(seed);
     LevelCatalog& catalog = LevelCatalog::Instance();
     catalog.SetCurrentMode(mode);
     catalog.SetTrafficDensity(15.f);  // an endless run leaves its own density stored
@@ -506,9 +508,15 @@ TEST_F(DrivingRunTest, MilesTurnATimeLimitIntoWholeTenthsOfAMileForThisRunOnly) 
   EXPECT_EQ(level->distance, 5000) << "the shared level keeps its metres";
 }
 
-// A hash of where the car and the traffic are after `frames` frames of an endless run.
-std::uint64_t HashOfRun(CoreManager& run, Runtime& runtime, int frames) {
-  runtime.RunUntil([] { return false; }, frames);
+// A hash of where the car and the traffic are after `frames` frames of an endless run, in which
+// the looks draw `looksDraws` more random numbers every frame.
+std::uint64_t HashOfRun(CoreManager& run, Runtime& runtime, int frames, int looksDraws = 0) {
+  runtime.RunUntil(
+      [looksDraws] {
+        for (int i = 0; i < looksDraws; ++i) Random::Value();
+        return false;
+      },
+      frames);
   std::uint64_t hash = 1469598103934665603ull;
   auto mix = [&hash](float v) {
     hash = (hash ^ static_cast<std::uint64_t>(std::llround(v * 1000.0))) * 1099511628211ull;
@@ -532,6 +540,43 @@ TEST_F(DrivingRunTest, TheSameSeedAndInputsGiveTheSameRunWhicheverRunOfTheLaunch
   EXPECT_EQ(hashes[0], hashes[1]) << "the drag test leaves no trace on the run";
   EXPECT_EQ(hashes[1], hashes[2]) << "a run leaves no trace on the next one";
   EXPECT_EQ(hashes[0], hashes[3]);
+}
+
+// The traffic and the run's rules draw from streams of their own: a run whose looks draw many
+// more random numbers (a busier dashboard, a new effect) meets the same traffic and ends the same.
+TEST_F(DrivingRunTest, MoreDrawsForLooksLeaveASeededRunsTrafficAndResultAsTheyWere) {
+  const std::uint64_t plain = HashOfRun(Load(GameMode::EndlessMode), runtime, 900);
+  EXPECT_EQ(HashOfRun(Load(GameMode::EndlessMode), runtime, 900, 40), plain);
+  EXPECT_NE(HashOfRun(Load(GameMode::EndlessMode, "CL1", 8), runtime, 900), plain)
+      << "another seed meets other traffic";
+
+  struct Outcome {
+    bool won;
+    int overtakes, runCoins, distanceMeters;
+    bool operator==(const Outcome&) const = default;
+  };
+  const auto playCareerRun = [this](int looksDraws) {
+    result.reset();
+    LevelDefinition* level = LevelDefinition::FindById("CL5");
+    level->distance = 4000;
+    level->target = 150;
+    level->timeSeconds = 60;
+    Load(GameMode::CarrierMode, "CL5");
+    const bool ended = runtime.RunUntil(
+        [&] {
+          for (int i = 0; i < looksDraws; ++i) Random::Value();
+          return result.has_value();
+        },
+        60 * 240);
+    EXPECT_TRUE(ended);
+    const RunResult& run = RunResult::Current();
+    // The level's reward is paid on the first completion only.
+    return Outcome{run.won, run.overtakes, run.totalCoins - run.missionCoins,
+                   static_cast<int>(std::lround(run.distanceKm * 1000.f))};
+  };
+  const Outcome plainCareer = playCareerRun(0);
+  EXPECT_TRUE(plainCareer.won);
+  EXPECT_TRUE(playCareerRun(40) == plainCareer);
 }
 
 }  // namespace

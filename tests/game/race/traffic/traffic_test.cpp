@@ -9,7 +9,6 @@
 #include "app/scenes/traffic_templates.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/runtime/runtime.hpp"
@@ -19,6 +18,7 @@
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/common/run_random.hpp"
 #include "game/race/road/road_manager.hpp"
 #include "game/race/road/road_segment.hpp"
 #include "game/race/traffic/traffic_car.hpp"
@@ -41,7 +41,7 @@ class TrafficTest : public testing::DataTest {
   }
 
   void Load(std::string_view environmentKey, float density, LaneLayout layout) {
-    Random::Seed(1234);
+    RunRandom::Seed(1234);
     LevelCatalog& catalog = LevelCatalog::Instance();
     catalog.SetCurrentEnvironment(Texts::Get(environmentKey));
     catalog.SetTrafficDensity(density);

@@ -44,7 +44,17 @@ class HookLog : public Behaviour {
   void Note(const char* hook, const std::string& other) { lines.push_back(hook + (" " + other)); }
 };
 
-class Contacts : public PhysicsFixture {};
+class Contacts : public PhysicsFixture {
+ protected:
+  // A trigger box "Zone" and the log of what it is told.
+  static HookLog& AddZone(const Vector3& position, const Vector3& size) {
+    GameObject* zone = GameObject::Create("Zone", position, Quaternion::Identity());
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->SetSize(size);
+    box->SetTrigger(true);
+    return *zone->AddComponent<HookLog>();
+  }
+};
 
 TEST_F(Contacts, CollisionEnterCarriesTheImpactVelocityAndImpulse) {
   AddGround();
@@ -158,13 +168,9 @@ TEST_F(Contacts, ChildTriggersOfABodyReportToTheBodyAndLayersFilterTriggers) {
   EXPECT_EQ(truckLog->lines, std::vector<std::string>{"TriggerEnter Post"});
 }
 
-TEST_F(Contacts, TriggersMeetBodiesThatFallInLeaveComeBackAndAreDestroyedInside) {
+TEST_F(Contacts, TriggersFollowObjectsMovedByPhysicsDirectlyAndByAParentAndDestroyedInside) {
   AddGround();
-  GameObject* zone = GameObject::Create("Zone", Vector3{0, 1.5f, 0}, Quaternion::Identity());
-  auto* zoneBox = zone->AddComponent<BoxCollider>();
-  zoneBox->SetSize({4, 2, 4});
-  zoneBox->SetTrigger(true);
-  auto* zoneLog = zone->AddComponent<HookLog>();
+  HookLog* zoneLog = &AddZone({0, 1.5f, 0}, {4, 2, 4});
   // Moved by the solver alone: it falls into the zone and comes to rest on the ground in it.
   Rigidbody& crate = AddBox({0, 8, 0});
   RunSeconds(0.5f);
@@ -185,14 +191,22 @@ TEST_F(Contacts, TriggersMeetBodiesThatFallInLeaveComeBackAndAreDestroyedInside)
   AddBox({0, 4, 0}).GetGameObject().SetName("Second");
   RunSeconds(2.f);
   EXPECT_EQ(zoneLog->lines.back(), "TriggerEnter Second");
+  // A box that only its parent moves.
+  GameObject* carrier = GameObject::Create("Carrier", Vector3{0, 1.5f, 40}, Quaternion::Identity());
+  GameObject* child = GameObject::Create("Child", &carrier->GetTransform());
+  child->GetTransform().SetLocalPosition({0, 0, 1});
+  child->AddComponent<BoxCollider>();
+  Step();
+  EXPECT_EQ(zoneLog->lines.back(), "TriggerEnter Second");
+  carrier->GetTransform().SetPosition({1, 1.5f, -1});
+  Step();
+  EXPECT_EQ(zoneLog->lines.back(), "TriggerEnter Child");
 }
 
 TEST_F(Contacts, TwoTriggersMeetEachOtherAndAZoneMadeSolidIsNoTriggerAnyMore) {
-  GameObject* zone = GameObject::Create("Zone", Vector3{0, 0, 0}, Quaternion::Identity());
-  auto* zoneBox = zone->AddComponent<BoxCollider>();
-  zoneBox->SetSize({4, 4, 4});
-  zoneBox->SetTrigger(true);
-  auto* zoneLog = zone->AddComponent<HookLog>();
+  HookLog* zoneLog = &AddZone(Vector3::Zero(), {4, 4, 4});
+  GameObject* zone = &zoneLog->GetGameObject();
+  auto* zoneBox = zone->GetComponent<BoxCollider>();
   GameObject* probe = GameObject::Create("Probe", Vector3{0, 0, 20}, Quaternion::Identity());
   probe->AddComponent<BoxCollider>()->SetTrigger(true);
   auto* probeLog = probe->AddComponent<HookLog>();
@@ -229,10 +243,9 @@ TEST_F(Contacts, ATurnedTriggerTouchesATurnedBoxExactlyWhenAnOverlapQueryFindsIt
   };
   GameObject* post = GameObject::Create("Post", Vector3::Zero(), Quaternion::Identity());
   auto* postBox = post->AddComponent<BoxCollider>();
-  GameObject* zone = GameObject::Create("Zone", Vector3{0, 100, 0}, Quaternion::Identity());
-  auto* zoneBox = zone->AddComponent<BoxCollider>();
-  zoneBox->SetTrigger(true);
-  auto* zoneLog = zone->AddComponent<HookLog>();
+  HookLog* zoneLog = &AddZone({0, 100, 0}, Vector3::One());
+  GameObject* zone = &zoneLog->GetGameObject();
+  auto* zoneBox = zone->GetComponent<BoxCollider>();
   int touching = 0;
   int apart = 0;
   for (int i = 0; i < 300; ++i) {

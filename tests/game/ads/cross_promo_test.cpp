@@ -68,10 +68,11 @@ class CrossPromoTest : public AdsFixture {
       done = true;
       error = e;
     });
-    for (int frame = 0; frame < 2000 && !done && loader.Error() != FileLoader::kReadFailure;
+    for (int frame = 0; frame < 6000 && !done && loader.Error() != FileLoader::kReadFailure;
          ++frame) {
       runtime.Step();
-      // Real time for the download's worker: up to 10 s over the 2000 frames on a busy machine.
+      // Real time for the download's worker: up to 30 s over the 6000 frames on a busy machine
+      // (with the whole sanitized suite running beside it, 10 s were once not enough).
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     SaveValues::WaitForWrites();

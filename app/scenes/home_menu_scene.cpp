@@ -35,6 +35,7 @@
 #include "game/menus/menu_handlers.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/panel_fade.hpp"
+#include "game/menus/pause_texts.hpp"
 #include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
 #include "game/menus/sound_manager.hpp"
@@ -273,6 +274,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   // Both only (re)fill tables, so building the menu again costs little.
   RegisterMenuTexts();
   RegisterDrivingUiTexts();  // the switches shared with the pause panel
+  RegisterPauseTexts();      // and the home-return value the result buttons leave
   InstallMenuAdsHub();
   RegisterMenuHandlers();
   GameObject* camera = GameObject::Create("Main Camera");
@@ -332,6 +334,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildScreenCover(m);
   BuildMenuPopups(m);
   BuildLoadingCovers(m);
+  AddMessagePanel(*m.canvas);
 }
 
 }  // namespace vex

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/message_panel.hpp"
 
 namespace vex::menu_widgets {
 
@@ -118,6 +119,17 @@ Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position,
   DressSlider(*slider, kButtonColor);
   slider->OnValueChanged().Bind(target, member);
   return slider;
+}
+
+GameObject* AddMessagePanel(GameObject& canvas) {
+  MessagePanel::RegisterHandlers();
+  GameObject* panel = AddPanel("MessagePanel", canvas, false);
+  panel->GetComponent<Image>()->SetColor({0, 0, 0, 0.5f});
+  auto* messages = panel->AddComponent<MessagePanel>();
+  GameObject* box = AddMark("MessageBox", *panel, {0, 0}, {1100, 380}, kPanelColor);
+  AddText("MessageText", *box, {0, 60}, "", 48);
+  AddButton("MessageClose", *box, {0, -100}, kSmallButton, "OK", {{messages, "Close"}});
+  return panel;
 }
 
 }  // namespace vex::menu_widgets

@@ -73,5 +73,9 @@ void DressSlider(Slider& slider, Color fill);
 Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position, Component& target,
                   const char* member);
 
+// The scene's panel for the ad hub's short messages, drawn over everything else on `canvas`
+// (build it last there): a box with the message text and an OK button that closes it.
+GameObject* AddMessagePanel(GameObject& canvas);
+
 }  // namespace menu_widgets
 }  // namespace vex

@@ -182,6 +182,7 @@ void BuildRunHudPanels(CoreManager& run, BeginCountdown& countdown, UIGameObject
   // The confetti and the rate panel come over the results panel.
   BuildEndScreens(*canvas, results);
   BuildResultsExtras(results, *canvas);
+  AddMessagePanel(*canvas);
 }
 
 }  // namespace vex

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
+#include "game/driving_ui/ui_km_button.hpp"
 #include "game/menus/button_ui_click.hpp"
 #include "game/menus/game_ui_animation_manager.hpp"
 #include "game/race/results/game_end.hpp"
@@ -119,6 +120,13 @@ void BuildResultsPanel(GameObject& canvas, GameEndManager& results, ButtonUIClic
       &results.distanceMeterMoneyText);
   Row(*figures, "HighSpeed", 115, "HIGH SPEED", nullptr, &results.speedingMeterText,
       &results.speedingMeterMoneyText);
+  // The figures' units: the distance in the player's units, the time at high speed in seconds.
+  Text* distanceUnit = SizedText("ResultDistanceUnit", *figures, {150, 165}, {120, 50}, 32);
+  auto* units = distanceUnit->GetGameObject().AddComponent<UIKMButton>();
+  units->unitText = distanceUnit;
+  units->variant = false;
+  units->refreshWhenEnabled = true;
+  SizedText("ResultHighSpeedUnit", *figures, {150, 115}, {120, 50}, 32, "SEC");
   Row(*figures, "Overtakes", 65, "CLOSE OVERTAKES", nullptr, &results.closeOvertakeText,
       &results.closeOvertakeMoneyText);
   Row(*figures, "OppositeLane", 15, "", &results.oppositeLinePFText, &results.oppositeLineText,

@@ -125,6 +125,9 @@ TEST_F(EndScreenPanelsTest, ACountdownThatRunsOutEndsOnTheResultsWhoseRestartDri
   CrashToOffer();
   ASSERT_TRUE(runtime.RunUntil([] { return Shown("StandardResult"); }, 60 * 10));
   EXPECT_FALSE(Shown("ContinuePanel"));
+  // The figures carry their units.
+  EXPECT_EQ(GameObject::Find("ResultDistanceUnit")->GetComponent<Text>()->GetText(), "KM");
+  EXPECT_EQ(GameObject::Find("ResultHighSpeedUnit")->GetComponent<Text>()->GetText(), "SEC");
   Tap("ResultRestart");
   ASSERT_TRUE(runtime.RunUntil(
       [] {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
-#include "engine/anim/tweens.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/text_table.hpp"
@@ -45,14 +44,13 @@ class WindowMenu : public testing::WindowSceneTest {
   }
   void Settle() {
     const auto* nav = FindObjectOfType<UIAnimationManager>();
-    for (int frame = 0; frame < 240; ++frame) {
-      if (!(nav && nav->IsInputBlocked()) && Tweens::ActiveCount() == 0) break;
-      runtime.Step();
-    }
-    runtime.RunFrames(5);
+    // Every move of the menu holds its input blocker up until the move's end; a few frames more
+    // let the last tweens land.
+    runtime.Step();
+    for (int frame = 0; frame < 240 && nav && nav->IsInputBlocked(); ++frame) runtime.Step();
+    runtime.RunFrames(12);
   }
   bool Press(std::string_view name) {
-    Settle();
     const bool pressed = Tap(name);
     Settle();
     return pressed;
@@ -79,7 +77,7 @@ class WindowMenu : public testing::WindowSceneTest {
   }
 };
 
-TEST_F(WindowMenu, EachScreenShowsItsOwnPanelAlone) {
+TEST_F(WindowMenu, TheModesAndTheTimesOfDayShowTheirOwnPanelAlone) {
   OpenMenu();
   ExpectOnly("HomePanel", "home");
   ASSERT_TRUE(Press("PlayButton"));
@@ -90,6 +88,10 @@ TEST_F(WindowMenu, EachScreenShowsItsOwnPanelAlone) {
   ExpectOnly("ModeSelectPanel", "back from the time of day");
   ASSERT_TRUE(Press("Back"));
   ExpectOnly("HomePanel", "back home");
+}
+
+TEST_F(WindowMenu, EachSettingsTabShowsTheSettingsPanelAlone) {
+  OpenMenu();
   ASSERT_TRUE(Press("SettingsButton"));
   ExpectOnly("SettingPanel", "settings");
   for (const char* tab : {"TabCONTROLS", "TabADVANCED", "TabGENERAL"}) {

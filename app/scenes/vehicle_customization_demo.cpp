@@ -317,7 +317,10 @@ void VehicleCustomizationCourse::Update() {
   TORV_CarController* vehicle = car.Get();
   if (!vehicle) return;
   if (!setUp_ && Time::TimeSinceSceneLoad() >= kSetUpSeconds) SetUp(*vehicle);
-  if (Application::IsHeadless() && !restarted_ && Time::TimeSinceSceneLoad() >= restartSeconds) {
+  // Once per run: the restarted scene only checks the car it gets back.
+  const bool restartedBefore = restarted_ || !carBeforeRestart_.empty();
+  if (Application::IsHeadless() && !restartedBefore &&
+      Time::TimeSinceSceneLoad() >= restartSeconds) {
     Restart(*vehicle);
   }
 }

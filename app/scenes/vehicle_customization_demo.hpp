@@ -18,8 +18,8 @@ class VehicleCustomizationCourse final : public Behaviour {
  public:
   // When the panel opens (and a demo loadout is put on): the car has taken its loadout.
   static constexpr float kSetUpSeconds = 0.5f;
-  // After the test road's drive.
-  static constexpr float kDefaultRestartSeconds = 62.f;
+  // After the test road's drive and its AI cars' first laps.
+  static constexpr float kDefaultRestartSeconds = 90.f;
 
   // The car as it is drawn and tuned, in one line: what the restart must give back.
   static std::string Describe(TORV_CarController& car);

@@ -10,6 +10,7 @@
 #include "app/scenes/vehicle_customization_demo.hpp"
 #include "app/scenes/vehicle_test_damage.hpp"
 #include "app/scenes/vehicle_test_effects.hpp"
+#include "app/scenes/vehicle_test_laps.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
@@ -19,16 +20,17 @@
 #include "engine/physics/terrain.hpp"
 #include "engine/physics/terrain_collider.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/follow_camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/primitive_meshes.hpp"
 #include "engine/render/shapes.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
+#include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
+#include "game/vehicle_setup/demo/demo_camera_rig.hpp"
 #include "game/vehicle_setup/demo/demo_car_prefab.hpp"
 #include "game/vehicle_setup/demo/demo_grounds.hpp"
 #include "game/vehicle_setup/input/inputs.hpp"
@@ -119,7 +121,7 @@ class VehicleTestCourse final : public Behaviour {
       // starts the input component on a fresh record.
       if (TORV_VehicleInput* input = vehicle->VehicleInput()) input->OverrideInputs(record_);
     }
-    if (Time::ScaledTime() >= nextReport_) {
+    if (Time::TimeSinceSceneLoad() >= nextReport_) {
       nextReport_ += 1.f;
       Report(*vehicle);
     }
@@ -129,7 +131,7 @@ class VehicleTestCourse final : public Behaviour {
   enum class Leg { Idle, Accelerate, Brake, Slalom, RunUp, HandbrakeTurn, Coast };
 
   void Script(const TORV_CarController& vehicle) {
-    const float t = Time::ScaledTime() - legStart_;
+    const float t = Time::TimeSinceSceneLoad() - legStart_;
     TORV_Inputs& in = *record_;
     in = TORV_Inputs();
     switch (leg_) {
@@ -166,7 +168,7 @@ class VehicleTestCourse final : public Behaviour {
 
   void Next(Leg leg) {
     leg_ = leg;
-    legStart_ = Time::ScaledTime();
+    legStart_ = Time::TimeSinceSceneLoad();
   }
 
   static void Report(TORV_CarController& vehicle) {
@@ -178,7 +180,7 @@ class VehicleTestCourse final : public Behaviour {
     fmt::print(
         "vehicle: t {:5.1f} s  speed {:6.1f} km/h  gear {}{}  rpm {:5.0f}  at ({:.0f}, {:.0f})  "
         "ground {}\n",
-        Time::ScaledTime(), vehicle.speed, vehicle.reversingNow ? "R" : "", vehicle.currentGear + 1,
+        Time::TimeSinceSceneLoad(), vehicle.speed, vehicle.reversingNow ? "R" : "", vehicle.currentGear + 1,
         vehicle.engineRPM, position.x, position.z, ground);
   }
 
@@ -216,19 +218,15 @@ void BuildVehicleTest(Scene& /*scene*/) {
   light->SetType(LightType::Directional);
   light->SetIntensity(1.f);
 
+  TORV_Camera& rig = TORV_DemoCameraRig::Build();
   GameObject* vehicle =
       Instantiate(TORV_DemoCarPrefab::kName, Vector3{0.f, 0.6f, 0.f}, Quaternion::Identity());
-  GameObject* camera =
-      GameObject::Create("Main Camera", Vector3{0.f, 3.f, -8.f}, Quaternion::Identity());
-  camera->SetTag(Camera::kMainCameraTag);
-  camera->AddComponent<Camera>();
-  auto* follow = camera->AddComponent<FollowCamera>();
-  follow->SetFollow(&vehicle->GetTransform());
-  follow->SetLookAt(&vehicle->GetTransform());
-  follow->SetOffset({0.f, 3.f, -8.f});
-  AddVehicleTestEffects(*vehicle, *camera);
+  // The listener and the course lights ride on the view under the rig, the one that is drawn.
+  AddVehicleTestEffects(*vehicle,
+                        rig.GetGameObject().GetComponentInChildren<Camera>(true)->GetGameObject());
   auto* course = GameObject::Create("Test Course")->AddComponent<VehicleTestCourse>();
   course->car = vehicle->GetComponent<TORV_CarController>();
+  AddVehicleTestLaps(*course->car.Get());
   AddVehicleCustomizationDemo(*course->car.Get());
   AddVehicleTestDamageLane();
 }

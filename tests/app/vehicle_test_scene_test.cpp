@@ -4,20 +4,29 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
+#include "app/scenes/vehicle_customization_demo.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
+#include "engine/input/input.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "engine/view/view.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/vehicle/ai/ai.hpp"
+#include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle_setup/scene/scene_manager.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
@@ -52,6 +61,31 @@ TEST(VehicleTestScene, DrivesItsCourseHeadlessOverEveryGround) {
   EXPECT_TRUE(stopped);
   EXPECT_EQ(grounds, (std::set<int>{0, 1, 2, 3}));      // asphalt, and the terrain's three layers
   EXPECT_GT(car->GetTransform().GetPosition().y, 0.f);  // still on its wheels
+}
+
+// Headless, the AI cars lap the circuit and the replay car follows the player's recording; both
+// print what they did.
+TEST(VehicleTestScene, AICarsLapTheCircuitAndTheReplayEndsWhereTheDriveDid) {
+  Application::SetHeadless(true);
+  RegisterDataTexts();
+  RegisterScenes();
+  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+  ::testing::internal::CaptureStdout();
+  runtime.RunSeconds(80.f);
+  std::fflush(stdout);
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  const std::vector<TORV_AI*> drivers = FindObjectsOfType<TORV_AI>();
+  ASSERT_EQ(drivers.size(), 3u);
+  for (const TORV_AI* driver : drivers) {
+    const std::string& name = driver->GetTransform().Root().GetGameObject().GetName();
+    EXPECT_NE(printed.find("ai: " + name + " lap 1 in "), std::string::npos) << name;
+    EXPECT_EQ(driver->StuckRecoveries(), 0) << name;
+  }
+  const std::size_t replay = printed.find("replay: ");
+  ASSERT_NE(replay, std::string::npos) << printed;
+  const float centimetres = std::stof(printed.substr(printed.find(" ended ", replay) + 7));
+  EXPECT_LT(centimetres, 1.f);
 }
 
 // The damage lane plays its course beside the main one: hitch, a 40 km/h hit with dents, a
@@ -95,6 +129,82 @@ TEST(VehicleTestScene, TheDamageLanePlaysItsCourseHeadless) {
       lines[5].find("repaired: 0 vertices moved, loose: none, came off: none, lamps broken: 0"),
       std::string::npos)
       << lines[5];
+}
+
+TEST(VehicleTestScene, TheCameraKeyCyclesThroughAllSixViews) {
+  Application::SetHeadless(true);
+  RegisterDataTexts();
+  RegisterScenes();
+  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+  runtime.RunSeconds(1.f);
+  TORV_Camera* camera = FindObjectOfType<TORV_Camera>();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_TRUE(camera->target.playerVehicle);
+  std::set<CameraMode> seen;
+  for (int press = 0; press < 6; ++press) {
+    InputFeed::KeyDown(KeyCode::C);
+    runtime.Step();
+    InputFeed::KeyUp(KeyCode::C);
+    runtime.Step();
+    seen.insert(camera->mode);
+  }
+  EXPECT_EQ(seen.size(), 6u);
+  EXPECT_EQ(camera->mode, CameraMode::TPS);
+}
+
+// In a window, each of the camera's six views draws a picture of its own; an AI car watched
+// from above drives among the barrels. With VEX_PICTURES set the frames are kept there.
+TEST(WindowVehicleTest, EveryCameraViewDrawsItsOwnPicture) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ASSERT_TRUE(View::Open({.width = 640, .height = 320, .fullscreen = false, .title = "cameras"}));
+  RegisterDataTexts();
+  RegisterScenes();
+  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+  const testing::TempDir temp;
+  const char* kept = std::getenv("VEX_PICTURES");
+  const std::filesystem::path folder = kept ? std::filesystem::path(kept) : temp.Path();
+  runtime.RunSeconds(2.f);
+  // The customization panel, open since the car was set up, would cover half of every view.
+  FindObjectOfType<VehicleCustomizationCourse>()->panel->SetActive(false);
+  TORV_Camera* camera = FindObjectOfType<TORV_Camera>();
+  ASSERT_NE(camera, nullptr);
+  std::vector<std::vector<std::uint8_t>> frames;
+  auto shoot = [&](const std::string& name) {
+    View::RequestScreenshot(folder / (name + ".png"));
+    runtime.Step();
+    frames.push_back(View::ReadFrame());
+  };
+  shoot("camera-0-tps");
+  const char* names[] = {"fps", "wheel", "fixed", "cinematic", "top"};
+  for (int view = 1; view < 6; ++view) {
+    InputFeed::KeyDown(KeyCode::C);
+    runtime.Step();
+    InputFeed::KeyUp(KeyCode::C);
+    runtime.RunSeconds(2.f);  // the cinematic rig turns to face the car
+    ASSERT_EQ(static_cast<int>(camera->mode), view);
+    shoot("camera-" + std::to_string(view) + "-" + names[view - 1]);
+  }
+  // Every view differs from the one before in most of its pixels.
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    std::size_t changed = 0;
+    for (std::size_t p = 0; p + 2 < frames[i].size(); p += 4) {
+      const int difference = std::abs(frames[i][p] - frames[i - 1][p]) +
+                             std::abs(frames[i][p + 1] - frames[i - 1][p + 1]) +
+                             std::abs(frames[i][p + 2] - frames[i - 1][p + 2]);
+      if (difference > 24) ++changed;
+    }
+    EXPECT_GT(changed, frames[i].size() / 4 / 5) << "view " << i;
+  }
+  // The first AI car from above, and the replay car beside the start.
+  const std::vector<TORV_AI*> drivers = FindObjectsOfType<TORV_AI>();
+  ASSERT_FALSE(drivers.empty());
+  TORV_SceneManager::Instance().RegisterPlayer(drivers.front()->CarController());
+  runtime.RunSeconds(3.f);
+  shoot("ai-from-above");
+  View::Close();
 }
 
 }  // namespace

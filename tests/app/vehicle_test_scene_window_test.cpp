@@ -13,7 +13,6 @@
 #include "engine/core/object_queries.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/follow_camera.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
@@ -23,6 +22,7 @@
 #include "engine/time/time.hpp"
 #include "engine/view/view.hpp"
 #include "game/data/data_texts.hpp"
+#include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/lights/light.hpp"
 #include "game/vehicle/particles/exhaust.hpp"
@@ -142,7 +142,8 @@ TEST_F(WindowVehicleTestScene, TheCarsLampsSmokeAndSkidmarksAreDrawn) {
   EXPECT_GT(brake.r, tail.r) << "brighter than as a tail lamp";
   // Seen from ahead and to the left: the head lamps glare and the wheels spin in a blur.
   Camera& eye = *Camera::Main();
-  eye.GetGameObject().GetComponent<FollowCamera>()->SetEnabled(false);
+  TORV_Camera& rig = *FindObjectOfType<TORV_Camera>();
+  rig.SetEnabled(false);
   const Transform& body = car->GetTransform();
   eye.GetTransform().SetPosition(body.GetPosition() + body.Forward() * 7.f - body.Right() * 4.f +
                                  Vector3::Up() * 1.2f);
@@ -162,7 +163,7 @@ TEST_F(WindowVehicleTestScene, TheCarsLampsSmokeAndSkidmarksAreDrawn) {
   }
   EXPECT_GT(Shows(*blur.wheels.front().blurredWheel, face), 30)
       << "the front left wheel's blur is seen";
-  eye.GetGameObject().GetComponent<FollowCamera>()->SetEnabled(true);
+  rig.SetEnabled(true);
   Thaw();
 
   // Stopped at the end of the braking: its marks lie black on the road behind the car. The tyre

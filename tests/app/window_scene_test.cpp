@@ -36,15 +36,6 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace vex::testing {
 namespace {
 
-Rect Bounds(const RectTransform& rect) {
-  const auto c = rect.GetWorldCorners();
-  const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-  const float maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-  const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-  const float maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-  return {minX, minY, maxX - minX, maxY - minY};
-}
-
 Rect Intersection(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.x + a.width, b.x + b.width);
@@ -154,6 +145,15 @@ double Picture::ShareDiffering(const Picture& other, const Rect& area, float by)
   return total ? static_cast<double>(differing) / total : 0.0;
 }
 
+Rect ScreenRect(const RectTransform& rect) {
+  const auto c = rect.GetWorldCorners();
+  const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+  const float maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+  const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+  const float maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
 std::vector<ScreenElement> VisibleElements(const FontAtlas& font) {
   const Rect screen{0, 0, static_cast<float>(Screen::Width()),
                     static_cast<float>(Screen::Height())};
@@ -164,7 +164,7 @@ std::vector<ScreenElement> VisibleElements(const FontAtlas& font) {
   for (const Graphic* graphic : graphics) {
     if (graphic->VisibleAlpha() <= 0.05f) continue;
     if (Hides(*graphic)) {
-      const Rect cover = Bounds(graphic->GetRectTransform());
+      const Rect cover = ScreenRect(graphic->GetRectTransform());
       std::erase_if(elements, [&cover](const ScreenElement& e) { return Inside(e.rect, cover); });
     }
     Rect clip = screen;
@@ -185,7 +185,7 @@ std::vector<ScreenElement> VisibleElements(const FontAtlas& font) {
       element.clipped = element.rect.width > box.width + 1.f ||
                         element.rect.height > box.height + spare || !Inside(element.rect, clip);
     } else if (graphic->GetGameObject().GetComponent<Button>()) {
-      element.rect = Bounds(graphic->GetRectTransform());
+      element.rect = ScreenRect(graphic->GetRectTransform());
     } else {
       continue;
     }

@@ -18,6 +18,7 @@
 namespace vex {
 
 class GameObject;
+class RectTransform;
 
 namespace testing {
 
@@ -45,6 +46,9 @@ class Picture {
   int height_ = 0;
   std::vector<std::uint8_t> rgba_;  // rows from the top
 };
+
+// The screen rectangle a UI element covers, in pixels from the bottom-left.
+Rect ScreenRect(const RectTransform& rect);
 
 // One thing of the UI the player sees: a button's rectangle, or the box a text's letters cover.
 struct ScreenElement {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -197,7 +198,24 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath&
   query_->findNearestPoly(end, extents, &filter, &endRef, endOnMesh);
   if (startRef == 0 || endRef == 0) return false;
 
+  // A destination in plain sight over the mesh is reached in a straight line. The search below
+  // weighs whole polygons, and beside an obstacle that stands near the way it can lead round the
+  // obstacle's far side.
   std::array<dtPolyRef, kMaxPathPolygons> polygons{};
+  int crossed = 0;
+  float hitAt = 0.f;
+  float hitNormal[3];
+  const dtStatus sight = query_->raycast(startRef, startOnMesh, endOnMesh, &filter, &hitAt,
+                                         hitNormal, polygons.data(), &crossed, kMaxPathPolygons);
+  if (dtStatusSucceed(sight) && !dtStatusDetail(sight, DT_BUFFER_TOO_SMALL) &&
+      hitAt == std::numeric_limits<float>::max() && crossed > 0 &&
+      polygons[static_cast<std::size_t>(crossed - 1)] == endRef) {
+    path.corners.push_back({startOnMesh[0], startOnMesh[1], startOnMesh[2]});
+    path.corners.push_back({endOnMesh[0], endOnMesh[1], endOnMesh[2]});
+    path.status = NavMeshPathStatus::PathComplete;
+    return true;
+  }
+
   int polygonCount = 0;
   if (dtStatusFailed(query_->findPath(startRef, endRef, startOnMesh, endOnMesh, &filter,
                                       polygons.data(), &polygonCount, kMaxPathPolygons)) ||

@@ -72,4 +72,13 @@ class TORV_GenericComponent : public Behaviour {
   std::shared_ptr<TORV_GroundMaterials> groundMaterials;
 };
 
+// What a customization manager offers its vehicle root: the root initialises it after its
+// vehicle components. Named apart from the vehicle component's Initialize: a manager is both a
+// vehicle component and a customization component, and takes both calls.
+class TORV_ICustomizationComponent {
+ public:
+  virtual ~TORV_ICustomizationComponent() = default;
+  virtual void InitializeCustomization(TORV_CarController* controller) = 0;
+};
+
 }  // namespace vex

@@ -172,8 +172,16 @@ void TORV_MainComponent::GatherComponents() {
   for (TORV_Component* component : GetGameObject().GetComponentsInChildren<TORV_Component>(true)) {
     allComponents.emplace_back(component);
   }
+  allCustomizationComponents.clear();
+  for (TORV_ICustomizationComponent* component :
+       GetGameObject().GetComponentsInChildren<TORV_ICustomizationComponent>(true)) {
+    allCustomizationComponents.emplace_back(component);
+  }
   for (const Ref<TORV_Component>& component : allComponents) {
     if (component) component->Initialize(CarController());
+  }
+  for (const Ref<TORV_ICustomizationComponent>& component : allCustomizationComponents) {
+    if (component) component->InitializeCustomization(CarController());
   }
 }
 

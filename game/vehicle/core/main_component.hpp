@@ -79,6 +79,7 @@ class TORV_MainComponent : public Behaviour {
 
   std::shared_ptr<TORV_Settings> settings;
   std::vector<Ref<TORV_Component>> allComponents;
+  std::vector<Ref<TORV_ICustomizationComponent>> allCustomizationComponents;
   Ref<TORV_CarController> carController;
   Ref<Rigidbody> rigidBody;
   Ref<TORV_VehicleInput> vehicleInput;

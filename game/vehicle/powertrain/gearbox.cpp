@@ -176,7 +176,8 @@ void TORV_Gearbox::AutomaticStep() {
 }
 
 void TORV_Gearbox::Update() {
-  if (shiftingNow) {
+  // While a replay sets the gear, the shifts it shows are its own: none finishes here.
+  if (shiftingNow && !overrideGear) {
     shiftTimeLeft_ -= Time::DeltaTime();
     if (shiftTimeLeft_ <= 0.f) FinishShift();
   }
@@ -207,9 +208,10 @@ void TORV_Gearbox::FixedUpdate() {
     if (forceToNGear) currentGearState.gearState = GearState::Neutral;
     if (forceToRGear) currentGearState.gearState = GearState::InReverseGear;
     if (shiftingNow) currentGearState.gearState = GearState::Neutral;
-    const GearState state = State();
-    gearInput = state == GearState::InReverseGear || state == GearState::InForwardGear ? 1.f : 0.f;
   }
+  // Also while a replay sets the gear: a recorded shift passes no torque through its neutral.
+  const GearState state = State();
+  gearInput = state == GearState::InReverseGear || state == GearState::InForwardGear ? 1.f : 0.f;
   const float torque = receivedTorqueAsNM * CurrentRatio() * gearInput;
   producedTorqueAsNM = State() == GearState::InReverseGear ? -torque : torque;
   if (!outputPayload) outputPayload = std::make_unique<TORV_Output>();

@@ -4,14 +4,22 @@
 #include "game/vehicle/addons/fuel_tank.hpp"
 #include "game/vehicle/addons/limiter.hpp"
 #include "game/vehicle/addons/nos.hpp"
+#include "game/vehicle/ai/ai.hpp"
+#include "game/vehicle/camera/vehicle_camera_points.hpp"
+#include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/component_search.hpp"
 #include "game/vehicle/core/main_component.hpp"
 #include "game/vehicle/powertrain/body_tilt.hpp"
+#include "game/vehicle/recorder/recorder.hpp"
 #include "game/vehicle/trailer/trailer_attacher.hpp"
 #include "game/vehicle/visuals/dashboard.hpp"
 #include "game/vehicle/visuals/wheel_blur.hpp"
 
 namespace vex {
+
+TORV_OtherAddons::TORV_OtherAddons() = default;
+TORV_OtherAddons::TORV_OtherAddons(const TORV_OtherAddons& other) = default;
+TORV_OtherAddons::~TORV_OtherAddons() = default;
 
 bool TORV_OtherAddons::RegisterInto(TORV_MainComponent& car) {
   car.otherAddons = this;
@@ -77,6 +85,25 @@ TORV_WheelBlur* TORV_OtherAddons::GetWheelBlur() {
 
 void TORV_OtherAddons::SetWheelBlur(TORV_WheelBlur* component) {
   wheelBlur = component;
+}
+
+TORV_VehicleCameraPoints* TORV_OtherAddons::GetCameraPoints() {
+  return Cached(cameraPoints);
+}
+void TORV_OtherAddons::SetCameraPoints(TORV_VehicleCameraPoints* component) {
+  cameraPoints = component;
+}
+TORV_AI* TORV_OtherAddons::GetAI() {
+  return Cached(aiDriver);
+}
+void TORV_OtherAddons::SetAI(TORV_AI* component) {
+  aiDriver = component;
+}
+TORV_Recorder* TORV_OtherAddons::GetRecorder() {
+  return Cached(recorder);
+}
+void TORV_OtherAddons::SetRecorder(TORV_Recorder* component) {
+  recorder = component;
 }
 
 }  // namespace vex

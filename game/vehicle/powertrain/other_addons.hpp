@@ -12,10 +12,19 @@
 
 namespace vex {
 
+class TORV_AI;
+class TORV_Recorder;
+class TORV_VehicleCameraPoints;
+
 // The container of a vehicle's optional add-ons; each add-on registers into its slot. A getter
 // answers its slot, else the first such add-on on a direct child (and keeps it).
 class TORV_OtherAddons : public TORV_Component {
  public:
+  TORV_OtherAddons();
+  // Defined where the add-ons' types are complete: copying a handle needs them.
+  TORV_OtherAddons(const TORV_OtherAddons& other);
+  ~TORV_OtherAddons() override;
+
   TORV_BodyTilt* GetBodyTilt();
   TORV_Nos* GetNos();
   void SetNos(TORV_Nos* add);
@@ -32,6 +41,12 @@ class TORV_OtherAddons : public TORV_Component {
   void SetDashboard(TORV_Dashboard* component);
   TORV_WheelBlur* GetWheelBlur();
   void SetWheelBlur(TORV_WheelBlur* component);
+  TORV_VehicleCameraPoints* GetCameraPoints();
+  void SetCameraPoints(TORV_VehicleCameraPoints* component);
+  TORV_AI* GetAI();
+  void SetAI(TORV_AI* component);
+  TORV_Recorder* GetRecorder();
+  void SetRecorder(TORV_Recorder* component);
 
   Ref<TORV_BodyTilt> bodyTilt;
   Ref<TORV_Nos> nitro;
@@ -41,6 +56,9 @@ class TORV_OtherAddons : public TORV_Component {
   Ref<TORV_FuelTank> fuelTank;
   Ref<TORV_Dashboard> dashboard;
   Ref<TORV_WheelBlur> wheelBlur;
+  Ref<TORV_VehicleCameraPoints> cameraPoints;
+  Ref<TORV_AI> aiDriver;
+  Ref<TORV_Recorder> recorder;
 
  protected:
   bool RegisterInto(TORV_MainComponent& car) override;

@@ -10,6 +10,10 @@
 #include "game/vehicle/powertrain/gearbox.hpp"
 #include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle/powertrain/stability.hpp"
+#include "game/vehicle/recorder/recorder.hpp"
+#include "game/vehicle_setup/input/input_manager.hpp"
+#include "game/vehicle_setup/scene/events.hpp"
+#include "game/vehicle_setup/settings/driver_view_texts.hpp"
 #include "game/vehicle/trailer/trailer.hpp"
 #include "game/vehicle/trailer/trailer_attacher.hpp"
 #include "game/vehicle_setup/input/input_manager.hpp"
@@ -156,6 +160,20 @@ void TORV_VehicleInput::Command(std::string_view name, Action action) {
   }
 }
 
+void TORV_VehicleInput::RecorderCommand(void (TORV_Recorder::*toggle)(), RecorderMode runningMode,
+                                        std::string_view onText, std::string_view offText) {
+  TORV_CarController* car = carController.Get();
+  if (!car || !car->IsControllable()) return;
+  TORV_OtherAddons* addons = car->OtherAddons();
+  TORV_Recorder* recorder = addons ? addons->GetRecorder() : nullptr;
+  if (!recorder) return;
+  (recorder->*toggle)();
+  if (Settings().useInputDebugger) {
+    const bool running = recorder->mode == runningMode;
+    TORV_Events::RaiseUIInformer(Texts::Get(running ? onText : offText));
+  }
+}
+
 void TORV_VehicleInput::Subscribe() {
   subscriptions_.clear();
   auto engine = [this] { return carController ? carController->Engine() : nullptr; };
@@ -254,6 +272,14 @@ void TORV_VehicleInput::Subscribe() {
   subscriptions_.push_back(Manager::onGearToggle.Subscribe(
       onGearbox(VehicleTexts::kInformerTransmission,
                 [](TORV_Gearbox& box, TransmissionType type) { box.transmissionType = type; })));
+  subscriptions_.push_back(Manager::onRecord.Subscribe([this] {
+    RecorderCommand(&TORV_Recorder::ToggleRecord, RecorderMode::Record,
+                    VehicleTexts::kInformerRecordingOn, VehicleTexts::kInformerRecordingOff);
+  }));
+  subscriptions_.push_back(Manager::onReplay.Subscribe([this] {
+    RecorderCommand(&TORV_Recorder::TogglePlay, RecorderMode::Play, VehicleTexts::kInformerReplayOn,
+                    VehicleTexts::kInformerReplayOff);
+  }));
   subscriptions_.push_back(Manager::onAutomaticGear.Subscribe(
       onGearbox(VehicleTexts::kInformerAutomaticGear, [](TORV_Gearbox& box, GearSelector selector) {
         box.transmissionType = TransmissionType::Automatic_DNRP;

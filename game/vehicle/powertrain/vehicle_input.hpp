@@ -11,6 +11,9 @@
 
 namespace vex {
 
+class TORV_Recorder;
+enum class RecorderMode;
+
 // Turns an input record into the six driver commands the car controller collects every frame.
 // The player's vehicle reads the input manager's record; an AI driver, a replay or a test can
 // hand in its own. Driving aids act on the commands (automatic reverse, no throttle while
@@ -73,6 +76,10 @@ class TORV_VehicleInput : public TORV_Component {
   // by the text under `name`) when asked to.
   template <class Action>
   void Command(std::string_view name, Action action);
+  // Toggles the vehicle's recorder when the vehicle is controllable; the informer tells whether
+  // the recorder now runs in `runningMode`.
+  void RecorderCommand(void (TORV_Recorder::*toggle)(), RecorderMode runningMode,
+                       std::string_view onText, std::string_view offText);
 
   std::vector<Subscription> subscriptions_;
 };

@@ -8,8 +8,10 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/physics_wheel.hpp"
 #include "engine/time/time.hpp"
+#include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/trailer/trailer_attacher.hpp"
+#include "game/vehicle_setup/scene/scene_manager.hpp"
 #include "game/vehicle_setup/settings/addon_texts.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
@@ -127,6 +129,17 @@ void TORV_Trailer::FixedUpdate() {
   }
 }
 
+void TORV_Trailer::RefitCamera(TORV_CarController* towing) {
+  TORV_SceneManager* manager = TORV_SceneManager::Find();
+  TORV_Camera* camera = manager ? manager->vehicleCamera.Get() : nullptr;
+  if (!camera || !camera->IsActiveAndEnabled() || !camera->fitOnTarget) return;
+  if (towing) {
+    camera->FitToObjects(GetGameObject(), towing->GetGameObject());
+  } else {
+    camera->FitToVehicle();
+  }
+}
+
 void TORV_Trailer::AttachTrailer(TORV_CarController* vehicle) {
   if (timer > 0.f || !vehicle) return;
   ConfigurableJoint* hitch = joint.Get();
@@ -137,6 +150,7 @@ void TORV_Trailer::AttachTrailer(TORV_CarController* vehicle) {
   jointRestrictions.Set(*hitch);
   if (GameObject* stand = legs.Get()) stand->SetActive(false);
   if (Rigidbody* body = rigid.Get()) body->SetKinematic(false);
+  RefitCamera(vehicle);
 }
 
 void TORV_Trailer::DetachTrailer() {
@@ -147,6 +161,7 @@ void TORV_Trailer::DetachTrailer() {
     TrailerJointRestrictions::Free(*hitch);
   }
   if (GameObject* stand = legs.Get()) stand->SetActive(true);
+  RefitCamera(nullptr);
 }
 
 }  // namespace vex

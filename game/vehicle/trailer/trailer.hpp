@@ -50,7 +50,8 @@ class TORV_Trailer : public TORV_GenericComponent {
   // Below these speeds (m/s, rad/s) the trailer is at rest and its wheel models stay put.
   static constexpr float kRestSpeed = 0.01f;
 
-  // Ignored during the cooldown.
+  // Ignored during the cooldown. Both refit the scene's vehicle camera: to the car and the
+  // trailer when hitched, to the car alone when released.
   void AttachTrailer(TORV_CarController* vehicle);
   void DetachTrailer();
   // The editor's set-up: the centre-of-mass, wheels and legs children, and the attacher at
@@ -73,6 +74,9 @@ class TORV_Trailer : public TORV_GenericComponent {
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
+
+ private:
+  void RefitCamera(TORV_CarController* towing);
 };
 
 }  // namespace vex

@@ -25,6 +25,7 @@
 #include "game/vehicle/powertrain/stability.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
 #include "game/vehicle_setup/demo/demo_car_effects.hpp"
+#include "game/vehicle_setup/demo/demo_driver_addons.hpp"
 #include "game/vehicle_setup/demo/demo_customization.hpp"
 
 namespace vex {
@@ -123,6 +124,7 @@ void TORV_DemoCarPrefab::BuildCore(GameObject& root) {
   AddChild<TORV_AeroDynamics>(root, "Aerodynamics");
   auto* addons = AddChild<TORV_OtherAddons>(root, "Other Addons");
   AddChild<TORV_BodyTilt>(addons->GetGameObject(), "Body Tilt");
+  TORV_DemoDriverAddons::Add(addons->GetGameObject());
 }
 
 void TORV_DemoCarPrefab::Build(GameObject& root) {

@@ -1,6 +1,7 @@
 #include "game/vehicle_setup/demo/demo_grounds.hpp"
 
 #include "engine/core/resources.hpp"
+#include "game/vehicle_setup/demo/demo_driver_addons.hpp"
 #include "game/vehicle_setup/demo/demo_effects.hpp"
 #include "game/vehicle_setup/demo/demo_sounds.hpp"
 #include "game/vehicle_setup/settings/ground_materials.hpp"
@@ -46,6 +47,7 @@ const std::shared_ptr<PhysicsMaterial>& TORV_DemoGrounds::Terrain() {
 
 void TORV_DemoGrounds::RegisterAssets() {
   RegisterVehicleTexts();
+  TORV_DemoDriverAddons::RegisterAssets();
   TORV_DemoEffects::RegisterTemplates();
   Resources::Register<TORV_Settings>(Texts::Get(VehicleTexts::kSettingsResource), [] {
     auto settings = std::make_shared<TORV_Settings>(TORV_Settings::Create());

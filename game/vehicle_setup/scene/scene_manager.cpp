@@ -13,13 +13,17 @@
 #include "engine/render/camera.hpp"
 #include "engine/tasks/task_pool.hpp"
 #include "engine/time/time.hpp"
+#include "game/vehicle/ai/ai.hpp"
+#include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/engine.hpp"
+#include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle_setup/rebind/rebind_save_load.hpp"
 #include "game/vehicle_setup/scene/events.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
+#include "game/vehicle_setup/ui/dashboard_ui.hpp"
 
 namespace vex {
 namespace {
@@ -48,11 +52,13 @@ void Place(TORV_CarController& vehicle, const Vector3& position, const Quaternio
 
 void TORV_SceneManager::RegisterPlayer(TORV_CarController* vehicle) {
   currentVehicle = vehicle;
+  AimCamera();
 }
 
 void TORV_SceneManager::RegisterPlayer(TORV_CarController* vehicle, bool controllable) {
   currentVehicle = vehicle;
   if (vehicle) vehicle->canControl = controllable;
+  AimCamera();
 }
 
 void TORV_SceneManager::RegisterPlayer(TORV_CarController* vehicle, bool controllable,
@@ -61,11 +67,21 @@ void TORV_SceneManager::RegisterPlayer(TORV_CarController* vehicle, bool control
   if (!vehicle) return;
   vehicle->canControl = controllable;
   if (TORV_Engine* engine = vehicle->Engine()) engine->engineRunning = engineRunning;
+  AimCamera();
+}
+
+void TORV_SceneManager::AimCamera() {
+  if (TORV_Camera* camera = vehicleCamera.Get()) camera->SetTarget(currentVehicle.Get());
 }
 
 void TORV_SceneManager::DeRegisterPlayer() {
   if (TORV_CarController* vehicle = currentVehicle.Get()) vehicle->canControl = false;
   currentVehicle = nullptr;
+  if (TORV_Camera* camera = vehicleCamera.Get()) camera->RemoveTarget();
+}
+
+void TORV_SceneManager::ChangeCamera() {
+  if (TORV_Camera* camera = vehicleCamera.Get()) camera->ChangeCamera();
 }
 
 void TORV_SceneManager::Transport(const Vector3& position, const Quaternion& rotation) {
@@ -102,10 +118,14 @@ void TORV_SceneManager::SetBehavior(int index) {
 }
 
 void TORV_SceneManager::Awake() {
+  subscriptions_.push_back(TORV_Events::onTORVCameraSpawned.Subscribe(
+      [this](TORV_Camera* camera) { vehicleCamera = camera; }));
   subscriptions_.push_back(TORV_Events::onTORVSpawned.Subscribe(
       [this](TORV_CarController* vehicle) { OnVehicleSpawned(vehicle); }));
   subscriptions_.push_back(TORV_Events::onTORVAISpawned.Subscribe(
       [this](TORV_CarController* vehicle) { OnAIVehicleSpawned(vehicle); }));
+  subscriptions_.push_back(TORV_Events::onTORVUISpawned.Subscribe(
+      [this](TORV_DashboardUI* canvas) { vehicleCanvas = canvas; }));
   subscriptions_.push_back(TORV_Events::onTORVDestroyed.Subscribe(
       [this](TORV_CarController* vehicle) { OnVehicleDestroyed(vehicle); }));
   subscriptions_.push_back(TORV_Events::onTORVAIDestroyed.Subscribe(
@@ -144,7 +164,10 @@ void TORV_SceneManager::Update() {
 void TORV_SceneManager::OnVehicleSpawned(TORV_CarController* vehicle) {
   if (!vehicle) return;
   OnAIVehicleSpawned(vehicle);
-  if (registerSpawnedAsPlayer) RegisterPlayer(vehicle);
+  // A car with its own AI driver announces itself as every car does, but it is no player's.
+  TORV_OtherAddons* addons = vehicle->OtherAddons();
+  const TORV_AI* driver = addons ? addons->GetAI() : nullptr;
+  if (registerSpawnedAsPlayer && !(driver && driver->IsEnabled())) RegisterPlayer(vehicle);
 }
 
 void TORV_SceneManager::OnAIVehicleSpawned(TORV_CarController* vehicle) {

@@ -15,7 +15,9 @@ class Camera;
 class Collider;
 class Routine;
 class Terrain;
+class TORV_Camera;
 class TORV_CarController;
+class TORV_DashboardUI;
 struct PhysicsMaterial;
 
 // The package's coordinator in a scene: the player vehicle and the list of every announced
@@ -45,6 +47,8 @@ class TORV_SceneManager : public TORV_Singleton<TORV_SceneManager> {
   void RegisterPlayer(TORV_CarController* vehicle, bool controllable);
   void RegisterPlayer(TORV_CarController* vehicle, bool controllable, bool engineRunning);
   void DeRegisterPlayer();
+  // Moves the vehicle camera to its next mode.
+  void ChangeCamera();
   void Transport(const Vector3& position, const Quaternion& rotation);
   void Transport(TORV_CarController* vehicle, const Vector3& position, const Quaternion& rotation);
   void Transport(TORV_CarController* vehicle, const Vector3& position, const Quaternion& rotation,
@@ -54,6 +58,8 @@ class TORV_SceneManager : public TORV_Singleton<TORV_SceneManager> {
   static void SetBehavior(int index);
 
   Ref<TORV_CarController> currentVehicle;
+  Ref<TORV_Camera> vehicleCamera;
+  Ref<TORV_DashboardUI> vehicleCanvas;
   Ref<Camera> mainCamera;
   Ref<TORV_CarController> previousVehicle;
   bool registerSpawnedAsPlayer = true;
@@ -75,6 +81,8 @@ class TORV_SceneManager : public TORV_Singleton<TORV_SceneManager> {
   void OnDestroy() override;
 
  private:
+  // The camera follows the player vehicle that was just set.
+  void AimCamera();
   void OnVehicleSpawned(TORV_CarController* vehicle);
   void OnAIVehicleSpawned(TORV_CarController* vehicle);
   void OnVehicleDestroyed(TORV_CarController* vehicle);

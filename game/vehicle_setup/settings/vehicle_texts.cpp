@@ -1,6 +1,7 @@
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
 #include "engine/core/text_table.hpp"
+#include "game/vehicle_setup/settings/driver_view_texts.hpp"
 #include "game/vehicle_setup/settings/addon_texts.hpp"
 #include "game/vehicle_setup/settings/effect_texts.hpp"
 
@@ -61,6 +62,7 @@ void RegisterVehicleTexts() {
   Texts::Set(kInformerNeutral, "Neutral");
   Texts::Set(kInformerTransmission, "Transmission");
   Texts::Set(kInformerAutomaticGear, "Automatic gear");
+  RegisterDriverViewTexts();
   RegisterAddonTexts();
 }
 

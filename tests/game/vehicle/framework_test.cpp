@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/life_cycle.hpp"
 #include "engine/core/object.hpp"
+#include "game/vehicle/ai/ai.hpp"
+#include "game/vehicle/camera/vehicle_camera_points.hpp"
+#include "game/vehicle/powertrain/other_addons.hpp"
+#include "game/vehicle/recorder/recorder.hpp"
 #include "game/vehicle_setup/scene/events.hpp"
 #include "tests/game/vehicle/vehicle_fixture.hpp"
 
@@ -25,6 +33,58 @@ TEST_F(Framework, ComponentsRegisterIntoTheirSlotsWhereverTheyAre) {
   engine->SetEnabled(true);
   EXPECT_EQ(rig.car->Engine(), engine);
   EXPECT_EQ(rig.car->Axles()->AxleList().size(), 2u);
+}
+
+// A customization manager: a vehicle component that also takes the root's customization call.
+class NoteTaker : public TORV_Component, public TORV_ICustomizationComponent {
+ public:
+  void InitializeCustomization(TORV_CarController* controller) override {
+    notes.push_back(controller ? "customization" : "none");
+  }
+  static std::vector<std::string> notes;
+
+ protected:
+  bool RegisterInto(TORV_MainComponent& /*car*/) override {
+    if (notes.empty()) notes.push_back("vehicle");
+    return true;
+  }
+};
+std::vector<std::string> NoteTaker::notes;
+
+TEST_F(Framework, ACustomizationManagerIsInitialisedAfterTheVehicleComponents) {
+  ScriptedCar rig;
+  {
+    LifeCycle::ConstructionScope building;
+    rig = ScriptedCar::Build({.powertrain = false});
+    ScriptedCar::Child<NoteTaker>(rig.car->GetGameObject(), "Paint");
+  }
+  // Registered as a vehicle component first, then initialised as a customization one, once.
+  ASSERT_EQ(rig.car->allCustomizationComponents.size(), 1u);
+  EXPECT_EQ(NoteTaker::notes, (std::vector<std::string>{"vehicle", "customization"}));
+}
+
+TEST_F(Framework, TheDriverAndViewAddOnsTakeTheirSlotsOnlyInAnAddOnsContainer) {
+  ScriptedCar rig = ScriptedCar::Build({.powertrain = false});
+  GameObject& root = rig.car->GetGameObject();
+  auto* stray = ScriptedCar::Child<TORV_Recorder>(root, "Recorder");
+  EXPECT_FALSE(stray->IsEnabled());
+  Object::DestroyImmediate(&stray->GetGameObject());
+
+  auto* addons = ScriptedCar::Child<TORV_OtherAddons>(root, "Other Addons");
+  GameObject& inside = addons->GetGameObject();
+  auto* recorder = ScriptedCar::Child<TORV_Recorder>(inside, "Recorder");
+  auto* driver = ScriptedCar::Child<TORV_AI>(inside, "AI");
+  auto* points = ScriptedCar::Child<TORV_VehicleCameraPoints>(inside, "Camera Points");
+  EXPECT_EQ(addons->recorder.Get(), recorder);
+  EXPECT_EQ(addons->aiDriver.Get(), driver);
+  EXPECT_EQ(addons->cameraPoints.Get(), points);
+  EXPECT_TRUE(recorder->IsEnabled() && driver->IsEnabled() && points->IsEnabled());
+  // The AI takes the car out of the player's hands while it is enabled.
+  EXPECT_TRUE(rig.car->externalControl);
+  EXPECT_TRUE(rig.input->overrideExternalInputs);
+  driver->SetEnabled(false);
+  EXPECT_FALSE(rig.car->externalControl);
+  EXPECT_FALSE(rig.input->overrideExternalInputs);
 }
 
 TEST_F(Framework, AComponentOutsideAnyVehicleOrAnAxleWithoutContainerIsDisabled) {

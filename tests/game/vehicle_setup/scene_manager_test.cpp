@@ -8,15 +8,20 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/instantiate.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/terrain.hpp"
 #include "engine/physics/terrain_collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
+#include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle_setup/demo/demo_driver_addons.hpp"
 #include "game/vehicle_setup/demo/demo_grounds.hpp"
 #include "game/vehicle_setup/scene/events.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
+#include "game/vehicle_setup/ui/dashboard_ui.hpp"
 
 namespace vex {
 namespace {
@@ -78,6 +83,31 @@ TEST_F(SceneManager, TheLastVehicleAnnouncedBecomesThePlayerWithOnePairOfChangeE
   first->SetEnabled(false);
   EXPECT_EQ(manager.vehicles.size(), 1u);
   EXPECT_EQ(manager.currentVehicle.Get(), first);  // removal never changes the player
+}
+
+TEST_F(SceneManager, TheCameraFollowsThePlayerAndACarWithItsOwnDriverIsNoPlayer) {
+  TORV_SceneManager& manager = Manager();
+  GameObject* rig = GameObject::Create("Rig");
+  GameObject::Create("View", &rig->GetTransform())->AddComponent<Camera>();
+  auto* camera = rig->AddComponent<TORV_Camera>();
+  camera->enableTopMode = true;
+  auto* canvas = GameObject::Create("Canvas")->AddComponent<TORV_DashboardUI>();
+  EXPECT_EQ(manager.vehicleCamera.Get(), camera);
+  EXPECT_EQ(manager.vehicleCanvas.Get(), canvas);
+
+  TORV_CarController* player = Vehicle("Player");
+  EXPECT_EQ(camera->target.playerVehicle.Get(), player);
+  TORV_DemoDriverAddons::RegisterAICar();
+  auto* driven = Instantiate(TORV_DemoDriverAddons::kAICarName)->GetComponent<TORV_CarController>();
+  EXPECT_EQ(manager.currentVehicle.Get(), player);
+  EXPECT_EQ(manager.vehicles.size(), 2u);
+  EXPECT_EQ(camera->target.playerVehicle.Get(), player);
+  ASSERT_NE(driven, nullptr);
+
+  manager.ChangeCamera();  // the plain car has no camera points: the top view is next
+  EXPECT_EQ(camera->mode, CameraMode::TOP);
+  manager.DeRegisterPlayer();
+  EXPECT_FALSE(camera->target.playerVehicle);
 }
 
 TEST_F(SceneManager, TransportMovesAndResetsOnlyWhenAsked) {

@@ -16,8 +16,6 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/follow_camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/primitive_meshes.hpp"
@@ -31,6 +29,7 @@
 #include "game/vehicle/powertrain/vehicle_input.hpp"
 #include "game/vehicle_setup/api/package_api.hpp"
 #include "game/vehicle_setup/content/content_assets.hpp"
+#include "game/vehicle_setup/demo/demo_camera_rig.hpp"
 #include "game/vehicle_setup/demo/demo_content.hpp"
 #include "game/vehicle_setup/demo/demo_grounds.hpp"
 #include "game/vehicle_setup/input/inputs.hpp"
@@ -109,21 +108,12 @@ void BuildVehicleFreeDrive(Scene& /*scene*/) {
   light->SetType(LightType::Directional);
   light->SetIntensity(1.f);
 
+  // Before the car, so that the rig follows the car once it is the player's.
+  TORV_DemoCameraRig::Build();
   const auto demo = TORV_DemoVehicles::Instance();
-  TORV_CarController* car =
-      demo && !demo->vehicles.empty()
-          ? TORV_PackageAPI::SpawnVehicle(demo->vehicles.front(), {0.f, 0.6f, 0.f},
-                                          Quaternion::Identity(), true, true, true)
-          : nullptr;
-  GameObject* camera =
-      GameObject::Create("Main Camera", Vector3{0.f, 3.f, -8.f}, Quaternion::Identity());
-  camera->SetTag(Camera::kMainCameraTag);
-  camera->AddComponent<Camera>();
-  if (car) {
-    auto* follow = camera->AddComponent<FollowCamera>();
-    follow->SetFollow(&car->GetTransform());
-    follow->SetLookAt(&car->GetTransform());
-    follow->SetOffset({0.f, 3.f, -8.f});
+  if (demo && !demo->vehicles.empty()) {
+    TORV_PackageAPI::SpawnVehicle(demo->vehicles.front(), {0.f, 0.6f, 0.f}, Quaternion::Identity(),
+                                  true, true, true);
   }
   GameObject* canvas = AddCanvas();
   AddVehicleMobileControls(*canvas);

@@ -31,7 +31,9 @@
 #include "engine/ui/text.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/vehicle/addons/fuel_tank.hpp"
+#include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/recorder/recorder.hpp"
 #include "game/vehicle_setup/api/package_api.hpp"
 #include "game/vehicle_setup/content/content_assets.hpp"
 #include "game/vehicle_setup/demo/demo_car_prefab.hpp"
@@ -159,6 +161,30 @@ TEST_F(FreeDrive, EachCallReachesItsTarget) {
   TORV_PackageAPI::ClearSkidmarks();
   TORV_PackageAPI::ClearSkidmarks(99);  // no such ground: ignored
   Run(0.5f);
+}
+
+TEST_F(FreeDrive, TheRecorderAndTheCameraFollowTheirCalls) {
+  Load();
+  TORV_CarController* car = Player();
+  TORV_Recorder* recorder = car->OtherAddons()->GetRecorder();
+  ASSERT_NE(recorder, nullptr);
+  TORV_PackageAPI::ToggleRecording(car);
+  EXPECT_EQ(recorder->mode, RecorderMode::Record);
+  Run(1.f);
+  TORV_PackageAPI::ToggleRecording(car);
+  EXPECT_EQ(recorder->mode, RecorderMode::Neutral);
+  TORV_PackageAPI::TogglePlayback(car);
+  EXPECT_EQ(recorder->mode, RecorderMode::Play);
+  TORV_PackageAPI::StopRecorder(car);
+  EXPECT_EQ(recorder->mode, RecorderMode::Neutral);
+  TORV_PackageAPI::PlayClip(car, recorder->recorded);
+  EXPECT_EQ(recorder->mode, RecorderMode::Play);
+
+  TORV_Camera* camera = TORV_SceneManager::Instance().vehicleCamera.Get();
+  ASSERT_NE(camera, nullptr);
+  const CameraMode before = camera->mode;
+  TORV_PackageAPI::ChangeCamera();
+  EXPECT_NE(camera->mode, before);
 }
 
 // The controls menu of the scene, as a player uses it.

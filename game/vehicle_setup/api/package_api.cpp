@@ -4,6 +4,7 @@
 #include "engine/core/instantiate.hpp"
 #include "engine/core/log.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/recorder/recorder.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
 #include "game/vehicle_setup/settings/package_texts.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
@@ -15,6 +16,12 @@ namespace {
 
 TORV_SceneManager& Manager() {
   return TORV_SceneManager::Instance();
+}
+
+// The vehicle's recorder, in its add-ons container; none without either.
+TORV_Recorder* RecorderOf(TORV_CarController* vehicle) {
+  TORV_OtherAddons* addons = vehicle ? vehicle->OtherAddons() : nullptr;
+  return addons ? addons->GetRecorder() : nullptr;
 }
 
 std::string_view MobileControllerName(MobileControllerType type) {
@@ -108,6 +115,26 @@ void TORV_PackageAPI::SelectBehavior(int index) {
   TORV_SceneManager::SetBehavior(index);
   RegisterPackageTexts();
   LogVehicleText(LogLevel::Info, PackageTexts::kBehaviorSelected, nullptr, index);
+}
+
+void TORV_PackageAPI::ToggleRecording(TORV_CarController* vehicle) {
+  if (TORV_Recorder* recorder = RecorderOf(vehicle)) recorder->ToggleRecord();
+}
+
+void TORV_PackageAPI::TogglePlayback(TORV_CarController* vehicle) {
+  if (TORV_Recorder* recorder = RecorderOf(vehicle)) recorder->TogglePlay();
+}
+
+void TORV_PackageAPI::PlayClip(TORV_CarController* vehicle, std::shared_ptr<RecordedClip> clip) {
+  if (TORV_Recorder* recorder = RecorderOf(vehicle)) recorder->PlayClip(std::move(clip));
+}
+
+void TORV_PackageAPI::StopRecorder(TORV_CarController* vehicle) {
+  if (TORV_Recorder* recorder = RecorderOf(vehicle)) recorder->StopPlayback();
+}
+
+void TORV_PackageAPI::ChangeCamera() {
+  Manager().ChangeCamera();
 }
 
 void TORV_PackageAPI::RepairVehicle(TORV_CarController* vehicle) {

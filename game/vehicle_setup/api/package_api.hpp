@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/math/quaternion.hpp"
@@ -8,14 +9,16 @@
 namespace vex {
 
 class TORV_CarController;
+struct RecordedClip;
 enum class TransmissionType;
 enum class MobileControllerType;
 
 // The package's front door: spawning vehicles, choosing the player vehicle, control and engines,
-// moving vehicles, transmission, mobile controller and behaviour, repairs and skidmarks, without
+// moving vehicles, transmission, mobile controller and behaviour, the recorder, the camera,
+// repairs and skidmarks, without
 // reaching into a vehicle's components. It keeps no state; the scene manager, the vehicle, the
-// settings and the skidmarks manager do the work. A missing optional component (gearbox, damage,
-// player vehicle) makes an operation do nothing.
+// settings and the skidmarks manager do the work. A missing optional component (gearbox,
+// recorder, damage, player vehicle) makes an operation do nothing.
 class TORV_PackageAPI {
  public:
   // Builds the vehicle template (a prefab holding a car controller) at the pose, active. The
@@ -43,6 +46,15 @@ class TORV_PackageAPI {
   static void SetTransmissionType(TORV_CarController* vehicle, TransmissionType type);
   static void SelectMobileController(MobileControllerType type);
   static void SelectBehavior(int index);
+
+  // The vehicle's recorder (when it has one): start recording or stop and keep the clip; play
+  // its clip; play another clip; stop, with the vehicle's own inputs back.
+  static void ToggleRecording(TORV_CarController* vehicle);
+  static void TogglePlayback(TORV_CarController* vehicle);
+  static void PlayClip(TORV_CarController* vehicle, std::shared_ptr<RecordedClip> clip);
+  static void StopRecorder(TORV_CarController* vehicle);
+  // The vehicle camera's next mode.
+  static void ChangeCamera();
 
   // The damage component repairs from its next frame on.
   static void RepairVehicle(TORV_CarController* vehicle);

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/core/ref.hpp"
+#include "engine/physics/parent_constraint.hpp"
 #include "game/vehicle/core/component.hpp"
 
 namespace vex {
-
-class ParentConstraint;
 
 // A marker a scene puts on an object to find it by; it does nothing.
 class TORV_EmptyMarker : public TORV_GenericComponent {};

@@ -127,7 +127,7 @@ GameObject* AddVehicleRebindMenu(GameObject& canvas) {
   overlay->SetActive(false);
   menu->SetActive(false);
   Button* open =
-      AddButton("Controls Button", canvas, {-820.f, 470.f}, {220.f, 80.f}, "Controls", {});
+      AddButton("Controls Button", canvas, {-820.f, 440.f}, {220.f, 80.f}, "Controls", {});
   open->OnClick().AddListener(menu, [menu] { menu->SetActive(!menu->IsActiveSelf()); });
   return menu;
 }

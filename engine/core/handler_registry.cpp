@@ -46,6 +46,13 @@ const HandlerRegistry::Handler* HandlerRegistry::Find(std::string_view className
   return it == Handlers().end() ? nullptr : &it->second;
 }
 
+std::vector<std::pair<std::string, std::string>> HandlerRegistry::RegisteredHandlers() {
+  std::vector<std::pair<std::string, std::string>> names;
+  names.reserve(Handlers().size());
+  for (const auto& entry : Handlers()) names.push_back(entry.first);
+  return names;
+}
+
 bool HandlerRegistry::Invoke(Component& target, std::string_view member,
                              std::string_view argument) {
   const std::string className = ShortTypeName(typeid(target));

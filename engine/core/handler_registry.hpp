@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace vex {
 
@@ -57,6 +59,8 @@ class HandlerRegistry {
   }
 
   static const Handler* Find(std::string_view className, std::string_view member);
+  // Every registered handler as (class name, member name), in name order.
+  static std::vector<std::pair<std::string, std::string>> RegisteredHandlers();
   // Calls `member` on `target` (looked up by the target's class name). False when none is known.
   static bool Invoke(Component& target, std::string_view member, std::string_view argument = {});
 

@@ -157,9 +157,24 @@ inline std::int32_t CeilToInt(float value) {
 // a * b multiplied in single precision, widened to double and rounded with halves to even.
 std::int32_t RoundProductToInt(float a, float b);
 
+// Sums and products of counts and money that stop at the int32 limits instead of overflowing.
+constexpr std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(sum);
+}
+constexpr std::int32_t SaturatingMultiply(std::int32_t a, std::int32_t b) {
+  const std::int64_t product = static_cast<std::int64_t>(a) * b;
+  return product > INT32_MAX   ? INT32_MAX
+         : product < INT32_MIN ? INT32_MIN
+                               : static_cast<std::int32_t>(product);
+}
+
 // 32-bit two's-complement arithmetic that wraps on overflow instead of being undefined.
 constexpr std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+constexpr std::int32_t WrappingSubtract(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 constexpr std::int32_t WrappingMultiply(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));

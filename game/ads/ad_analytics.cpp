@@ -6,6 +6,7 @@
 #include "engine/storage/key_value_store.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_texts.hpp"
+#include "game/race/results/completion_marks.hpp"
 
 namespace vex {
 namespace {
@@ -108,7 +109,7 @@ void AdAndAnalyticsManager::LevelFail(const std::string& mode, const std::string
 }
 
 void AdAndAnalyticsManager::LogLevelsCleared() {
-  const std::int32_t cleared = KeyValueStore::Instance().GetInt(AdTexts::kCarrierLevelsCleared);
+  const std::int32_t cleared = CompletionMarks::CompletedCount();
   Analytics::LogEvent(kEventLevelsCleared, {{kParameterCount, cleared}});
   Log::Info("Analytics: {} career levels cleared", cleared);
 }

@@ -9,10 +9,10 @@
 #include "engine/net/reachability.hpp"
 #include "engine/services/app_interruption.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "engine/ui/text.hpp"
 #include "game/ads/ad_network_manager.hpp"
 #include "game/ads/ad_texts.hpp"
 #include "game/ads/cross_promo_data.hpp"
+#include "game/ads/message_panel.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/menu/scene_loader.hpp"
@@ -99,10 +99,6 @@ void AdAndAnalyticsManager::Start() {
 
 void AdAndAnalyticsManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
-}
-
-void AdAndAnalyticsManager::SetMessagePanel(GameObject* panel) {
-  messagePanel_ = panel;
 }
 
 bool AdAndAnalyticsManager::IsPlacementEnabled(std::string_view key) {
@@ -259,14 +255,11 @@ Routine AdAndAnalyticsManager::ShowMessageAfterDelay(std::string text) {
   co_await WaitRealSeconds{kMessageDelaySeconds};
   Log::Info("Message: {}", text);
   lastMessage_ = text;
-  if (GameObject* panel = messagePanel_.Get()) {
-    panel->SetActive(true);
-    Transform& transform = panel->GetTransform();
-    if (transform.ChildCount() > 0) {
-      if (Text* label = transform.GetChild(0)->GetGameObject().GetComponentInChildren<Text>()) {
-        label->SetText(std::move(text));
-      }
-    }
+  // The hub outlives the scenes: the panel is the one of the scene open now.
+  if (MessagePanel* panel = FindObjectOfType<MessagePanel>(true)) {
+    panel->Show(std::move(text));
+  } else {
+    Log::Warning("No message panel in this scene for: {}", lastMessage_);
   }
 }
 

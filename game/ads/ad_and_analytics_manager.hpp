@@ -14,7 +14,6 @@
 
 namespace vex {
 
-class GameObject;
 class RewardTag;
 namespace CrossPromo {
 class FileLoader;
@@ -78,8 +77,6 @@ class AdAndAnalyticsManager : public Behaviour {
   std::int32_t TransitionCounter(AdTransition t) const {
     return transitionCounters_[static_cast<std::size_t>(t)];
   }
-  // The message panel: a panel whose first child holds a text element.
-  void SetMessagePanel(GameObject* panel);
 
   // Analytics reports (class-wide; all but the levels-cleared and ad reports wait for
   // AnalyticsReady).
@@ -134,7 +131,6 @@ class AdAndAnalyticsManager : public Behaviour {
   // The last pause came from one of the game's own full-screen screens (an ad, the permission
   // dialog), so the resume that follows it is no return to the app.
   bool pausedByOwnScreen_ = false;
-  Ref<GameObject> messagePanel_;
   // Loads the promotion once the remote values hold its description.
   CrossPromo::FileLoader* crossPromoDataLoader_ = nullptr;
   std::string lastMessage_;

@@ -15,7 +15,6 @@ inline constexpr std::string_view kCompletedCareerLevels = "run.completedCareerL
 // clear them).
 inline constexpr std::string_view kWinResultShown = "vr_winResultShown";
 inline constexpr std::string_view kFailResultShown = "vr_failureResultShown";
-inline constexpr std::string_view kCarrierLevelsCleared = "run.carrierLevelsCleared";
 inline constexpr std::string_view kPlayedLevel = "ads.playedLevel";
 
 // Messages.

@@ -72,7 +72,9 @@ std::map<std::string, ConfigDefault> InAppDefaults() {
     put(key, kDefaultA);
   for (std::string_view key :
        {AdKeys::kAppOpen, RemoteKeys::kNoInternetCheck, AdKeys::Banner(BannerPlacement::Win_SqBan),
-        AdKeys::Banner(BannerPlacement::Revive_SqBan)})
+        AdKeys::Banner(BannerPlacement::Revive_SqBan),
+        AdKeys::Banner(BannerPlacement::BannerGamePlay),
+        AdKeys::Banner(BannerPlacement::BannerMenu)})
     put(key, kDefaultB);
   for (AdTransition t : {Splash2Home, Fail2other_Levels, Win2others_Levels, Play2Win_Levels,
                          PauseTo, Mode2Garage, Mode2Home})
@@ -127,7 +129,10 @@ class RemoteReader {
       -> decltype(reader(std::string_view{})) {
     if (!text) return std::nullopt;
     auto value = reader(*text);
-    if (!value && SkippedKeys().emplace(key).second) {
+    // The in-app default of the menu and in-race banners shares the switch-and-interval text
+    // of its group, which is no boolean: it leaves their settings as they are, unreported.
+    const bool fromServer = RemoteConfig::GetValue(key).Source() == ValueSource::Remote;
+    if (!value && fromServer && SkippedKeys().emplace(key).second) {
       Log::Warning("Remote value '{}' = \"{}\" has not its form; the setting keeps its value", key,
                    *text);
     }

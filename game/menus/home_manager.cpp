@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/anim/tweens.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/core/log.hpp"
@@ -13,6 +15,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/ad_texts.hpp"
 #include "game/data/catalog/career_table.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/menu/menu_manager_connector.hpp"
@@ -29,6 +32,7 @@
 #include "game/menus/menu_popup_b.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/panel_fade.hpp"
+#include "game/menus/pause_texts.hpp"
 #include "game/menus/sound_manager.hpp"
 #include "game/menus/ui_level_datainfo.hpp"
 #include "game/race/results/completion_marks.hpp"
@@ -123,6 +127,9 @@ void HomeManager::Start() {
   if (Text* percent = levelPercent.Get()) {
     percent->SetText(std::to_string(completed) + T(MenuTexts::kLevelPercentSuffix));
   }
+  if (Image* fill = progressFillImage.Get()) {
+    fill->SetFillAmount(static_cast<float>(completed) / static_cast<float>(kCareerLevels));
+  }
   AudioListener::SetVolume(1);
   StartRoutine(BuildMenu());
   HideRateUsOnceRated();
@@ -154,11 +161,11 @@ Routine HomeManager::BuildMenu() {
   RefreshTimeOfDayButtons();
   Show(levelSelectPanel, false);
   ShowBanner();
-  if (StoredInt(MenuTexts::kReturnTargetKey, 0, kReturnToModeSelect) == kReturnToModeSelect) {
+  if (StoredInt(PauseTexts::kHomeReturnPanelKey, 0, kReturnToModeSelect) == kReturnToModeSelect) {
     MenuAds::Hub().ShowBanner("BannerModeSelect");
     Log::Info("{}", T(MenuTexts::kOpensAtModeSelect));
     Show(modeSelectPanel, true);
-    Store().SetInt(T(MenuTexts::kReturnTargetKey), 0);
+    Store().SetInt(T(PauseTexts::kHomeReturnPanelKey), 0);
   }
   Show(loadingPanel, false);
   if (Image* fill = loadingFillImage.Get()) fill->SetFillAmount(0);
@@ -173,11 +180,8 @@ bool HomeManager::IsInteractive() const {
 }
 
 int HomeManager::CompletedCareerLevels() const {
-  int completed = 0;
-  for (const LevelDefinition* level : LevelDefinition::AllLevels()) {
-    if (level->IsCompleted()) ++completed;
-  }
-  return completed;
+  // The count the end of a run keeps, which the ad hub reads too.
+  return std::max(KeyValueStore::Instance().GetInt(AdTexts::kCompletedCareerLevels), 0);
 }
 
 SoundEffectsPlayer* HomeManager::Sounds() const {

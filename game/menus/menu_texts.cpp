@@ -9,7 +9,6 @@ namespace vex {
 void RegisterMenuTexts() {
   using namespace MenuTexts;
   static constexpr std::pair<std::string_view, std::string_view> kEntries[] = {
-      {kReturnTargetKey, "HomeReturnTarget"},
       {kEndlessChosenKey, "EndlessChosenState"},
       {kTimedChosenKey, "TimedChosenState"},
       {kEndlessUnlockShownKey, "EndlessUnlockShown"},

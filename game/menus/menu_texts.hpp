@@ -8,7 +8,6 @@ namespace vex {
 // texts themselves are set in one place, RegisterMenuTexts, at start-up.
 namespace MenuTexts {
 
-inline constexpr std::string_view kReturnTargetKey = "menu.key.returnTarget";
 inline constexpr std::string_view kEndlessChosenKey = "menu.key.endlessChosen";
 inline constexpr std::string_view kTimedChosenKey = "menu.key.timedChosen";
 inline constexpr std::string_view kEndlessUnlockShownKey = "menu.key.endlessUnlockShown";

@@ -10,6 +10,7 @@ namespace PauseTexts {
 
 inline constexpr std::string_view kFailureResultShownKey = "key.failureResultShown";
 inline constexpr std::string_view kWinResultShownKey = "key.winResultShown";
+// Left by the result buttons for the home menu: 2 opens the mode selection, 0 the home panel.
 inline constexpr std::string_view kHomeReturnPanelKey = "key.homeReturnPanel";
 inline constexpr std::string_view kAutomaticThrottleKey = "key.automaticThrottleSwitch";
 inline constexpr std::string_view kBloodKey = "key.bloodSwitch";

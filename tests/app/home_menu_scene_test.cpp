@@ -22,6 +22,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/ads/ad_texts.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/menu/scene_loader.hpp"
@@ -34,6 +35,7 @@
 #include "game/menus/menu_popup_b.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/panels_close_anim.hpp"
+#include "game/menus/pause_texts.hpp"
 #include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
 #include "game/menus/settings_events.hpp"
@@ -84,8 +86,10 @@ class HomeMenuScene : public testing::MenuSceneTest {
     return covered;
   }
 
+  // Each level won once, as the end of a run marks it and counts it.
   static void CompleteLevels(int count) {
     for (int n = 1; n <= count; ++n) LevelDefinition::ByNumber(n)->SetCompleted(1);
+    KeyValueStore::Instance().SetInt(AdTexts::kCompletedCareerLevels, count);
   }
 };
 
@@ -170,6 +174,19 @@ TEST_F(HomeMenuScene, ModesAndTimesOfDayOpenWithTheCareerAndReachTheRun) {
   }
 }
 
+// The menu's progress text and its unlock animations read the count of completed levels that the
+// end of a run keeps and the ad hub reads, not a count of their own.
+TEST_F(HomeMenuScene, TheMenuReadsTheCompletedLevelCountTheRunKeeps) {
+  OpenMenu();
+  CompleteLevels(6);
+  KeyValueStore::Instance().SetInt(AdTexts::kCompletedCareerLevels, 5);
+  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kMenu));
+  OpenMenu();
+  EXPECT_EQ(Home().levelPercent->GetText(), "5/100");
+  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(MenuTexts::kEndlessUnlockShownKey)), 1)
+      << "the endless mode's unlock played at five completed levels";
+}
+
 TEST_F(HomeMenuScene, TheRoadWaitsForATimeOfDayAndFarLevelsPickARandomOne) {
   OpenMenu();
   Home().SelectMode(1);
@@ -187,7 +204,7 @@ TEST_F(HomeMenuScene, TheRoadWaitsForATimeOfDayAndFarLevelsPickARandomOne) {
 }
 
 TEST_F(HomeMenuScene, BadStoredMenuStateReadsAsItsDefault) {
-  KeyValueStore::Instance().SetInt(Texts::Get(MenuTexts::kReturnTargetKey), 77);
+  KeyValueStore::Instance().SetInt(Texts::Get(PauseTexts::kHomeReturnPanelKey), 77);
   KeyValueStore::Instance().SetInt(Texts::Get(MenuTexts::kEndlessChosenKey), -3);
   OpenMenu();
   EXPECT_FALSE(Home().modeSelectPanel->IsActiveSelf()) << "77 is no return target";
@@ -195,10 +212,10 @@ TEST_F(HomeMenuScene, BadStoredMenuStateReadsAsItsDefault) {
   EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(MenuTexts::kEndlessChosenKey)), 1);
 
   // A run that asks for the next choice opens the menu at the mode selection, once.
-  KeyValueStore::Instance().SetInt(Texts::Get(MenuTexts::kReturnTargetKey), 2);
+  KeyValueStore::Instance().SetInt(Texts::Get(PauseTexts::kHomeReturnPanelKey), 2);
   OpenMenu();
   EXPECT_TRUE(Home().modeSelectPanel->IsActiveSelf());
-  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(MenuTexts::kReturnTargetKey)), 0);
+  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(PauseTexts::kHomeReturnPanelKey)), 0);
 }
 
 TEST_F(HomeMenuScene, SettingsTouchedAreStoredAndAnnouncedToTheRun) {

@@ -1,5 +1,6 @@
 #include "game/data/menu/extras_shop.hpp"
 
+#include "engine/math/mathf.hpp"
 #include "game/data/catalog/environment_names.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/progress/lifetime_stats.hpp"
@@ -68,7 +69,7 @@ void ExtrasShop::SpendCoins(int amount) {
   PlayerProgress& p = Progress();
   p.SetCoins(p.GetCoins() - amount);
   LifetimeStats& stats = p.Stats();
-  stats.SetTotalSpent(stats.GetTotalSpent() + amount);
+  stats.SetTotalSpent(Mathf::SaturatingAdd(stats.GetTotalSpent(), amount));
   if (MenuView* view = HomeView()) view->ShowCash(p.GetCoins(), false, false, 1);
   if (IMenuSound* sound = menuSound_.Get()) sound->PlayButtonSound();
   if (MenuView* view = HomeView()) view->ShowRecords(StoredMarks());

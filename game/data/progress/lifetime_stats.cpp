@@ -1,6 +1,7 @@
 #include "game/data/progress/lifetime_stats.hpp"
 
 #include "engine/core/text_table.hpp"
+#include "engine/math/mathf.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/storage/progress_snapshot.hpp"
 #include "game/data/storage/snapshot_import.hpp"
@@ -31,17 +32,17 @@ void LifetimeStats::AddRun(const FinishedRun& run) {
   if (run.mode == GameMode::FREEWorld) return;
   if (run.bestCombo > GetBestCombo()) SetBestCombo(run.bestCombo);
   if (run.topSpeedKmh > GetTopSpeed()) SetTopSpeed(run.topSpeedKmh);
-  if (run.usedNitro) SetNitroRuns(GetNitroRuns() + 1);
+  if (run.usedNitro) SetNitroRuns(Mathf::SaturatingAdd(GetNitroRuns(), 1));
   SetTotalDriveTime(GetTotalDriveTime() + run.durationSeconds);
   SetTotalDistanceKm(GetTotalDistanceKm() + run.distanceMeters / kMetersPerKm);
-  SetTotalCoinsEarned(GetTotalCoinsEarned() + run.coins);
-  SetTotalGoldEarned(GetTotalGoldEarned() + run.gold);
-  SetTotalOvertakes(GetTotalOvertakes() + run.overtakes);
-  SetRunsPlayed(GetRunsPlayed() + 1);
+  SetTotalCoinsEarned(Mathf::SaturatingAdd(GetTotalCoinsEarned(), run.coins));
+  SetTotalGoldEarned(Mathf::SaturatingAdd(GetTotalGoldEarned(), run.gold));
+  SetTotalOvertakes(Mathf::SaturatingAdd(GetTotalOvertakes(), run.overtakes));
+  SetRunsPlayed(Mathf::SaturatingAdd(GetRunsPlayed(), 1));
   if (const float driveTime = GetTotalDriveTime(); driveTime > 0) {
     SetAverageSpeed(GetTotalDistanceKm() / driveTime * kSecondsPerHour);
   }
-  SetTotalCrashes(GetTotalCrashes() + run.crashes);
+  SetTotalCrashes(Mathf::SaturatingAdd(GetTotalCrashes(), run.crashes));
   SetTotalReverseDirTime(GetTotalReverseDirTime() + run.reverseDirSeconds);
   SetTotalHighSpeedTime(GetTotalHighSpeedTime() + run.highSpeedSeconds);
 }

@@ -1,6 +1,7 @@
 #include "game/data/progress/player_progress.hpp"
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "engine/core/log.hpp"
@@ -97,6 +98,12 @@ std::string PlayerProgress::GetCareerLevel() const {
                  IsCareerLevel, FirstLevelId());
 }
 
+int PlayerProgress::CareerLevelNumberForPoints() const {
+  const std::optional<int> number = CareerTable::NumberOf(
+      ValueStore::GetText(Key(DataTexts::kProgressCareerLevel), FirstLevelId()));
+  return number.value_or(0);
+}
+
 std::string PlayerProgress::GetSelectedCareerLevel() const {
   // Never chosen reads as level 1, like the career level; only a choice that names no level
   // falls back to the career level.
@@ -112,9 +119,9 @@ LifetimeStats& PlayerProgress::Stats() const {
 
 void PlayerProgress::AddToBalance(const std::string& currency, int amount) {
   if (currency == Texts::Get(DataTexts::kCurrencyCoin)) {
-    SetCoins(GetCoins() + amount);
+    SetCoins(Mathf::SaturatingAdd(GetCoins(), amount));
   } else if (currency == Texts::Get(DataTexts::kCurrencyGold)) {
-    SetGold(GetGold() + amount);
+    SetGold(Mathf::SaturatingAdd(GetGold(), amount));
   } else if (currency == Texts::Get(DataTexts::kCurrencyExtra)) {
     SetExtraBalance(GetExtraBalance() + amount);
   }

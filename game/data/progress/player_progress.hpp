@@ -113,6 +113,9 @@ class PlayerProgress : public Singleton<PlayerProgress> {
   std::string GetMapName() const;
   std::string GetCareerLevel() const;
   std::string GetSelectedCareerLevel() const;
+  // The number of the level the stored career level names, as the driver points count it: 0
+  // when the stored value names no level (never stored reads as level 1).
+  int CareerLevelNumberForPoints() const;
 
   LifetimeStats& Stats() const;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/static_state.hpp"
 #include "engine/math/mathf.hpp"
 #include "game/data/progress/player_progress.hpp"
 
@@ -37,6 +38,15 @@ RunResult& RunResult::Current() {
   return result;
 }
 
+namespace {
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { RunResult::Current() = RunResult{}; });
+  return true;
+}();
+
+}  // namespace
+
 void RunResult::Reset() {
   RunResult& result = Current();
   const int level = result.levelNumber;
@@ -55,11 +65,14 @@ void RunResult::Compute(const RunMeasures& measures, GameMode mode, LaneLayout l
   r.oppositeLaneSeconds = layout == LaneLayout::DualLine ? measures.oppositeLaneSeconds : 0.f;
   r.distanceCoins = Mathf::SaturatingToInt(r.distanceKm * 75.f);
   r.highSpeedCoins = Mathf::SaturatingToInt(r.highSpeedSeconds * 5.f);
-  r.overtakeCoins = r.overtakes * 10;
+  r.overtakeCoins = Mathf::SaturatingMultiply(r.overtakes, 10);
   r.oppositeLaneCoins = Mathf::SaturatingToInt(r.oppositeLaneSeconds * 5.f);
   r.missionCoins = missionReward;
-  r.totalCoins =
-      r.distanceCoins + r.highSpeedCoins + r.overtakeCoins + r.oppositeLaneCoins + r.missionCoins;
+  r.totalCoins = 0;
+  for (const int part :
+       {r.distanceCoins, r.highSpeedCoins, r.overtakeCoins, r.oppositeLaneCoins, r.missionCoins}) {
+    r.totalCoins = Mathf::SaturatingAdd(r.totalCoins, part);
+  }
   int credited = r.totalCoins;
   if (r.totalCoins >= 1 && mode != GameMode::CarrierMode) {
     float factor = 0.f;
@@ -68,7 +81,7 @@ void RunResult::Compute(const RunMeasures& measures, GameMode mode, LaneLayout l
     if (factor > 0.f) credited = Mathf::RoundProductToInt(static_cast<float>(r.totalCoins), factor);
   }
   PlayerProgress& progress = PlayerProgress::Instance();
-  progress.SetCoins(progress.GetCoins() + credited);
+  progress.SetCoins(Mathf::SaturatingAdd(progress.GetCoins(), credited));
   r.coinsCredited = credited;
 }
 

@@ -49,6 +49,10 @@ struct RunResult {
   int goldCredited = 0;
   std::string resultTitle;
   int levelNumber = 0;
+  // The driver points after this run and what the run added to them (kept by the run manager
+  // when it records the run into the lifetime totals).
+  int driverPoints = 0;
+  int driverPointGain = 0;
   // Whether the run was won; the results screen reads this rather than comparing titles.
   bool won = false;
 

@@ -8,15 +8,18 @@
 #include "engine/core/handler_registry.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_network_manager.hpp"
+#include "game/data/data_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/data/texts/english_texts.hpp"
+#include "game/menus/sound_manager.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_neighbours.hpp"
@@ -37,6 +40,18 @@ Event<>& GameEnd::Revived() {
   static Event<> revived;
   return revived;
 }
+
+namespace {
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] {
+    GameEnd::ReviveCountdownShown() = false;
+    GameEnd::Revived().Clear();
+  });
+  return true;
+}();
+
+}  // namespace
 
 namespace {
 
@@ -170,10 +185,19 @@ void GameEnd::RegisterHandlers() {
 bool GameEnd::ReviveCash() {
   const int price = AdAndAnalyticsManager::reviveCoinPrice;
   PlayerProgress& progress = PlayerProgress::Instance();
-  if (price <= 0 || AdAndAnalyticsManager::reviveOfferMode == 2 || progress.GetCoins() < price)
+  if (price <= 0 || AdAndAnalyticsManager::reviveOfferMode == 2) return false;
+  SoundManager::PlayButtonSound();
+  if (progress.GetCoins() < price) {
+    if (AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance) {
+      hub->ShowMessage(Texts::Get(RaceTexts::kNotEnoughCoinsMessage));
+    }
     return false;
+  }
   AdNetworkManager::RewardShowed = true;
   progress.SetCoins(progress.GetCoins() - price);
+  AdAndAnalyticsManager::SpendVirtualCurrency(Texts::Get(DataTexts::kCurrencyCoin), price,
+                                              Texts::Get(RaceTexts::kReviveItemType),
+                                              Texts::Get(RaceTexts::kReviveItem));
   ReviveGame();
   return true;
 }

@@ -4,11 +4,14 @@
 
 #include "engine/core/handler_registry.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/math/mathf.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_texts.hpp"
+#include "game/data/data_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/menus/sound_manager.hpp"
@@ -53,6 +56,18 @@ bool& GameEndManager::WinCelebrated() {
   static bool celebrated = false;
   return celebrated;
 }
+
+namespace {
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] {
+    Latest() = nullptr;
+    GameEndManager::WinCelebrated() = false;
+  });
+  return true;
+}();
+
+}  // namespace
 
 void GameEndManager::Awake() {
   Latest() = this;
@@ -189,8 +204,8 @@ void GameEndManager::FillBreakdown() {
     }
   } else {
     timeBonus_ = TimeBonus(elapsedSceneSeconds_);
-    progress.SetCoins(progress.GetCoins() + timeBonus_);
-    result.totalCoins += timeBonus_;
+    progress.SetCoins(Mathf::SaturatingAdd(progress.GetCoins(), timeBonus_));
+    result.totalCoins = Mathf::SaturatingAdd(result.totalCoins, timeBonus_);
     SetText(missionCompletedMoneyText, Money(timeBonus_));
   }
   SetText(totalMoneyEarnedText, Money(result.totalCoins));
@@ -263,8 +278,11 @@ bool GameEndManager::DoubleRewards() {
   doubled_ = true;
   RunResult& result = RunResult::Current();
   PlayerProgress& progress = PlayerProgress::Instance();
-  progress.SetCoins(progress.GetCoins() + result.totalCoins);
-  result.totalCoins *= 2;
+  progress.SetCoins(Mathf::SaturatingAdd(progress.GetCoins(), result.totalCoins));
+  AdAndAnalyticsManager::EarnVirtualCurrency(
+      Texts::Get(DataTexts::kCurrencyCoin), result.totalCoins, Texts::Get(RaceTexts::kCoinItemType),
+      Texts::Get(RaceTexts::kDoubleRewardItem));
+  result.totalCoins = Mathf::SaturatingMultiply(result.totalCoins, 2);
   SetText(totalMoneyEarnedText, std::to_string(result.totalCoins));
   Show(doubleOffer, false);
   return true;

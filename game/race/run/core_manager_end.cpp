@@ -6,6 +6,7 @@
 
 #include "engine/anim/tweens.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/math/mathf.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/services/device.hpp"
@@ -278,7 +279,7 @@ Routine CoreManager::CoastToStop() {
 void CoreManager::GoldAward() {
   const int gold = level_ ? level_->goldReward : 0;
   PlayerProgress& progress = PlayerProgress::Instance();
-  progress.SetGold(progress.GetGold() + gold);
+  progress.SetGold(Mathf::SaturatingAdd(progress.GetGold(), gold));
   AdAndAnalyticsManager::EarnVirtualCurrency(Key(DataTexts::kCurrencyGold), gold,
                                              Key(RaceTexts::kGoldItemType),
                                              Key(RaceTexts::kLevelItem));
@@ -356,7 +357,7 @@ void CoreManager::RecordStats() {
   if (Mode() == GameMode::FREEWorld) return;
   IPlayerCar* car = car_.Get();
   if (!car) return;
-  const RunResult& result = RunResult::Current();
+  RunResult& result = RunResult::Current();
   LifetimeStats& stats = PlayerProgress::Instance().Stats();
   stats.AddRun(FinishedRun{.mode = Mode(),
                            .bestCombo = bestCombo_,
@@ -370,12 +371,12 @@ void CoreManager::RecordStats() {
                            .crashes = crashCount_,
                            .reverseDirSeconds = result.oppositeLaneSeconds,
                            .highSpeedSeconds = result.highSpeedSeconds});
-  const LevelDefinition* career =
-      LevelDefinition::FindById(PlayerProgress::Instance().GetCareerLevel());
   const DriverPointComponents points = ComputeDriverPoints(
       stats.GetTotalDistanceKm(), stats.GetTotalOvertakes(), stats.GetBestCombo(),
       stats.GetTotalReverseDirTime(), stats.GetTotalCoinsEarned(), stats.GetTotalGoldEarned(),
-      career ? career->number : 0);
+      PlayerProgress::Instance().CareerLevelNumberForPoints());
+  result.driverPoints = points.Total;
+  result.driverPointGain = Mathf::WrappingSubtract(points.Total, stats.GetLastDriverPoints());
   stats.SetLastDriverPoints(points.Total);
 }
 

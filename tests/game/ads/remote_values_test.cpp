@@ -85,6 +85,24 @@ TEST_F(RemoteValuesTest, EachFormFillsItsSettingsAndABadValueLeavesThemAlone) {
   EXPECT_EQ(WarningsContaining("'end_of_run_min_levels'"), 1);
 }
 
+// A key the server leaves out still reads in its own form: the in-app defaults cover the switches,
+// the counted transitions, the in-race and menu banners and the three values of their own.
+TEST_F(RemoteValuesTest, KeysMissingOnTheServerReadTheirInAppDefault) {
+  WriteRemoteValues("{}");
+  StartedHub();
+  for (const std::string_view key :
+       {RemoteKeys::kAdsEnabled, RemoteKeys::kRewardedEnabled, RemoteKeys::kBannersEnabled,
+        AdKeys::kAppOpen, RemoteKeys::kNoInternetCheck, AdKeys::Transition(Home2Settings),
+        AdKeys::Transition(CarSelect2Game), AdKeys::Transition(Play2Fail_Levels),
+        AdKeys::Banner(BannerPlacement::Win_SqBan), AdKeys::Banner(BannerPlacement::Fail_SqBan),
+        AdKeys::Banner(BannerPlacement::Revive_SqBan),
+        AdKeys::Banner(BannerPlacement::BannerGamePlay),
+        AdKeys::Banner(BannerPlacement::BannerMenu), RemoteKeys::kRateUs, RemoteKeys::kFreeRevive,
+        RemoteKeys::kRewardCash}) {
+    EXPECT_EQ(RemoteConfig::GetValue(key).Source(), ValueSource::Default) << key;
+  }
+}
+
 TEST_F(RemoteValuesTest, ANegativeCashRewardPaysNothing) {
   WriteRemoteValues(R"({"reward_cash": -500})");
   StartedHub();

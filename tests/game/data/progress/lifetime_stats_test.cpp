@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/game/data/data_test.hpp"
 
 namespace vex {
@@ -71,6 +73,23 @@ TEST_F(LifetimeStatsTest, FreeWorldRunCountsForNothing) {
   LifetimeStats::Instance().AddRun(free);
   EXPECT_EQ(LifetimeStats::Instance().GetRunsPlayed(), 0);
   EXPECT_EQ(LifetimeStats::Instance().GetTotalDistanceKm(), 0.f);
+}
+
+// Totals at the storable limit stay there instead of wrapping negative.
+TEST_F(LifetimeStatsTest, TotalsStopAtTheLargestStorableNumber) {
+  LifetimeStats& stats = LifetimeStats::Instance();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  stats.SetTotalCoinsEarned(kMax - 10);
+  stats.SetTotalGoldEarned(kMax);
+  stats.SetTotalOvertakes(kMax - 1);
+  stats.SetTotalCrashes(kMax);
+  stats.SetRunsPlayed(kMax);
+  stats.AddRun(ARun());
+  EXPECT_EQ(stats.GetTotalCoinsEarned(), kMax);
+  EXPECT_EQ(stats.GetTotalGoldEarned(), kMax);
+  EXPECT_EQ(stats.GetTotalOvertakes(), kMax);
+  EXPECT_EQ(stats.GetTotalCrashes(), kMax);
+  EXPECT_EQ(stats.GetRunsPlayed(), kMax);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/services/analytics.hpp"
+#include "engine/services/analytics_log.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_texts.hpp"
@@ -81,10 +83,18 @@ TEST_F(EndScreensTest, RewardsDoubleOncePerResultsAndTheTimeBonusFollowsTheScene
   RunResult::Current().totalCoins = 380;
   const int coins = PlayerProgress::Instance().GetCoins();
   results->ShowResults(1, 0.7f, 0.7f, 1, 0, nullptr);  // a career run: no time bonus
+  AdAndAnalyticsManager::AnalyticsReady = true;
+  Analytics::SetAnalyticsCollectionEnabled(true);
   EXPECT_TRUE(results->DoubleRewards());
   EXPECT_FALSE(results->DoubleRewards());
   EXPECT_EQ(RunResult::Current().totalCoins, 760);
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), coins + 380);
+  // The doubled coins are reported as earned, once.
+  const auto events = AnalyticsLog::Find("main", "event");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].name, Analytics::kEventEarnVirtualCurrency);
+  EXPECT_EQ(events[0].fields[Analytics::kParameterValue], 380);
+  EXPECT_EQ(events[0].fields[Analytics::kParameterItemId], "double_reward");
 
   struct Case {
     float seconds;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/data/progress/player_progress.hpp"
 #include "tests/game/data/data_test.hpp"
 
@@ -57,6 +59,19 @@ TEST_F(RunRewardsTest, CoinPartsTruncateAndTheTimeOfDayBonusRoundsHalvesToEven) 
                      TimeOfDay::Evening, 0);
   EXPECT_EQ(RunResult::Current().totalCoins, 15);
   EXPECT_EQ(RunResult::Current().coinsCredited, 16);
+}
+
+// Coin parts, their sum and the credited balance stop at the largest storable amount.
+TEST_F(RunRewardsTest, HugeRunsAndBalancesSaturateInsteadOfOverflowing) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  PlayerProgress::Instance().SetCoins(kMax - 5);
+  RunResult::Compute({.distanceMeters = kMax, .overtakes = kMax / 5}, GameMode::EndlessMode,
+                     LaneLayout::SingleLine, TimeOfDay::Morning, kMax);
+  const RunResult& r = RunResult::Current();
+  EXPECT_EQ(r.overtakeCoins, kMax);
+  EXPECT_EQ(r.totalCoins, kMax);
+  EXPECT_EQ(r.coinsCredited, kMax);
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), kMax);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
@@ -92,6 +93,11 @@ struct CareerCase {
   int distance, target, seconds;
   bool won;
 };
+
+// Named by its level, so that the test's name is the same in every build.
+void PrintTo(const CareerCase& c, std::ostream* out) {
+  *out << c.level;
+}
 
 class CareerRunTest : public DrivingRunTest, public ::testing::WithParamInterface<CareerCase> {};
 
@@ -327,6 +333,67 @@ TEST_F(DrivingRunTest, OvertakeCombosAddPointsAndSecondsThatGrowWithTheCombo) {
   run.FreezeRun();
   runtime.RunUntil([] { return false; }, 60 * 4 + 5);
   EXPECT_EQ(run.ComboCount(), 0);
+}
+
+// Only the first win of a career level pays its mission coins; a replay pays the run's own.
+TEST_F(DrivingRunTest, ReplayingAWonCareerLevelPaysNoMissionCoinsAgain) {
+  LevelDefinition* level = LevelDefinition::FindById("CL1");
+  ASSERT_NE(level, nullptr);
+  level->distance = 150;
+  level->target = 2;
+  level->timeSeconds = 20;
+  ASSERT_GT(level->coinReward, 0);
+  for (const int mission : {level->coinReward, 0}) {
+    result.reset();
+    Load(GameMode::CarrierMode, "CL1");
+    ASSERT_TRUE(RunToResults());
+    ASSERT_TRUE(*result);
+    const RunResult& r = RunResult::Current();
+    EXPECT_EQ(r.missionCoins, mission);
+    EXPECT_GT(r.distanceCoins, 0) << "the run's own coins are paid every time";
+  }
+}
+
+// A revive starts a new combo: the overtakes before the crash no longer count toward it.
+TEST_F(DrivingRunTest, ARevivedRunStartsANewCombo) {
+  CoreManager& run = Load(GameMode::EndlessMode);
+  ASSERT_TRUE(RunUntilRacing(run));
+  run.OnOvertake(true);
+  run.OnOvertake(true);
+  ASSERT_EQ(run.ComboCount(), 2);
+  Crash(run);
+  GameEnd* end = FindObjectOfType<GameEnd>();
+  ASSERT_TRUE(runtime.RunUntil([&] { return end->IsOfferOpen(); }, 120));
+  ASSERT_TRUE(end->ReviveCash());
+  EXPECT_EQ(run.ComboCount(), 0);
+  const float points = run.PointsExact();
+  run.OnOvertake(true);
+  EXPECT_EQ(run.ComboCount(), 1);
+  EXPECT_FLOAT_EQ(run.PointsExact() - points, 100.f) << "the first overtake of a new combo";
+  EXPECT_EQ(run.BestCombo(), 2);
+}
+
+// The run end keeps the driver points and what the run added to them; a stored career level
+// that names no level counts no career points.
+TEST_F(DrivingRunTest, TheRunEndKeepsTheDriverPointsAndTheirGain) {
+  LifetimeStats& stats = PlayerProgress::Instance().Stats();
+  stats.SetLastDriverPoints(150);
+  PlayerProgress::Instance().SetCareerLevel("CL_gone");
+  CoreManager& run = Load(GameMode::EndlessMode);
+  ASSERT_TRUE(RunUntilRacing(run));
+  runtime.RunSeconds(3.f);
+  Crash(run);
+  GameEnd* end = FindObjectOfType<GameEnd>();
+  ASSERT_TRUE(runtime.RunUntil([&] { return end->IsOfferOpen(); }, 120));
+  end->OnRejectButtonClicked();
+  ASSERT_TRUE(RunToResults(60 * 20));
+  const RunResult& r = RunResult::Current();
+  const DriverPointComponents expected = ComputeDriverPoints(
+      stats.GetTotalDistanceKm(), stats.GetTotalOvertakes(), stats.GetBestCombo(),
+      stats.GetTotalReverseDirTime(), stats.GetTotalCoinsEarned(), stats.GetTotalGoldEarned(), 0);
+  EXPECT_EQ(r.driverPoints, expected.Total);
+  EXPECT_EQ(stats.GetLastDriverPoints(), expected.Total);
+  EXPECT_EQ(r.driverPointGain, expected.Total - 150);
 }
 
 TEST_F(DrivingRunTest, ACrashRevivedForCoinsThenDeclinedEndsTheRunOnceWithItsRewards) {

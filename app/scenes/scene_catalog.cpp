@@ -8,6 +8,7 @@
 #include "app/scenes/home_menu_scene.hpp"
 #include "app/scenes/launch_scene.hpp"
 #include "app/scenes/physics_car_scene.hpp"
+#include "app/scenes/vehicle_free_drive_scene.hpp"
 #include "app/scenes/vehicle_test_scene.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -63,6 +64,7 @@ void RegisterScenes() {
   SceneManager::Register(scene_index::kDisplay, Texts::Get(kDisplayScene), BuildDisplayScene);
   RegisterVehicleTestScene();
   RegisterPhysicsCarScene();
+  RegisterVehicleFreeDriveScene();
 }
 
 bool IsRaceScene(int buildIndex) {

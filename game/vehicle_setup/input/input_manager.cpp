@@ -7,6 +7,7 @@
 #include "engine/core/static_state.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_axes.hpp"
+#include "game/vehicle_setup/mobile/mobile_inputs.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
@@ -215,6 +216,18 @@ void TORV_InputManager::Update() {
   } else {
     ReadKeyboardInputs();
   }
+}
+
+TORV_Inputs& TORV_InputManager::ReadMobileInputs() {
+  const TORV_MobileInputs* mobile = TORV_MobileInputs::Instance();
+  if (!mobile) return *inputs;
+  TORV_Inputs& record = *inputs;
+  record.throttleInput = mobile->throttleInput;
+  record.steerInput = mobile->steerInput;
+  record.brakeInput = mobile->brakeInput;
+  record.handbrakeInput = mobile->handbrakeInput;
+  record.nosInput = mobile->nosInput;
+  return record;
 }
 
 TORV_Inputs& TORV_InputManager::ReadKeyboardInputs() {

@@ -25,9 +25,9 @@ class TORV_InputManager : public TORV_Singleton<TORV_InputManager> {
   void OverrideInputs(std::shared_ptr<TORV_Inputs> record);
   void DisableOverrideInputs() { overrideInputs = false; }
   TORV_Inputs& ReadKeyboardInputs();
-  // Fills the record from the package's on-screen controls. No on-screen controls are built
-  // yet, so the record keeps its values.
-  TORV_Inputs& ReadMobileInputs() { return *inputs; }
+  // Fills the record from the package's on-screen controls (TORV_MobileInputs); without them in
+  // the scene the record keeps its values. No key is read and no command raised on this path.
+  TORV_Inputs& ReadMobileInputs();
 
   // Defines the package's named axes that the axis configuration does not have yet.
   static void DefineAxes();

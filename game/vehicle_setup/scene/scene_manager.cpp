@@ -19,6 +19,7 @@
 #include "game/vehicle/core/wheel_collider.hpp"
 #include "game/vehicle/powertrain/engine.hpp"
 #include "game/vehicle/powertrain/other_addons.hpp"
+#include "game/vehicle_setup/rebind/rebind_save_load.hpp"
 #include "game/vehicle_setup/scene/events.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
@@ -134,6 +135,11 @@ void TORV_SceneManager::Awake() {
   if (settings.overrideFPS) Application::SetTargetFrameRate(settings.maxFPS);
   if (settings.overrideAutoSyncTransforms)
     Physics::SetAutoSyncTransforms(settings.autoSyncTransforms);
+  if (settings.autoSaveLoadInputRebind) TORV_RebindSaveLoad::LoadBindings();
+}
+
+void TORV_SceneManager::OnDisable() {
+  if (Settings().autoSaveLoadInputRebind) TORV_RebindSaveLoad::SaveBindings();
 }
 
 void TORV_SceneManager::Start() {

@@ -76,6 +76,8 @@ class TORV_SceneManager : public TORV_Singleton<TORV_SceneManager> {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Keeps the player's rebindings (when the settings ask for it).
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

@@ -4,7 +4,9 @@
 
 #include "engine/core/handler_registry.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/services/url_opener.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/driving_ui/driving_settings.hpp"
 #include "game/driving_ui/driving_ui_texts.hpp"
@@ -164,6 +166,10 @@ void PauseManager::RefreshBlood() {
   PlayerProgress::Instance().SetShowBlood(bloodToggle.isTrue);
 }
 
+void PauseManager::PrivacyPolicy() {
+  UrlOpener::Open(AdAndAnalyticsManager::PrivacyPolicyAddress());
+}
+
 void PauseManager::OnMirrorsEnabledClicked() {
   mirrorToggle.isTrue = !mirrorToggle.isTrue;
   mirrorToggle.Refresh();
@@ -207,6 +213,7 @@ void PauseManager::RegisterHandlers() {
       {"InvertControlsOnClick", &P::InvertControlsOnClick},
       {"OnShowBloodClicked", &P::OnShowBloodClicked},
       {"OnMirrorsEnabledClicked", &P::OnMirrorsEnabledClicked},
+      {"PrivacyPolicy", &P::PrivacyPolicy},
       {"OnMirrorsChanged", &P::OnMirrorsChanged},
       {"OnFloatingDashboardChaned", &P::OnFloatingDashboardChaned},
       {"OnUnitsChanged", &P::OnUnitsChanged},

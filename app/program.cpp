@@ -159,7 +159,8 @@ int RunProgram(const ProgramOptions& options) {
         options.seconds ? static_cast<int>(std::ceil(*options.seconds / kFrameTime)) + 1
                         : otherwise);
   };
-  Runtime runtime(Runtime::Settings{.simulatedClock = !realClock, .frameTime = kFrameTime});
+  Runtime runtime(Runtime::Settings{
+      .simulatedClock = !realClock, .frameTime = kFrameTime, .clearsWorldWhenDone = false});
   std::string sessionSummary;
   if (script) {
     script->Run(runtime, budgetFrames(std::numeric_limits<int>::max()));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenes/garage_scene.hpp"
+#include "app/scenes/menu_widgets.hpp"
 #include "app/scenes/sound_bank.hpp"
 #include "app/scenes/sound_toggles.hpp"
 #include "engine/anim/tween_animation.hpp"
@@ -25,6 +26,7 @@
 #include "game/ads/rewarded_ads_manager.hpp"
 #include "game/driving_ui/analog_gauge.hpp"
 #include "game/driving_ui/camera_controller.hpp"
+#include "game/driving_ui/cockpit_readouts.hpp"
 #include "game/driving_ui/control_layouts.hpp"
 #include "game/driving_ui/driving_settings.hpp"
 #include "game/driving_ui/driving_ui_handlers.hpp"
@@ -79,6 +81,15 @@ Image* Panel(const std::string& name, GameObject& parent, Vector2 anchor, Vector
   Image* image = Element(name, parent, anchor, offset, size)->AddComponent<Image>();
   image->SetColor(colour);
   return image;
+}
+
+// A bar drawn from its left end up to its fill amount.
+Image* Gauge(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
+             Vector2 size) {
+  Image* bar = Panel(name, parent, anchor, offset, size, kAccent);
+  bar->SetType(Image::Type::Filled);
+  bar->SetFillMethod(Image::FillMethod::Horizontal);
+  return bar;
 }
 
 Text* Label(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
@@ -196,7 +207,7 @@ PopUpUI* PopUp(const std::string& name, GameObject& canvas, float y) {
 PauseManager* BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHandler& screen,
                               const std::vector<Ref<InvertControls>>& inverters) {
   Image* panel =
-      Panel("PausePanel", canvas, {0.5f, 0.5f}, {}, {1400.f, 860.f}, Color{0.f, 0.f, 0.f, 0.8f});
+      Panel("PausePanel", canvas, {0.5f, 0.5f}, {}, {1400.f, 860.f}, Color{0.f, 0.f, 0.f, 0.92f});
   GameObject& root = panel->GetGameObject();
   Label("PauseTitle", root, {0.5f, 1.f}, {0.f, -70.f}, {600.f, 90.f}, 64, "PAUSED");
   TapButton("Continue", root, {0.5f, 0.f}, {-380.f, 110.f}, {320.f, 120.f}, buttons,
@@ -209,6 +220,7 @@ PauseManager* BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHand
   settings->invertControlsUI = inverters;
   Image* track = Panel("Sensitivity", root, {0.5f, 0.5f}, {0.f, 170.f}, {700.f, 40.f});
   auto* slider = track->GetGameObject().AddComponent<Slider>();
+  menu_widgets::DressSlider(*slider, kAccent);
   slider->OnValueChanged().Bind(*settings, "OnSensitivityLevelChanged");
   settings->sensitivitySlider = slider;
   settings->sensitivityText =
@@ -228,12 +240,12 @@ PauseManager* BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHand
             "OnMirrorsEnabledClicked");
   TapButton("Invert", root, {0.5f, 0.5f}, {560.f, -100.f}, {240.f, 100.f}, *settings,
             "InvertControlsOnClick");
-  TapButton("PrivacyPolicy", root, {0.5f, 0.5f}, {-560.f, -220.f}, {240.f, 90.f}, *settings,
+  TapButton("PrivacyPolicy", root, {0.5f, 0.5f}, {-560.f, -200.f}, {240.f, 90.f}, *settings,
             "PrivacyPolicy");
-  AddSoundToggles(root, {160.f, -220.f}, {-160.f, -220.f}, {280.f, 90.f}, nullptr, settings);
+  AddSoundToggles(root, {160.f, -200.f}, {-160.f, -200.f}, {280.f, 90.f}, nullptr, settings);
   VibrationSwitch::RegisterHandlers();
   auto* vibration = root.AddComponent<VibrationSwitch>();
-  GameObject& vibrate = TapButton("Vibration", root, {0.5f, 0.5f}, {620.f, -220.f}, {140.f, 90.f},
+  GameObject& vibrate = TapButton("Vibration", root, {0.5f, 0.5f}, {560.f, -200.f}, {240.f, 90.f},
                                   *vibration, "VibrationOnCLick")
                             ->GetGameObject();
   vibration->onIndicator =
@@ -289,10 +301,11 @@ UIKMButton* UnitLabel(const std::string& name, GameObject& parent, Vector2 ancho
 
 // The cockpit rev dial beside the speedometer, driven by the revs channel, and the unit labels
 // of the speed and distance readouts.
-void BuildDials(GameObject& canvas, GameObject& speedometer, GameObject& distancePanel) {
-  Image* face = Panel("RevDial", canvas, {0.5f, 0.f}, {300.f, 130.f}, {200.f, 200.f});
+void BuildDials(GameObject& cockpit, GameObject& speedometer, GameObject& distancePanel) {
+  Image* face = Panel("RevDial", cockpit, {0.5f, 0.5f}, {230.f, 0.f}, {90.f, 90.f});
   Image* hand =
-      Panel("RevDialNeedle", face->GetGameObject(), {0.5f, 0.5f}, {}, {6.f, 90.f}, kAccent);
+      Panel("RevDialNeedle", face->GetGameObject(), {0.5f, 0.5f}, {}, {5.f, 40.f}, kAccent);
+  RectTransform::Require(hand->GetGameObject()).SetPivot({0.5f, 0.f});  // turns about its foot
   auto* dial = face->GetGameObject().AddComponent<VEX_AnalogGauge>();
   dial->needle = &hand->GetGameObject().GetTransform();
   dial->maxValue = 8000.f;
@@ -300,16 +313,16 @@ void BuildDials(GameObject& canvas, GameObject& speedometer, GameObject& distanc
   receiver->channel = HudChannel::ZERO;
   receiver->componentName = "VEX_AnalogGauge";
   receiver->PropertyName = "Value";
-  UnitLabel("SpeedUnit", speedometer, {0.5f, 0.5f}, {130.f, -20.f}, true);
+  UnitLabel("SpeedUnit", speedometer, {0.5f, 0.5f}, {40.f, -45.f}, true);
   UnitLabel("DistanceUnit", distancePanel, {1.f, 0.5f}, {-50.f, 0.f}, false);
 }
 
 // The camera view notice: shown at each view change, it hides itself a moment later.
 void BuildViewIndicator(GameObject& canvas, UIHandler& screen) {
-  Image* hint = Panel("ViewHint", canvas, {0.5f, 0.5f}, {0.f, 300.f}, {360.f, 80.f});
+  Image* hint = Panel("ViewHint", canvas, {0.5f, 0.f}, {0.f, 560.f}, {360.f, 80.f});
   Label("ViewHintLabel", hint->GetGameObject(), {0.5f, 0.5f}, {}, {340.f, 70.f}, 36, "VIEW");
   hint->GetGameObject().SetActive(false);
-  Image* notice = Panel("ViewChanged", canvas, {0.5f, 0.5f}, {0.f, 300.f}, {360.f, 80.f});
+  Image* notice = Panel("ViewChanged", canvas, {0.5f, 0.f}, {0.f, 560.f}, {360.f, 80.f});
   Label("ViewChangedLabel", notice->GetGameObject(), {0.5f, 0.5f}, {}, {340.f, 70.f}, 36, "CAMERA");
   notice->GetGameObject().AddComponent<AutoHide>();
   notice->GetGameObject().SetActive(false);
@@ -327,16 +340,25 @@ void BuildSoundPlayer() {
   sound->AddComponent<SoundManager>()->soundController = player;
 }
 
-void BuildCameraRig() {
+VEXCameraController* BuildCameraRig() {
   GameObject* camera = GameObject::Find("Main Camera");
-  if (!camera) return;
+  if (!camera) return nullptr;
   auto* controller = camera->AddComponent<VEXCameraController>();
   GameObject* wind = GameObject::Create("WindFollower");
   controller->follower = &wind->GetTransform();
   controller->windEffect = wind->AddComponent<ParticleSystem>();
+  return controller;
 }
 
 }  // namespace
+
+void RaiseHudScreens() {
+  GameObject* canvas = GameObject::Find("DrivingHudCanvas");
+  if (!canvas) return;
+  for (const char* name : {"PausePanel", "ControlSelectPanel", "CarOffer", "InputBlocker"}) {
+    if (Transform* screen = canvas->GetTransform().Find(name)) screen->SetAsLastSibling();
+  }
+}
 
 void BuildDrivingHud() {
   // The HUD's formats and handlers, for scenes built without the program's start-up too.
@@ -354,6 +376,9 @@ void BuildDrivingHud() {
   auto* scaler = canvasObject->AddComponent<CanvasScaler>();
   scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1920.f, 1080.f});
+  // The HUD hangs on the screen's edges and corners: a wide phone spreads it out, and no
+  // screen squeezes it below the reference, where its parts would run into each other.
+  scaler->SetMatchMode(CanvasScaler::ScreenMatchMode::Expand);
   GameObject& canvas = *canvasObject;
 
   BuildSoundPlayer();
@@ -390,25 +415,29 @@ void BuildDrivingHud() {
   attack->GetGameObject().SetActive(false);
 
   // Speedometer and rev bar at the bottom centre.
-  Image* dial = Panel("Speedometer", canvas, {0.5f, 0.f}, {0.f, 150.f}, {360.f, 260.f});
-  auto* speedometer = dial->GetGameObject().AddComponent<SpeedDisplay>();
-  speedometer->speedText =
-      Label("Speed", dial->GetGameObject(), {0.5f, 0.5f}, {0.f, 20.f}, {300.f, 110.f}, 96);
-  speedometer->gearText =
-      Label("Gear", dial->GetGameObject(), {0.5f, 0.f}, {0.f, 40.f}, {120.f, 60.f}, 44);
-  Image* needle = Panel("Needle", dial->GetGameObject(), {0.5f, 0.5f}, {}, {8.f, 120.f}, kAccent);
+  // The figure with its unit in the middle, the gear below, the needle on its own small dial
+  // to the left, and the fill along the top.
+  Image* dial = Panel("Speedometer", canvas, {0.5f, 0.f}, {0.f, 150.f}, {480.f, 260.f});
+  GameObject& speedo = dial->GetGameObject();
+  auto* speedometer = speedo.AddComponent<SpeedDisplay>();
+  speedometer->speedText = Label("Speed", speedo, {0.5f, 0.5f}, {40.f, 25.f}, {300.f, 100.f}, 96);
+  speedometer->gearText = Label("Gear", speedo, {0.5f, 0.f}, {40.f, 40.f}, {120.f, 60.f}, 44);
+  Image* needleDial = Panel("NeedleDial", speedo, {0.f, 0.5f}, {80.f, 0.f}, {120.f, 120.f});
+  Image* needle =
+      Panel("Needle", needleDial->GetGameObject(), {0.5f, 0.5f}, {}, {6.f, 50.f}, kAccent);
+  RectTransform::Require(needle->GetGameObject()).SetPivot({0.5f, 0.f});  // turns about its foot
   speedometer->needle = &needle->GetGameObject().GetTransform();
-  Image* speedFill =
-      Panel("SpeedFill", dial->GetGameObject(), {0.5f, 1.f}, {0.f, -10.f}, {340.f, 14.f}, kAccent);
-  speedFill->SetFillMethod(Image::FillMethod::Horizontal);
+  Image* speedFill = Gauge("SpeedFill", speedo, {0.5f, 1.f}, {0.f, -10.f}, {460.f, 14.f});
   speedometer->fillImage = speedFill;
   hub->speedoMeter = speedometer;
-  // The dashboard readouts of the cockpit views.
-  hub->insideSpeedText =
-      Label("InsideSpeed", canvas, {0.5f, 0.f}, {-330.f, 60.f}, {180.f, 60.f}, 40);
-  hub->insideGearText = Label("InsideGear", canvas, {0.5f, 0.f}, {330.f, 60.f}, {120.f, 60.f}, 40);
-  Image* revBar = Panel("RevBar", canvas, {0.5f, 0.f}, {0.f, 300.f}, {520.f, 24.f}, kAccent);
-  revBar->SetFillMethod(Image::FillMethod::Horizontal);
+  // The dashboard of the driver's seat: its speed figure is the 3D one the dashboard text
+  // mirrors from the speedometer, with the gear and the rev dial beside it.
+  GameObject* cockpit =
+      &Panel("Cockpit", canvas, {0.5f, 0.f}, {0.f, 60.f}, {700.f, 100.f})->GetGameObject();
+  hub->insideGearText =
+      Label("InsideGear", *cockpit, {0.5f, 0.5f}, {-220.f, 0.f}, {120.f, 60.f}, 44);
+  UnitLabel("InsideSpeedUnit", *cockpit, {0.5f, 0.5f}, {0.f, 0.f}, true);
+  Image* revBar = Gauge("RevBar", canvas, {0.5f, 0.f}, {0.f, 300.f}, {520.f, 24.f});
   auto* revs = revBar->GetGameObject().AddComponent<VEX_RmpControl>();
   revs->fillImages.emplace_back(revBar);
   revs->maxValue = 8000.f;
@@ -416,27 +445,31 @@ void BuildDrivingHud() {
   screen->revGauge = revs;
 
   // Pop-ups on the right edge.
-  BuildDials(canvas, dial->GetGameObject(), distancePanel->GetGameObject());
+  BuildDials(*cockpit, dial->GetGameObject(), distancePanel->GetGameObject());
+  auto* readouts = controllers->AddComponent<CockpitReadouts>();
+  readouts->outsideParts.emplace_back(&dial->GetGameObject());
+  readouts->outsideParts.emplace_back(&revBar->GetGameObject());
+  readouts->insideParts.emplace_back(cockpit);
   BuildViewIndicator(canvas, *screen);
   hub->reversePopUP = PopUp("OppositeLanePopUp", canvas, 220.f);
   hub->speedPopUp = PopUp("HighSpeedPopUp", canvas, 110.f);
 
   // Combo meter and three callout slots below the timer.
-  GameObject* comboHolder = Element("Combo", canvas, {1.f, 1.f}, {-170.f, -170.f}, {332.f, 90.f});
+  GameObject* comboHolder = Element("Combo", canvas, {1.f, 1.f}, {-170.f, -185.f}, {332.f, 90.f});
   auto* combo = comboHolder->AddComponent<UIOverButton>();
   Image* comboSlide =
       Panel("ComboPanel", *comboHolder, {0.5f, 0.5f}, {UIOverButton::kHiddenX, 0.f}, {332.f, 90.f});
   combo->combo = &RectTransform::Require(comboSlide->GetGameObject());
   combo->comboText =
       Label("ComboCount", comboSlide->GetGameObject(), {0.3f, 0.5f}, {}, {120.f, 80.f}, 52);
-  combo->comboFillImage = Panel("ComboFill", comboSlide->GetGameObject(), {0.5f, 0.f}, {0.f, 8.f},
-                                {320.f, 12.f}, kAccent);
+  combo->comboFillImage =
+      Gauge("ComboFill", comboSlide->GetGameObject(), {0.5f, 0.f}, {0.f, 8.f}, {320.f, 12.f});
   comboHolder->SetActive(false);
   screen->combo = combo;
   auto* callouts = controllers->AddComponent<CalloutQueue>();
   for (int i = 0; i < 3; ++i) {
-    Text* label = Label("Callout" + std::to_string(i), canvas, {0.5f, 0.65f},
-                        {0.f, -70.f * static_cast<float>(i)}, {700.f, 70.f}, 48);
+    Text* label = Label("Callout" + std::to_string(i), canvas, {0.5f, 0.5f},
+                        {0.f, 40.f - 70.f * static_cast<float>(i)}, {700.f, 70.f}, 48);
     label->GetGameObject().SetActive(false);
     callouts->slots.emplace_back(&label->GetGameObject());
     callouts->texts.emplace_back(label);
@@ -463,8 +496,8 @@ void BuildDrivingHud() {
   nitro->forwarder = buttons;
   nitro->nitroManager = stock;
   nitro->nitroButton = nitroButton;
-  nitro->fillImage = Panel("NitroGauge", nitroImage->GetGameObject(), {0.5f, 0.f}, {0.f, 10.f},
-                           {150.f, 16.f}, kAccent);
+  nitro->fillImage =
+      Gauge("NitroGauge", nitroImage->GetGameObject(), {0.5f, 0.f}, {0.f, 10.f}, {150.f, 16.f});
   nitro->nitroOnIcon =
       &Label("NitroOn", nitroImage->GetGameObject(), {0.5f, 0.6f}, {}, {150.f, 60.f}, 36, "N2O")
            ->GetGameObject();
@@ -530,7 +563,7 @@ void BuildDrivingHud() {
   // The end-of-run car offer, asked for when the level-complete panel comes in.
   animations->carAvailableManager = Ref<Component>(BuildCarOfferPopup(canvas, *buttons));
 
-  BuildCameraRig();
+  readouts->camera = BuildCameraRig();
 }
 
 }  // namespace vex

@@ -8,4 +8,8 @@ namespace vex {
 // by name; and the driving camera on the scene's main camera.
 void BuildDrivingHud();
 
+// Puts the HUD's screens (pause, control choice, car offer) and the input blocker over every
+// other part of the canvas, the run's panels built after the HUD included.
+void RaiseHudScreens();
+
 }  // namespace vex

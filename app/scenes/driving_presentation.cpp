@@ -5,6 +5,7 @@
 
 #include "app/scenes/road_scenery.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/object_queries.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
@@ -14,6 +15,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/driving_ui/cockpit_readouts.hpp"
 #include "game/menus/sky_controller.hpp"
 #include "game/menus/speed_text_mirror.hpp"
 #include "game/menus/vex_main_grass_material.hpp"
@@ -133,9 +135,15 @@ void BuildDashboardSpeedText() {
   GameObject* camera = GameObject::Find("Main Camera");
   if (!camera) return;
   GameObject* speed = GameObject::Create("DashboardSpeed", &camera->GetTransform());
-  speed->GetTransform().SetLocalPosition(Vector3{0, -0.6f, 2.5f});
-  speed->AddComponent<TextMesh>()->SetCharacterSize(0.1f);
+  // Just ahead of the driver's eyes, nearer than the car's own body, low in the view.
+  speed->GetTransform().SetLocalPosition(Vector3{0, -0.12f, 0.5f});
+  auto* figure = speed->AddComponent<TextMesh>();
+  figure->SetCharacterSize(0.035f);
+  figure->SetColor(Color{0.f, 1.f, 0.8f, 1.f});
   speed->AddComponent<SpeedTextMirror>();
+  // It is the dashboard's figure, seen from the driver's seat only.
+  if (auto* readouts = FindObjectOfType<CockpitReadouts>())
+    readouts->insideParts.emplace_back(speed);
 }
 
 void DressVergesForTimeOfDay(GameObject& segment, std::shared_ptr<Material> day,

@@ -68,6 +68,7 @@ void BuildDrivingScene(Scene& scene) {
   GameObject::Create("WorldBend")->AddComponent<WorldBendAnimator>();
   BuildDrivingHud();
   BuildRunHudPanels(*run, *countdown, *objective, *results);
+  RaiseHudScreens();
   BuildDashboardSpeedText();
 }
 

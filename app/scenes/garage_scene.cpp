@@ -196,6 +196,9 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
     GameObject* slot = GameObject::Create("Slot" + std::to_string(i), &content->GetTransform());
     Place(*slot, at, kSlotSize);
     if (nav) nav->carSlotCanvas.emplace_back(slot);
+    // The chosen car's frame lies behind its card, so that it rings it without hiding it.
+    GameObject* border =
+        AddMark("Border", *slot, {0, 0}, kSlotSize + Vector2{16, 16}, kBorderColor);
     GameObject* face = AddMark("Face", *slot, {0, 0}, kSlotSize, kButtonColor);
     face->GetComponent<Image>()->SetRaycastTarget(true);
     auto* item = face->AddComponent<CarSlotItem>();
@@ -206,7 +209,7 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
     AddText("Name", *face, {0, 40}, car, 24);
     browser.slotImage.emplace_back(RectTransform::Of(*face));
     browser.prText.emplace_back(AddText("Rating", *face, {0, -40}, "", 28));
-    browser.borderImages.emplace_back(AddMark("Border", *face, {0, 0}, {160, 160}, kBorderColor));
+    browser.borderImages.emplace_back(border);
     browser.shinyImages.emplace_back(AddMark("Shine", *face, {0, 0}, kSlotSize, kShineColor));
     browser.lockImages.emplace_back(AddMark("Lock", *face, {50, 50}, {40, 40}, kLockColor));
     browser.lockSlotImages.emplace_back(AddMark("Locked", *face, {0, 0}, kSlotSize, kLockColor));
@@ -255,10 +258,12 @@ void BuildSideButtons(GameObject& panel, CarWorkshopHandle& browser, GarageCamAn
 
 void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browser,
                       CarSlotList& list, GarageCamAnims& moves) {
+  // The name once, over its own shadow; the rating under it.
+  Text* shadow = AddText("CarNameShadow", panel, {4, 436}, "", 64);
+  shadow->SetColor({0, 0, 0, 0.6f});
+  browser.garageCarNameText[1] = Ref<Text>(shadow);
   browser.garageCarNameText[0] = Ref<Text>(AddText("CarName", panel, {0, 440}, "", 64));
-  browser.garageCarNameText[1] = Ref<Text>(AddText("CarNameShadow", panel, {0, 380}, "", 32));
-  browser.upgradeCarNameText = Ref<Text>(AddText("UpgradeCarName", panel, {0, 300}, "", 32));
-  browser.garagePrText = Ref<Text>(AddText("Rating", panel, {-600, 440}, "", 48));
+  browser.garagePrText = Ref<Text>(AddCounter("Rating", panel, {0, 340}, "RATING"));
   browser.noOfCarOwnedText = Ref<Text>(AddText("OwnedCount", panel, {600, 440}, "", 48));
   // The arrows stand on the side edges, the buy and race buttons on the right edge: the browser
   // and the navigation slide them in and out from there.
@@ -287,6 +292,8 @@ void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browse
   if (m.nav) {
     race->OnClick().Bind(*m.nav, "OnModeSelectionOpen");
     race->OnClick().Bind(*m.home, "AD_Garage2Mode");
+    // The mode selection's back button then goes back to the garage, and says so.
+    race->OnClick().Bind(*m.home, "InGarage", "true");
     m.nav->previous = &previous->GetGameObject();
     m.nav->next = &next->GetGameObject();
     m.nav->raceButtonGarage = &race->GetGameObject();

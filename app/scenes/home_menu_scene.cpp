@@ -50,13 +50,15 @@ using namespace menu_widgets;
 
 void BuildHomePanel(MenuParts& m) {
   GameObject* panel = AddPanel("HomePanel", *m.canvas, true);
+  // The showroom's car shows faintly behind the home menu, the lowest of the panels.
+  panel->GetComponent<Image>()->SetColor({0.08f, 0.09f, 0.12f, 0.85f});
   m.nav->menu = panel;
   HomeManager& h = *m.home;
   AddText("Title", *panel, {0, 380}, "VEX ROAD", 96);
-  h.cashText = AddText("CashText", *panel, {-640, 470}, "0");
-  h.gemText = AddText("GoldText", *panel, {640, 470}, "0");
   h.levelPercent = AddText("LevelPercent", *panel, {0, 250}, "");
-  h.progressObject = AddMark("Progress", *panel, {0, 190}, {600, 20}, kButtonColor);
+  h.progressFillImage = AddFillBar("Progress", *panel, {0, 190}, {600, 20}, kButtonColor);
+  h.progressObject =
+      &h.progressFillImage->GetGameObject().GetTransform().GetParent()->GetGameObject();
   h.allClearedObject =
       AddText("AllCleared", *panel, {0, 190}, "ALL LEVELS CLEARED")->GetGameObject();
   AddButton("PlayButton", *panel, {0, -60}, {520, 180}, "PLAY",
@@ -70,6 +72,16 @@ void BuildHomePanel(MenuParts& m) {
   h.rateUsEntry = AddButton("RateUsButton", *panel, {640, 200}, kWideButton, "RATE US",
                             {{m.home, "RateusPopupOpen"}})
                       ->GetGameObject();
+}
+
+// The player's cash and gold along the top, over the home menu and the garage alike.
+void BuildWallet(MenuParts& m) {
+  GameObject* wallet = GameObject::Create("Wallet", &m.canvas->GetTransform());
+  Place(*wallet, {0, 0}, kReferenceScreen);
+  m.home->cashText = AddCounter("Cash", *wallet, {-kWalletX, kWalletY}, "CASH");
+  m.home->gemText = AddCounter("Gold", *wallet, {kWalletX, kWalletY}, "GOLD");
+  // It lies just over the garage, under the panels that open over both.
+  wallet->GetTransform().SetSiblingIndex(m.nav->garage->GetTransform().GetSiblingIndex() + 1);
 }
 
 void BuildModePanel(MenuParts& m) {
@@ -184,7 +196,7 @@ void BuildSettingsPanel(MenuParts& m) {
   AddButton("Language", general, {450, -140}, kWideButton, "LANGUAGE", {{&s, "NextLanguage"}});
   VibrationSwitch::RegisterHandlers();
   auto& vibration = *general.AddComponent<VibrationSwitch>();
-  Button* vibrate = AddButton("Vibration", general, {-450, -265}, {420, 100}, "VIBRATION",
+  Button* vibrate = AddButton("Vibration", general, {-450, -300}, {420, 100}, "VIBRATION",
                               {{&vibration, "VibrationOnCLick"}});
   vibration.onIndicator = AddMark("On", vibrate->GetGameObject(), {160, 0}, {50, 50}, kButtonColor);
   vibration.offIndicator = AddMark("Off", vibrate->GetGameObject(), {160, 0}, {50, 50}, kLockColor);
@@ -282,7 +294,8 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   auto* scaler = canvasObject->AddComponent<CanvasScaler>();
   scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution(kReferenceScreen);
-  scaler->SetMatchWidthOrHeight(0.5f);
+  // Never smaller than the reference: the panels' edges keep their place on a wide phone.
+  scaler->SetMatchMode(CanvasScaler::ScreenMatchMode::Expand);
 
   // The connector finds the home menu on its own object.
   MenuParts m;
@@ -314,6 +327,10 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   AddPanelClosings(m);
   BuildEntryPoints(m);
   BuildGarage(m);
+  // The garage lies under the panels that open over it (the mode selection from its race
+  // button, the time of day, the settings), just above the home panel it replaces.
+  m.nav->garage->GetTransform().SetSiblingIndex(m.nav->menu->GetTransform().GetSiblingIndex() + 1);
+  BuildWallet(m);
   BuildWorkshopPanels(m);
   WireGarageNavigation(m);
   BuildScreenCover(m);

@@ -73,6 +73,42 @@ Button* AddButton(const std::string& name, GameObject& parent, Vector2 position,
   return button;
 }
 
+Text* AddCounter(const std::string& name, GameObject& parent, Vector2 position,
+                 const std::string& caption) {
+  constexpr Vector2 kPlate{380, 80};
+  GameObject* plate = AddMark(name, parent, position, kPlate, kPanelColor);
+  Text* label = AddText("Caption", *plate, {-95, 0}, caption, 28);
+  Place(label->GetGameObject(), {-95, 0}, {170, 70});
+  label->SetColor(kCaptionColor);
+  Text* figure = AddText("Figure", *plate, {90, 0}, "", 44);
+  Place(figure->GetGameObject(), {90, 0}, {190, 70});
+  return figure;
+}
+
+Image* AddFillBar(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
+                  Color color) {
+  GameObject* track = AddMark(name, parent, position, size, kLockColor);
+  Image* fill = AddMark("Fill", *track, {0, 0}, size, color)->GetComponent<Image>();
+  fill->SetType(Image::Type::Filled);
+  fill->SetFillMethod(Image::FillMethod::Horizontal);
+  fill->SetFillAmount(0);
+  return fill;
+}
+
+void DressSlider(Slider& slider, Color fill) {
+  GameObject& track = slider.GetGameObject();
+  GameObject* lit = AddMark("Fill", track, {0, 0}, {0, 0}, fill);
+  RectTransform& litRect = RectTransform::Require(*lit);
+  litRect.SetAnchors({0, 0}, {0, 1});
+  litRect.SetSizeDelta({0, 0});
+  GameObject* knob = AddMark("Handle", track, {0, 0}, {36, 24}, Color{1, 1, 1, 1});
+  RectTransform& knobRect = RectTransform::Require(*knob);
+  knobRect.SetAnchors({0, 0}, {0, 1});
+  knobRect.SetSizeDelta({36, 24});
+  slider.SetFillRect(&litRect);
+  slider.SetHandleRect(&knobRect);
+}
+
 Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position, Component& target,
                   const char* member) {
   GameObject* object = GameObject::Create(name, &parent.GetTransform());
@@ -80,6 +116,7 @@ Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position,
   object->AddComponent<Image>()->SetColor(kLockColor);
   Slider* slider = object->AddComponent<Slider>();
   slider->SetRange(0, 1);
+  DressSlider(*slider, kButtonColor);
   slider->OnValueChanged().Bind(target, member);
   return slider;
 }

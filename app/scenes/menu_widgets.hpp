@@ -14,6 +14,7 @@ namespace vex {
 
 class Button;
 class Component;
+class Image;
 class RectTransform;
 class Slider;
 class Text;
@@ -23,10 +24,15 @@ namespace menu_widgets {
 // The menu is laid out for a landscape phone at this size and scaled to the screen.
 constexpr Vector2 kReferenceScreen{1920, 1080};
 constexpr Vector2 kWideButton{420, 150};
+// Where the cash (at minus x) and the gold stand along the top of the menu.
+constexpr float kWalletX = 360;
+constexpr float kWalletY = 480;
 constexpr Vector2 kSmallButton{200, 110};
-constexpr Color kPanelColor{0.08f, 0.09f, 0.12f, 0.92f};
+// Opaque: a panel hides the one it opens over.
+constexpr Color kPanelColor{0.08f, 0.09f, 0.12f, 1};
 constexpr Color kButtonColor{0.95f, 0.55f, 0.1f, 1};
 constexpr Color kLockColor{0.2f, 0.2f, 0.2f, 0.8f};
+constexpr Color kCaptionColor{0.7f, 0.75f, 0.8f, 1};
 
 // A handler bound to a button: the component, the handler's name and its argument.
 struct Binding {
@@ -51,6 +57,17 @@ GameObject* AddMark(const std::string& name, GameObject& parent, Vector2 positio
 
 Button* AddButton(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
                   std::string label, std::initializer_list<Binding> bindings);
+
+// A figure with its caption before it on a dark plate: "CASH 1000". Answers the figure's text.
+Text* AddCounter(const std::string& name, GameObject& parent, Vector2 position,
+                 const std::string& caption);
+
+// A bar on a dark track, lit from its left end up to its fill amount (empty at first).
+Image* AddFillBar(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
+                  Color color);
+
+// Gives a slider's track the fill up to its value and the handle at it.
+void DressSlider(Slider& slider, Color fill);
 
 // A 0..1 slider whose changes go to `target`'s handler `member`.
 Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position, Component& target,

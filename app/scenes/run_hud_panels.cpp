@@ -41,6 +41,7 @@ GameObject* TypePanel(const std::string& name, GameObject& parent, Vector2 posit
 
 Image* Fill(const std::string& name, GameObject& bar, Color colour) {
   Image* fill = AddMark(name, bar, {}, {600, 20}, colour)->GetComponent<Image>();
+  fill->SetType(Image::Type::Filled);
   fill->SetFillMethod(Image::FillMethod::Horizontal);
   fill->SetFillAmount(0.f);
   return fill;
@@ -58,8 +59,9 @@ void CheckpointParts(ObjectivePanels& panels, GameObject& root, Vector2 barAt) {
     rect.SetAnchors({0.f, 0.5f}, {0.f, 0.5f});  // placed along the bar from its left end
     panels.markImages.emplace_back(&rect);
   }
-  GameObject* popup =
-      AddMark("CheckpointReached", root, {ObjectivePanels::kPopupOffX, 120}, {520, 100}, kBackdrop);
+  // The popup of a passed checkpoint comes in under the bar's figures.
+  GameObject* popup = AddMark("CheckpointReached", root,
+                              {ObjectivePanels::kPopupOffX, barAt.y - 300}, {520, 100}, kBackdrop);
   AddText("CheckpointTitle", *popup, {-60, 0}, "CHECKPOINT", 44);
   Text* added = AddText("TimeAdded", *popup, {190, 0}, "", 44);
   panels.checkPointReached = popup->GetComponent<RectTransform>();
@@ -75,7 +77,7 @@ void BuildCountdownSteps(BeginCountdown& countdown, GameObject& canvas) {
                                 {BeginCountdown::kStepOffX, 120}, {400, 300});
     auto* group = holder->AddComponent<CanvasGroup>();
     group->SetAlpha(0.f);
-    AddText("Digit", *holder, {}, step, 220);
+    Place(AddText("Digit", *holder, {}, step, 220)->GetGameObject(), {}, {400, 300});
     countdown.countDownCG.emplace_back(group);
     countdown.countDownRect.emplace_back(holder->GetComponent<RectTransform>());
   }
@@ -86,7 +88,7 @@ void BuildCountdownSteps(BeginCountdown& countdown, GameObject& canvas) {
 // the points, as the compact display holds every type's figures.
 void BuildObjectiveDisplays(UIGameObjectiveInfo& objective, GameObject& canvas) {
   GameObject* full = Holder("ObjectiveDisplay", canvas, {0, 330}, {1200, 300});
-  GameObject* target = Holder("ObjectiveTarget", *full, {0, 90}, {900, 80});
+  GameObject* target = Holder("ObjectiveTarget", *full, {0, -60}, {900, 80});
   objective.mainObjectiveTarget = Holder("TargetIcons", *target, {}, {900, 80});
   // The banner that announces the objective's text once the race is on; it waits off screen.
   GameObject* banner = AddMark("ObjectiveBanner", canvas, {-UIGameObjectiveInfo::kBannerOffX, 200},
@@ -108,28 +110,30 @@ void BuildObjectiveDisplays(UIGameObjectiveInfo& objective, GameObject& canvas) 
   target->SetActive(false);
   Text* time = nullptr;
   Text* figure = nullptr;
-  objective.pointBasedRace = TypePanel("PointsPanel", *full, {-560, 0}, time, figure);
+  objective.pointBasedRace = TypePanel("PointsPanel", *full, {0, -170}, time, figure);
   objective.pointBasedRaceRemainingTime = time;
   objective.pointBasedRaceRemainingPoint = figure;
   objective.pointBasedRace->SetActive(false);
   CheckpointParts(objective, *full, {0, 0});
 
-  GameObject* compactRoot = Holder("ObjectiveCompact", canvas, {-700, 180}, {500, 400});
+  // The compact display hangs from the top left corner, under the distance and score.
+  GameObject* compactRoot = Holder("ObjectiveCompact", canvas, {}, {640, 300});
+  PlaceOnEdge(*compactRoot, {0, 1}, {0, 1}, {20, -230});
   auto& compact = *compactRoot->AddComponent<UIGameObjectiveInfo2>();
   objective.compactDisplay = &compact;
-  compact.timeRace = TypePanel("TimePanel", *compactRoot, {0, 120}, time, figure);
+  compact.timeRace = TypePanel("TimePanel", *compactRoot, {-140, 70}, time, figure);
   compact.timeRaceRemainingTime = time;
   compact.timeRaceRemainingDistance = figure;
-  compact.overtakeRace = TypePanel("OvertakePanel", *compactRoot, {0, 120}, time, figure);
+  compact.overtakeRace = TypePanel("OvertakePanel", *compactRoot, {-140, 70}, time, figure);
   compact.overtakeRaceRemainingTime = time;
   compact.overtakeRaceRemainingOvertake = figure;
-  compact.pointBasedRace = TypePanel("PointsPanel", *compactRoot, {0, 120}, time, figure);
+  compact.pointBasedRace = TypePanel("PointsPanel", *compactRoot, {-140, 70}, time, figure);
   compact.pointBasedRaceRemainingTime = time;
   compact.pointBasedRaceRemainingPoint = figure;
   for (GameObject* panel :
        {compact.timeRace.Get(), compact.overtakeRace.Get(), compact.pointBasedRace.Get()})
     panel->SetActive(false);
-  CheckpointParts(compact, *compactRoot, {0, 20});
+  CheckpointParts(compact, *compactRoot, {0, -20});
 }
 
 void BuildResultsExtras(GameEndManager& results, GameObject& canvas) {

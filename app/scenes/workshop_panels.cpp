@@ -403,6 +403,8 @@ void BuildTabs(CarWorkShopUi& w, CarPaintShop& paint, CarWorkshopHandle& browser
       box("UpgradeInfo", *upgrades, {560, 480}, {1, 0.5f}, {0, 0.5f}, {600, 60});
   nav.upgradeInfoImage = performance;
   BuildPerformancePanel(w, *performance);
+  // The car being upgraded is named over its figures.
+  browser.upgradeCarNameText = RefTo(AddText("UpgradeCarName", *performance, {0, 280}, "", 40));
   // Body and rim colours come up from the bottom edge.
   GameObject* body = box("BodyColorImage", *tab("BodyColorPanel", nav.bodyColorPanel), {1100, 680},
                          {0.5f, 0}, {0.5f, 0}, {300, -252});
@@ -609,10 +611,10 @@ void BuildDailyCalendar(MenuGarageLinks& links, MenuParts& m, CarWorkShopUi& w) 
   daily->goldCoinTemplate =
       RefTo(Hidden(AddMark("GoldCoin", *panel, {0, 0}, {40, 40}, Color{1, 0.85f, 0, 1})));
   daily->coinEndPos =
-      RefTo(AddMark("CashTarget", *m.canvas, {-640, 470}, {10, 10}, Color{0, 0, 0, 0})
+      RefTo(AddMark("CashTarget", *m.canvas, {-kWalletX, kWalletY}, {10, 10}, Color{0, 0, 0, 0})
                 ->GetComponent<RectTransform>());
   daily->goldEndPos =
-      RefTo(AddMark("GoldTarget", *m.canvas, {640, 470}, {10, 10}, Color{0, 0, 0, 0})
+      RefTo(AddMark("GoldTarget", *m.canvas, {kWalletX, kWalletY}, {10, 10}, Color{0, 0, 0, 0})
                 ->GetComponent<RectTransform>());
   daily->coinFlyParent = RefTo(&m.canvas->GetTransform());
   if (GameObject* home = m.nav->menu.Get()) {
@@ -708,7 +710,7 @@ void BuildWorkshopPanels(MenuParts& m) {
 
   // The shown car's rating also on the home panel and the level panel.
   if (GameObject* home = m.nav->menu.Get()) {
-    workshop->homePageCarPrText = RefTo(AddText("CarPr", *home, {0, -200}, "", 40));
+    workshop->homePageCarPrText = RefTo(AddCounter("CarPr", *home, {0, -220}, "RATING"));
   }
   if (GameObject* levels = m.home->levelSelectPanel.Get()) {
     workshop->levelPanelPr = RefTo(AddText("CarPr", *levels, {0, -130}, "", 40));

@@ -1,6 +1,7 @@
 // Cost of one frame of a run: the player car at speed in an endless run, 41 traffic cars, the
 // road laid and recycled, points and objective, headless. And the traffic step alone.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 
@@ -17,6 +18,7 @@
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/run/core_manager.hpp"
+#include "game/race/traffic/traffic_car.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
@@ -50,11 +52,22 @@ void BM_RunFrame(benchmark::State& state) {
   auto* traffic = run.GetGameObject().GetComponent<TrafficManager>();
   const long before = bench::AllocationCount();
   for (auto _ : state) runtime.Step();
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / state.iterations();
+  const long allocations = bench::AllocationCount() - before;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / state.iterations();
+  // The counter rounds a rare allocation away; the label gives the count itself.
+  state.SetLabel(fmt::format("{} allocations in {} frames", allocations, state.iterations()));
   state.counters["active_cars"] = traffic->ActiveCount();
   state.counters["speed_kmh"] = run.Car()->GetSpeedKmh();
   state.counters["racing"] = run.IsRacing() ? 1 : 0;
+  // Where the run has got to: a change that keeps the game as it was keeps these to the bit
+  // (compare them with --benchmark_format=json).
+  state.counters["player_z"] = run.Car()->GetRootTransform()->GetPosition().z;
+  double trafficSum = 0;
+  for (const TrafficCar* car : traffic->ActiveCars()) {
+    const Vector3 at = car->GetTransform().GetPosition();
+    trafficSum += at.x + at.z;
+  }
+  state.counters["traffic_sum"] = trafficSum;
 }
 
 void BM_TrafficStep(benchmark::State& state) {
@@ -63,8 +76,9 @@ void BM_TrafficStep(benchmark::State& state) {
   auto* traffic = run.GetGameObject().GetComponent<TrafficManager>();
   const long before = bench::AllocationCount();
   for (auto _ : state) traffic->StepTraffic();
-  state.counters["allocs_per_step"] =
-      static_cast<double>(bench::AllocationCount() - before) / state.iterations();
+  const long allocations = bench::AllocationCount() - before;
+  state.counters["allocs_per_step"] = static_cast<double>(allocations) / state.iterations();
+  state.SetLabel(fmt::format("{} allocations in {} steps", allocations, state.iterations()));
   state.counters["active_cars"] = traffic->ActiveCount();
 }
 

@@ -2,11 +2,11 @@
 // followers cost.
 //
 // BM_CarFrame: one 50 Hz frame (one physics step and the frame's updates) per car, for the demo
-//   car with all of them (`full`) and the same car without (`core`, the car of the package
-//   benchmark), both driving circles under part throttle with the low beams on, once their gear
-//   has settled. `allocs/frame` counts heap allocations (the goal is none); `ratio` (in the full
-//   run) is its cost over the core car's, measured in the same process (the goal is at most
-//   1.2).
+//   car with all of them and without its customization (`full`) and the same car without (`core`,
+//   the car of the package benchmark), both driving circles under part throttle with the low beams
+//   on, once their gear has settled. `allocs/frame` counts heap allocations (the goal is none);
+//   `ratio` (in the full run) is its cost over the core car's, measured in the same process (the
+//   goal is at most 1.2).
 // BM_SkidmarksRebuild: four wheels laying marks every step for 60 s on one ground: the main
 //   thread's cost per frame of the rebuild, inline and on a worker (which has the rest of the
 //   frame to finish; run it with two cores), and the mesh's vertex count, which the ring's size
@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -58,14 +59,24 @@ double Seconds(std::chrono::steady_clock::duration duration) {
   return std::chrono::duration<double>(duration).count();
 }
 
+// The demo car with its sounds, lamps and effects, without the customization the demo scenes
+// add to it.
+constexpr std::string_view kEffectsCar = "TORV Demo Car (effects)";
+
 // The demo cars driving circles with their low beams on, once their gear has settled.
 struct CarWorld : bench::PackageWorld {
   CarWorld(std::string_view prefab, int count)
-      : bench::PackageWorld(prefab, count, 0.5f, 0.3f, 60.f) {
+      : bench::PackageWorld(Registered(prefab), count, 0.5f, 0.3f, 60.f) {
     for (TORV_CarController* car : cars) {
       if (TORV_Lights* lights = car->Lights()) lights->lowBeamHeadLightsOn = true;
     }
     for (int i = 0; i < kWarmUpFrames; ++i) Step();
+  }
+  static std::string_view Registered(std::string_view prefab) {
+    TORV_DemoCarPrefab::Register();
+    if (!Prefabs::Has(kEffectsCar))
+      Prefabs::Register(std::string(kEffectsCar), TORV_DemoCarPrefab::Build);
+    return prefab;
   }
   // Seconds per frame, and allocations per frame.
   std::pair<double, double> Measure(int frames) {
@@ -86,7 +97,7 @@ void BM_CarFrame(benchmark::State& state) {
     CarWorld reference(TORV_DemoCarPrefab::kCoreName, count);
     core = reference.Measure(kMeasuredFrames).first;
   }
-  CarWorld world(full ? TORV_DemoCarPrefab::kName : TORV_DemoCarPrefab::kCoreName, count);
+  CarWorld world(full ? kEffectsCar : TORV_DemoCarPrefab::kCoreName, count);
   double seconds = 0.0;
   double allocations = 0.0;
   for (auto _ : state) {
@@ -163,7 +174,7 @@ void BM_SkidmarksRebuild(benchmark::State& state) {
 BENCHMARK(BM_SkidmarksRebuild)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MixCarSources(benchmark::State& state) {
-  CarWorld world(TORV_DemoCarPrefab::kName, 1);
+  CarWorld world(kEffectsCar, 1);
   AudioMixer mixer(44100);
   std::vector<float> block(2 * static_cast<std::size_t>(44100 * 0.06));
   int sources = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -18,10 +20,22 @@ template <class T>
 T* ComponentCast(Component* component) {
   static_assert(std::is_base_of_v<Component, T>);
   if (!component) return nullptr;
-  static std::unordered_map<const std::type_info*, bool> isT;
-  const auto [known, added] = isT.try_emplace(&typeid(*component), false);
-  if (added) known->second = dynamic_cast<T*>(component) != nullptr;
-  return known->second ? static_cast<T*>(component) : nullptr;
+  const std::type_info* type = &typeid(*component);
+  // The classes met lately answer from a small table by the address of their type information,
+  // without the map's hashing; the map holds every class met.
+  struct Recent {
+    const std::type_info* type = nullptr;
+    bool isT = false;
+  };
+  static std::array<Recent, 32> recent;
+  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15u) >> 59];
+  if (slot.type != type) {
+    static std::unordered_map<const std::type_info*, bool> isT;
+    const auto [known, added] = isT.try_emplace(type, false);
+    if (added) known->second = dynamic_cast<T*>(component) != nullptr;
+    slot = {type, known->second};
+  }
+  return slot.isT ? static_cast<T*>(component) : nullptr;
 }
 
 // The first component of type T on `object`, as GameObject::GetComponent finds it.

@@ -3,7 +3,7 @@
 namespace vex {
 
 std::mt19937& Random::Engine() {
-  static std::mt19937 engine(5489u);
+  static std::mt19937 engine(kStartSeed);
   return engine;
 }
 

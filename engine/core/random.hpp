@@ -9,6 +9,8 @@ namespace vex {
 // the same traffic every time.
 class Random {
  public:
+  // The seed the numbers start from in a fresh process.
+  static constexpr std::uint32_t kStartSeed = 5489u;
   static void Seed(std::uint32_t seed);
   // Uniform integer in [minInclusive, maxExclusive); answers minInclusive when the range is empty.
   static int Range(int minInclusive, int maxExclusive);

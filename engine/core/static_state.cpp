@@ -5,9 +5,20 @@
 namespace vex {
 namespace {
 
-std::vector<std::function<void()>>& Resets() {
-  static std::vector<std::function<void()>> resets;
+using ResetList = std::vector<std::function<void()>>;
+
+ResetList& Resets() {
+  static ResetList resets;
   return resets;
+}
+
+ResetList& ProcessResets() {
+  static ResetList resets;
+  return resets;
+}
+
+void RunNewestFirst(const ResetList& resets) {
+  for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();
 }
 
 }  // namespace
@@ -17,8 +28,16 @@ void StaticState::RegisterReset(std::function<void()> reset) {
 }
 
 void StaticState::ResetAll() {
-  auto& resets = Resets();
-  for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();
+  RunNewestFirst(Resets());
+}
+
+void StaticState::RegisterProcessReset(std::function<void()> reset) {
+  ProcessResets().push_back(std::move(reset));
+}
+
+void StaticState::ResetProcess() {
+  ResetAll();
+  RunNewestFirst(ProcessResets());
 }
 
 }  // namespace vex

@@ -12,6 +12,13 @@ class StaticState {
   static void RegisterReset(std::function<void()> reset);
   // Runs every registered reset, newest first.
   static void ResetAll();
+
+  // What outlives a relaunch of the game (content built once per process, such as the car
+  // records and the level definitions, or a clock a test has set) stays through ResetAll; only a
+  // new process, or the end of a test, starts without it.
+  static void RegisterProcessReset(std::function<void()> reset);
+  // ResetAll, then every registered process reset, newest first.
+  static void ResetProcess();
 };
 
 }  // namespace vex

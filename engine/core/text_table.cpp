@@ -1,13 +1,20 @@
 #include "engine/core/text_table.hpp"
 
-#include <map>
+#include <functional>
+#include <unordered_map>
 
 #include "engine/core/log.hpp"
 
 namespace vex {
 namespace {
 
-using TextMap = std::map<std::string, std::string, std::less<>>;
+// Hashed, as the game looks texts up every frame (a search of an ordered table compares a dozen
+// keys each time); looked up by string_view without building a string.
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+using TextMap = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 
 TextMap& Table() {
   static TextMap table;

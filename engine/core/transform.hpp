@@ -92,6 +92,9 @@ class Transform final : public Component {
   // Counts every write to this transform or an ancestor: cheap to compare for caches
   // (colliders, renderer bounds).
   std::uint64_t Version() const;
+  // Changes whenever an object is added, moved to another parent or destroyed anywhere: a cache
+  // of what was found, or not found, among objects holds while it stays the same.
+  static std::uint64_t HierarchyVersion() { return HierarchyChanges(); }
 
   // Engine modules that mirror transforms (physics) subscribe to moves of the objects they care
   // about; watched transforms that moved are collected until the module drains them.

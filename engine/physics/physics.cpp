@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/engine_system.hpp"
@@ -82,8 +83,10 @@ class RayProbe {
   static bool StartsInside(const Collider& collider, const btVector3& origin) {
     const btCollisionShape* shape = collider.slot_.shape.shape.get();
     if (!shape || !shape->isConvex()) return false;
-    const btTransform pose = PhysicsWorld::ShapeWorldTransform(collider);
-    if (IsClearlyOutsideBox(*shape, pose, origin)) return false;
+    // A collider with its own Bullet object was given this very pose when it was synced.
+    const btTransform pose = collider.slot_.object ? collider.slot_.object->getWorldTransform()
+                                                   : PhysicsWorld::ShapeWorldTransform(collider);
+    if (const int side = SideOfBox(*shape, pose, origin); side != 0) return side < 0;
     btGjkEpaSolver2::sResults results;
     const btScalar distance = btGjkEpaSolver2::SignedDistance(
         origin, 0.f, static_cast<const btConvexShape*>(shape), pose, results);
@@ -92,18 +95,24 @@ class RayProbe {
 
  private:
   // Most rays that hit a box start well away from it (a car's look-ahead meets the cars in
-  // front): then the iterative distance test (whose "inside" is the box with its margin, to
-  // within its tolerance) cannot answer "inside", and is skipped.
-  static bool IsClearlyOutsideBox(const btCollisionShape& shape, const btTransform& pose,
-                                  const btVector3& origin) {
+  // front), or deep inside it (the same look-ahead leaves its own car's box): then the
+  // iterative distance test (whose "inside" is the box rounded by its margin, to within its
+  // tolerance) can only give that answer, and is skipped. 1 clearly outside, -1 inside the box
+  // less its margin (a margin's depth inside the rounded box), 0 otherwise or not a box.
+  static int SideOfBox(const btCollisionShape& shape, const btTransform& pose,
+                       const btVector3& origin) {
     constexpr btScalar kClearance = 0.01f;
-    if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-    const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+    if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return 0;
+    const auto& box = static_cast<const btBoxShape&>(shape);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 core = box.getHalfExtentsWithoutMargin();
     const btVector3 local = pose.invXform(origin);
+    bool inCore = true;
     for (int axis = 0; axis < 3; ++axis) {
-      if (std::abs(local[axis]) - half[axis] > kClearance) return true;
+      if (std::abs(local[axis]) - half[axis] > kClearance) return 1;
+      inCore = inCore && std::abs(local[axis]) < core[axis];
     }
-    return false;
+    return inCore ? -1 : 0;
   }
 };
 
@@ -131,6 +140,17 @@ class NearestRay final : public btCollisionWorld::RayResultCallback {
   }
   Collider* collider_ = nullptr;
   btVector3 normal;
+
+  // The nearest hit into `hit`, when there is one.
+  bool Result(const btVector3& from, const btVector3& to, float length, RaycastHit& hit) const {
+    if (!collider_) return false;
+    hit.distance = m_closestHitFraction * length;
+    hit.point = FromBullet(from.lerp(to, m_closestHitFraction));
+    hit.normal = FromBullet(normal.normalized());
+    hit.collider = collider_;
+    hit.rigidbody = collider_->GetAttachedRigidbody();
+    return true;
+  }
 
  private:
   btVector3 from_;
@@ -276,13 +296,53 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
   if (!world) return false;
   NearestRay ray(from, MakeFilter(layerMask, triggers));
   CastRay(*world, from, to, ray);
-  if (!ray.collider_) return false;
-  hit.distance = ray.m_closestHitFraction * length;
-  hit.point = FromBullet(from.lerp(to, ray.m_closestHitFraction));
-  hit.normal = FromBullet(ray.normal.normalized());
-  hit.collider = ray.collider_;
-  hit.rigidbody = ray.collider_->GetAttachedRigidbody();
-  return true;
+  return ray.Result(from, to, length, hit);
+}
+
+bool Physics::RaycastNearby(std::span<const NearbyRay> rays, std::span<RaycastHit> hits,
+                            std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+  struct Prepared {
+    btVector3 from;
+    btVector3 to;
+    float length = 0.f;
+    bool valid = false;
+  };
+  constexpr std::size_t kMostRays = 16;
+  std::array<Prepared, kMostRays> prepared;
+  const std::size_t count = std::min({rays.size(), hits.size(), kMostRays});
+  btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  btVector3 high = -low;
+  bool any = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    Prepared& ray = prepared[i];
+    hits[i] = RaycastHit();
+    ray.valid = PrepareRay(rays[i].origin, rays[i].direction, rays[i].maxDistance, ray.from, ray.to,
+                           ray.length);
+    if (!ray.valid) continue;
+    low.setMin(ray.from);
+    low.setMin(ray.to);
+    high.setMax(ray.from);
+    high.setMax(ray.to);
+    any = true;
+  }
+  if (!any) return false;
+  btDiscreteDynamicsWorld* world = QueryWorld();
+  if (!world) return false;
+  // Every ray lies in the box, so the objects in it are all a ray can meet, in the order the
+  // broadphase's own walk meets them.
+  static NearbyObjects nearby;
+  nearby.Query(*world->getBroadphase(), low, high);
+  bool found = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Prepared& line = prepared[i];
+    if (!line.valid) continue;
+    NearestRay ray(line.from, MakeFilter(layerMask, triggers));
+    CastRay(nearby, line.from, line.to, ray);
+    found = ray.Result(line.from, line.to, line.length, hits[i]) || found;
+  }
+  // A later query may remove what the list names.
+  nearby.proxies.clear();
+  return found;
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,

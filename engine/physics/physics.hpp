@@ -35,6 +35,18 @@ class Physics {
                       float maxDistance = kInfinity,
                       std::uint32_t layerMask = LayerMask::kDefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // One ray of a RaycastNearby batch, as Raycast takes it.
+  struct NearbyRay {
+    Vector3 origin;
+    Vector3 direction;
+    float maxDistance = kInfinity;
+  };
+  // Raycast for each of a few short rays close together (a car's side probes), with the same
+  // hits: hits[i] for rays[i], an empty hit where it finds nothing; true when any ray hits. One
+  // look at the broadphase around all of them serves every ray.
+  static bool RaycastNearby(std::span<const NearbyRay> rays, std::span<RaycastHit> hits,
+                            std::uint32_t layerMask = LayerMask::kDefaultRaycastLayers,
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // Every collider along the ray, nearest first.
   static std::vector<RaycastHit> RaycastAll(
       const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,

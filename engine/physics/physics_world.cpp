@@ -25,21 +25,30 @@ namespace {
 constexpr int kColliderObject = 1;
 constexpr int kBodyObject = 2;
 
-// Pairs only what can make a contact: triggers are tested directly, two sides that are both
-// static or kinematic never push each other, and the layers must touch.
+// Pairs only what can make a contact: two sides that are both static or kinematic never push
+// each other, and the layers must touch. A pair with a trigger goes to the trigger tracker, which
+// tests it itself.
 class ContactPairFilter final : public btOverlapFilterCallback {
  public:
+  explicit ContactPairFilter(TriggerTracker& triggers) : triggers_(triggers) {}
+
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
                                btBroadphaseProxy* proxy1) const override {
     if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) ||
         !(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask)) {
       return false;
     }
-    const auto* object0 = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
-    const auto* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-    if (!object0->hasContactResponse() || !object1->hasContactResponse()) return false;
+    auto* object0 = static_cast<btCollisionObject*>(proxy0->m_clientObject);
+    auto* object1 = static_cast<btCollisionObject*>(proxy1->m_clientObject);
+    if (!object0->hasContactResponse() || !object1->hasContactResponse()) {
+      triggers_.Announce(object0, object1);
+      return false;
+    }
     return !(object0->isStaticOrKinematicObject() && object1->isStaticOrKinematicObject());
   }
+
+ private:
+  TriggerTracker& triggers_;
 };
 
 const PhysicsMaterial& MaterialOf(const Collider* collider) {
@@ -114,7 +123,7 @@ PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      overlapFilter_(std::make_unique<ContactPairFilter>()),
+      overlapFilter_(std::make_unique<ContactPairFilter>(triggerTracker_)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())),
@@ -239,9 +248,11 @@ void PhysicsWorld::AttachToBody(Collider& collider, Rigidbody& body) {
 void PhysicsWorld::DetachCollider(Collider& collider) {
   Collider::Slot& slot = collider.slot_;
   if (slot.object) {
+    triggerTracker_.Forget(slot.object.get());
     world_->removeCollisionObject(slot.object.get());
+    // By the object, not the collider: one switched from trigger to solid was built as a trigger.
+    if (!slot.object->hasContactResponse()) SwapRemove(triggers_, &collider);
     slot.object.reset();
-    if (collider.IsTrigger()) SwapRemove(triggers_, &collider);
   } else if (Rigidbody* body = slot.body.Get(); body && body->slot_.compound) {
     Rigidbody::Slot& bodySlot = body->slot_;
     const int index = slot.childIndex;
@@ -332,6 +343,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
   for (PhysicsStepListener* listener : listeners_) listener->OnBodyLeaving(body);
   body.velocity_ = FromBullet(slot.body->getLinearVelocity());
   body.angularVelocity_ = FromBullet(slot.body->getAngularVelocity());
+  triggerTracker_.Forget(slot.body.get());
   world_->removeRigidBody(slot.body.get());
   slot.inWorld = false;
   RemovePart(body);
@@ -357,6 +369,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 void PhysicsWorld::RebuildBody(Rigidbody& body) {
   Rigidbody::Slot& slot = body.slot_;
   if (!slot.inWorld) return;
+  triggerTracker_.Forget(slot.body.get());
   world_->removeRigidBody(slot.body.get());
   body.ApplySettings();
   int group = 0;
@@ -537,6 +550,7 @@ void PhysicsWorld::RefreshFilters() {
 
 void PhysicsWorld::UpdateFilter(btCollisionObject& object, int group, int mask) {
   // Cached pairs only see a new filter when the object is added again.
+  triggerTracker_.Forget(&object);
   world_->removeCollisionObject(&object);
   world_->addCollisionObject(&object, group, mask);
 }

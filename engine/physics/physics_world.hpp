@@ -109,6 +109,8 @@ class PhysicsWorld final : public EngineSystem {
   static bool ShowsOwnPose(const Rigidbody& body);
   void SortBodiesByDepth();
 
+  // Before the Bullet world: the world's pair filter reports to it while the world lives.
+  TriggerTracker triggerTracker_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
@@ -142,7 +144,6 @@ class PhysicsWorld final : public EngineSystem {
   Vector3 gravity_;
 
   ContactReporter contacts_;
-  TriggerTracker triggerTracker_;
 };
 
 }  // namespace vex

@@ -104,20 +104,24 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 
 Camera::Projector::Projector(const Camera& camera)
     : position_(camera.GetTransform().GetPosition()),
-      toLocal_(Quaternion::Inverse(camera.GetTransform().GetRotation())),
       half_(camera.HalfExtent()),
-      orthographic_(camera.orthographic_) {}
+      orthographic_(camera.orthographic_) {
+  const Quaternion toLocal = Quaternion::Inverse(camera.GetTransform().GetRotation());
+  localX_ = toLocal * Vector3{1.f, 0.f, 0.f};
+  localY_ = toLocal * Vector3{0.f, 1.f, 0.f};
+  localZ_ = toLocal * Vector3{0.f, 0.f, 1.f};
+}
 
 Vector3 Camera::Projector::ToViewport(const Vector3& world) const {
   return LocalToViewport(ToLocal(world));
 }
 
 Vector3 Camera::Projector::ToLocal(const Vector3& world) const {
-  return toLocal_ * (world - position_);
+  return LocalDirection(world - position_);
 }
 
 Vector3 Camera::Projector::LocalDirection(const Vector3& direction) const {
-  return toLocal_ * direction;
+  return localX_ * direction.x + localY_ * direction.y + localZ_ * direction.z;
 }
 
 Vector3 Camera::Projector::LocalToViewport(const Vector3& local) const {

@@ -80,7 +80,11 @@ class Camera final : public Behaviour {
 
    private:
     Vector3 position_;
-    Quaternion toLocal_;
+    // The turn into the camera's frame as the images of the three axes: a visibility walk turns
+    // four vectors per renderer, and a matrix does that for a third of a quaternion's cost.
+    Vector3 localX_;
+    Vector3 localY_;
+    Vector3 localZ_;
     Vector2 half_;
     bool orthographic_;
   };

@@ -7,7 +7,11 @@
 #include "engine/core/application.hpp"
 #include "engine/core/engine_system.hpp"
 #include "engine/core/life_cycle.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/static_state.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
 
@@ -18,7 +22,24 @@ Runtime::Runtime() : Runtime(Settings{}) {}
 Runtime::Runtime(Settings settings)
     : settings_(settings), lastFrame_(std::chrono::steady_clock::now()) {}
 
-Runtime::~Runtime() = default;
+Runtime::~Runtime() {
+  if (settings_.clearsWorldWhenDone) ClearWorld();
+}
+
+void Runtime::ClearWorld() {
+  // Objects first: their hooks may still reach the state reset below.
+  Scene::ResetForTests();
+  RoutineScheduler::ResetForTests();
+  LifeCycle::ResetForTests();
+  // The systems (the physics world, the tweens, the UI events, the store's commits) are made
+  // again on their first use.
+  EngineSystems::ResetForTests();
+  SceneManager::ResetForTests();
+  Physics::ResetForTests();
+  StaticState::ResetProcess();
+  Random::Seed(Random::kStartSeed);
+  Time::ResetForTests();
+}
 
 void Runtime::Step() {
   if (settings_.simulatedClock) {

@@ -16,6 +16,9 @@ class Runtime {
   struct Settings {
     bool simulatedClock = true;
     float frameTime = 1.f / 60.f;  // simulated clock only
+    // When the runtime goes it clears the world it ran (ClearWorld), so that the next test or
+    // benchmark starts from nothing. The program's own runtime keeps its world to the end.
+    bool clearsWorldWhenDone = true;
   };
 
   Runtime();
@@ -38,6 +41,14 @@ class Runtime {
   void RunRealtime();
 
   const Settings& GetSettings() const { return settings_; }
+
+  // Destroys every object of every scene (their disable and destroy hooks run), drops every
+  // routine, pending start and destroy, the engine systems (the physics world, the tweens and
+  // the others, made again on first use), the scenes' loading state and the physics settings, puts
+  // the clocks and the random numbers back to their start and runs every registered reset of
+  // process-wide state (StaticState::ResetProcess). What is registered by name (texts, handlers,
+  // prefabs, scenes' builders) stays: it is set up once, as the program does at start-up.
+  static void ClearWorld();
 
  private:
   void RunFixedSteps();

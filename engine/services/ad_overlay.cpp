@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/static_state.hpp"
 #include "engine/services/ad_overlay_screen.hpp"
 #include "engine/services/app_interruption.hpp"
 #include "engine/services/full_screen_ad.hpp"
@@ -23,6 +24,11 @@ std::optional<Showing>& Shown() {
   static std::optional<Showing> shown;
   return shown;
 }
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { Shown().reset(); });
+  return true;
+}();
 
 // A full-screen ad takes the screen from the game, as it does on a phone (unless the game
 // switched this off).

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/storage/data_files.hpp"
 #include "engine/time/time.hpp"
 
@@ -19,6 +20,12 @@ LogState& State() {
   static LogState state;
   return state;
 }
+
+// A relaunch (StaticState::ResetAll) puts the service back as a fresh process has it.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { State() = LogState{}; });
+  return true;
+}();
 
 // Moves the full file aside; a file over the limit keeps only its newest whole lines.
 void Rotate(std::uintmax_t fileBytes) {

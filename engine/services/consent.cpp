@@ -1,6 +1,9 @@
 #include "engine/services/consent.hpp"
 
+#include <optional>
+
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/net/reachability.hpp"
 #include "engine/services/service_screens.hpp"
 #include "engine/services/service_timers.hpp"
@@ -22,16 +25,27 @@ struct ConsentState {
   ConsentCallback formDismissed;
 };
 
+std::optional<ConsentState>& Slot() {
+  static std::optional<ConsentState> slot;
+  return slot;
+}
+
 ConsentState& State() {
   // Like the real service, a launch after the player has answered starts from that answer, so
   // ads may be requested before the first update of the session has come back.
-  static ConsentState state = [] {
-    ConsentState restored;
-    if (HasStoredAnswer()) restored.status = ConsentStatus::Obtained;
-    return restored;
-  }();
-  return state;
+  std::optional<ConsentState>& slot = Slot();
+  if (!slot) {
+    slot.emplace();
+    if (HasStoredAnswer()) slot->status = ConsentStatus::Obtained;
+  }
+  return *slot;
 }
+
+// A relaunch (StaticState::ResetAll) puts the service back as a fresh launch finds it.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { Slot().reset(); });
+  return true;
+}();
 
 void Deliver(ConsentCallback callback, std::optional<FormError> error) {
   ServiceTimers::After(0.f, [callback = std::move(callback), error]() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/static_state.hpp"
+
 namespace vex {
 namespace {
 
@@ -31,6 +33,12 @@ OverlayState& State() {
   static OverlayState state;
   return state;
 }
+
+// A relaunch (StaticState::ResetAll) puts the service back as a fresh process has it.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { State() = OverlayState{}; });
+  return true;
+}();
 
 DebugDrawCommand& Add(DebugDrawCommand::Kind kind, Rect rect, std::string_view text) {
   OverlayState& state = State();

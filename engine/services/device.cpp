@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 
 namespace vex {
 namespace {
@@ -22,6 +23,12 @@ DeviceState& State() {
   static DeviceState state;
   return state;
 }
+
+// A relaunch (StaticState::ResetAll) puts the service back as a fresh process has it.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { State() = DeviceState{}; });
+  return true;
+}();
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/static_state.hpp"
+
 namespace vex {
 namespace {
 
@@ -14,6 +16,13 @@ std::optional<LocalDateTime>& NowOverride() {
   static std::optional<LocalDateTime> now;
   return now;
 }
+
+// A clock set by a test is the world's clock, not the game's: a relaunch of the game keeps it,
+// the test's end puts the real clock back.
+const bool kResetRegistered = [] {
+  StaticState::RegisterProcessReset([] { NowOverride().reset(); });
+  return true;
+}();
 
 // Reads `digits` decimal digits at `at`, advancing it.
 std::optional<int> ReadNumber(std::string_view text, std::size_t& at, std::size_t digits) {

@@ -1,5 +1,6 @@
 #include "engine/services/mobile_ads.hpp"
 
+#include "engine/core/static_state.hpp"
 #include "engine/services/local_ad_server.hpp"
 
 namespace vex {
@@ -15,6 +16,12 @@ AdsState& State() {
   static AdsState state;
   return state;
 }
+
+// A relaunch (StaticState::ResetAll) puts the service back as a fresh process has it.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { State() = AdsState{}; });
+  return true;
+}();
 
 }  // namespace
 

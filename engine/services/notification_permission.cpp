@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/services/app_interruption.hpp"
 #include "engine/services/service_screens.hpp"
 #include "engine/services/service_timers.hpp"
@@ -21,6 +22,11 @@ std::optional<Dialog>& Showing() {
   static std::optional<Dialog> dialog;
   return dialog;
 }
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { Showing().reset(); });
+  return true;
+}();
 
 std::string StoredKey(std::string_view permission) {
   return "vex.services.permission." + std::string(permission);

@@ -1,6 +1,7 @@
 #include "engine/services/progression_analytics.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/services/analytics_log.hpp"
 
 namespace vex {
@@ -15,6 +16,12 @@ ProgressionState& State() {
   static ProgressionState state;
   return state;
 }
+
+// A relaunch (StaticState::ResetAll) puts the service back as a fresh process has it.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { State() = ProgressionState{}; });
+  return true;
+}();
 
 }  // namespace
 

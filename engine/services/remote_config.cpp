@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/net/reachability.hpp"
 #include "engine/net/web_request.hpp"
 #include "engine/services/remote_document.hpp"
@@ -40,6 +41,12 @@ ConfigState& State() {
   static ConfigState state;
   return state;
 }
+
+// A relaunch (StaticState::ResetAll) puts the service back as a fresh process has it.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { State() = ConfigState{}; });
+  return true;
+}();
 
 template <class T>
 void DeliverLater(const std::shared_ptr<Task<T>>& task, T value) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/net/url_scheme.hpp"
 
 extern char** environ;
@@ -22,6 +23,11 @@ std::vector<std::string>& OpenedLinks() {
   static std::vector<std::string> links;
   return links;
 }
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { OpenedLinks().clear(); });
+  return true;
+}();
 
 bool HasOpener() {
   const char* path = std::getenv("PATH");

@@ -9,6 +9,7 @@
 #include "engine/core/handler_registry.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/services/device.hpp"
 #include "engine/services/log_stream.hpp"
 
@@ -25,6 +26,11 @@ ConsoleState& State() {
   static ConsoleState state;
   return state;
 }
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { State() = ConsoleState{}; });
+  return true;
+}();
 
 Color ColorOf(const std::string& category) {
   if (category == DebugConsole::kDefaultCategory) return Color(0.4f, 1.f, 0.6f, 1.f);

@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/image.hpp"
@@ -46,6 +47,16 @@ Event<>& UIHandler::ReleaseAllButtons() {
   static Event<> releaseAll;
   return releaseAll;
 }
+
+namespace {
+
+// Listeners go with the world they listened in.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { UIHandler::ReleaseAllButtons().Clear(); });
+  return true;
+}();
+
+}  // namespace
 
 void UIHandler::Awake() {
   SceneSingleton<UIHandler>::Awake();

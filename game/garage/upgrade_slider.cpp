@@ -42,8 +42,10 @@ std::string UpgradeSliderHandling::ValueScaleText() const {
 
 void UpgradeSlider::WriteLabel(const std::string& scaleText) {
   if (Text* label = valueText.Get()) {
-    label->SetText(
-        fmt::format("{}{}{}", value_, Texts::Get(GarageTexts::kBarSeparator), scaleText));
+    // The value is a sum of upgrade steps: to the hundredth, it is written as short as it goes,
+    // without the float's last wobble (0.96, not 0.96000004).
+    const float shown = std::round(value_ * 100.f) / 100.f;
+    label->SetText(fmt::format("{}{}{}", shown, Texts::Get(GarageTexts::kBarSeparator), scaleText));
   }
 }
 

@@ -127,6 +127,9 @@ void HomeManager::Start() {
   if (Text* percent = levelPercent.Get()) {
     percent->SetText(std::to_string(completed) + T(MenuTexts::kLevelPercentSuffix));
   }
+  if (Image* fill = progressFillImage.Get()) {
+    fill->SetFillAmount(static_cast<float>(completed) / static_cast<float>(kCareerLevels));
+  }
   AudioListener::SetVolume(1);
   StartRoutine(BuildMenu());
   HideRateUsOnceRated();

@@ -71,6 +71,7 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   Ref<Image> loadingFillImage;
   Ref<Text> levelPercent;
   Ref<GameObject> progressObject;
+  Ref<Image> progressFillImage;  // lit by the share of the career levels completed
   Ref<GameObject> allClearedObject;
   Ref<GameObject> infiniteHighScore;
   Ref<Text> infiniteDistanceText;

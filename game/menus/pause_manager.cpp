@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/handler_registry.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/services/url_opener.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -14,6 +15,26 @@
 #include "game/menus/pause_texts.hpp"
 
 namespace vex {
+
+namespace {
+
+// The settings events' listeners go with the world they listened in.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] {
+    SettingsEvents::musicChanged.Clear();
+    SettingsEvents::soundEffectsChanged.Clear();
+    SettingsEvents::sensitivityChanged.Clear();
+    SettingsEvents::gearboxModeChanged.Clear();
+    SettingsEvents::automaticThrottleChanged.Clear();
+    SettingsEvents::controllerModeChanged.Clear();
+    SettingsEvents::unitsChanged.Clear();
+    SettingsEvents::mirrorsChanged.Clear();
+    SettingsEvents::floatingDashboardChanged.Clear();
+  });
+  return true;
+}();
+
+}  // namespace
 namespace {
 
 KeyValueStore& Store() {

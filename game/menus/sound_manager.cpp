@@ -1,6 +1,7 @@
 #include "game/menus/sound_manager.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 #include "game/garage/sound_effects_player.hpp"
 
 namespace vex {
@@ -10,6 +11,11 @@ Ref<SoundManager>& CurrentRef() {
   static Ref<SoundManager> current;
   return current;
 }
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { CurrentRef() = nullptr; });
+  return true;
+}();
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/anim/tween_system.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/ui/canvas_group.hpp"
 
 namespace vex {
@@ -16,6 +17,11 @@ int& Counter() {
   static int next = 0;
   return next;
 }
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { Counter() = 0; });
+  return true;
+}();
 
 }  // namespace
 

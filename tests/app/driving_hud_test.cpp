@@ -161,18 +161,26 @@ TEST_F(DrivingHudTest, TheSceneIsLitForTheMorningAndItsTunnelsReachTheSky) {
   EXPECT_FLOAT_EQ(RenderSettings::Sun()->Intensity(),
                   sky->lightingDataList[0].directionalLightIntensity);
   EXPECT_FALSE(FindObjectsOfType<VexMainGrassMaterial>().empty()) << "the verges are dressed";
-  EXPECT_NE(FindObjectOfType<TextMesh>(), nullptr) << "the dashboard speed";
+  EXPECT_NE(FindObjectOfType<TextMesh>(true), nullptr) << "the dashboard speed";
 }
 
-// The cockpit dial follows the revs channel; the unit labels follow the units setting.
+// The cockpit dial, shown from the driver's seat, follows the revs channel; the unit labels
+// follow the units setting.
 TEST_F(DrivingHudTest, TheRevDialAndTheUnitLabelsShowTheRun) {
+  auto* camera = FindObjectOfType<VEXCameraController>();
+  ASSERT_NE(camera, nullptr);
+  for (int tap = 0; tap < 4 && camera->CurrentView() != VEXCameraController::View::Interior; ++tap)
+    Tap("Camera");
+  ASSERT_EQ(camera->CurrentView(), VEXCameraController::View::Interior);
+  runtime.RunFrames(2);
+  EXPECT_EQ(GameObject::Find("Speedometer"), nullptr) << "the dashboard shows the speed here";
   InputFeed::TouchDown(0, ScreenPointOf("Throttle"));
   runtime.RunSeconds(2.f);
   auto* dial = FindObjectOfType<VEX_AnalogGauge>();
   ASSERT_NE(dial, nullptr);
   EXPECT_GT(dial->ShownValue(), 500.f);
   InputFeed::TouchUp(0, ScreenPointOf("Throttle"));
-  Text* speedUnit = GameObject::Find("SpeedUnit")->GetComponent<Text>();
+  Text* speedUnit = GameObject::Find("InsideSpeedUnit")->GetComponent<Text>();
   Text* distanceUnit = GameObject::Find("DistanceUnit")->GetComponent<Text>();
   EXPECT_EQ(speedUnit->GetText(), "KM/H");
   EXPECT_EQ(distanceUnit->GetText(), "KM");

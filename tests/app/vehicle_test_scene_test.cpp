@@ -15,8 +15,11 @@
 #include "app/scenes/vehicle_customization_demo.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/instantiate.hpp"
 #include "engine/core/object_queries.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -24,23 +27,35 @@
 #include "game/data/data_texts.hpp"
 #include "game/vehicle/ai/ai.hpp"
 #include "game/vehicle/camera/camera.hpp"
+#include "game/vehicle/core/bounds_utility.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
+#include "game/vehicle/trailer/trailer.hpp"
+#include "game/vehicle_setup/demo/demo_trailer_prefab.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
 namespace {
 
-TEST(VehicleTestScene, DrivesItsCourseHeadlessOverEveryGround) {
+// The vehicle test road loaded headless on a simulated clock, with its own store in a temporary
+// folder.
+class VehicleTestScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KeyValueStore::Instance().Open(dir.Path() / "prefs.sqlite3");
+    Application::SetHeadless(true);
+    RegisterDataTexts();
+    RegisterScenes();
+    ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
+  }
+
   testing::TempDir dir;
-  KeyValueStore::Instance().Open(dir.Path() / "prefs.sqlite3");
-  Application::SetHeadless(true);
-  RegisterDataTexts();
-  RegisterScenes();
+  Runtime runtime{Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f}};
+};
+
+TEST_F(VehicleTestScene, DrivesItsCourseHeadlessOverEveryGround) {
   ASSERT_EQ(SceneManager::BuildIndexOf("VehicleTest"), scene_index::kVehicleTest);
-  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
-  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
   TORV_CarController* car = FindObjectOfType<TORV_CarController>();
   ASSERT_NE(car, nullptr);
   float topSpeed = 0.f;
@@ -65,12 +80,7 @@ TEST(VehicleTestScene, DrivesItsCourseHeadlessOverEveryGround) {
 
 // Headless, the AI cars lap the circuit and the replay car follows the player's recording; both
 // print what they did.
-TEST(VehicleTestScene, AICarsLapTheCircuitAndTheReplayEndsWhereTheDriveDid) {
-  Application::SetHeadless(true);
-  RegisterDataTexts();
-  RegisterScenes();
-  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
-  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+TEST_F(VehicleTestScene, AICarsLapTheCircuitAndTheReplayEndsWhereTheDriveDid) {
   ::testing::internal::CaptureStdout();
   runtime.RunSeconds(80.f);
   std::fflush(stdout);
@@ -90,14 +100,7 @@ TEST(VehicleTestScene, AICarsLapTheCircuitAndTheReplayEndsWhereTheDriveDid) {
 
 // The damage lane plays its course beside the main one: hitch, a 40 km/h hit with dents, a
 // loose hood and a broken lamp, the damage saved and loaded into a fresh car, then repaired.
-TEST(VehicleTestScene, TheDamageLanePlaysItsCourseHeadless) {
-  testing::TempDir dir;
-  KeyValueStore::Instance().Open(dir.Path() / "prefs.sqlite3");
-  Application::SetHeadless(true);
-  RegisterDataTexts();
-  RegisterScenes();
-  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
-  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+TEST_F(VehicleTestScene, TheDamageLanePlaysItsCourseHeadless) {
   ::testing::internal::CaptureStdout();
   // The course waits for its background steps, which take real time.
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -131,12 +134,45 @@ TEST(VehicleTestScene, TheDamageLanePlaysItsCourseHeadless) {
       << lines[5];
 }
 
-TEST(VehicleTestScene, TheCameraKeyCyclesThroughAllSixViews) {
-  Application::SetHeadless(true);
-  RegisterDataTexts();
-  RegisterScenes();
-  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
-  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+// Hitching a trailer to the player's car draws the camera back to the length of both, looking past
+// the trailer, and unhitching brings it back to the car's own. The damage lane's trailer, hitched
+// to another car at the start, leaves it alone.
+TEST_F(VehicleTestScene, TheCameraFitsToATrailerHitchedToThePlayersCar) {
+  GameObject::Find("Test Course")->SetActive(false);  // the car stands at the start
+  runtime.RunSeconds(3.f);
+  TORV_Camera& camera = *FindObjectOfType<TORV_Camera>();
+  TORV_CarController& car = *camera.target.playerVehicle.Get();
+  Transform& body = car.GetTransform();
+  const float carAlone = TORV_Camera::kFitDistance * TORV_BoundsUtility::BoundsMaxExtent(body);
+  EXPECT_NEAR(camera.tpsDistance, carAlone, 0.05f);
+  const auto seenFrom = [&] {
+    return Vector3::Distance(Camera::Main()->GetTransform().GetPosition(), body.GetPosition());
+  };
+  const float seenAlone = seenFrom();
+
+  GameObject* towed = Instantiate(TORV_DemoTrailerPrefab::kName,
+                                  body.GetPosition() - body.Forward() * 4.5f + Vector3::Up() * 0.1f,
+                                  body.GetRotation());
+  runtime.Step();
+  TORV_Trailer& trailer = *towed->GetComponent<TORV_Trailer>();
+  trailer.AttachTrailer(&car);
+  runtime.RunSeconds(3.5f);
+  const float both =
+      TORV_Camera::kFitDistance * (TORV_BoundsUtility::BoundsMaxExtent(body) +
+                                   TORV_BoundsUtility::BoundsMaxExtent(towed->GetTransform()));
+  EXPECT_NEAR(camera.tpsDistance, both, 0.05f);
+  EXPECT_GT(seenFrom(), seenAlone + 2.f) << "the view stands back behind the trailer";
+
+  trailer.DetachTrailer();
+  runtime.RunSeconds(3.f);
+  EXPECT_NEAR(camera.tpsDistance, carAlone, 0.05f);
+  // Left standing behind the car, the trailer is an obstacle like any other: the view comes in
+  // front of it.
+  EXPECT_LT(seenFrom(),
+            Vector3::Distance(body.GetPosition(), towed->GetTransform().GetPosition()) - 1.f);
+}
+
+TEST_F(VehicleTestScene, TheCameraKeyCyclesThroughAllSixViews) {
   runtime.RunSeconds(1.f);
   TORV_Camera* camera = FindObjectOfType<TORV_Camera>();
   ASSERT_NE(camera, nullptr);

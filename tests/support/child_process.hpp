@@ -1,14 +1,17 @@
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <string>
 #include <thread>
 
 namespace vex::testing {
@@ -19,6 +22,34 @@ template <class Body>
 int ExitCodeInChild(Body body) {
   const pid_t child = fork();
   if (child == 0) _exit(body());
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Set in a process started by RunCurrentTestInFreshProcess.
+constexpr const char* kFreshProcessVariable = "VEX_TEST_FRESH_PROCESS";
+
+inline bool InFreshProcess() {
+  return std::getenv(kFreshProcessVariable) != nullptr;
+}
+
+// Runs the current test once more, alone, in a new process of this test binary, and answers its
+// exit code (0 when it passed). For a test of what a library keeps for the life of the process
+// (SDL keeps the video driver of the first window): the test does its checks when
+// InFreshProcess() and only this otherwise. A fork alone would inherit that state, and the
+// library's threads would be missing from it.
+inline int RunCurrentTestInFreshProcess() {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string filter =
+      std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv(kFreshProcessVariable, "1", 1);
+    execl("/proc/self/exe", "fresh-test", filter.c_str(), "--gtest_brief=1",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/math/number_text.hpp"
 #include "game/data/data_texts.hpp"
@@ -26,6 +27,12 @@ Registry& Levels() {
   static Registry registry;
   return registry;
 }
+
+// The levels are built once per process: a relaunch keeps them.
+const bool kResetRegistered = [] {
+  StaticState::RegisterProcessReset([] { Levels() = Registry{}; });
+  return true;
+}();
 
 std::string KeyOf(std::string_view prefixKey, int keyNumber) {
   return Texts::Get(prefixKey) + FormatInt(keyNumber);

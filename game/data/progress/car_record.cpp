@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/math/number_text.hpp"
 #include "game/data/data_texts.hpp"
@@ -26,6 +27,12 @@ Registry& Cars() {
   static Registry registry;
   return registry;
 }
+
+// The records are built once per process: a relaunch keeps them.
+const bool kResetRegistered = [] {
+  StaticState::RegisterProcessReset([] { Cars() = Registry{}; });
+  return true;
+}();
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/anim/tweens.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/math/number_text.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -16,6 +17,11 @@ int& NextSerial() {
   static int serial = 0;
   return serial;
 }
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { NextSerial() = 0; });
+  return true;
+}();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/data/scene/scene_utility.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -120,14 +121,19 @@ int SceneUtility::NearestHitIndex(std::span<const Ray> rays, RaycastHit& hit,
 
 bool SceneUtility::CastAll(std::span<const Ray> rays, std::span<RaycastHit> hits, float maxDistance,
                            std::uint32_t layerMask) const {
+  // The rays of one probe lie close together: one look at the broadphase serves them all.
+  constexpr std::size_t kBatch = 8;
+  std::array<Physics::NearbyRay, kBatch> batch;
   bool any = false;
   const std::size_t count = std::min(rays.size(), hits.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    if (Physics::Raycast(rays[i].origin, rays[i].direction, hits[i], maxDistance, layerMask)) {
-      any = true;
-    } else {
-      hits[i] = RaycastHit();
+  for (std::size_t first = 0; first < count; first += kBatch) {
+    const std::size_t size = std::min(kBatch, count - first);
+    for (std::size_t i = 0; i < size; ++i) {
+      batch[i] = {rays[first + i].origin, rays[first + i].direction, maxDistance};
     }
+    any = Physics::RaycastNearby(std::span(batch).first(size), hits.subspan(first, size),
+                                 layerMask) ||
+          any;
   }
   return any;
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/physics/layer_collision_matrix.hpp"
 #include "engine/physics/layer_mask.hpp"
@@ -63,6 +64,15 @@ PhysicsLayers::Cache& PhysicsLayers::Cached() {
   static Cache cache;
   return cache;
 }
+
+namespace {
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { PhysicsLayers::ResetCache(); });
+  return true;
+}();
+
+}  // namespace
 
 void PhysicsLayers::ResetCache() {
   Cached() = Cache{};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/static_state.hpp"
 #include "engine/math/mathf.hpp"
 #include "game/data/progress/player_progress.hpp"
 
@@ -36,6 +37,15 @@ RunResult& RunResult::Current() {
   static RunResult result;
   return result;
 }
+
+namespace {
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { RunResult::Current() = RunResult{}; });
+  return true;
+}();
+
+}  // namespace
 
 void RunResult::Reset() {
   RunResult& result = Current();

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -24,6 +25,15 @@ GestureLog& Gestures() {
   static GestureLog log;
   return log;
 }
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] {
+    Gestures() = GestureLog{};
+    GestureKit::received.Clear();
+  });
+  return true;
+}();
+
 }  // namespace
 
 void GestureKit::Feed(Entry entry, const Vector2& position) {

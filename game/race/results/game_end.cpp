@@ -8,6 +8,7 @@
 #include "engine/core/handler_registry.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -39,6 +40,18 @@ Event<>& GameEnd::Revived() {
   static Event<> revived;
   return revived;
 }
+
+namespace {
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] {
+    GameEnd::ReviveCountdownShown() = false;
+    GameEnd::Revived().Clear();
+  });
+  return true;
+}();
+
+}  // namespace
 
 namespace {
 

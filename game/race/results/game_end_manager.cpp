@@ -4,6 +4,7 @@
 
 #include "engine/core/handler_registry.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -55,6 +56,18 @@ bool& GameEndManager::WinCelebrated() {
   static bool celebrated = false;
   return celebrated;
 }
+
+namespace {
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] {
+    Latest() = nullptr;
+    GameEndManager::WinCelebrated() = false;
+  });
+  return true;
+}();
+
+}  // namespace
 
 void GameEndManager::Awake() {
   Latest() = this;

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
@@ -22,6 +23,11 @@ std::unordered_map<Ref<Collider>, Ref<RoadSegment>>& SegmentsByCollider() {
   static std::unordered_map<Ref<Collider>, Ref<RoadSegment>> segments;
   return segments;
 }
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { SegmentsByCollider().clear(); });
+  return true;
+}();
 
 bool NamesEither(const std::string& name, std::string_view dayKey, std::string_view nightKey) {
   return name == Texts::Get(dayKey) || name == Texts::Get(nightKey);

@@ -3,6 +3,7 @@
 #include "engine/anim/tweens.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "game/race/common/race_texts.hpp"
@@ -23,6 +24,15 @@ bool& BeginCountdown::FinishedOnce() {
   static bool finished = false;
   return finished;
 }
+
+namespace {
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { BeginCountdown::FinishedOnce() = false; });
+  return true;
+}();
+
+}  // namespace
 
 ListenerId BeginCountdown::AddCompletionListener(std::function<void()> listener) {
   return completion_.Add(std::move(listener));

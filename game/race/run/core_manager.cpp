@@ -10,6 +10,7 @@
 #include "engine/core/object_queries.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -63,6 +64,18 @@ bool& CoreManager::NitroTutorialRun() {
   static bool tutorial = false;
   return tutorial;
 }
+
+namespace {
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] {
+    CoreManager::ThrottlePedalHeld() = false;
+    CoreManager::NitroTutorialRun() = false;
+  });
+  return true;
+}();
+
+}  // namespace
 
 CoreManager::CoreManager()
     : objectiveTimer_(5.f, Key(RaceTexts::kObjectiveTimerName), false),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/render/shader.hpp"
 #include "engine/time/time.hpp"
@@ -21,6 +22,15 @@ bool& WorldBendAnimator::RunHalted() {
   static bool halted = true;
   return halted;
 }
+
+namespace {
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { WorldBendAnimator::RunHalted() = true; });
+  return true;
+}();
+
+}  // namespace
 
 void WorldBendAnimator::Start() {
   horizontalIndex_ = 0;

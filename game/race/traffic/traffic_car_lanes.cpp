@@ -1,5 +1,6 @@
 // The lateral half of the traffic car: lane keeping, lane changes and the player alongside.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/log.hpp"
@@ -49,18 +50,21 @@ float TrafficCar::SideClearance(int sideIndex, bool longProbe) const {
   const std::uint32_t mask = static_cast<std::uint32_t>(PhysicsLayers::TrafficMask()) |
                              static_cast<std::uint32_t>(PhysicsLayers::PlayerMask()) |
                              static_cast<std::uint32_t>(PhysicsLayers::SideProbeMask());
-  float nearest = -1.f;
-  Vector3 nearestDirection;
-  for (int i = 0; i < 5; ++i) {
+  std::array<Physics::NearbyRay, 5> rays;
+  for (std::size_t i = 0; i < rays.size(); ++i) {
     const Vector3 localOrigin{d * (-width_ / 2.f + 0.3f), -height_ / 2.f + 0.7f, zs[i]};
     const Vector3 localDirection{-d * w, 0.f, zdir[i]};
-    const float length = localDirection.Magnitude();
-    RaycastHit hit;
-    if (Physics::Raycast(frame.GetPosition() + frame.GetRotation() * localOrigin,
-                         frame.GetRotation() * localDirection.Normalized(), hit, length, mask) &&
-        (nearest < 0.f || hit.distance < nearest)) {
-      nearest = hit.distance;
-      nearestDirection = localDirection.Normalized();
+    rays[i] = {frame.GetPosition() + frame.GetRotation() * localOrigin,
+               frame.GetRotation() * localDirection.Normalized(), localDirection.Magnitude()};
+  }
+  std::array<RaycastHit, 5> hits;
+  Physics::RaycastNearby(rays, hits, mask);
+  float nearest = -1.f;
+  Vector3 nearestDirection;
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    if (hits[i].GetCollider() && (nearest < 0.f || hits[i].distance < nearest)) {
+      nearest = hits[i].distance;
+      nearestDirection = Vector3{-d * w, 0.f, zdir[i]}.Normalized();
     }
   }
   if (nearest < 0.f) return w;

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -38,6 +39,18 @@ Ref<IPlayerCar>& TrafficManager::PlayerCar() {
   static Ref<IPlayerCar> car;
   return car;
 }
+
+namespace {
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] {
+    CarsByCollider().clear();
+    TrafficManager::PlayerCar() = nullptr;
+  });
+  return true;
+}();
+
+}  // namespace
 
 TrafficCar* TrafficManager::FindCar(const Collider* collider) {
   if (!collider) return nullptr;

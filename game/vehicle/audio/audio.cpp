@@ -7,9 +7,12 @@
 #include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collision.hpp"
+#include "game/vehicle/addons/exhausts.hpp"
+#include "game/vehicle/addons/nos.hpp"
 #include "game/vehicle/core/audio_source_factory.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/particles/exhaust.hpp"
+#include "game/vehicle/powertrain/other_addons.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
 
 namespace vex {
@@ -246,19 +249,19 @@ void TORV_Audio::Flat() {
 
 void TORV_Audio::NosAndExhaust() {
   TORV_CarController* car = CarController();
-  if (!car || !car->OtherAddons()) return;
-  // The nitro fires while the controller reports it in use, and the exhaust that pops is the
-  // first one under the vehicle.
-  if (nosSound.audioClips) {
+  TORV_OtherAddons* addons = car ? car->OtherAddons() : nullptr;
+  if (!addons) return;
+  if (const TORV_Nos* nitro = addons->GetNos(); nitro && nosSound.audioClips) {
     if (AudioSource* source = Following(nosSound)) {
-      source->SetVolume(car->nosActive > 0.f ? nosSound.maxVolume : 0.f);
+      source->SetVolume(nitro->nosInUse ? nosSound.maxVolume : 0.f);
     }
   }
-  if (!firstExhaust_ && !exhaustSearched_) {
-    exhaustSearched_ = true;
-    firstExhaust_ = car->GetGameObject().GetComponentInChildren<TORV_Exhaust>(true);
-  }
-  const TORV_Exhaust* exhaust = firstExhaust_.Get();
+  // Only the first exhaust pops. The list is collected while it is empty, not every frame.
+  TORV_Exhausts* list = addons->GetExhausts();
+  if (!list) return;
+  const std::vector<Ref<TORV_Exhaust>>& pipes =
+      list->exhausts.empty() ? list->GetAllExhausts() : list->exhausts;
+  const TORV_Exhaust* exhaust = pipes.empty() ? nullptr : pipes.front().Get();
   if (!exhaust || exhaustFlameSound.audioClips.empty()) return;
   AudioSource* source = exhaustFlameSound.audioSource.Get();
   if (!source) {

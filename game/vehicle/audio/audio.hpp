@@ -15,7 +15,6 @@ namespace vex {
 
 class Collision;
 class TORV_Engine;
-class TORV_Exhaust;
 
 // Every sound of the vehicle but the tyres' skids and bumps: four engine layers, engine start,
 // gear shifts, turbo and blow-off, reverse whine, brakes, a flat tyre, nitro, exhaust pops, wind,
@@ -86,8 +85,6 @@ class TORV_Audio : public TORV_Component {
   AudioSource* PlayOnce(const std::shared_ptr<AudioClip>& clip, const Vector3& localPosition);
 
   RoutineHandle gathering_;
-  Ref<TORV_Exhaust> firstExhaust_;
-  bool exhaustSearched_ = false;
 };
 
 }  // namespace vex

@@ -543,15 +543,20 @@ void TORV_Camera::CheckOcclusion(TORV_CarController& vehicle) {
   RaycastHit hit;
   if (TORV_Raycasts::FirstHitBetween(vehicle.GetTransform().GetPosition(),
                                      GetTransform().GetPosition(), occlusionLayers,
-                                     vehicle.GetTransform(), hit)) {
+                                     vehicle.GetTransform(), hit, TowedTransform())) {
     isOccluded = true;
   }
+}
+
+const Transform* TORV_Camera::TowedTransform() const {
+  const GameObject* trailer = target.towedTrailer.Get();
+  return trailer ? &trailer->GetTransform() : nullptr;
 }
 
 void TORV_Camera::AvoidCollision(TORV_CarController& vehicle, const Vector3& from) {
   RaycastHit hit;
   if (TORV_Raycasts::FirstHitBetween(from, GetTransform().GetPosition(), occlusionLayers,
-                                     vehicle.GetTransform(), hit)) {
+                                     vehicle.GetTransform(), hit, TowedTransform())) {
     GetTransform().SetPosition(hit.point + hit.normal * kWallClearance);
   }
 }

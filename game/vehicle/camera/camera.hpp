@@ -37,6 +37,9 @@ class CameraTarget {
   TORV_WheelCamera* WheelCamera();
 
   Ref<TORV_CarController> playerVehicle;
+  // The trailer the vehicle tows, set by the trailer as it is hitched: the occlusion casts look
+  // past it as they do past the vehicle, so that the view fitted to both stays behind it.
+  Ref<GameObject> towedTrailer;
 
  private:
   Ref<TORV_HoodCamera> hoodCamera_;
@@ -191,6 +194,7 @@ class TORV_Camera : public TORV_GenericComponent {
   void EasePivot(float dt);
   void CheckOcclusion(TORV_CarController& vehicle);
   void AvoidCollision(TORV_CarController& vehicle, const Vector3& from);
+  const Transform* TowedTransform() const;
   float InertiaPitch(TORV_CarController& vehicle, float scale) const;
   void SetFieldOfView(float fov);
   void StartFit(float size, float seconds, float rate);

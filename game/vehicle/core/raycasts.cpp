@@ -17,13 +17,16 @@ constexpr std::size_t kHits = 8;
 }  // namespace
 
 bool TORV_Raycasts::FirstHitOutside(const Vector3& origin, const Vector3& direction, float distance,
-                                    std::uint32_t layers, const Transform& own, RaycastHit& hit) {
+                                    std::uint32_t layers, const Transform& own, RaycastHit& hit,
+                                    const Transform* alsoOwn) {
   std::array<RaycastHit, kHits> hits;
   const int count = Physics::RaycastNonAlloc(origin, direction, hits, distance, layers,
                                              QueryTriggerInteraction::Ignore);
   for (const RaycastHit& candidate : std::span(hits).first(static_cast<std::size_t>(count))) {
     const Collider* collider = candidate.GetCollider();
-    if (!collider || collider->GetTransform().IsChildOf(own)) continue;
+    if (!collider) continue;
+    const Transform& part = collider->GetTransform();
+    if (part.IsChildOf(own) || (alsoOwn && part.IsChildOf(*alsoOwn))) continue;
     hit = candidate;
     return true;
   }
@@ -31,10 +34,11 @@ bool TORV_Raycasts::FirstHitOutside(const Vector3& origin, const Vector3& direct
 }
 
 bool TORV_Raycasts::FirstHitBetween(const Vector3& from, const Vector3& to, std::uint32_t layers,
-                                    const Transform& own, RaycastHit& hit) {
+                                    const Transform& own, RaycastHit& hit,
+                                    const Transform* alsoOwn) {
   const Vector3 line = to - from;
   const float length = line.Magnitude();
-  return length > 1e-4f && FirstHitOutside(from, line / length, length, layers, own, hit);
+  return length > 1e-4f && FirstHitOutside(from, line / length, length, layers, own, hit, alsoOwn);
 }
 
 }  // namespace vex

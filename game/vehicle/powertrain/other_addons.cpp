@@ -1,5 +1,6 @@
 #include "game/vehicle/powertrain/other_addons.hpp"
 
+#include "engine/core/transform.hpp"
 #include "game/vehicle/addons/exhausts.hpp"
 #include "game/vehicle/addons/fuel_tank.hpp"
 #include "game/vehicle/addons/limiter.hpp"
@@ -27,28 +28,32 @@ bool TORV_OtherAddons::RegisterInto(TORV_MainComponent& car) {
 }
 
 template <class T>
-T* TORV_OtherAddons::Cached(Ref<T>& slot) {
-  if (!slot) slot = TORV_ComponentSearch::FindInDirectChildren<T>(GetTransform());
+T* TORV_OtherAddons::Cached(Ref<T>& slot, Slot which) {
+  if (slot) return slot.Get();
+  const std::uint64_t now = Transform::HierarchyVersion();
+  if (missedAsOf_[which] == now) return nullptr;
+  slot = TORV_ComponentSearch::FindInDirectChildren<T>(GetTransform());
+  if (!slot) missedAsOf_[which] = now;
   return slot.Get();
 }
 
 TORV_BodyTilt* TORV_OtherAddons::GetBodyTilt() {
-  return Cached(bodyTilt);
+  return Cached(bodyTilt, kBodyTilt);
 }
 TORV_Nos* TORV_OtherAddons::GetNos() {
-  return Cached(nitro);
+  return Cached(nitro, kNos);
 }
 TORV_Exhausts* TORV_OtherAddons::GetExhausts() {
-  return Cached(exhausts);
+  return Cached(exhausts, kExhausts);
 }
 TORV_TrailerAttacher* TORV_OtherAddons::GetTrailerAttacher() {
-  return Cached(trailerAttacher);
+  return Cached(trailerAttacher, kTrailerAttacher);
 }
 TORV_Limiter* TORV_OtherAddons::GetLimiter() {
-  return Cached(limiter);
+  return Cached(limiter, kLimiter);
 }
 TORV_FuelTank* TORV_OtherAddons::GetFuelTank() {
-  return Cached(fuelTank);
+  return Cached(fuelTank, kFuelTank);
 }
 
 void TORV_OtherAddons::SetNos(TORV_Nos* add) {
@@ -68,9 +73,7 @@ void TORV_OtherAddons::SetFuelTank(TORV_FuelTank* add) {
 }
 
 TORV_Dashboard* TORV_OtherAddons::GetDashboard() {
-  if (!dashboard)
-    dashboard = TORV_ComponentSearch::FindInDirectChildren<TORV_Dashboard>(GetTransform());
-  return dashboard.Get();
+  return Cached(dashboard, kDashboard);
 }
 
 void TORV_OtherAddons::SetDashboard(TORV_Dashboard* component) {
@@ -78,9 +81,7 @@ void TORV_OtherAddons::SetDashboard(TORV_Dashboard* component) {
 }
 
 TORV_WheelBlur* TORV_OtherAddons::GetWheelBlur() {
-  if (!wheelBlur)
-    wheelBlur = TORV_ComponentSearch::FindInDirectChildren<TORV_WheelBlur>(GetTransform());
-  return wheelBlur.Get();
+  return Cached(wheelBlur, kWheelBlur);
 }
 
 void TORV_OtherAddons::SetWheelBlur(TORV_WheelBlur* component) {

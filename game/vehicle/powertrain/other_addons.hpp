@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/vehicle/addons/exhausts.hpp"
 #include "game/vehicle/addons/fuel_tank.hpp"
 #include "game/vehicle/addons/limiter.hpp"
@@ -17,7 +19,9 @@ class TORV_Recorder;
 class TORV_VehicleCameraPoints;
 
 // The container of a vehicle's optional add-ons; each add-on registers into its slot. A getter
-// answers its slot, else the first such add-on on a direct child (and keeps it).
+// answers its slot, else the first such add-on on a direct child (and keeps it). A search that
+// found none is not made again until objects are added or removed, since some getters are asked
+// every frame for add-ons a car does not have.
 class TORV_OtherAddons : public TORV_Component {
  public:
   TORV_OtherAddons();
@@ -64,8 +68,22 @@ class TORV_OtherAddons : public TORV_Component {
   bool RegisterInto(TORV_MainComponent& car) override;
 
  private:
+  // The slots in the order of the getters, for the hierarchy versions of their missed searches.
+  enum Slot {
+    kBodyTilt,
+    kNos,
+    kExhausts,
+    kTrailerAttacher,
+    kLimiter,
+    kFuelTank,
+    kDashboard,
+    kWheelBlur,
+    kSlotCount
+  };
   template <class T>
-  T* Cached(Ref<T>& slot);
+  T* Cached(Ref<T>& slot, Slot which);
+
+  std::uint64_t missedAsOf_[kSlotCount] = {};
 };
 
 }  // namespace vex

@@ -129,12 +129,15 @@ void TORV_Trailer::FixedUpdate() {
   }
 }
 
-void TORV_Trailer::RefitCamera(TORV_CarController* towing) {
+void TORV_Trailer::TellCamera(TORV_CarController& vehicle, bool hitched) {
   TORV_SceneManager* manager = TORV_SceneManager::Find();
   TORV_Camera* camera = manager ? manager->vehicleCamera.Get() : nullptr;
-  if (!camera || !camera->IsActiveAndEnabled() || !camera->fitOnTarget) return;
-  if (towing) {
-    camera->FitToObjects(GetGameObject(), towing->GetGameObject());
+  // Another car's trailer leaves the player's view as it is.
+  if (!camera || camera->target.playerVehicle.Get() != &vehicle) return;
+  camera->target.towedTrailer = hitched ? &GetGameObject() : nullptr;
+  if (!camera->IsActiveAndEnabled() || !camera->fitOnTarget) return;
+  if (hitched) {
+    camera->FitToObjects(GetGameObject(), vehicle.GetGameObject());
   } else {
     camera->FitToVehicle();
   }
@@ -150,10 +153,11 @@ void TORV_Trailer::AttachTrailer(TORV_CarController* vehicle) {
   jointRestrictions.Set(*hitch);
   if (GameObject* stand = legs.Get()) stand->SetActive(false);
   if (Rigidbody* body = rigid.Get()) body->SetKinematic(false);
-  RefitCamera(vehicle);
+  TellCamera(*vehicle, true);
 }
 
 void TORV_Trailer::DetachTrailer() {
+  TORV_CarController* towing = carController.Get();
   carController = nullptr;
   timer = kCooldown;
   if (ConfigurableJoint* hitch = joint.Get()) {
@@ -161,7 +165,7 @@ void TORV_Trailer::DetachTrailer() {
     TrailerJointRestrictions::Free(*hitch);
   }
   if (GameObject* stand = legs.Get()) stand->SetActive(true);
-  RefitCamera(nullptr);
+  if (towing) TellCamera(*towing, false);
 }
 
 }  // namespace vex

@@ -76,7 +76,9 @@ class TORV_Trailer : public TORV_GenericComponent {
   void FixedUpdate() override;
 
  private:
-  void RefitCamera(TORV_CarController* towing);
+  // The scene's vehicle camera, when it follows `vehicle`, looks past the trailer while it is
+  // hitched and fits its distance to the car and trailer, then to the car alone once unhitched.
+  void TellCamera(TORV_CarController& vehicle, bool hitched);
 };
 
 }  // namespace vex

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
@@ -27,7 +31,12 @@ void TORV_Dashboard::RPMDial::SetValue(float value) {
   needle->GetTransform().SetLocalRotation(defaultRotation *
                                           Quaternion::AngleAxis(-multiplier * value, axis));
   if (Text* readOut = text.Get()) {
-    readOut->SetText(fmt::format(fmt::runtime(Texts::Get(EffectTexts::kDialFormat)), value));
+    // Written only when the shown figure changes, which is far less often than every frame.
+    const std::string& format = Texts::Get(EffectTexts::kDialFormat);
+    std::array<char, 32> shown{};
+    const auto written = fmt::format_to_n(shown.data(), shown.size(), fmt::runtime(format), value);
+    const std::string_view figure(shown.data(), std::min(written.size, shown.size()));
+    if (readOut->GetText() != figure) readOut->SetText(std::string(figure));
   }
 }
 
@@ -66,11 +75,21 @@ void TORV_Dashboard::Update() {
   }
 }
 
+bool TORV_Dashboard::RestPoseUnset() {
+  const Quaternion& rest = defaultSteeringWheelRotation;
+  const Quaternion& seen = checkedRestPose_;
+  if (!restPoseChecked_ || rest.x != seen.x || rest.y != seen.y || rest.z != seen.z ||
+      rest.w != seen.w) {
+    restPoseChecked_ = true;
+    checkedRestPose_ = rest;
+    restPoseUnset_ = rest.EulerAngles() == Vector3::Zero();
+  }
+  return restPoseUnset_;
+}
+
 void TORV_Dashboard::TurnSteeringWheel(const TORV_CarController& car) {
   Transform& wheel = *steeringWheel;
-  if (defaultSteeringWheelRotation.EulerAngles() == Vector3::Zero()) {
-    defaultSteeringWheelRotation = wheel.GetLocalRotation();
-  }
+  if (RestPoseUnset()) defaultSteeringWheelRotation = wheel.GetLocalRotation();
   Quaternion target = Quaternion::Identity();
   const float angle = car.steerAngle * steeringWheelAngleMultiplier;
   switch (steeringWheelRotateAxis) {

@@ -57,6 +57,12 @@ class TORV_Dashboard : public TORV_Component {
 
  private:
   void TurnSteeringWheel(const TORV_CarController& car);
+  // Whether the rest pose still has to be taken: worked out again only when it was written.
+  bool RestPoseUnset();
+
+  Quaternion checkedRestPose_{0.f, 0.f, 0.f, 0.f};
+  bool restPoseChecked_ = false;
+  bool restPoseUnset_ = true;
 };
 
 }  // namespace vex

@@ -58,6 +58,9 @@ void TORV_WheelBlur::CreateBlurredWheels() {
     if (!renderer) continue;
     if (blurMaterial) renderer->SetSharedMaterial(blurMaterial);
     wheel.blurredWheel = renderer;
+    // At the blur's scale from the start: until its first placing the disc would measure many
+    // times the car's size (the vehicle camera fits its distance to the car's bounds).
+    renderer->GetTransform().SetLocalScale({blurScale, blurScale, blurScale});
     materials_[j] = renderer->GetMaterial();
   }
 }

@@ -13,6 +13,11 @@ TORV_CustomizationComponent::TORV_CustomizationComponent() {
   RegisterCustomizationTexts();
 }
 
+void TORV_CustomizationComponent::InitializeCustomization(TORV_CarController* controller) {
+  // Registered as a vehicle component already: only the vehicle is taken again.
+  SetCarController(controller);
+}
+
 TORV_Customizer* TORV_CustomizationComponent::CustomizerOrLog() {
   TORV_CarController* vehicle = CarController();
   if (TORV_Customizer* customizer = TORV_Customizer::Of(vehicle)) return customizer;

@@ -9,10 +9,13 @@ class TORV_Customizer;
 
 // The base of a vehicle's customization managers: each reaches the loadout of its vehicle's
 // customizer through it. Without a customizer every call logs one error naming the vehicle and
-// does nothing else.
-class TORV_CustomizationComponent : public TORV_Component {
+// does nothing else. The vehicle root hands each manager its vehicle twice: as a vehicle
+// component, then as a customization component.
+class TORV_CustomizationComponent : public TORV_Component, public TORV_ICustomizationComponent {
  public:
   TORV_CustomizationComponent();
+
+  void InitializeCustomization(TORV_CarController* controller) override;
 
   // The customizer's loadout; none without a customizer.
   TORV_CustomizationLoadout* Loadout();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/scene.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_axes.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
@@ -58,6 +59,43 @@ Event<> TORV_InputManager::onRecord;
 Event<> TORV_InputManager::onReplay;
 Event<> TORV_InputManager::onTrailerDetach;
 Event<> TORV_InputManager::onOptions;
+
+namespace {
+
+// Listeners go with the world they listened in.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] {
+    TORV_InputManager::onGearShiftedUp.Clear();
+    TORV_InputManager::onGearShiftedDown.Clear();
+    TORV_InputManager::onGearShiftedTo.Clear();
+    TORV_InputManager::onGearShiftedToN.Clear();
+    TORV_InputManager::onGearToggle.Clear();
+    TORV_InputManager::onAutomaticGear.Clear();
+    TORV_InputManager::onChangedCamera.Clear();
+    TORV_InputManager::onLookBackCamera.Clear();
+    TORV_InputManager::onHoldOrbitCamera.Clear();
+    TORV_InputManager::onPressedLowBeamLights.Clear();
+    TORV_InputManager::onPressedHighBeamLights.Clear();
+    TORV_InputManager::onPressedLeftIndicatorLights.Clear();
+    TORV_InputManager::onPressedRightIndicatorLights.Clear();
+    TORV_InputManager::onPressedIndicatorLights.Clear();
+    TORV_InputManager::onStartEngine.Clear();
+    TORV_InputManager::onStopEngine.Clear();
+    TORV_InputManager::onSteeringHelper.Clear();
+    TORV_InputManager::onTractionHelper.Clear();
+    TORV_InputManager::onAngularDragHelper.Clear();
+    TORV_InputManager::onABS.Clear();
+    TORV_InputManager::onESP.Clear();
+    TORV_InputManager::onTCS.Clear();
+    TORV_InputManager::onRecord.Clear();
+    TORV_InputManager::onReplay.Clear();
+    TORV_InputManager::onTrailerDetach.Clear();
+    TORV_InputManager::onOptions.Clear();
+  });
+  return true;
+}();
+
+}  // namespace
 
 void TORV_InputManager::GearShiftUp() {
   onGearShiftedUp.Raise();

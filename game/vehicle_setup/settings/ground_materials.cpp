@@ -3,11 +3,35 @@
 #include <cmath>
 
 #include "engine/core/resources.hpp"
+#include "engine/core/static_state.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
 namespace vex {
 
 std::shared_ptr<TORV_GroundMaterials> TORV_GroundMaterials::instance;
+
+namespace {
+
+// The table that stands in when the asset is missing, with its one warning.
+struct MissingGrounds {
+  bool logged = false;
+  std::shared_ptr<TORV_GroundMaterials> fallback;
+};
+
+MissingGrounds& Missing() {
+  static MissingGrounds missing;
+  return missing;
+}
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] {
+    TORV_GroundMaterials::instance.reset();
+    Missing() = MissingGrounds{};
+  });
+  return true;
+}();
+
+}  // namespace
 
 std::shared_ptr<TORV_GroundMaterials> TORV_GroundMaterials::Instance() {
   if (instance) return instance;
@@ -18,17 +42,16 @@ std::shared_ptr<TORV_GroundMaterials> TORV_GroundMaterials::Instance() {
     if (instance) instance->Validate();
     if (instance) return instance;
   }
-  static bool logged = false;
-  if (!logged) {
-    logged = true;
+  MissingGrounds& missing = Missing();
+  if (!missing.logged) {
+    missing.logged = true;
     LogVehicleText(LogLevel::Warning, VehicleTexts::kGroundMaterialsMissing, nullptr);
   }
-  static const auto fallback = [] {
-    auto table = std::make_shared<TORV_GroundMaterials>();
-    table->frictions.emplace_back();
-    return table;
-  }();
-  return fallback;
+  if (!missing.fallback) {
+    missing.fallback = std::make_shared<TORV_GroundMaterials>();
+    missing.fallback->frictions.emplace_back();
+  }
+  return missing.fallback;
 }
 
 const GroundMaterialFrictions& TORV_GroundMaterials::Ground(int index) const {

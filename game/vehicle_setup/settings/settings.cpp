@@ -3,11 +3,35 @@
 #include <cmath>
 
 #include "engine/core/resources.hpp"
+#include "engine/core/static_state.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
 namespace vex {
 
 std::shared_ptr<TORV_Settings> TORV_Settings::instance;
+
+namespace {
+
+// The settings that stand in when the asset is missing, with their one warning.
+struct MissingSettings {
+  bool logged = false;
+  std::shared_ptr<TORV_Settings> fallback;
+};
+
+MissingSettings& Missing() {
+  static MissingSettings missing;
+  return missing;
+}
+
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] {
+    TORV_Settings::instance.reset();
+    Missing() = MissingSettings{};
+  });
+  return true;
+}();
+
+}  // namespace
 
 BehaviorType BehaviorType::Create() {
   RegisterVehicleTexts();
@@ -35,13 +59,13 @@ std::shared_ptr<TORV_Settings> TORV_Settings::Instance() {
     if (instance) instance->Validate();
     if (instance) return instance;
   }
-  static bool logged = false;
-  if (!logged) {
-    logged = true;
+  MissingSettings& missing = Missing();
+  if (!missing.logged) {
+    missing.logged = true;
     LogVehicleText(LogLevel::Warning, VehicleTexts::kSettingsMissing, nullptr);
   }
-  static const auto fallback = std::make_shared<TORV_Settings>(Create());
-  return fallback;
+  if (!missing.fallback) missing.fallback = std::make_shared<TORV_Settings>(Create());
+  return missing.fallback;
 }
 
 const BehaviorType* TORV_Settings::SelectedBehavior() const {

@@ -8,6 +8,7 @@
 #include "engine/core/instantiate.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 
@@ -18,6 +19,12 @@ std::vector<std::string>& Journal() {
   static std::vector<std::string> journal;
   return journal;
 }
+
+// Each test's runtime clears the world when it goes, and the journal with it.
+const bool kJournalReset = [] {
+  StaticState::RegisterReset([] { Journal().clear(); });
+  return true;
+}();
 
 // Writes every hook it gets into the journal as "<tag>.<hook>".
 class Recorder : public Behaviour {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
@@ -31,9 +33,14 @@ Routine WaitThenFlag(float seconds, bool realtime, bool& done) {
 }
 
 struct ScaleCase {
+  const char* name;
   float timeScale;
   int framesToFinishScaledWait;  // 1 s of scaled time at 60 fps; -1: never within the run
 };
+
+void PrintTo(const ScaleCase& scale, std::ostream* out) {
+  *out << scale.name;
+}
 
 class RoutinesUnderTimeScale : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -62,8 +69,10 @@ TEST_P(RoutinesUnderTimeScale, ScaledWaitsFollowTheScaleAndRealWaitsDoNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RoutinesUnderTimeScale,
-                         ::testing::Values(ScaleCase{1.2f, 50}, ScaleCase{0.f, -1},
-                                           ScaleCase{0.00001f, -1}));
+                         ::testing::Values(ScaleCase{"Racing", 1.2f, 50},
+                                           ScaleCase{"Stopped", 0.f, -1},
+                                           ScaleCase{"Frozen", 0.00001f, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Routine, RealWaitsFollowTheClockThroughAHitchThatTheFrameDeltaCaps) {
   Runtime runtime;

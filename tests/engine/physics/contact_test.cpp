@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,105 @@ TEST_F(Contacts, ChildTriggersOfABodyReportToTheBodyAndLayersFilterTriggers) {
   Physics::IgnoreLayerCollision(0, 12, false);
   Step();
   EXPECT_EQ(truckLog->lines, std::vector<std::string>{"TriggerEnter Post"});
+}
+
+TEST_F(Contacts, TriggersMeetBodiesThatFallInLeaveComeBackAndAreDestroyedInside) {
+  AddGround();
+  GameObject* zone = GameObject::Create("Zone", Vector3{0, 1.5f, 0}, Quaternion::Identity());
+  auto* zoneBox = zone->AddComponent<BoxCollider>();
+  zoneBox->SetSize({4, 2, 4});
+  zoneBox->SetTrigger(true);
+  auto* zoneLog = zone->AddComponent<HookLog>();
+  // Moved by the solver alone: it falls into the zone and comes to rest on the ground in it.
+  Rigidbody& crate = AddBox({0, 8, 0});
+  RunSeconds(0.5f);
+  EXPECT_TRUE(zoneLog->lines.empty());
+  RunSeconds(2.f);
+  EXPECT_EQ(zoneLog->lines, std::vector<std::string>{"TriggerEnter Box"});
+  crate.GetTransform().SetPosition({50, 0.5f, 0});
+  Step();
+  Step();
+  EXPECT_EQ(zoneLog->lines.back(), "TriggerExit Box");
+  crate.GetTransform().SetPosition({0, 0.5f, 0});
+  Step();
+  Step();
+  EXPECT_EQ(zoneLog->lines.back(), "TriggerEnter Box");
+  // Gone while inside: the zone goes on with the next one.
+  GameObject::Destroy(&crate.GetGameObject());
+  RunSeconds(0.2f);
+  AddBox({0, 4, 0}).GetGameObject().SetName("Second");
+  RunSeconds(2.f);
+  EXPECT_EQ(zoneLog->lines.back(), "TriggerEnter Second");
+}
+
+TEST_F(Contacts, TwoTriggersMeetEachOtherAndAZoneMadeSolidIsNoTriggerAnyMore) {
+  GameObject* zone = GameObject::Create("Zone", Vector3{0, 0, 0}, Quaternion::Identity());
+  auto* zoneBox = zone->AddComponent<BoxCollider>();
+  zoneBox->SetSize({4, 4, 4});
+  zoneBox->SetTrigger(true);
+  auto* zoneLog = zone->AddComponent<HookLog>();
+  GameObject* probe = GameObject::Create("Probe", Vector3{0, 0, 20}, Quaternion::Identity());
+  probe->AddComponent<BoxCollider>()->SetTrigger(true);
+  auto* probeLog = probe->AddComponent<HookLog>();
+  Step();
+  probe->GetTransform().SetPosition({0, 0, 1});
+  Step();
+  EXPECT_EQ(zoneLog->lines, std::vector<std::string>{"TriggerEnter Probe"});
+  EXPECT_EQ(probeLog->lines, std::vector<std::string>{"TriggerEnter Zone"});
+
+  // Solid now: a car in the zone (clear of the probe) is no trigger news, and the zone may go.
+  zoneBox->SetTrigger(false);
+  Step();
+  GameObject* car = GameObject::Create("Car", Vector3{0, 0, -1.5f}, Quaternion::Identity());
+  car->AddComponent<BoxCollider>();
+  Step();
+  Step();
+  EXPECT_EQ(zoneLog->lines, std::vector<std::string>{"TriggerEnter Probe"});
+  GameObject::Destroy(zone);
+  Step();
+  car->GetTransform().SetPosition({0, 0, 1});
+  Step();
+  EXPECT_EQ(probeLog->lines.back(), "TriggerEnter Car");
+}
+
+TEST_F(Contacts, ATurnedTriggerTouchesATurnedBoxExactlyWhenAnOverlapQueryFindsIt) {
+  // Boxes of all sizes and turns, from deep in each other to just apart across an edge: the
+  // trigger's answer must be the overlap query's.
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> unit(-1.f, 1.f);
+  std::uniform_real_distribution<float> size(0.2f, 2.f);
+  const auto turn = [&] {
+    return Quaternion::AngleAxis(180.f * unit(random),
+                                 Vector3{unit(random), unit(random), unit(random)}.Normalized());
+  };
+  GameObject* post = GameObject::Create("Post", Vector3::Zero(), Quaternion::Identity());
+  auto* postBox = post->AddComponent<BoxCollider>();
+  GameObject* zone = GameObject::Create("Zone", Vector3{0, 100, 0}, Quaternion::Identity());
+  auto* zoneBox = zone->AddComponent<BoxCollider>();
+  zoneBox->SetTrigger(true);
+  auto* zoneLog = zone->AddComponent<HookLog>();
+  int touching = 0;
+  int apart = 0;
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    postBox->SetSize({size(random), size(random), size(random)});
+    post->GetTransform().SetRotation(turn());
+    const Vector3 half{size(random) / 2.f, size(random) / 2.f, size(random) / 2.f};
+    zoneBox->SetSize(half * 2.f);
+    const Vector3 place = Vector3{unit(random), unit(random), unit(random)} * 2.f;
+    const Quaternion rotation = turn();
+    zone->GetTransform().SetPositionAndRotation(place, rotation);
+    Step();
+    const auto found = Physics::OverlapBox(place, half, rotation);
+    const bool expected = std::find(found.begin(), found.end(), postBox) != found.end();
+    const bool inside = !zoneLog->lines.empty() && zoneLog->lines.back() == "TriggerEnter Post";
+    EXPECT_EQ(inside, expected);
+    (expected ? touching : apart) += 1;
+    zone->GetTransform().SetPosition({0, 100, 0});
+    Step();
+  }
+  EXPECT_GT(touching, 50);
+  EXPECT_GT(apart, 50);
 }
 
 }  // namespace

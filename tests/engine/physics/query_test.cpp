@@ -1,6 +1,8 @@
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/layer_mask.hpp"
 #include "engine/physics/mesh_collider.hpp"
@@ -71,6 +73,20 @@ TEST_F(Queries, RaycastFindsTheNearestColliderThatTheMaskAndTriggerChoiceAllow) 
       {"too short", {0, 0, 0}, 4.4f, all, QueryTriggerInteraction::UseGlobal, nullptr, 0},
       {"zero distance", {0, 0, 4.5f}, 0, all, QueryTriggerInteraction::UseGlobal, nullptr, 0},
       {"starts inside", {0, 0, 5}, 100, all, QueryTriggerInteraction::UseGlobal, "Trigger", 4.5f},
+      {"starts just inside a face",
+       {0, 0, 4.52f},
+       100,
+       all,
+       QueryTriggerInteraction::UseGlobal,
+       "Trigger",
+       4.98f},
+      {"starts just outside a face",
+       {0, 0, 4.48f},
+       100,
+       all,
+       QueryTriggerInteraction::UseGlobal,
+       "Near",
+       0.02f},
       {"inside a trigger", {0, 0, 10}, 100, all, QueryTriggerInteraction::UseGlobal, "Far", 4.5f},
   };
   for (const Case& c : cases) {
@@ -193,6 +209,40 @@ TEST(LayerNames, NamesMapToIndicesAndMasks) {
   EXPECT_TRUE(LayerMask::Contains(LayerMask::Of(23), 23));
   LayerMask::SetLayerName(40, "Out of range");
   EXPECT_EQ(LayerMask::NameToLayer("Out of range"), -1);
+}
+
+TEST_F(Queries, ABatchOfNearbyRaysHitsWhatEachRayHitsAlone) {
+  // Two boxes in one place: of hits at one distance, the batch keeps the one a lone ray keeps.
+  for (const char* name : {"TwinA", "TwinB"}) {
+    GameObject::Create(name, Vector3{8, 0, 12}, Quaternion::Identity())
+        ->AddComponent<BoxCollider>();
+  }
+  const Physics::NearbyRay rays[] = {
+      {{0, 0, 0}, Vector3::Forward(), 100},  {{0, 0, 5}, Vector3::Forward(), 100},
+      {{0, 0, 0}, Vector3::Forward(), 4.4f}, {{0, 0, 4.5f}, Vector3::Forward(), 0},
+      {{8, 0, 0}, Vector3::Forward(), 30},   {{8, 5, 12}, Vector3::Down(), 10},
+      {{0, 0, 12}, Vector3::Back(), 20},     {{1.9f, 1.9f, 0}, {0.01f, 0, 1}, 50},
+      {{0, 0, 0}, Vector3::Zero(), 10},
+  };
+  RaycastHit hits[std::size(rays)];
+  const std::uint32_t mask = ~LayerMask::Of(9);
+  const bool any = Physics::RaycastNearby(rays, hits, mask);
+  int found = 0;
+  for (std::size_t i = 0; i < std::size(rays); ++i) {
+    SCOPED_TRACE(i);
+    RaycastHit alone;
+    const bool hit =
+        Physics::Raycast(rays[i].origin, rays[i].direction, alone, rays[i].maxDistance, mask);
+    ASSERT_EQ(hits[i].GetCollider() != nullptr, hit);
+    if (!hit) continue;
+    ++found;
+    EXPECT_EQ(hits[i].GetCollider(), alone.GetCollider());
+    EXPECT_EQ(hits[i].distance, alone.distance);
+    EXPECT_EQ(hits[i].point, alone.point);
+    EXPECT_EQ(hits[i].normal, alone.normal);
+  }
+  EXPECT_TRUE(any);
+  EXPECT_EQ(found, 6);
 }
 
 TEST_F(PhysicsFixture, RaysAmongTheObjectsOfOneBoxQueryHitWhatTheWorldsRaysHit) {

@@ -33,6 +33,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/view/scene_pass.hpp"
 #include "engine/view/view.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/support/temp_dir.hpp"
 
 // SDL keeps a D-Bus connection for the life of the process on X11; what D-Bus holds there is
@@ -605,6 +606,11 @@ TEST_F(WindowScene, AScreenshotIsAPngOfTheFrame) {
 }
 
 TEST(WindowOpen, WithoutADisplayTheGameGoesOnHeadless) {
+  // SDL keeps the video driver of an earlier window for the process: the check runs in a new one.
+  if (!testing::InFreshProcess()) {
+    EXPECT_EQ(testing::RunCurrentTestInFreshProcess(), 0);
+    return;
+  }
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
   EXPECT_FALSE(View::Open());
   EXPECT_FALSE(View::IsOpen());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/ui/image.hpp"
@@ -80,6 +82,10 @@ TEST_F(UpgradeSliderTest, TheHandlingBarShowsItsScaleAsARealOnceAValueIsSet) {
   EXPECT_EQ(label->GetText(), "0/2");
   bar.SetValue(1.5f);
   EXPECT_EQ(label->GetText(), "1.5/2.25");
+  // A sum of steps a float cannot hold exactly is read as the player expects it.
+  bar.SetMaximum(30.8f);
+  bar.SetValue(std::nextafter(0.96f, 1.f));
+  EXPECT_EQ(label->GetText(), "0.96/36.96");
 }
 
 }  // namespace

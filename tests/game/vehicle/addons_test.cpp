@@ -31,6 +31,18 @@ TEST_F(AddonsTest, EveryAddOnTakesItsSlot) {
   EXPECT_FALSE(car_->Lights()->allLights.empty());
 }
 
+// A car without an add-on answers none, and finds one placed on its container later, even where
+// the add-on did not take its slot itself.
+TEST_F(AddonsTest, AnAddOnPlacedAfterAMissedSearchIsFound) {
+  Object::DestroyImmediate(&Addons().GetNos()->GetGameObject());
+  EXPECT_EQ(Addons().GetNos(), nullptr);
+  EXPECT_EQ(Addons().GetNos(), nullptr);
+  GameObject* placed = GameObject::Create("Spare Nitro", &Addons().GetTransform());
+  auto* nitro = placed->AddComponent<TORV_Nos>();
+  Addons().nitro = Ref<TORV_Nos>();
+  EXPECT_EQ(Addons().GetNos(), nitro);
+}
+
 // Held from a full tank the nitro fires until 0.1 s is left; 2 s after the last use it refills at
 // one second per second. It needs half throttle.
 TEST_F(AddonsTest, NitroEmptiesAndRegenerates) {

@@ -61,6 +61,14 @@ TEST_F(Framework, ACustomizationManagerIsInitialisedAfterTheVehicleComponents) {
   // Registered as a vehicle component first, then initialised as a customization one, once.
   ASSERT_EQ(rig.car->allCustomizationComponents.size(), 1u);
   EXPECT_EQ(NoteTaker::notes, (std::vector<std::string>{"vehicle", "customization"}));
+
+  // The demo car as placed in the scenes: its eight managers take the customization call.
+  TORV_CarController& placed = *Instantiate(TORV_DemoCarPrefab::kName, Vector3{5, 0.6f, 0})
+                                    ->GetComponent<TORV_CarController>();
+  EXPECT_EQ(placed.allCustomizationComponents.size(), 8u);
+  for (const Ref<TORV_ICustomizationComponent>& manager : placed.allCustomizationComponents) {
+    EXPECT_EQ(dynamic_cast<TORV_Component&>(*manager.Get()).CarController(), &placed);
+  }
 }
 
 TEST_F(Framework, TheDriverAndViewAddOnsTakeTheirSlotsOnlyInAnAddOnsContainer) {

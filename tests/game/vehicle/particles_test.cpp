@@ -9,6 +9,7 @@
 #include "engine/physics/collision.hpp"
 #include "game/vehicle/audio/audio.hpp"
 #include "game/vehicle/particles/exhaust.hpp"
+#include "game/vehicle_setup/demo/demo_car_addons.hpp"
 #include "game/vehicle_setup/scene/events.hpp"
 #include "tests/game/vehicle/vehicle_fixture.hpp"
 
@@ -317,23 +318,53 @@ TEST_F(ExhaustEffects, AnExhaustWithoutSmokeIsToldOnceAndSwitchedOff) {
   EXPECT_FALSE(exhaust.IsEnabled());
 }
 
-// The demo car's exhaust pops are heard.
-TEST_F(CollisionEffects, TheDemoCarsExhaustPopsAreHeard) {
+// The demo car with its add-ons: its nitro and the list of its exhausts, which its sounds read.
+class EquippedCarEffects : public testing::DemoCarTest {
+ protected:
+  EquippedCarEffects() {
+    TORV_DemoCarAddons::Register();
+    Object::DestroyImmediate(&car_->GetGameObject());
+    car_ = Instantiate(TORV_DemoCarAddons::kName, Vector3{0, 0.6f, 0})
+               ->GetComponent<TORV_CarController>();
+  }
+  const TORV_Exhaust& Exhaust() const { return *FindObjectOfType<TORV_Exhaust>(); }
+  template <typename Record>
+  AudioSource* SourceOf(Record TORV_Audio::*record) const {
+    return (car_->VehicleAudio()->*record).audioSource.Get();
+  }
+};
+
+TEST_F(EquippedCarEffects, TheExhaustsPopsAreHeard) {
   Step(3);
   TORV_Engine& engine = *car_->Engine();
   engine.overrideEngineRPM = true;
   engine.engineRPM = 5200.f;
   Drive(0.1f);
-  const TORV_Exhaust* exhaust = FindObjectOfType<TORV_Exhaust>();
-  ASSERT_NE(exhaust, nullptr);
-  EXPECT_TRUE(exhaust->popping);
+  EXPECT_TRUE(Exhaust().popping);
   const AudioSource* pops = car_->VehicleAudio()->exhaustFlameSound.audioSource.Get();
   ASSERT_NE(pops, nullptr);
   EXPECT_TRUE(pops->IsPlaying());
   EXPECT_EQ(pops->Volume(), 1.f);
   Drive(1.f);
-  EXPECT_FALSE(exhaust->popping);
+  EXPECT_FALSE(Exhaust().popping);
   EXPECT_FALSE(pops->IsPlaying());
+}
+
+// Nitro burns a blue flame whatever the engine speed, and is heard while it fires.
+TEST_F(EquippedCarEffects, NitroBurnsBlueAndIsHeard) {
+  record_->throttleInput = 1.f;
+  Drive(1.f);
+  record_->nosInput = 1.f;
+  Drive(0.3f);
+  ASSERT_EQ(car_->nosActive, 1.f);
+  EXPECT_TRUE(Exhaust().popping);
+  EXPECT_EQ(Exhaust().flameParticles->main.startColor, Exhaust().boostFlameColor);
+  EXPECT_EQ(Exhaust().flameLight->GetColor(), Exhaust().boostFlameColor);
+  ASSERT_NE(SourceOf(&TORV_Audio::nosSound), nullptr);
+  EXPECT_EQ(SourceOf(&TORV_Audio::nosSound)->Volume(), 1.f);
+  record_->nosInput = 0.f;
+  Drive(0.2f);
+  EXPECT_EQ(SourceOf(&TORV_Audio::nosSound)->Volume(), 0.f);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ std::vector<std::string> warnings;
 class PackageSettings : public ::testing::Test {
  protected:
   PackageSettings() {
+    warnings.clear();
     sink_ = Log::AddSink([](LogLevel level, std::string_view message) {
       if (level == LogLevel::Warning) warnings.emplace_back(message);
     });

@@ -256,10 +256,12 @@ TEST_F(PhysicsFixture, AWheelMovedToAnotherCarCarriesThatCar) {
 TEST_F(PhysicsFixture, WheelsStepInTheWorldTheyJoinedAlsoAfterTheFirstWorldIsGone) {
   // Each world has its own wheels: a world made after the first still steps the wheels that
   // join it, and none of the first world's.
-  AddGround();
+  BoxCollider& firstGround = AddGround();
   WheelRig first = WheelRig::Build({0, 0.45f, 0});
   RunSeconds(0.5f);
+  // The first world goes with everything in it.
   Object::DestroyImmediate(&first.body->GetGameObject());
+  Object::DestroyImmediate(&firstGround.GetGameObject());
   EngineSystems::ResetForTests();
   AddGround();
   WheelRig second = WheelRig::Build({0, 0.45f, 0});

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
@@ -92,6 +93,11 @@ struct CareerCase {
   int distance, target, seconds;
   bool won;
 };
+
+// Named by its level, so that the test's name is the same in every build.
+void PrintTo(const CareerCase& c, std::ostream* out) {
+  *out << c.level;
+}
 
 class CareerRunTest : public DrivingRunTest, public ::testing::WithParamInterface<CareerCase> {};
 

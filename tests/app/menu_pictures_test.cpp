@@ -1,0 +1,120 @@
+// The home menu as the player sees it in a window: one panel at a time, each laid out without
+// parts running into each other, and the garage's way to the race and back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/scenes/scene_catalog.hpp"
+#include "engine/anim/tweens.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/object_queries.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/services/local_date_time.hpp"
+#include "engine/storage/key_value_store.hpp"
+#include "game/garage/garage_texts.hpp"
+#include "game/menus/home_manager.hpp"
+#include "game/menus/menu_ads.hpp"
+#include "game/menus/ui_animation_manager.hpp"
+#include "tests/app/window_scene_test.hpp"
+
+namespace vex {
+namespace {
+
+// The transitions the menu reports to the ad hub.
+class HeardTransitions final : public MenuAds {
+ public:
+  std::vector<std::string> heard;
+  bool ShowInterstitial(std::string_view transition) override {
+    heard.emplace_back(transition);
+    return false;
+  }
+};
+
+class WindowMenu : public testing::WindowSceneTest {
+ protected:
+  void OpenMenu() {
+    KeyValueStore::Instance().SetString(Texts::Get(GarageTexts::kDailyLastClaimKey),
+                                        LocalDateTime::Now().ToInvariantString());
+    ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kMenu));
+    ASSERT_TRUE(runtime.RunUntil([] { return HomeManager::Instance()->IsInteractive(); }, 120));
+    Settle();
+  }
+  void Settle() {
+    const auto* nav = FindObjectOfType<UIAnimationManager>();
+    for (int frame = 0; frame < 240; ++frame) {
+      if (!(nav && nav->IsInputBlocked()) && Tweens::ActiveCount() == 0) break;
+      runtime.Step();
+    }
+    runtime.RunFrames(5);
+  }
+  bool Press(std::string_view name) {
+    Settle();
+    const bool pressed = Tap(name);
+    Settle();
+    return pressed;
+  }
+  // The menu's screens that have something on the screen, by the canvas child they lie in.
+  std::set<std::string> ShownPanels() {
+    Draw();
+    std::set<std::string> panels;
+    for (const auto& element : testing::VisibleElements(font)) {
+      const auto first = element.name.find('/');
+      const auto second = element.name.find('/', first + 1);
+      panels.insert(element.name.substr(first + 1, second - first - 1));
+    }
+    return panels;
+  }
+  // The home menu and the garage show the player's cash and gold over them; every other
+  // screen covers them.
+  void ExpectOnly(const std::string& panel, const std::string& step) {
+    std::set<std::string> expected{panel};
+    if (panel == "HomePanel" || panel == "GaragePanel") expected.insert("Wallet");
+    EXPECT_EQ(ShownPanels(), expected) << step;
+    for (const auto& fault : LayoutFaultsNow({{"CarNameShadow", "CarName"}}))
+      ADD_FAILURE() << step << ": " << fault;
+  }
+};
+
+TEST_F(WindowMenu, EachScreenShowsItsOwnPanelAlone) {
+  OpenMenu();
+  ExpectOnly("HomePanel", "home");
+  ASSERT_TRUE(Press("PlayButton"));
+  ExpectOnly("ModeSelectPanel", "mode selection");
+  ASSERT_TRUE(Press("CareerMode"));
+  ExpectOnly("DayNightSelectPanel", "time of day");
+  ASSERT_TRUE(Press("Back"));
+  ExpectOnly("ModeSelectPanel", "back from the time of day");
+  ASSERT_TRUE(Press("Back"));
+  ExpectOnly("HomePanel", "back home");
+  ASSERT_TRUE(Press("SettingsButton"));
+  ExpectOnly("SettingPanel", "settings");
+  for (const char* tab : {"TabCONTROLS", "TabADVANCED", "TabGENERAL"}) {
+    ASSERT_TRUE(Press(tab));
+    ExpectOnly("SettingPanel", tab);
+  }
+}
+
+// The garage's race button opens the mode selection over the garage; its back button closes it
+// onto the garage again, and the hub hears that the player went back to the garage.
+TEST_F(WindowMenu, TheGaragesRaceGoesToTheModesAndBackLandsOnTheGarage) {
+  OpenMenu();
+  HeardTransitions hub;
+  MenuAds::Install(&hub);
+  ASSERT_TRUE(Press("GarageButton"));
+  ExpectOnly("GaragePanel", "garage");
+  ASSERT_TRUE(Press("RaceButton"));
+  ExpectOnly("ModeSelectPanel", "modes from the garage");
+  ASSERT_TRUE(Press("Back"));
+  EXPECT_EQ(ShownPanels(), (std::set<std::string>{"GaragePanel", "Wallet"}))
+      << "back on the garage";
+  EXPECT_FALSE(GameObject::Find("ModeSelectPanel")) << "the mode panel is hidden";
+  MenuAds::Install(nullptr);
+  EXPECT_NE(std::ranges::find(hub.heard, "Mode2Garage"), hub.heard.end());
+}
+
+}  // namespace
+}  // namespace vex

@@ -73,7 +73,6 @@ const std::map<Handler, std::string_view>& NotYetBound() {
       {{"HomeManager", "AD_Mode2Track"}, "the home menu"},
       {{"HomeManager", "AD_Track2Mode"}, "the home menu"},
       {{"HomeManager", "HideBanner"}, "the home menu"},
-      {{"HomeManager", "InGarage"}, "the home menu"},
       {{"HomeManager", "SelectLevel"}, "the home menu's level selection"},
       {{"HomeManager", "ShowBanner"}, "the home menu"},
       {{"InputManager", "CycleCamera"}, "the driving screen's camera button"},

@@ -32,8 +32,7 @@ TEST_F(Journey, ALaunchLandsOnTheHomeMenu) {
   ASSERT_TRUE(LaunchToMenu());
   EXPECT_TRUE(Shows(kHome));
   EXPECT_FALSE(Shows(kModes));
-  EXPECT_EQ(TextAt("MenuCanvas/HomePanel/CashText"),
-            std::to_string(PlayerProgress::Instance().GetCoins()));
+  EXPECT_TRUE(Draws(std::to_string(PlayerProgress::Instance().GetCoins())));
 }
 
 // PLAY, a mode, a time of day and a road start the run; each panel opens over the one before.

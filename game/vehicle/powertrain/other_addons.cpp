@@ -89,19 +89,19 @@ void TORV_OtherAddons::SetWheelBlur(TORV_WheelBlur* component) {
 }
 
 TORV_VehicleCameraPoints* TORV_OtherAddons::GetCameraPoints() {
-  return Cached(cameraPoints);
+  return Cached(cameraPoints, kCameraPoints);
 }
 void TORV_OtherAddons::SetCameraPoints(TORV_VehicleCameraPoints* component) {
   cameraPoints = component;
 }
 TORV_AI* TORV_OtherAddons::GetAI() {
-  return Cached(aiDriver);
+  return Cached(aiDriver, kAI);
 }
 void TORV_OtherAddons::SetAI(TORV_AI* component) {
   aiDriver = component;
 }
 TORV_Recorder* TORV_OtherAddons::GetRecorder() {
-  return Cached(recorder);
+  return Cached(recorder, kRecorder);
 }
 void TORV_OtherAddons::SetRecorder(TORV_Recorder* component) {
   recorder = component;

@@ -78,6 +78,9 @@ class TORV_OtherAddons : public TORV_Component {
     kFuelTank,
     kDashboard,
     kWheelBlur,
+    kCameraPoints,
+    kAI,
+    kRecorder,
     kSlotCount
   };
   template <class T>

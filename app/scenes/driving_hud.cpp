@@ -240,6 +240,8 @@ PauseManager* BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHand
             "OnMirrorsEnabledClicked");
   TapButton("Invert", root, {0.5f, 0.5f}, {560.f, -100.f}, {240.f, 100.f}, *settings,
             "InvertControlsOnClick");
+  TapButton("PrivacyPolicy", root, {0.5f, 0.5f}, {-560.f, -200.f}, {240.f, 90.f}, *settings,
+            "PrivacyPolicy");
   AddSoundToggles(root, {160.f, -200.f}, {-160.f, -200.f}, {280.f, 90.f}, nullptr, settings);
   VibrationSwitch::RegisterHandlers();
   auto* vibration = root.AddComponent<VibrationSwitch>();

@@ -228,6 +228,8 @@ void BuildSettingsPanel(MenuParts& m) {
             {{&s, "OnMirrorsEnabledClicked"}});
   AddButton("Dashboard", advanced, {450, 100}, kWideButton, "DASHBOARD",
             {{&s, "OnFloatingDahsboardClicked"}});
+  AddButton("PrivacyPolicy", advanced, {-540, -320}, {300, 90}, "PRIVACY POLICY",
+            {{&s, "PrivacyPolicy"}});
   BuildQualityButtons(advanced, *panel, *m.root, s.soundPlayer.Get());
   for (int i = 1; i < UIAnimationManager::kSettingsTabs; ++i) {
     slots[static_cast<std::size_t>(i)]->SetActive(false);

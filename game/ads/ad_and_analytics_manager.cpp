@@ -43,6 +43,7 @@ const bool kResetRegistered = [] {
     AdAndAnalyticsManager::appOpenAdComing.Clear();
     AdAndAnalyticsManager::AdNetworkName.clear();
     AdAndAnalyticsManager::LastButtonName.clear();
+    AdAndAnalyticsManager::PrivacyPolicyLink.clear();
   });
   return true;
 }();
@@ -89,6 +90,11 @@ void AdAndAnalyticsManager::Awake() {
   Instance = this;
   Scene::DontDestroyOnLoad(GetGameObject());
   crossPromoDataLoader_ = GetGameObject().AddComponent<CrossPromo::FileLoader>();
+}
+
+std::string AdAndAnalyticsManager::PrivacyPolicyAddress() {
+  return PrivacyPolicyLink.empty() ? std::string(AdTexts::kPrivacyPolicyAddress)
+                                   : PrivacyPolicyLink;
 }
 
 void AdAndAnalyticsManager::Start() {

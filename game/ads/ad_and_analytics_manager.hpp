@@ -45,6 +45,10 @@ class AdAndAnalyticsManager : public Behaviour {
   static inline std::int32_t FreeRevivesUsed = 1;
   static inline std::string AdNetworkName;
   static inline std::string LastButtonName;
+  // A privacy-policy address received from the remote values; empty until one came.
+  static inline std::string PrivacyPolicyLink;
+  // The address the settings and pause screens open: the received one, else the built-in one.
+  static std::string PrivacyPolicyAddress();
 
   // The default placement text of app-open ads and the network's loaded events.
   static constexpr std::string_view kDefaultPlacement = "Default";

@@ -17,6 +17,9 @@ inline constexpr std::string_view kWinResultShown = "vr_winResultShown";
 inline constexpr std::string_view kFailResultShown = "vr_failureResultShown";
 inline constexpr std::string_view kPlayedLevel = "ads.playedLevel";
 
+// The privacy policy the settings and pause screens link to.
+inline constexpr std::string_view kPrivacyPolicyAddress = "https://vexroad.example/privacy";
+
 // Messages.
 inline constexpr std::string_view kNoConnection = "No internet connection";
 inline constexpr std::string_view kAdUnavailable = "No ad available right now";

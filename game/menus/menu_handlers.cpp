@@ -99,6 +99,7 @@ void RegisterMenuHandlers() {
   HandlerRegistry::Register<S>(kSettings, "InvertControlsOnClick", &S::InvertControlsOnClick);
   HandlerRegistry::Register<S>(kSettings, "OnShowBloodClicked", &S::OnShowBloodClicked);
   HandlerRegistry::Register<S>(kSettings, "OnMirrorsEnabledClicked", &S::OnMirrorsEnabledClicked);
+  HandlerRegistry::Register<S>(kSettings, "PrivacyPolicy", &S::PrivacyPolicy);
   HandlerRegistry::Register<S>(kSettings, "OnFloatingDahsboardClicked",
                                &S::OnFloatingDahsboardClicked);
   HandlerRegistry::Register<S>(kSettings, "OnUnitTypeChangedOn", &S::OnUnitTypeChangedOn);

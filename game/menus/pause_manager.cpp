@@ -5,7 +5,9 @@
 #include "engine/core/handler_registry.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/services/url_opener.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/driving_ui/driving_settings.hpp"
 #include "game/driving_ui/driving_ui_texts.hpp"
@@ -185,6 +187,10 @@ void PauseManager::RefreshBlood() {
   PlayerProgress::Instance().SetShowBlood(bloodToggle.isTrue);
 }
 
+void PauseManager::PrivacyPolicy() {
+  UrlOpener::Open(AdAndAnalyticsManager::PrivacyPolicyAddress());
+}
+
 void PauseManager::OnMirrorsEnabledClicked() {
   mirrorToggle.isTrue = !mirrorToggle.isTrue;
   mirrorToggle.Refresh();
@@ -228,6 +234,7 @@ void PauseManager::RegisterHandlers() {
       {"InvertControlsOnClick", &P::InvertControlsOnClick},
       {"OnShowBloodClicked", &P::OnShowBloodClicked},
       {"OnMirrorsEnabledClicked", &P::OnMirrorsEnabledClicked},
+      {"PrivacyPolicy", &P::PrivacyPolicy},
       {"OnMirrorsChanged", &P::OnMirrorsChanged},
       {"OnFloatingDashboardChaned", &P::OnFloatingDashboardChaned},
       {"OnUnitsChanged", &P::OnUnitsChanged},

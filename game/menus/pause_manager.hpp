@@ -78,6 +78,8 @@ class PauseManager : public Behaviour {
   void OnShowBloodClicked();
   void RefreshBlood();
   void OnMirrorsEnabledClicked();
+  // Opens the privacy policy in the system's browser.
+  void PrivacyPolicy();
   void OnMirrorsChanged() { SettingsEvents::mirrorsChanged.Raise(); }
   void OnFloatingDashboardChaned();
   void OnUnitsChanged();

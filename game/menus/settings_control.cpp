@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/core/text_table.hpp"
+#include "engine/services/url_opener.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/settings_events.hpp"
+#include "game/menus/sound_manager.hpp"
 
 namespace vex {
 namespace {
@@ -133,6 +136,11 @@ void SettingsControl::RefreshInvertControls() {
 
 void SettingsControl::OnShowBloodClicked() {
   ClickToggle(bloodToggle, SettingsToggle::ShowBlood);
+}
+
+void SettingsControl::PrivacyPolicy() {
+  SoundManager::PlayButtonSound();
+  UrlOpener::Open(AdAndAnalyticsManager::PrivacyPolicyAddress());
 }
 
 void SettingsControl::OnMirrorsEnabledClicked() {

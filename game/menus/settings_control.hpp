@@ -60,6 +60,8 @@ class SettingsControl : public Behaviour, public ISettingsView {
   void InvertControlsOnClick();
   void OnShowBloodClicked();
   void OnMirrorsEnabledClicked();
+  // Opens the privacy policy in the system's browser.
+  void PrivacyPolicy();
   void OnFloatingDahsboardClicked();
   void OnUnitTypeChangedOn() { ChooseUnits(0); }
   void OnUnitTypeChangedOFF() { ChooseUnits(1); }

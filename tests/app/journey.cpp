@@ -64,14 +64,6 @@ bool IsWithin(const GameObject* object, const GameObject& ancestor) {
   return false;
 }
 
-std::string PathOf(const GameObject& object) {
-  std::string path = object.GetName();
-  for (const GameObject* up = object.GetParent(); up; up = up->GetParent()) {
-    path = up->GetName() + "/" + path;
-  }
-  return path;
-}
-
 }  // namespace
 
 void Journey::SetUp() {
@@ -267,6 +259,14 @@ std::vector<std::string> Journey::AnalyticsEvents() {
     names.push_back(record.name);
   }
   return names;
+}
+
+std::string Journey::PathOf(const GameObject& object) {
+  std::string path = object.GetName();
+  for (const GameObject* up = object.GetParent(); up; up = up->GetParent()) {
+    path = up->GetName() + "/" + path;
+  }
+  return path;
 }
 
 int Journey::ActiveScene() {

@@ -79,6 +79,8 @@ class Journey : public ::testing::Test {
   static int StoredInt(std::string_view key);
   // The names of the events the main analytics service received, oldest first.
   static std::vector<std::string> AnalyticsEvents();
+  // The path of an object from its scene's root, as At reads it.
+  static std::string PathOf(const GameObject& object);
   // The build index of the active scene.
   static int ActiveScene();
 

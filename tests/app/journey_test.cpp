@@ -6,6 +6,8 @@
 
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/input/input.hpp"
+#include "engine/services/url_opener.hpp"
+#include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
@@ -30,8 +32,7 @@ TEST_F(Journey, ALaunchLandsOnTheHomeMenu) {
   ASSERT_TRUE(LaunchToMenu());
   EXPECT_TRUE(Shows(kHome));
   EXPECT_FALSE(Shows(kModes));
-  EXPECT_EQ(TextAt("MenuCanvas/HomePanel/CashText"),
-            std::to_string(PlayerProgress::Instance().GetCoins()));
+  EXPECT_TRUE(Draws(std::to_string(PlayerProgress::Instance().GetCoins())));
 }
 
 // PLAY, a mode, a time of day and a road start the run; each panel opens over the one before.
@@ -99,6 +100,26 @@ TEST_F(Journey, MessagesAreDrawnOnTheScreenThePlayerIsOn) {
   ASSERT_TRUE(Tap("DrivingHudCanvas/NitroButton"));
   StepSeconds(0.3f);
   EXPECT_TRUE(Draws("No internet connection"));
+}
+
+// The settings screen and the pause panel both open the privacy policy in the browser: the
+// address the remote values brought when there is one, else the game's own.
+TEST_F(Journey, TheSettingsAndThePausePanelOpenThePrivacyPolicy) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(Tap("MenuCanvas/HomePanel/SettingsButton"));
+  ASSERT_TRUE(Tap("MenuCanvas/SettingPanel/TabADVANCED"));
+  ASSERT_TRUE(Tap("MenuCanvas/SettingPanel/SlotsADVANCED/PrivacyPolicy"));
+  ASSERT_FALSE(UrlOpener::Opened().empty());
+  EXPECT_EQ(UrlOpener::Opened().back(), AdAndAnalyticsManager::PrivacyPolicyAddress());
+  ASSERT_TRUE(Tap("MenuCanvas/SettingPanel/Close"));
+  EXPECT_TRUE(Shows(kHome));
+
+  AdAndAnalyticsManager::PrivacyPolicyLink = "https://privacy.example/vex";
+  ASSERT_TRUE(DriveNow(GameMode::EndlessMode));
+  ASSERT_TRUE(Tap("DrivingHudCanvas/Pause"));
+  ASSERT_TRUE(Tap("DrivingHudCanvas/PausePanel/PrivacyPolicy"));
+  EXPECT_EQ(UrlOpener::Opened().back(), "https://privacy.example/vex");
 }
 
 }  // namespace

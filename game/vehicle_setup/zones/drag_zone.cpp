@@ -7,14 +7,18 @@
 
 namespace vex {
 
+std::vector<TORV_DragZone::DampingEntry>::iterator TORV_DragZone::KeptDampingOf(
+    const Rigidbody& body) {
+  return std::find_if(originalDamping.begin(), originalDamping.end(),
+                      [&](const DampingEntry& entry) { return entry.first.Get() == &body; });
+}
+
 void TORV_DragZone::OnTriggerStay(Collider& other) {
   TORV_CarController* vehicle = VehicleOf(other);
   Rigidbody* body = vehicle ? vehicle->RigidBody() : nullptr;
   if (!body) return;
-  const Ref<Rigidbody> key(body);
-  const auto known = std::find_if(originalDamping.begin(), originalDamping.end(),
-                                  [&](const auto& entry) { return entry.first == key; });
-  if (known == originalDamping.end()) originalDamping.emplace_back(key, body->GetDrag());
+  if (KeptDampingOf(*body) == originalDamping.end())
+    originalDamping.emplace_back(Ref<Rigidbody>(body), body->GetDrag());
   // The damping follows the forward speed; reversing (a negative speed) adds none.
   body->SetDrag(std::max(vehicle->speed * kDampingPerSpeed, 0.f));
 }
@@ -23,9 +27,7 @@ void TORV_DragZone::OnTriggerExit(Collider& other) {
   TORV_CarController* vehicle = VehicleOf(other);
   Rigidbody* body = vehicle ? vehicle->RigidBody() : nullptr;
   if (!body) return;
-  const Ref<Rigidbody> key(body);
-  const auto known = std::find_if(originalDamping.begin(), originalDamping.end(),
-                                  [&](const auto& entry) { return entry.first == key; });
+  const auto known = KeptDampingOf(*body);
   // A vehicle that leaves before it was slowed keeps its damping.
   if (known == originalDamping.end()) return;
   body->SetDrag(known->second);

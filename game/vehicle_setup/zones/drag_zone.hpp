@@ -24,6 +24,10 @@ class TORV_DragZone : public TORV_GenericComponent {
  protected:
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
+
+ private:
+  using DampingEntry = std::pair<Ref<Rigidbody>, float>;
+  std::vector<DampingEntry>::iterator KeptDampingOf(const Rigidbody& body);
 };
 
 }  // namespace vex

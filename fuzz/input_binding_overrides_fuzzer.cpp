@@ -29,7 +29,8 @@ vex::InputActionAsset& Asset() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   vex::fuzz::PrepareQuietRun();
-  static vex::Runtime runtime;
+  // It lives to the process's end, past the statics its clearing would reset: it keeps its world.
+  static vex::Runtime runtime({.clearsWorldWhenDone = false});
   Asset();
   return 0;
 }

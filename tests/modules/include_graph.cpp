@@ -11,6 +11,31 @@ namespace vex::testing {
 namespace fs = std::filesystem;
 namespace {
 
+// An order file: one level per line, lowest first, names split by spaces, `#` starts a comment.
+// A name's level is the rank of its line among the lines that list any; empty when faulty.
+std::map<std::string, int> ParseLevels(const std::string& text, const std::string& noun,
+                                       std::vector<std::string>& errors) {
+  std::map<std::string, int> levels;
+  std::istringstream lines(text);
+  std::string line;
+  int level = 0;
+  while (std::getline(lines, line)) {
+    line = line.substr(0, line.find('#'));
+    std::istringstream words(line);
+    std::string name;
+    bool any = false;
+    while (words >> name) {
+      any = true;
+      if (!levels.emplace(name, level).second)
+        errors.push_back(noun + " " + name + " is listed twice");
+    }
+    if (any) ++level;
+  }
+  if (levels.empty()) errors.push_back("the order lists no " + noun);
+  if (!errors.empty()) levels.clear();
+  return levels;
+}
+
 const char* const kLayers[] = {"engine", "game", "app"};
 
 // 0 engine, 1 game, 2 app.
@@ -131,23 +156,7 @@ std::vector<IncludeEdge> ScanIncludes(const fs::path& root) {
 
 ModuleOrder ModuleOrder::Parse(const std::string& text, std::vector<std::string>& errors) {
   ModuleOrder order;
-  std::istringstream lines(text);
-  std::string line;
-  int level = 0;
-  while (std::getline(lines, line)) {
-    line = line.substr(0, line.find('#'));
-    std::istringstream words(line);
-    std::string module;
-    bool any = false;
-    while (words >> module) {
-      any = true;
-      if (!order.levels_.emplace(module, level).second)
-        errors.push_back("module " + module + " is listed twice");
-    }
-    if (any) ++level;
-  }
-  if (order.levels_.empty()) errors.push_back("the order lists no module");
-  if (!errors.empty()) order.levels_.clear();
+  order.levels_ = ParseLevels(text, "module", errors);
   return order;
 }
 
@@ -211,23 +220,7 @@ std::vector<std::string> FindFolderCycles(const std::vector<IncludeEdge>& edges)
 
 GameOrder GameOrder::Parse(const std::string& text, std::vector<std::string>& errors) {
   GameOrder order;
-  std::istringstream lines(text);
-  std::string line;
-  int level = 0;
-  while (std::getline(lines, line)) {
-    line = line.substr(0, line.find('#'));
-    std::istringstream words(line);
-    std::string unit;
-    bool any = false;
-    while (words >> unit) {
-      any = true;
-      if (!order.levels_.emplace(unit, level).second)
-        errors.push_back("unit " + unit + " is listed twice");
-    }
-    if (any) ++level;
-  }
-  if (order.levels_.empty()) errors.push_back("the order lists no unit");
-  if (!errors.empty()) order.levels_.clear();
+  order.levels_ = ParseLevels(text, "unit", errors);
   return order;
 }
 

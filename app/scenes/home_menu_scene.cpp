@@ -168,6 +168,14 @@ void BuildLevelPanel(MenuParts& m) {
   AddButton("Close", *panel, {-800, 440}, kSmallButton, "BACK", {{m.home, "CloseLevelSelect"}});
 }
 
+// A switch of the settings screen that shows its state, under its label.
+void ShowsItsState(Toggle& toggle, Button* button) {
+  const OnOffWords words = AddOnOffWords(button->GetGameObject(), {0, -48});
+  toggle.type = Toggle::Type::Switch;
+  toggle.onImages.emplace_back(words.on);
+  toggle.offImages.emplace_back(words.off);
+}
+
 void BuildSettingsPanel(MenuParts& m) {
   GameObject* panel = AddPanel("SettingPanel", *m.canvas, false);
   m.nav->settingPanel = panel;
@@ -212,22 +220,22 @@ void BuildSettingsPanel(MenuParts& m) {
   }
   s.sensitivitySlider = AddSlider("Sensitivity", controls, {-150, 0}, s, "OnSensitivityChanged");
   s.sensitivityText = AddText("SensitivityText", controls, {450, 0}, "", 40);
-  // The switches report their presses; of their values only the units are shown.
-  AddButton("AutoThrottle", controls, {-450, -180}, kWideButton, "AUTO THROTTLE",
-            {{&s, "OnAutomaticThrottleClicked"}});
-  AddButton("AutoGear", controls, {0, -180}, kWideButton, "AUTO GEAR",
-            {{&s, "OnAutomaticGearClicked"}});
+  ShowsItsState(s.throttleToggle, AddButton("AutoThrottle", controls, {-450, -180}, kWideButton,
+                                            "AUTO THROTTLE", {{&s, "OnAutomaticThrottleClicked"}}));
+  ShowsItsState(s.gearToggle, AddButton("AutoGear", controls, {0, -180}, kWideButton, "AUTO GEAR",
+                                        {{&s, "OnAutomaticGearClicked"}}));
   Button* invert = AddButton("InvertControls", controls, {450, -180}, kWideButton, "INVERT",
                              {{&s, "InvertControlsOnClick"}});
   s.onInvertControls = AddMark("On", invert->GetGameObject(), {160, 0}, {50, 50}, kButtonColor);
   s.offInvertControls = AddMark("Off", invert->GetGameObject(), {160, 0}, {50, 50}, kLockColor);
 
   GameObject& advanced = *slots[2];
-  AddButton("Blood", advanced, {-450, 100}, kWideButton, "EFFECTS", {{&s, "OnShowBloodClicked"}});
-  AddButton("Mirrors", advanced, {0, 100}, kWideButton, "MIRRORS",
-            {{&s, "OnMirrorsEnabledClicked"}});
-  AddButton("Dashboard", advanced, {450, 100}, kWideButton, "DASHBOARD",
-            {{&s, "OnFloatingDahsboardClicked"}});
+  ShowsItsState(s.bloodToggle, AddButton("Blood", advanced, {-450, 100}, kWideButton, "EFFECTS",
+                                         {{&s, "OnShowBloodClicked"}}));
+  ShowsItsState(s.mirrorToggle, AddButton("Mirrors", advanced, {0, 100}, kWideButton, "MIRRORS",
+                                          {{&s, "OnMirrorsEnabledClicked"}}));
+  ShowsItsState(s.dashboardToggle, AddButton("Dashboard", advanced, {450, 100}, kWideButton,
+                                             "DASHBOARD", {{&s, "OnFloatingDahsboardClicked"}}));
   AddButton("PrivacyPolicy", advanced, {-540, -320}, {300, 90}, "PRIVACY POLICY",
             {{&s, "PrivacyPolicy"}});
   BuildQualityButtons(advanced, *panel, *m.root, s.soundPlayer.Get());

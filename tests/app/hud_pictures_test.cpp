@@ -207,6 +207,26 @@ TEST_F(WindowHud, OneObjectiveDisplayShowsTheRunAndItsCheckpointBarFillsWithTheD
   }
 }
 
+// The end screens over the HUD: the continue offer after a crash, then the results.
+TEST_F(WindowHud, TheContinueOfferAndTheResultsKeepTheirPartsApart) {
+  CoreManager* run = Race(GameMode::EndlessMode);
+  runtime.RunFrames(60);
+  run->Car()->Collided().Raise(Vector3::Zero(), {}, true);
+  ASSERT_TRUE(runtime.RunUntil([] { return GameObject::Find("ContinuePanel") != nullptr; }, 180));
+  runtime.RunFrames(60);
+  Draw();
+  const auto faults = [this] {
+    return LayoutFaultsNow({{"SpeedFill", "Speed"}, {"TitleShadow", "Title"}});
+  };
+  for (const auto& fault : faults()) ADD_FAILURE() << "continue offer: " << fault;
+  runtime.RunSeconds(2.2f);
+  ASSERT_TRUE(Tap("NoThanks"));
+  ASSERT_TRUE(runtime.RunUntil([] { return GameObject::Find("StandardResult") != nullptr; }, 300));
+  runtime.RunSeconds(2.f);
+  Draw();
+  for (const auto& fault : faults()) ADD_FAILURE() << "results: " << fault;
+}
+
 TEST_F(WindowHud, ThePausePanelIsDrawnOverTheWholeHud) {
   Race(GameMode::CarrierMode);
   runtime.RunFrames(60);

@@ -203,6 +203,10 @@ TEST_F(WindowLaunch, TheScreenShowsTheTitleAndABarThatFills) {
     for (const auto& element : testing::VisibleElements(font)) {
       if (element.text && element.name.ends_with("Title")) title = true;
     }
+    if (frame % 60 == 0) {
+      for (const auto& fault : LayoutFaultsNow())
+        ADD_FAILURE() << "frame " << frame << ": " << fault;
+    }
     const double fill = picture.Share(track, filled);
     partly = partly || (fill > 0.05 && fill < 0.6);
     most = std::max(most, fill);

@@ -10,6 +10,7 @@
 #include "app/scenes/menu_popups.hpp"
 #include "app/scenes/menu_quality_buttons.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/scene_services.hpp"
 #include "app/scenes/sound_bank.hpp"
 #include "app/scenes/sound_toggles.hpp"
 #include "app/scenes/workshop_panels.hpp"
@@ -337,6 +338,8 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildMenuPopups(m);
   BuildLoadingCovers(m);
   AddMessagePanel(*m.canvas);
+  BuildNoInternetScreen(*m.canvas, nullptr);
+  AddArrivalInterstitial();
 }
 
 }  // namespace vex

@@ -53,7 +53,6 @@ const std::map<Handler, std::string_view>& ReachedOtherwise() {
 // makes this test fail until it leaves the list.
 const std::map<Handler, std::string_view>& NotYetBound() {
   static const std::map<Handler, std::string_view> handlers{
-      {{"ButtonUIClick", "CloseNoInternetPanel"}, "the in-race no-connection panel"},
       {{"ButtonUIClick", "FullThrottlePressed"}, "the driving controls"},
       {{"ButtonUIClick", "FullThrottleReleased"}, "the driving controls"},
       {{"ButtonUIClick", "HandbrakePressed"}, "the driving controls"},

@@ -76,6 +76,7 @@ void BuildDrivingScene(Scene& scene) {
   if (GameObject* hudCanvas = GameObject::Find("DrivingHudCanvas")) {
     BuildNoInternetScreen(*hudCanvas, FindObjectOfType<ButtonUIClick>());
   }
+  ReportRewardedAdButtons();
   AddArrivalInterstitial();
 }
 

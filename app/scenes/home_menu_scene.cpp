@@ -339,6 +339,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildLoadingCovers(m);
   AddMessagePanel(*m.canvas);
   BuildNoInternetScreen(*m.canvas, nullptr);
+  ReportRewardedAdButtons();
   AddArrivalInterstitial();
 }
 

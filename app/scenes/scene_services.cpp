@@ -1,7 +1,13 @@
 #include "app/scenes/scene_services.hpp"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "app/scenes/menu_widgets.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/object_queries.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/ad_scene_helpers.hpp"
@@ -39,6 +45,20 @@ GameObject* BuildNoInternetScreen(GameObject& canvas, ButtonUIClick* runButtons)
     AddButton("Close", *box, {520, 210}, {110, 110}, "X", {{runButtons, "CloseNoInternetPanel"}});
   }
   return panel;
+}
+
+void ReportRewardedAdButtons() {
+  // The handlers through which a button asks for a rewarded ad.
+  constexpr std::array<std::string_view, 2> kAdRequests{"WatchRewardedAd", "RequestAdNitro"};
+  for (Button* button : FindObjectsOfType<Button>(true)) {
+    const auto& calls = button->OnClick().BoundCalls();
+    const bool asksForAd = std::any_of(calls.begin(), calls.end(), [&](const auto& call) {
+      return std::find(kAdRequests.begin(), kAdRequests.end(), call.member) != kAdRequests.end();
+    });
+    if (!asksForAd || button->GetGameObject().GetComponent<ButtonAnalytics>()) continue;
+    button->GetGameObject().AddComponent<ButtonAnalytics>()->buttonName =
+        button->GetGameObject().GetName();
+  }
 }
 
 void AddArrivalInterstitial() {

@@ -14,6 +14,10 @@ class GameObject;
 // the run, and the panel has a close button of its own.
 GameObject* BuildNoInternetScreen(GameObject& canvas, ButtonUIClick* runButtons);
 
+// Every button of the scene that asks for a rewarded ad reports its presses by its name, which
+// the ad network hands on as the placement of the ad it shows.
+void ReportRewardedAdButtons();
+
 // The scene's arrival interstitial: fires what a button of the last scene armed.
 void AddArrivalInterstitial();
 

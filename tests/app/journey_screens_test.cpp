@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "app/scenes/scene_catalog.hpp"
+#include "engine/services/ad_overlay_screen.hpp"
 #include "game/data/catalog/catalog_types.hpp"
 #include "tests/app/journey.hpp"
 
@@ -51,6 +55,42 @@ TEST_F(Journey, OfflineMidRaceTheRunPausesUnderTheNoConnectionScreen) {
   ASSERT_TRUE(Tap(std::string(kRaceOffline) + "/NoInternetBox/Close"));
   EXPECT_FALSE(Shows(kRaceOffline));
   EXPECT_TRUE(Shows("DrivingHudCanvas/PausePanel"));
+}
+
+// HOME on the results of an endless run arms the endless interstitial; the menu shows it when
+// the player arrives there, once.
+TEST_F(Journey, TheMenuShowsTheInterstitialTheEndlessResultsArmed) {
+  ReturningPlayer();
+  WriteServiceFile("remote_config.json", R"({"Result2other_Endless": "1_1"})");
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::EndlessMode));
+  StepSeconds(1.f);
+  Crash();
+  ASSERT_TRUE(StepUntil([] { return Tappable("DrivingHudCanvas/ContinuePanel/NoThanks"); }, 5.f,
+                        "the revive offer"));
+  ASSERT_TRUE(Tap("DrivingHudCanvas/ContinuePanel/NoThanks"));
+  constexpr const char* kHome = "DrivingHudCanvas/LevelCompletePanel/ResultButtons/ResultHome";
+  ASSERT_TRUE(StepUntil([] { return Tappable(kHome) && !Shows("DrivingHudCanvas/InputBlocker"); },
+                        10.f, "the results"));
+  WriteServiceFile("ad_server.json", "{}");  // from here on the network fills
+  ASSERT_TRUE(Tap(kHome));
+  EXPECT_EQ(AdOverlayScreen::Root(), nullptr) << "nothing shows on the results";
+  ASSERT_TRUE(StepUntil([] { return ActiveScene() == scene_index::kMenu; }, 10.f, "the menu"));
+  EXPECT_TRUE(StepUntil([] { return AdOverlayScreen::Root() != nullptr; }, 5.f, "an interstitial"));
+}
+
+// A button that asks for a rewarded ad reports its press under its own name.
+TEST_F(Journey, ARewardedAdButtonReportsItsPress) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::EndlessMode));
+  StepSeconds(1.f);
+  Crash();
+  constexpr const char* kReviveAd = "DrivingHudCanvas/ContinuePanel/ReviveAdButton";
+  ASSERT_TRUE(StepUntil([] { return Tappable(kReviveAd); }, 5.f, "the revive offer"));
+  ASSERT_TRUE(Tap(kReviveAd));
+  const std::vector<std::string> events = AnalyticsEvents();
+  EXPECT_NE(std::find(events.begin(), events.end(), "ReviveAdButton"), events.end());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/scenes/scene_services.hpp"
 #include "app/scenes/sound_bank.hpp"
 #include "app/scenes/sound_toggles.hpp"
+#include "app/scenes/wallet_offers.hpp"
 #include "app/scenes/workshop_panels.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -334,6 +335,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildWallet(m);
   BuildWorkshopPanels(m);
   WireGarageNavigation(m);
+  BuildWalletOffers(m);
   BuildScreenCover(m);
   BuildMenuPopups(m);
   BuildLoadingCovers(m);

@@ -7,13 +7,13 @@
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_ads_hub.hpp"
 #include "app/scenes/menu_navigation.hpp"
+#include "app/scenes/menu_offers.hpp"
 #include "app/scenes/menu_popups.hpp"
 #include "app/scenes/menu_quality_buttons.hpp"
 #include "app/scenes/menu_widgets.hpp"
 #include "app/scenes/scene_services.hpp"
 #include "app/scenes/sound_bank.hpp"
 #include "app/scenes/sound_toggles.hpp"
-#include "app/scenes/wallet_offers.hpp"
 #include "app/scenes/workshop_panels.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -336,6 +336,7 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildWorkshopPanels(m);
   WireGarageNavigation(m);
   BuildWalletOffers(m);
+  BuildRoadExtras(m);
   BuildScreenCover(m);
   BuildMenuPopups(m);
   BuildLoadingCovers(m);

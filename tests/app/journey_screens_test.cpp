@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/services/ad_overlay_screen.hpp"
+#include "engine/ui/image.hpp"
 #include "game/data/catalog/catalog_types.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
@@ -132,6 +134,50 @@ TEST_F(Journey, AWatchedCashAdPaysTheCashTheButtonOffers) {
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), before + 1000);
   StepSeconds(2.f);
   EXPECT_TRUE(Draws(std::to_string(before + 1000)));
+}
+
+constexpr const char* kRoadExtras = "MenuCanvas/SelectWayPanel/Extras";
+
+// The road selection sells the extras for cash: one the player can pay, then one too dear,
+// which brings the notice instead.
+TEST_F(Journey, TheRoadSelectionSellsExtrasForCash) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  PlayerProgress::Instance().SetCoins(5000);
+  for (const char* button :
+       {"HomePanel/PlayButton", "ModeSelectPanel/CareerMode", "DayNightSelectPanel/Morning"}) {
+    ASSERT_TRUE(Tap(std::string("MenuCanvas/") + button)) << button;
+  }
+  ASSERT_TRUE(Tap(std::string(kRoadExtras) + "/Extra1"));
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 1000);
+  EXPECT_EQ(TextAt("MenuCanvas/Wallet/Cash/Figure"), "1000");
+  ASSERT_TRUE(Tap(std::string(kRoadExtras) + "/Extra2"));
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 1000);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Shows("MenuCanvas/NoticePanel"));
+}
+
+// One gold buys a full nitro tank for the next run, even with no canister in stock.
+TEST_F(Journey, AFullNitroTankBoughtOnTheRoadSelectionFillsTheNextRun) {
+  for (const bool buy : {false, true}) {
+    SCOPED_TRACE(buy ? "bought" : "not bought");
+    ReturningPlayer();
+    ASSERT_TRUE(LaunchToMenu());
+    PlayerProgress::Instance().SetGold(1);
+    NitroStock::Instance().Change(-NitroStock::kMax);
+    for (const char* button :
+         {"HomePanel/PlayButton", "ModeSelectPanel/CareerMode", "DayNightSelectPanel/Morning"}) {
+      ASSERT_TRUE(Tap(std::string("MenuCanvas/") + button)) << button;
+    }
+    if (buy) {
+      ASSERT_TRUE(Tap(std::string(kRoadExtras) + "/FullNitro"));
+      EXPECT_EQ(TextAt("MenuCanvas/Wallet/Gold/Figure"), "0");
+    }
+    ASSERT_TRUE(Tap("MenuCanvas/SelectWayPanel/OneWay"));
+    ASSERT_TRUE(WaitForRacing());
+    const Image* gauge = At("DrivingHudCanvas/NitroButton/NitroGauge")->GetComponent<Image>();
+    EXPECT_FLOAT_EQ(gauge->FillAmount(), buy ? 1.f : 0.f);
+  }
 }
 
 }  // namespace

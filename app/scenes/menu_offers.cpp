@@ -1,16 +1,21 @@
-#include "app/scenes/wallet_offers.hpp"
+#include "app/scenes/menu_offers.hpp"
 
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_widgets.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
+#include "game/data/menu/extras_shop.hpp"
+#include "game/data/menu/menu_manager_connector.hpp"
 #include "game/garage/nitro_shop.hpp"
 #include "game/garage/rewarded_coin_animation.hpp"
+#include "game/garage/sound_effects_player.hpp"
 #include "game/menus/home_manager.hpp"
+#include "game/menus/settings_control.hpp"
 #include "game/menus/ui_animation_manager.hpp"
 
 namespace vex {
@@ -55,7 +60,42 @@ void BuildCashReward(MenuParts& m, GameObject& wallet) {
       &AddText("Plus", offer->GetGameObject(), {105, 0}, "+", 44)->GetGameObject();
 }
 
+void RegisterShopHandlers() {
+  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyExtra1", &ExtrasShop::BuyExtra1);
+  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyExtra2", &ExtrasShop::BuyExtra2);
+  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyEnvironmentExtraA",
+                                        &ExtrasShop::BuyEnvironmentExtraA);
+  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyEnvironmentExtraB",
+                                        &ExtrasShop::BuyEnvironmentExtraB);
+  HandlerRegistry::Register<MenuManagerConnector>("MenuManagerConnector", "BuyFullNitro",
+                                                  &MenuManagerConnector::BuyFullNitro);
+}
+
 }  // namespace
+
+void BuildRoadExtras(MenuParts& m) {
+  RegisterShopHandlers();
+  GameObject* road = m.nav->selectWayPanel.Get();
+  auto* connector = m.root->GetComponent<MenuManagerConnector>();
+  if (!road || !connector) return;
+  auto* shop = m.root->AddComponent<ExtrasShop>();
+  if (SoundEffectsPlayer* sounds = m.settings->soundPlayer.Get()) {
+    shop->soundHost = &sounds->GetGameObject();
+  }
+  GameObject* row = GameObject::Create("Extras", &road->GetTransform());
+  Place(*row, {0, -300}, {1800, 140});
+  const auto price = [](int k) {
+    return std::to_string(ExtrasShop::kPrices[static_cast<std::size_t>(k - 1)]) + " $";
+  };
+  constexpr Vector2 kCard{330, 110};
+  AddButton("Extra1", *row, {-720, 0}, kCard, "EXTRA 1: " + price(1), {{shop, "BuyExtra1"}});
+  AddButton("Extra2", *row, {-360, 0}, kCard, "EXTRA 2: " + price(2), {{shop, "BuyExtra2"}});
+  AddButton("RoadExtraA", *row, {0, 0}, kCard, "ROAD EXTRA A", {{shop, "BuyEnvironmentExtraA"}});
+  AddButton("RoadExtraB", *row, {360, 0}, kCard, "ROAD EXTRA B", {{shop, "BuyEnvironmentExtraB"}});
+  AddButton("FullNitro", *row, {720, 0}, kCard, "FULL NITRO: 1 GOLD",
+            {{connector, "BuyFullNitro"}});
+  for (Text* label : row->GetComponentsInChildren<Text>(true)) label->SetFontSize(30);
+}
 
 void BuildWalletOffers(MenuParts& m) {
   GameObject* wallet = m.canvas->GetTransform().Find("Wallet")

@@ -9,4 +9,8 @@ struct MenuParts;
 // a watched ad, whose coins fly to the cash counter.
 void BuildWalletOffers(MenuParts& m);
 
+// The extras for sale on the road selection, the last choice before a run: two extras, the
+// current environment's pair, and a full nitro tank for the next run.
+void BuildRoadExtras(MenuParts& m);
+
 }  // namespace vex

@@ -2,6 +2,7 @@
 
 #include "app/scenes/driving_hud.hpp"
 #include "app/scenes/driving_presentation.hpp"
+#include "app/scenes/race_nitro_offer.hpp"
 #include "app/scenes/road_scenery.hpp"
 #include "app/scenes/run_hud_panels.hpp"
 #include "app/scenes/scene_services.hpp"
@@ -74,6 +75,7 @@ void BuildDrivingScene(Scene& scene) {
   RaiseHudScreens();
   BuildDashboardSpeedText();
   if (GameObject* hudCanvas = GameObject::Find("DrivingHudCanvas")) {
+    BuildRaceNitroOffer(*hudCanvas);
     BuildNoInternetScreen(*hudCanvas, FindObjectOfType<ButtonUIClick>());
   }
   ReportRewardedAdButtons();

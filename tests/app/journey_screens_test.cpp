@@ -180,5 +180,23 @@ TEST_F(Journey, AFullNitroTankBoughtOnTheRoadSelectionFillsTheNextRun) {
   }
 }
 
+// The race's nitro offer is up when the run starts; its button adds a charge and the card goes
+// for the rest of the run.
+TEST_F(Journey, TheRacesNitroOfferAddsAChargeAndGoes) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::CarrierMode));
+  const int before = NitroStock::Instance().Count();
+  constexpr const char* kAccept = "DrivingHudCanvas/NitroOfferPanel/NitroOfferCard/Accept";
+  ASSERT_TRUE(Tap(kAccept));
+  EXPECT_FALSE(Tappable(kAccept)) << "one press only";
+  StepSeconds(1.5f);
+  EXPECT_EQ(NitroStock::Instance().Count(), before + 1);
+  EXPECT_FALSE(Shows("DrivingHudCanvas/NitroOfferPanel"));
+  // Pressed while the countdown ends, the offer leaves the nitro button in place.
+  EXPECT_TRUE(Shows("DrivingHudCanvas/NitroButton"));
+  EXPECT_EQ(TextAt("DrivingHudCanvas/NitroButton/NitroCount"), std::to_string(before + 1));
+}
+
 }  // namespace
 }  // namespace vex

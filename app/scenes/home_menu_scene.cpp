@@ -7,9 +7,11 @@
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_ads_hub.hpp"
 #include "app/scenes/menu_navigation.hpp"
+#include "app/scenes/menu_offers.hpp"
 #include "app/scenes/menu_popups.hpp"
 #include "app/scenes/menu_quality_buttons.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/scene_services.hpp"
 #include "app/scenes/sound_bank.hpp"
 #include "app/scenes/sound_toggles.hpp"
 #include "app/scenes/workshop_panels.hpp"
@@ -341,10 +343,15 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildWallet(m);
   BuildWorkshopPanels(m);
   WireGarageNavigation(m);
+  BuildWalletOffers(m);
+  BuildRoadExtras(m);
   BuildScreenCover(m);
   BuildMenuPopups(m);
   BuildLoadingCovers(m);
   AddMessagePanel(*m.canvas);
+  BuildNoInternetScreen(*m.canvas, nullptr);
+  ReportRewardedAdButtons();
+  AddArrivalInterstitial();
 }
 
 }  // namespace vex

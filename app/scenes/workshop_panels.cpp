@@ -718,7 +718,7 @@ void BuildWorkshopPanels(MenuParts& m) {
     workshop->homePageCarPrText = RefTo(AddCounter("CarPr", *home, {0, -220}, "RATING"));
   }
   if (GameObject* levels = m.home->levelSelectPanel.Get()) {
-    workshop->levelPanelPr = RefTo(AddText("CarPr", *levels, {0, -130}, "", 40));
+    workshop->levelPanelPr = RefTo(AddText("CarPr", *levels, {300, 220}, "", 40));
   }
   BuildUpgradeHint(m, workshop->levelPanelPr);
 

@@ -90,6 +90,15 @@ TEST_F(WindowMenu, TheModesAndTheTimesOfDayShowTheirOwnPanelAlone) {
   ExpectOnly("HomePanel", "back home");
 }
 
+TEST_F(WindowMenu, TheCareersLevelsShowTheirPanelAlone) {
+  OpenMenu();
+  ASSERT_TRUE(Press("PlayButton"));
+  ASSERT_TRUE(Press("CareerLevels"));
+  ExpectOnly("LevelSelectPanel", "level selection");
+  ASSERT_TRUE(Press("Close"));
+  ExpectOnly("ModeSelectPanel", "back from the levels");
+}
+
 TEST_F(WindowMenu, EachSettingsTabShowsTheSettingsPanelAlone) {
   OpenMenu();
   ASSERT_TRUE(Press("SettingsButton"));

@@ -72,12 +72,13 @@ void BuildDrivingScene(Scene& scene) {
   GameObject::Create("WorldBend")->AddComponent<WorldBendAnimator>();
   BuildDrivingHud();
   BuildRunHudPanels(*run, *countdown, *objective, *results);
-  RaiseHudScreens();
   BuildDashboardSpeedText();
   if (GameObject* hudCanvas = GameObject::Find("DrivingHudCanvas")) {
     BuildRaceNitroOffer(*hudCanvas);
     BuildNoInternetScreen(*hudCanvas, FindObjectOfType<ButtonUIClick>());
   }
+  // The pause and the other screens come over every HUD part, the start's nitro offer too.
+  RaiseHudScreens();
   ReportRewardedAdButtons();
   AddArrivalInterstitial();
 }

@@ -420,7 +420,8 @@ void BuildEntryPoints(MenuParts& m) {
              {m.home, "crosspromeopenbtn"}});
   GameObject* rewards = AddPanel("DailyRewardsPanel", *m.canvas, false);
   m.nav->dailyRewardsPanel = rewards;
-  AddButton("Close", *rewards, {860, 440}, kSmallButton, "CLOSE",
+  // Under the wallet, whose counters the claimed coins fly to.
+  AddButton("Close", *rewards, {860, 330}, kSmallButton, "CLOSE",
             {{m.nav, "CloseDailyRewards"}, {m.home, "AD_DailyReward2Home"}});
 }
 

@@ -38,7 +38,7 @@ constexpr float kOpeningPopScale = 0.9f;
 constexpr float kSlotStripAway = 252;
 constexpr float kPreviousX = 161;
 constexpr float kNextX = -141;
-constexpr Vector2 kShowHidePlace{-140, 225};
+constexpr Vector2 kShowHidePlace{-140, 240};
 // The rating the home menu recommends, on the display scale: a car below it is warned about.
 constexpr int kRecommendedRating = 200;
 

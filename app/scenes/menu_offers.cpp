@@ -42,8 +42,9 @@ void BuildCashReward(MenuParts& m, GameObject& wallet) {
   auto* tag = holder->AddComponent<RewardTag>();
   tag->rewardType = RewardType::Cash;
   auto* coins = holder->AddComponent<RewardedCoinAnimation>();
-  Button* offer = AddButton("FreeCashButton", wallet, {-kWalletX - 345, kWalletY}, {260, 80}, "",
-                            {{coins, "OnClick", "0"}, {tag, "WatchRewardedAd"}});
+  // Under the cash it adds to, clear of the garage's back button in the corner.
+  Button* offer = AddButton("FreeCashButton", wallet, {-kWalletX - 60, kWalletY - 95}, {260, 80},
+                            "", {{coins, "OnClick", "0"}, {tag, "WatchRewardedAd"}});
   Text* amount = offer->GetGameObject().GetComponentInChildren<Text>();
   amount->SetFontSize(36);
   Place(amount->GetGameObject(), {-20, 0}, {200, 70});

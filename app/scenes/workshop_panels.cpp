@@ -450,7 +450,8 @@ void BuildTabs(CarWorkShopUi& w, CarPaintShop& paint, CarWorkshopHandle& browser
 // The price of the shown car, over the browser's buy button, which is shown for a locked car
 // and buys it here.
 void BuildPriceTag(CarWorkShopUi& w, CarWorkShopInfo& hints, Button& buy) {
-  GameObject* tag = AddMark("PriceTag", buy.GetGameObject(), {0, 145}, {420, 110}, kPanelColor);
+  // Just over the buy button, under the show/hide button.
+  GameObject* tag = AddMark("PriceTag", buy.GetGameObject(), {0, 120}, {420, 80}, kPanelColor);
   w.priceImage = RefTo(tag->GetComponent<Image>());
   w.cashIcon = RefTo(AddMark("CashIcon", *tag, {-150, 0}, {50, 50}, Color{0.3f, 0.9f, 0.3f, 1}));
   w.goldIcon = RefTo(Hidden(AddMark("GoldIcon", *tag, {-150, 0}, {50, 50}, Color{1, 0.85f, 0, 1})));

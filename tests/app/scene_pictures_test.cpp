@@ -159,6 +159,19 @@ TEST_F(WindowGarage, TheCarIsLitFillsAFairPartOfTheViewAndEachCarLooksItsOwn) {
       << "the next car is another shape";
 }
 
+// A car for sale shows its price over the buy button, clear of the buttons around it.
+TEST_F(WindowGarage, ALockedCarsPriceStandsClearOfTheButtonsAround) {
+  OpenGarage();
+  ASSERT_TRUE(Tap("NextCar"));
+  runtime.RunFrames(60);
+  Draw();
+  bool priced = false;
+  for (const auto& element : testing::VisibleElements(font))
+    priced = priced || element.name.ends_with("PriceTag/Price");
+  EXPECT_TRUE(priced);
+  for (const auto& fault : LayoutFaultsNow({{"CarNameShadow", "CarName"}})) ADD_FAILURE() << fault;
+}
+
 // Each workshop screen stands beside the car, so that what it changes is seen on the car, and
 // keeps its parts apart.
 TEST_F(WindowGarage, EachWorkshopScreenLeavesTheCarInSightAndItsPartsApart) {

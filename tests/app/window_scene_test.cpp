@@ -190,8 +190,9 @@ std::vector<ScreenElement> VisibleElements(const FontAtlas& font) {
       element.rect = TextLayout::Extent(font, lines, pixelSize);
       // Letters wider than the box, or a block taller than it (beyond a line's spacing).
       const float spare = pixelSize * 0.3f;
+      // (A strip that scrolls may show a card in part: only the screen's edge clips a text.)
       element.clipped = element.rect.width > box.width + 1.f ||
-                        element.rect.height > box.height + spare || !Inside(element.rect, clip);
+                        element.rect.height > box.height + spare || !Inside(element.rect, screen);
     } else if (graphic->GetGameObject().GetComponent<Button>()) {
       element.rect = ScreenRect(graphic->GetRectTransform());
     } else {

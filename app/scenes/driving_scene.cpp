@@ -73,12 +73,12 @@ void BuildDrivingScene(Scene& scene) {
   BuildDrivingHud();
   BuildRunHudPanels(*run, *countdown, *objective, *results);
   BuildDashboardSpeedText();
-  if (GameObject* hudCanvas = GameObject::Find("DrivingHudCanvas")) {
-    BuildRaceNitroOffer(*hudCanvas);
-    BuildNoInternetScreen(*hudCanvas, FindObjectOfType<ButtonUIClick>());
-  }
-  // The pause and the other screens come over every HUD part, the start's nitro offer too.
+  GameObject* hudCanvas = GameObject::Find("DrivingHudCanvas");
+  if (hudCanvas) BuildRaceNitroOffer(*hudCanvas);
+  // The pause and the other screens come over every HUD part, the start's nitro offer too; the
+  // no-connection screen comes over them all.
   RaiseHudScreens();
+  if (hudCanvas) BuildNoInternetScreen(*hudCanvas, FindObjectOfType<ButtonUIClick>());
   ReportRewardedAdButtons();
   AddArrivalInterstitial();
 }

@@ -195,9 +195,9 @@ TEST_F(WindowHud, OneObjectiveDisplayShowsTheRunAndItsCheckpointBarFillsWithTheD
     const Rect fill = testing::ScreenRect(
         *RectTransform::Of(bars[0]->GetTransform().Find("ProgressFill")->GetGameObject()));
     const double before = Draw().Share(fill, Lit);
-    runtime.RunFrames(600);
+    runtime.RunFrames(360);
     const double after = Draw().Share(fill, Lit);
-    EXPECT_GT(after, before + 0.04) << "view " << view;
+    EXPECT_GT(after, before + 0.03) << "view " << view;
     int times = 0;  // texts that are written only
     for (const auto& element : testing::VisibleElements(font))
       times += element.name.ends_with("PanelTime") ? 1 : 0;

@@ -10,9 +10,11 @@
 #include "app/scenes/menu_ads_hub.hpp"
 #include "app/scenes/menu_cross_promo.hpp"
 #include "app/scenes/menu_navigation.hpp"
+#include "app/scenes/menu_offers.hpp"
 #include "app/scenes/menu_popups.hpp"
 #include "app/scenes/menu_quality_buttons.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/scene_services.hpp"
 #include "app/scenes/sound_bank.hpp"
 #include "app/scenes/sound_toggles.hpp"
 #include "app/scenes/workshop_panels.hpp"
@@ -327,6 +329,14 @@ void BuildLevelPanel(MenuParts& m) {
             {{m.home, "CloseLevelSelect"}, {m.home, "AD_Track2Mode"}});
 }
 
+// A switch of the settings screen that shows its state, under its label.
+void ShowsItsState(Toggle& toggle, Button* button) {
+  const OnOffWords words = AddOnOffWords(button->GetGameObject(), {0, -48});
+  toggle.type = Toggle::Type::Switch;
+  toggle.onImages.emplace_back(words.on);
+  toggle.offImages.emplace_back(words.off);
+}
+
 void BuildSettingsPanel(MenuParts& m) {
   GameObject* panel = AddPanel("SettingPanel", *m.canvas, false);
   m.nav->settingPanel = panel;
@@ -371,22 +381,22 @@ void BuildSettingsPanel(MenuParts& m) {
   }
   s.sensitivitySlider = AddSlider("Sensitivity", controls, {-150, 0}, s, "OnSensitivityChanged");
   s.sensitivityText = AddText("SensitivityText", controls, {450, 0}, "", 40);
-  // The switches report their presses; of their values only the units are shown.
-  AddButton("AutoThrottle", controls, {-450, -180}, kWideButton, "AUTO THROTTLE",
-            {{&s, "OnAutomaticThrottleClicked"}});
-  AddButton("AutoGear", controls, {0, -180}, kWideButton, "AUTO GEAR",
-            {{&s, "OnAutomaticGearClicked"}});
+  ShowsItsState(s.throttleToggle, AddButton("AutoThrottle", controls, {-450, -180}, kWideButton,
+                                            "AUTO THROTTLE", {{&s, "OnAutomaticThrottleClicked"}}));
+  ShowsItsState(s.gearToggle, AddButton("AutoGear", controls, {0, -180}, kWideButton, "AUTO GEAR",
+                                        {{&s, "OnAutomaticGearClicked"}}));
   Button* invert = AddButton("InvertControls", controls, {450, -180}, kWideButton, "INVERT",
                              {{&s, "InvertControlsOnClick"}});
   s.onInvertControls = AddMark("On", invert->GetGameObject(), {160, 0}, {50, 50}, kButtonColor);
   s.offInvertControls = AddMark("Off", invert->GetGameObject(), {160, 0}, {50, 50}, kLockColor);
 
   GameObject& advanced = *slots[2];
-  AddButton("Blood", advanced, {-450, 100}, kWideButton, "EFFECTS", {{&s, "OnShowBloodClicked"}});
-  AddButton("Mirrors", advanced, {0, 100}, kWideButton, "MIRRORS",
-            {{&s, "OnMirrorsEnabledClicked"}});
-  AddButton("Dashboard", advanced, {450, 100}, kWideButton, "DASHBOARD",
-            {{&s, "OnFloatingDahsboardClicked"}});
+  ShowsItsState(s.bloodToggle, AddButton("Blood", advanced, {-450, 100}, kWideButton, "EFFECTS",
+                                         {{&s, "OnShowBloodClicked"}}));
+  ShowsItsState(s.mirrorToggle, AddButton("Mirrors", advanced, {0, 100}, kWideButton, "MIRRORS",
+                                          {{&s, "OnMirrorsEnabledClicked"}}));
+  ShowsItsState(s.dashboardToggle, AddButton("Dashboard", advanced, {450, 100}, kWideButton,
+                                             "DASHBOARD", {{&s, "OnFloatingDahsboardClicked"}}));
   AddButton("PrivacyPolicy", advanced, {-540, -320}, {300, 90}, "PRIVACY POLICY",
             {{&s, "PrivacyPolicy"}});
   BuildQualityButtons(advanced, *panel, *m.root, s.soundPlayer.Get());
@@ -498,11 +508,16 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildCashReward(m);
   BuildWorkshopPanels(m);
   WireGarageNavigation(m);
+  BuildWalletOffers(m);
+  BuildRoadExtras(m);
   BuildScreenCover(m);
   BuildMenuPopups(m);
   BuildCrossPromotion(m);
   BuildLoadingCovers(m);
   AddMessagePanel(*m.canvas);
+  BuildNoInternetScreen(*m.canvas, nullptr);
+  ReportRewardedAdButtons();
+  AddArrivalInterstitial();
 }
 
 }  // namespace vex

@@ -56,7 +56,6 @@ const std::map<Handler, std::string_view>& ReachedOtherwise() {
 // makes this test fail until it leaves the list.
 const std::map<Handler, std::string_view>& NotYetBound() {
   static const std::map<Handler, std::string_view> handlers{
-      {{"ButtonUIClick", "CloseNoInternetPanel"}, "the in-race no-connection panel"},
       {{"ButtonUIClick", "FullThrottlePressed"}, "the driving controls"},
       {{"ButtonUIClick", "FullThrottleReleased"}, "the driving controls"},
       {{"ButtonUIClick", "HandbrakePressed"}, "the driving controls"},
@@ -76,14 +75,12 @@ const std::map<Handler, std::string_view>& NotYetBound() {
       {{"InputManager", "CycleCamera"}, "the driving screen's camera button"},
       {{"InputManager", "OnLightButtonClicked"}, "the lights button"},
       {{"MenuPopupA", "CloseWithSound"}, "the menu pop-up"},
-      {{"NitroShop", "OpenNitroShop"}, "the garage"},
       {{"PauseManager", "OnAutomaticGearChanged"}, "the pause panel's settings"},
       {{"PauseManager", "OnFloatingDashboardChaned"}, "the pause panel's settings"},
       {{"PauseManager", "OnMirrorsChanged"}, "the pause panel's settings"},
       {{"PauseManager", "OnShowBloodClicked"}, "the pause panel's settings"},
       {{"UIAnimationManager", "CloseNitroShop"}, "the nitro shop"},
       {{"UIAnimationManager", "FromGarage"}, "the garage"},
-      {{"UIAnimationManager", "OpenNitroShop"}, "the garage"},
       {{"UIHandler", "PlayButtonSound"}, "the driving screen"},
       {{"UIHandler", "SoundOffPasue"}, "the driving screen"},
   };

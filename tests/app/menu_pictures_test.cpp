@@ -109,6 +109,21 @@ TEST_F(WindowMenu, EachSettingsTabShowsTheSettingsPanelAlone) {
   }
 }
 
+// The daily rewards and the career's road and level screens, each alone and laid out apart.
+TEST_F(WindowMenu, TheDailyRewardsAndTheCareersNextScreensShowTheirOwnPanelAlone) {
+  OpenMenu();
+  ASSERT_TRUE(Press("DailyRewardButton"));
+  ExpectOnly("DailyRewardsPanel", "daily rewards");
+  ASSERT_TRUE(Press("Close"));
+  ExpectOnly("HomePanel", "back from the daily rewards");
+  ASSERT_TRUE(Press("PlayButton"));
+  ASSERT_TRUE(Press("CareerMode"));
+  ASSERT_TRUE(Press("Morning"));
+  const auto shown = ShownPanels();
+  ASSERT_EQ(shown.size(), 1u) << "one screen after the time of day";
+  ExpectOnly(*shown.begin(), "after the time of day");
+}
+
 // The garage's race button opens the mode selection over the garage; its back button closes it
 // onto the garage again, and the hub hears that the player went back to the garage.
 TEST_F(WindowMenu, TheGaragesRaceGoesToTheModesAndBackLandsOnTheGarage) {

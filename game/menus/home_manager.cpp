@@ -590,10 +590,6 @@ void HomeManager::MoreGamelink() {
   UrlOpener::Open(link.empty() ? T(MenuTexts::kMoreGamesFallback) : link);
 }
 
-void HomeManager::WatchRewardedAd(std::string_view rewardType) {
-  MenuAds::Hub().RequestRewardedAd(rewardType);
-}
-
 void HomeManager::ReportTransition(const std::string& transition) {
   if (MenuAds::HasHub()) MenuAds::Hub().ShowInterstitial(transition);
 }

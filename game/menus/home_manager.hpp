@@ -171,8 +171,6 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   void OpenCrossPromoPopUp();
   void crosspromeopenbtn();
   void MoreGamelink();
-  // A rewarded ad for the reward named ("Cash", ...).
-  void WatchRewardedAd(std::string_view rewardType);
   void InGarage(bool fromGarage) { cameFromGarage_ = fromGarage; }
   // Screen transitions reported to the ad hub.
   void ReportTransition(const std::string& transition);

@@ -40,7 +40,6 @@
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/menu/settings_view.hpp"
 #include "game/driving_ui/driving_ui_texts.hpp"
-#include "game/garage/rewarded_coin_animation.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/loading_screen_manager.hpp"
@@ -126,25 +125,6 @@ void BuildWallet(MenuParts& m) {
   m.home->gemText = AddCounter("Gold", *wallet, {kWalletX, kWalletY}, "GOLD");
   // It lies just over the garage, under the panels that open over both.
   wallet->GetTransform().SetSiblingIndex(m.nav->garage->GetTransform().GetSiblingIndex() + 1);
-}
-
-// A rewarded ad for cash on the home screen, beside the cash counter: the reward's coins fly
-// from the button to the counter.
-void BuildCashReward(MenuParts& m) {
-  HandlerRegistry::Register<RewardedCoinAnimation>("RewardedCoinAnimation", "OnClick",
-                                                   &RewardedCoinAnimation::OnClick);
-  auto* coins = m.root->AddComponent<RewardedCoinAnimation>();
-  Button* button = AddButton("FreeCashButton", *m.nav->menu, {-80, 480}, {150, 70}, "",
-                             {{coins, "OnClick", "0"}, {m.home, "WatchRewardedAd", "Cash"}});
-  Text* label = button->GetGameObject().GetComponentInChildren<Text>(true);
-  label->SetFontSize(30);
-  Place(label->GetGameObject(), {0, 0}, {140, 60});
-  coins->buttonList.emplace_back(RectTransform::Of(button->GetGameObject()));
-  coins->coinText.emplace_back(label);
-  coins->coinTemplate = AddMark("Coin", *m.nav->menu, {0, 0}, {40, 40}, {1, 0.8f, 0.2f, 1});
-  coins->coinTemplate->SetActive(false);
-  coins->endPosition = RectTransform::Of(m.home->cashText->GetGameObject());
-  coins->menuView = m.home;
 }
 
 constexpr Color kLockedFrame{0.35f, 0.36f, 0.4f, 1};
@@ -506,7 +486,6 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   // button, the time of day, the settings), just above the home panel it replaces.
   m.nav->garage->GetTransform().SetSiblingIndex(m.nav->menu->GetTransform().GetSiblingIndex() + 1);
   BuildWallet(m);
-  BuildCashReward(m);
   BuildWorkshopPanels(m);
   WireGarageNavigation(m);
   BuildWalletOffers(m);

@@ -200,17 +200,12 @@ void HomeManager::RefreshCrossPromoButton() {
   button->GetGameObject().SetActive(AdSettings::Current().CrossPromoEnabled);
 }
 
-// The bottom buttons stand higher while a banner lies under them. The back key closes the
+// The bottom buttons stand higher while the menu banner lies under them. The back key closes the
 // pop-up that is open, the message pop-up first.
 void HomeManager::Update() {
   MenuAds& ads = MenuAds::Hub();
-  const bool banner = ads.HasAdaptiveBanner();
-  const bool menuBanner = banner && ads.IsBannerEnabled("BannerMenu");
-  const bool garageBanner = banner && ads.IsBannerEnabled("BannerGarage");
-  LiftOverBanner(homebutton.Get(), menuBanner ? kHomeButtonBannerY : kHomeButtonY, homeHeading_);
-  LiftOverBanner(startbuttongarage.Get(), garageBanner ? kGarageBannerY : kGarageStartY,
-                 startHeading_);
-  LiftOverBanner(buybutton.Get(), garageBanner ? kGarageBannerY : kGarageBuyY, buyHeading_);
+  const bool menuBanner = ads.HasAdaptiveBanner() && ads.IsBannerEnabled("BannerMenu");
+  LiftHomeButtons(menuBanner ? kHomeButtonBannerY : kHomeButtonY);
 
   if (!Input::GetKeyDown(KeyCode::Escape)) return;
   if (MenuPopupA* message = MenuPopupA::Find(); message && message->IsShowing()) {
@@ -220,11 +215,12 @@ void HomeManager::Update() {
   }
 }
 
-// A new move starts only when the button's goal changes: one already heading there goes on, so a
-// steady frame starts no tween.
-void HomeManager::LiftOverBanner(RectTransform* rect, float y, float& heading) {
-  if (!rect || y == heading) return;
-  heading = y;
+// A new move starts only when the buttons' goal changes: a move already heading there goes on,
+// so a steady frame starts no tween.
+void HomeManager::LiftHomeButtons(float y) {
+  RectTransform* rect = homebutton.Get();
+  if (!rect || y == homeHeading_) return;
+  homeHeading_ = y;
   Tweens::Kill(*rect, TweenKind::Move);
   Tweens::AnchorPosY(*rect, y, kLiftSeconds);
 }
@@ -592,10 +588,6 @@ void HomeManager::crosspromeopenbtn() {
 void HomeManager::MoreGamelink() {
   const std::string link = MenuAds::Hub().MoreGamesLink();
   UrlOpener::Open(link.empty() ? T(MenuTexts::kMoreGamesFallback) : link);
-}
-
-void HomeManager::WatchRewardedAd(std::string_view rewardType) {
-  MenuAds::Hub().RequestRewardedAd(rewardType);
 }
 
 void HomeManager::ReportTransition(const std::string& transition) {

@@ -82,9 +82,8 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   static constexpr float kPlateAtSeconds = 0.5f;
   static constexpr float kGlowForSeconds = 1.5f;
   static constexpr float kBadgeAfterSeconds = 5.f;
-  // The bottom buttons' heights without and with a banner under them, and their move's time.
+  // The bottom buttons' height without and with a banner under them, and their move's time.
   static constexpr float kHomeButtonY = 80, kHomeButtonBannerY = 180;
-  static constexpr float kGarageStartY = 130, kGarageBuyY = 110, kGarageBannerY = 220;
   static constexpr float kLiftSeconds = 0.4f;
   // How faint a level of the level selection is that the career has not reached.
   static constexpr float kLockedLevelAlpha = 0.3f;
@@ -131,10 +130,8 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   Ref<GameObject> rateUsCard;
   Ref<Button> crossPromoButton;
   Ref<Button> moreGame;
-  // The bottom buttons that make room for a banner.
+  // The home screen's bottom buttons, which make room for a banner.
   Ref<RectTransform> homebutton;
-  Ref<RectTransform> startbuttongarage;
-  Ref<RectTransform> buybutton;
   // The developer's field of a level number.
   Ref<InputField> levelCheatField;
   Ref<Text> cashText;
@@ -174,8 +171,6 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   void OpenCrossPromoPopUp();
   void crosspromeopenbtn();
   void MoreGamelink();
-  // A rewarded ad for the reward named ("Cash", ...).
-  void WatchRewardedAd(std::string_view rewardType);
   void InGarage(bool fromGarage) { cameFromGarage_ = fromGarage; }
   // Screen transitions reported to the ad hub.
   void ReportTransition(const std::string& transition);
@@ -258,7 +253,7 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   Routine PlayModeUnlockAnimation(LockableChoice choice, Ref<GameObject> glow);
   void RefreshCrossPromoButton();
   void RefreshLevelButtons();
-  void LiftOverBanner(RectTransform* rect, float y, float& heading);
+  void LiftHomeButtons(float y);
   static void LoadSceneAtOnce(std::string_view nameKey);
   void CloseCurrentScreen();
   void ShowBestResult(int mode, const Ref<GameObject>& panel, const Ref<Text>& distance,
@@ -291,10 +286,8 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   bool built_ = false;
   bool loadRequestedOnce_ = false;
   bool offerPending_ = true;
-  // Where each bottom button is heading (NaN: nowhere yet).
+  // Where the bottom buttons are heading (NaN: nowhere yet).
   float homeHeading_ = std::numeric_limits<float>::quiet_NaN();
-  float startHeading_ = std::numeric_limits<float>::quiet_NaN();
-  float buyHeading_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace vex

@@ -30,8 +30,6 @@ class MenuAds {
   virtual void ShowMessage(std::string_view /*text*/) {}
   virtual void LogButtonEvent(std::string_view /*name*/) {}
   virtual void SetFreeRevivesUsed(int /*count*/) {}
-  // A rewarded ad for the reward named ("Cash", ...).
-  virtual void RequestRewardedAd(std::string_view /*rewardType*/) {}
   // The hub's more-games link; empty when it holds none.
   virtual std::string MoreGamesLink() const { return {}; }
 };

@@ -37,11 +37,6 @@ void RegisterMenuHandlers() {
   HandlerRegistry::Register<H>("HomeManager", "OpenCrossPromoPopUp", &H::OpenCrossPromoPopUp);
   HandlerRegistry::Register<H>("HomeManager", "crosspromeopenbtn", &H::crosspromeopenbtn);
   HandlerRegistry::Register<H>("HomeManager", "MoreGamelink", &H::MoreGamelink);
-  // The button names the reward it asks for.
-  HandlerRegistry::Register("HomeManager", "WatchRewardedAd",
-                            [](Component& target, std::string_view argument) {
-                              static_cast<H&>(target).WatchRewardedAd(argument);
-                            });
   HandlerRegistry::Register<H>("HomeManager", "RateusPopupOpen", &H::RateusPopupOpen);
   HandlerRegistry::Register<H>("HomeManager", "RateusPopupclose", &H::RateusPopupclose);
   HandlerRegistry::Register<H>("HomeManager", "ShowBanner", &H::ShowBanner);

@@ -50,7 +50,6 @@ void RegisterMenuTexts() {
       {kMoreGamesFallback, "https://vexroad.example/games"},
       {kUnlocksAtLevel, "LEVEL {}"},
       {kCrossPromoPopupPrefab, "CrossPromoPopup"},
-      {kUnknownReward, "the home menu asked for an unknown reward \"{}\""},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);
 }

@@ -52,7 +52,6 @@ inline constexpr std::string_view kCheatLevelNotANumber = "menu.cheatLevelNotANu
 inline constexpr std::string_view kMoreGamesFallback = "menu.moreGamesFallback";
 // The plate of a locked mode or time of day: the level number that opens it.
 inline constexpr std::string_view kUnlocksAtLevel = "menu.unlocksAtLevel";
-inline constexpr std::string_view kUnknownReward = "menu.unknownReward";
 // The template of the cross-promotion pop-up.
 inline constexpr std::string_view kCrossPromoPopupPrefab = "prefab.crossPromoPopup";
 

@@ -1,5 +1,5 @@
 // The home menu's own paths as a player walks them: the career's level selection, the developer's
-// shortcuts, the cash reward, the cross-promotion and the locked and unlocking modes.
+// shortcuts, the cross-promotion, the locked and unlocking modes and the banner's room.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -122,22 +122,6 @@ TEST_F(HomeMenuJourney, TheDeveloperShortcutsDriveAtOnce) {
   ASSERT_TRUE(Tap(tools + "/CheatLevel"));
   ASSERT_TRUE(WaitForRacing());
   EXPECT_EQ(StoredInt(MenuTexts::kSelectedLevelNumberKey), 7);
-}
-
-// The cash button beside the counter shows what an ad pays, and a watched ad pays it: the
-// counter drawn shows the new balance.
-TEST_F(HomeMenuJourney, TheCashButtonsAdPaysTheCash) {
-  ASSERT_TRUE(LaunchToMenu());
-  WriteServiceFile("ad_server.json", R"({"mode": "fill"})");
-  const int reward = AdSettings::Current().RewardCash;
-  const std::string button = std::string(kHome) + "/FreeCashButton";
-  EXPECT_EQ(TextAt(button + "/Label"), std::to_string(reward) + " $");
-  const int before = PlayerProgress::Instance().GetCoins();
-  ASSERT_TRUE(Tap(button));
-  ASSERT_TRUE(StepUntil([&] { return PlayerProgress::Instance().GetCoins() == before + reward; },
-                        40.f, "the reward"));
-  StepSeconds(1.f);
-  EXPECT_EQ(TextAt("MenuCanvas/Wallet/Cash/Figure"), std::to_string(before + reward));
 }
 
 // With a promoted game cached, its button shows the cached picture and opens the pop-up; the

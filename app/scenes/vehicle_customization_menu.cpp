@@ -47,13 +47,19 @@ void AddPaints(GameObject& panel) {
   const char* names[] = {"Orange", "Red",  "Green",   "Blue", "Black",
                          "White",  "Cyan", "Magenta", "Pink"};
   for (int i = 0; i < 9; ++i) {
-    AddChoice<TORV_UI_ColorButton>(panel, names[i], i, &TORV_UI_ColorButton::OnClick,
-                                   [i](TORV_UI_ColorButton& paint, Button& button) {
-                                     paint.color = static_cast<ButtonColor>(i);
-                                     Color swatch = PaintOf(paint.color);
-                                     swatch.a = std::min(swatch.a, 1.f);
-                                     button.GetGameObject().GetComponent<Image>()->SetColor(swatch);
-                                   });
+    AddChoice<TORV_UI_ColorButton>(
+        panel, names[i], i, &TORV_UI_ColorButton::OnClick,
+        [i](TORV_UI_ColorButton& paint, Button& button) {
+          paint.color = static_cast<ButtonColor>(i);
+          Color swatch = PaintOf(paint.color);
+          swatch.a = std::min(swatch.a, 1.f);
+          button.GetGameObject().GetComponent<Image>()->SetColor(swatch);
+          // Dark letters on the light swatches.
+          if (swatch.r + swatch.g + swatch.b > 1.5f) {
+            button.GetGameObject().FindChild("Label")->GetComponent<Text>()->SetColor(
+                {0.05f, 0.05f, 0.08f, 1.f});
+          }
+        });
   }
 }
 
@@ -216,6 +222,7 @@ GameObject* AddVehicleCustomizationMenu(GameObject& parent) {
       });
   Button* close =
       AddButton("Close Customization", *panel, {200.f, -350.f}, {260.f, 80.f}, "Close", {});
+  close->GetGameObject().FindChild("Label")->GetComponent<Text>()->SetFontSize(32);
   close->OnClick().AddListener(panel, [panel] { panel->SetActive(false); });
   return panel;
 }

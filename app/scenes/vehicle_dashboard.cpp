@@ -35,8 +35,8 @@ using menu_widgets::AddMark;
 using menu_widgets::AddText;
 using menu_widgets::Place;
 
-constexpr Vector2 kDialCentre{0.f, -370.f};
-constexpr float kDialSize = 300.f;
+constexpr Vector2 kDialCentre{0.f, -330.f};
+constexpr float kDialSize = 280.f;
 // The needle points up and to the left at rest, and sweeps right as the engine revs.
 constexpr float kNeedleRest = 85.f;
 constexpr Vector2 kCommandButton{200.f, 70.f};
@@ -54,7 +54,7 @@ Text* AddLabel(const std::string& name, GameObject& parent, Vector2 at, Vector2 
 
 void AddSpeedometer(TORV_DashboardUI& dashboard, GameObject& panel) {
   AddMark("Dial", panel, kDialCentre, {kDialSize, kDialSize}, kDialColor);
-  GameObject* needle = AddMark("Needle", panel, kDialCentre, {10.f, 135.f}, kNeedleColor);
+  GameObject* needle = AddMark("Needle", panel, kDialCentre, {10.f, 125.f}, kNeedleColor);
   RectTransform& rect = RectTransform::Require(*needle);
   rect.SetPivot({0.5f, 0.f});
   rect.SetAnchoredPosition(kDialCentre);
@@ -72,7 +72,7 @@ void AddSpeedometer(TORV_DashboardUI& dashboard, GameObject& panel) {
 }
 
 Image* AddLamp(GameObject& panel, const std::string& name, float x) {
-  GameObject* lamp = AddMark(name + " Lamp", panel, {x, 480.f}, {96.f, 52.f}, {0, 0, 0, 0.2f});
+  GameObject* lamp = AddMark(name + " Lamp", panel, {x, 440.f}, {96.f, 52.f}, {0, 0, 0, 0.2f});
   AddLabel("Label", *lamp, {0.f, 0.f}, {96.f, 52.f}, name, 28)->SetColor(kLabelDark);
   return lamp->GetComponent<Image>();
 }
@@ -93,7 +93,7 @@ Image* AddGauge(GameObject& panel, const std::string& name, float x, Color color
 }
 
 GameObject* AddIndicatorTag(GameObject& panel, const std::string& name, Color color) {
-  GameObject* tag = AddMark(name, panel, {560.f, 480.f}, {180.f, 52.f}, color);
+  GameObject* tag = AddMark(name, panel, {560.f, 440.f}, {180.f, 52.f}, color);
   AddLabel("Label", *tag, {0.f, 0.f}, {180.f, 52.f}, name, 30);
   tag->SetActive(false);
   return tag;
@@ -126,7 +126,7 @@ void AddGearControls(TORV_DashboardUI& dashboard, GameObject& panel) {
            ->GetGameObject();
 
   GameObject* selector = GameObject::Create("DNRP Selector", &panel.GetTransform());
-  Place(*selector, {0.f, -170.f}, {360.f, 34.f});
+  Place(*selector, {0.f, -150.f}, {360.f, 34.f});
   selector->AddComponent<Image>()->SetColor(menu_widgets::kLockColor);
   auto* slider = selector->AddComponent<Slider>();
   slider->SetRange(0.f, 3.f);
@@ -265,14 +265,14 @@ void AddInformer(GameObject& canvas) {
   Place(*holder, {0.f, 0.f}, {0.f, 0.f});
   auto* informer = holder->AddComponent<TORV_UI_Informer>();
   GameObject* panel =
-      AddMark("Informer Panel", *holder, {0.f, 390.f}, {900.f, 70.f}, {0.f, 0.f, 0.f, 0.6f});
+      AddMark("Informer Panel", *holder, {0.f, 360.f}, {900.f, 70.f}, {0.f, 0.f, 0.f, 0.6f});
   informer->panel = panel->AddComponent<CanvasGroup>();
   informer->messageText = AddLabel("Message", *panel, {0.f, 0.f}, {880.f, 64.f}, "", 34);
   panel->SetActive(false);
 }
 
 void AddVersionLine(GameObject& canvas) {
-  Text* line = AddLabel("Package Version", canvas, {-760.f, -525.f}, {360.f, 30.f}, "", 20);
+  Text* line = AddLabel("Package Version", canvas, {0.f, -478.f}, {360.f, 30.f}, "", 20);
   line->SetColor(menu_widgets::kCaptionColor);
   line->GetGameObject().AddComponent<TORV_UI_FixedText>();
 }

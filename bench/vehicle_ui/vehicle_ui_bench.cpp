@@ -2,7 +2,8 @@
 // (needle, lamps, gauges, speed, RPM and gear texts, recorder indicators, gear controls) and the
 // informer with a message showing. The rest of the frame runs untimed, so every timed frame
 // reads a car whose speed and revs have changed. The time is the UI's share of a frame,
-// `allocs/frame` its heap allocations (the goal is none).
+// `allocs/frame` its heap allocations (the goal is none). A second benchmark loads the whole
+// scene, UI included, headless, up to its first frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -31,7 +32,7 @@ struct InformerFrame : TORV_UI_Informer {
   static void Run(TORV_UI_Informer& informer) { (informer.*&InformerFrame::Update)(); }
 };
 
-void LoadFreeDrive(Runtime& runtime) {
+void PrepareFreeDrive() {
   const auto folder = std::filesystem::temp_directory_path() / "vexroad_vehicle_ui_bench";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
@@ -40,6 +41,10 @@ void LoadFreeDrive(Runtime& runtime) {
   KeyValueStore::Instance().Open(folder / "prefs.sqlite3");
   Screen::SetResolution(1920, 1080);
   RegisterScenes();
+}
+
+void LoadFreeDrive(Runtime& runtime) {
+  PrepareFreeDrive();
   SceneManager::LoadSceneNow(scene_index::kVehicleFreeDrive);
   // The scene's course drives the car up to speed.
   runtime.RunSeconds(4.f);
@@ -67,6 +72,16 @@ void BM_VehicleUiFrame(benchmark::State& state) {
   state.counters["kmh"] = TORV_SceneManager::Instance().currentVehicle->speed;
 }
 BENCHMARK(BM_VehicleUiFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FreeDriveLoad(benchmark::State& state) {
+  Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
+  PrepareFreeDrive();
+  for (auto _ : state) {
+    SceneManager::LoadSceneNow(scene_index::kVehicleFreeDrive);
+    runtime.Step();
+  }
+}
+BENCHMARK(BM_FreeDriveLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vex

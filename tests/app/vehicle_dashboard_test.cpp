@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scenes/vehicle_free_drive_scene.hpp"
+#include "app/scenes/vehicle_free_drive_zones.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
@@ -297,17 +298,27 @@ TEST_F(VehicleDashboard, TheInformerShowsEachCommandForThreeSeconds) {
 }
 
 TEST_F(VehicleDashboard, TheCustomizationMenuWorksTheCarsCustomizer) {
-  GameObject* panel = At(kCustomization);
-  panel->SetActive(true);
+  const Vector3 zone{0.f, 0.6f, free_drive::kCustomizationZoneZ};
+  // The scene's car has no customizer: its zone opens nothing, and opened anyway, the menu's
+  // tabs are all shut.
+  TORV_PackageAPI::TransportVehicle(&Car(), zone, Quaternion::Identity());
+  StepSeconds(0.3f);
+  EXPECT_FALSE(Shows(kCustomization));
+  At(kCustomization)->SetActive(true);
   Step();
-  // The scene's car has no customizer: every tab is shut.
   EXPECT_FALSE(Tappable(In(kCustomization, "Paint Tab")));
   EXPECT_FALSE(Tappable(In(kCustomization, "Neon Tab")));
+  At(kCustomization)->SetActive(false);
 
-  TORV_CarController* custom = TORV_PackageAPI::SpawnVehicle(
-      TORV_DemoCarPrefab::kName, {6.f, 0.6f, 0.f}, Quaternion::Identity(), true, true, true);
+  TORV_CarController* custom =
+      TORV_PackageAPI::SpawnVehicle(TORV_DemoCarPrefab::kName, zone - Vector3{0.f, 0.f, 20.f},
+                                    Quaternion::Identity(), true, true, true);
   ASSERT_NE(custom, nullptr);
   StepSeconds(0.5f);
+  EXPECT_FALSE(Shows(kCustomization));
+  TORV_PackageAPI::TransportVehicle(custom, zone, Quaternion::Identity());
+  StepSeconds(0.3f);
+  ASSERT_TRUE(Shows(kCustomization));
   TORV_Customizer& customizer = *TORV_Customizer::Of(custom);
   ASSERT_TRUE(Tappable(In(kCustomization, "Paint Tab")));
   ASSERT_TRUE(Tap(In(kCustomization, "Paint Tab")));
@@ -325,6 +336,23 @@ TEST_F(VehicleDashboard, TheCustomizationMenuWorksTheCarsCustomizer) {
   ASSERT_TRUE(Tap(In(kPanel, "Options Button")));
   ASSERT_TRUE(Tap(In(kOptions, "Close Button")));
   EXPECT_FALSE(Shows(kCustomization));
+}
+
+TEST_F(VehicleDashboard, ResetKeysPutsEveryReboundKeyBack) {
+  const std::string row = "Vehicle Canvas/Rebind Menu/Throttle 0 Row";
+  ASSERT_TRUE(Tap("Vehicle Canvas/Controls Button"));
+  ASSERT_TRUE(Tap(row + "/Throttle 0 Rebind"));
+  InputFeed::KeyDown(KeyCode::K);
+  Step();
+  InputFeed::KeyUp(KeyCode::K);
+  Step();
+  EXPECT_EQ(TextAt(row + "/Throttle 0 Binding/Throttle 0 Binding Text"), "K");
+  ASSERT_TRUE(Tap("Vehicle Canvas/Controls Button"));
+  ASSERT_TRUE(Tap(In(kPanel, "Options Button")));
+  ASSERT_TRUE(Tap(In(kOptions, "Reset Bindings Button")));
+  ASSERT_TRUE(Tap(In(kOptions, "Close Button")));
+  ASSERT_TRUE(Tap("Vehicle Canvas/Controls Button"));
+  EXPECT_EQ(TextAt(row + "/Throttle 0 Binding/Throttle 0 Binding Text"), "W");
 }
 
 }  // namespace

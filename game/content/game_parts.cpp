@@ -3,6 +3,7 @@
 #include "engine/ui/ui_members.hpp"
 #include "game/ads/debug_console.hpp"
 #include "game/ads/message_panel.hpp"
+#include "game/ads/no_internet.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/replay/replay_texts.hpp"
 #include "game/driving_ui/driving_ui_handlers.hpp"
@@ -52,6 +53,7 @@ void RegisterGameTexts() {
 void RegisterGameHandlers() {
   MessagePanel::RegisterHandlers();
   DebugConsole::RegisterHandlers();
+  NoInternet::RegisterHandlers();
   GameEnd::RegisterHandlers();
   GameEndManager::RegisterHandlers();
   RegisterDrivingUiHandlers();

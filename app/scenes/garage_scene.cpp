@@ -38,8 +38,6 @@
 #include "game/garage/garage_browser_texts.hpp"
 #include "game/garage/garage_cam_anims.hpp"
 #include "game/garage/garage_car_spawner.hpp"
-#include "game/garage/garage_handlers.hpp"
-#include "game/garage/garage_texts.hpp"
 #include "game/garage/performance_rating.hpp"
 #include "game/garage/scene_load_button.hpp"
 #include "game/garage/sound_effects_player.hpp"
@@ -320,9 +318,6 @@ void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browse
 }  // namespace
 
 void BuildGarage(MenuParts& m) {
-  RegisterGarageTexts();
-  RegisterGarageBrowserTexts();
-  RegisterGarageHandlers();
   GameObject* panel = m.nav ? m.nav->garage.Get() : nullptr;
   if (!panel) panel = AddPanel(Texts::Get(GarageBrowserTexts::kGarageRootName), *m.canvas, true);
   // The showroom shows through the garage panel, and a drag on it turns the car.
@@ -357,9 +352,6 @@ void BuildGarage(MenuParts& m) {
 }
 
 CarAvailableManager* BuildCarOfferPopup(GameObject& canvas, ButtonUIClick& forwarder) {
-  RegisterGarageTexts();
-  RegisterGarageBrowserTexts();
-  RegisterGarageHandlers();
   // The pop-up's routines run on an object that stays active while the panel is hidden.
   GameObject* holder = GameObject::Create("CarOffer", &canvas.GetTransform());
   RectTransform::Require(*holder);

@@ -39,14 +39,11 @@
 #include "game/data/menu/menu_manager_connector.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/menu/settings_view.hpp"
-#include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/loading_screen_manager.hpp"
-#include "game/menus/menu_handlers.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/panel_fade.hpp"
-#include "game/menus/pause_texts.hpp"
 #include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
 #include "game/menus/sound_manager.hpp"
@@ -343,7 +340,6 @@ void BuildSettingsPanel(MenuParts& m) {
   s.unitToggle.offImages.emplace_back(
       AddMark("ImperialShown", general, {200, -140}, {50, 50}, kButtonColor));
   AddButton("Language", general, {450, -140}, kWideButton, "LANGUAGE", {{&s, "NextLanguage"}});
-  VibrationSwitch::RegisterHandlers();
   auto& vibration = *general.AddComponent<VibrationSwitch>();
   Button* vibrate = AddButton("Vibration", general, {-450, -300}, {420, 100}, "VIBRATION",
                               {{&vibration, "VibrationOnCLick"}});
@@ -428,12 +424,7 @@ void BuildLoadingCovers(MenuParts& m) {
 }  // namespace
 
 void BuildHomeMenuScene(Scene& /*scene*/) {
-  // Both only (re)fill tables, so building the menu again costs little.
-  RegisterMenuTexts();
-  RegisterDrivingUiTexts();  // the switches shared with the pause panel
-  RegisterPauseTexts();      // and the home-return value the result buttons leave
   InstallMenuAdsHub();
-  RegisterMenuHandlers();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag(Camera::kMainCameraTag);
   camera->AddComponent<Camera>();

@@ -73,7 +73,6 @@ void WireGarageParts(UIAnimationManager& nav, GameObject& root) {
 
 // One button slides the strip and the arrows away to show the car, the other brings them back.
 void AddShowHideButtons(UIAnimationManager& nav, GameObject& garage) {
-  ShowHideUI::RegisterHandlers();
   GameObject* holder = GameObject::Create("ShowHideUI", &garage.GetTransform());
   Place(*holder, {0, 0}, {1, 1});
   auto* toggle = holder->AddComponent<ShowHideUI>();

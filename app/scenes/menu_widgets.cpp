@@ -127,7 +127,6 @@ Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position,
 }
 
 GameObject* AddMessagePanel(GameObject& canvas) {
-  MessagePanel::RegisterHandlers();
   GameObject* panel = AddPanel("MessagePanel", canvas, false);
   panel->GetComponent<Image>()->SetColor({0, 0, 0, 0.5f});
   auto* messages = panel->AddComponent<MessagePanel>();

@@ -153,7 +153,6 @@ void BuildResultsExtras(GameEndManager& results, GameObject& canvas) {
     piece->SetActive(false);
     results.confettiList.emplace_back(piece);
   }
-  GameEndManager::RegisterHandlers();
   GameObject* rate = AddMark("RatePanel", canvas, {}, {900, 420}, kBackdrop);
   AddText("RateTitle", *rate, {0, 110}, "ENJOYING THE RIDE?", 56);
   AddText("RateText", *rate, {0, 20}, "Rate the game in the store", 40);

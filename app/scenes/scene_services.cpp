@@ -19,7 +19,6 @@ namespace vex {
 using namespace menu_widgets;
 
 GameObject* BuildNoInternetScreen(GameObject& canvas, ButtonUIClick* runButtons) {
-  NoInternet::RegisterHandlers();
   GameObject* panel = AddPanel("NoInternetPanel", canvas, false);
   panel->GetComponent<Image>()->SetColor({0, 0, 0, 0.85f});
   GameObject* box = AddMark("NoInternetBox", *panel, {0, 0}, {1200, 560}, kPanelColor);

@@ -31,9 +31,7 @@
 #include "game/garage/confetti_burst.hpp"
 #include "game/garage/daily_reward_manager.hpp"
 #include "game/garage/garage_cam_anims.hpp"
-#include "game/garage/garage_handlers.hpp"
 #include "game/garage/garage_reward_targets.hpp"
-#include "game/garage/garage_texts.hpp"
 #include "game/garage/nitro_shop.hpp"
 #include "game/garage/performance_rating.hpp"
 #include "game/garage/vex_tween_buy.hpp"
@@ -672,9 +670,6 @@ void RegisterPanelHandlers() {
 }  // namespace
 
 void BuildWorkshopPanels(MenuParts& m) {
-  RegisterGarageTexts();
-  RegisterWorkshopTexts();
-  RegisterGarageHandlers();
   RegisterPanelHandlers();
   GameObject* garage = m.nav->garage.Get();
   auto* browser = m.root->GetComponent<CarWorkshopHandle>();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/game_content.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "app/scenes/scripted_driver.hpp"
 #include "bench/support/allocation_counter.hpp"
@@ -31,12 +32,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/view/view.hpp"
-#include "game/data/data_texts.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/race/car/car_prefabs.hpp"
-#include "game/race/car/car_texts.hpp"
-#include "game/race/common/physics_layers.hpp"
-#include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_random.hpp"
 #include "game/race/traffic/traffic_car.hpp"
 
@@ -170,12 +166,7 @@ bool StartRun(Runtime& runtime, const std::filesystem::path& data) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::filesystem::create_directories(data);
   Application::SetPersistentDataPath(data);
-  RegisterDataTexts();
-  RegisterRaceTexts();
-  PhysicsLayers::Register();
-  RegisterCarTexts();
-  CarPrefabs::RegisterAll();
-  RegisterScenes();
+  RegisterGameContent();
   RunRandom::Seed(1);
   Random::Seed(1);
   LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);  // a run that does not end

@@ -24,8 +24,6 @@
 #include "engine/view/text_layout.hpp"
 #include "engine/view/ui_pass.hpp"
 #include "engine/view/view.hpp"
-#include "game/garage/garage_texts.hpp"
-#include "game/menus/pause_texts.hpp"
 
 // SDL keeps a D-Bus connection for the life of the process on X11; what D-Bus holds there is
 // not the game's to free.
@@ -236,9 +234,6 @@ void WindowSceneTest::SetUp() {
   Application::SetPersistentDataPath(data.Path());
   KeyValueStore::Instance().Open(data.Path() / "prefs.sqlite3");
   RegisterGameContent();
-  // Texts the scenes register as they load, which the tests use before that.
-  RegisterPauseTexts();
-  RegisterGarageTexts();
   ASSERT_TRUE(font.Load(FontAtlas::kDefaultFont));
   ASSERT_TRUE(View::Open(
       {.width = kWidth, .height = kHeight, .fullscreen = false, .title = "window scene test"}));

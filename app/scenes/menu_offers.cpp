@@ -37,12 +37,13 @@ void BuildNitroEntry(MenuParts& m, GameObject& wallet) {
   m.nav->nitroPlusIcon = plus;
 }
 
+// Between the cash and the gold, clear of the corners where the garage keeps its back buttons.
 void BuildCashReward(MenuParts& m, GameObject& wallet) {
   GameObject* holder = GameObject::Create("CashReward", &m.root->GetTransform());
   auto* tag = holder->AddComponent<RewardTag>();
   tag->rewardType = RewardType::Cash;
   auto* coins = holder->AddComponent<RewardedCoinAnimation>();
-  Button* offer = AddButton("FreeCashButton", wallet, {-kWalletX - 345, kWalletY}, {260, 80}, "",
+  Button* offer = AddButton("FreeCashButton", wallet, {-kWalletX + 345, kWalletY}, {280, 80}, "",
                             {{coins, "OnClick", "0"}, {tag, "WatchRewardedAd"}});
   Text* amount = offer->GetGameObject().GetComponentInChildren<Text>();
   amount->SetFontSize(36);
@@ -57,7 +58,7 @@ void BuildCashReward(MenuParts& m, GameObject& wallet) {
   coins->endPosition = counter->GetComponent<RectTransform>();
   coins->menuView = m.home;
   m.nav->cashPlusIcon =
-      &AddText("Plus", offer->GetGameObject(), {105, 0}, "+", 44)->GetGameObject();
+      &AddText("Plus", offer->GetGameObject(), {115, 0}, "+", 44)->GetGameObject();
 }
 
 void RegisterShopHandlers() {

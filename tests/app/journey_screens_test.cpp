@@ -6,11 +6,13 @@
 
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/input/input.hpp"
 #include "engine/services/ad_overlay_screen.hpp"
 #include "engine/ui/image.hpp"
 #include "game/data/catalog/catalog_types.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
+#include "game/race/run/core_manager.hpp"
 #include "tests/app/journey.hpp"
 
 namespace vex {
@@ -196,6 +198,29 @@ TEST_F(Journey, TheRacesNitroOfferAddsAChargeAndGoes) {
   // Pressed while the countdown ends, the offer leaves the nitro button in place.
   EXPECT_TRUE(Shows("DrivingHudCanvas/NitroButton"));
   EXPECT_EQ(TextAt("DrivingHudCanvas/NitroButton/NitroCount"), std::to_string(before + 1));
+}
+
+constexpr const char* kPoints = "DrivingHudCanvas/LevelCompletePanel/ResultGroup/PointsFigure";
+
+// The results count the run's points up from 0 to what the run scored.
+TEST_F(Journey, TheResultsCountThePointsUp) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::EndlessMode));
+  InputFeed::KeyDown(KeyCode::UpArrow);
+  StepSeconds(8.f);
+  InputFeed::KeyUp(KeyCode::UpArrow);
+  Crash();
+  ASSERT_TRUE(StepUntil([] { return Tappable("DrivingHudCanvas/ContinuePanel/NoThanks"); }, 5.f,
+                        "the revive offer"));
+  ASSERT_TRUE(Tap("DrivingHudCanvas/ContinuePanel/NoThanks"));
+  const int points = CoreManager::Find()->Points();
+  ASSERT_GT(points, 0);
+  const auto shown = [] { return TextAt(kPoints); };
+  ASSERT_TRUE(StepUntil([&] { return shown() != "<none>"; }, 5.f, "the results"));
+  const std::string first = shown();
+  EXPECT_LT(std::stoi(first), points) << "the count starts low";
+  EXPECT_TRUE(StepUntil([&] { return shown() == std::to_string(points); }, 3.f, "the full count"));
 }
 
 }  // namespace

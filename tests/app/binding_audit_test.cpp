@@ -45,6 +45,9 @@ const std::map<Handler, std::string_view>& ReachedOtherwise() {
       {{"SettingsControl", "EffectsOff"}, "the sound toggle button's own handler"},
       {{"SettingsControl", "OnSoundFXLevelChanged"}, "the sound toggle button's own handler"},
       {{"PauseManager", "ReapplyControllerMode"}, "the first-run controller selection"},
+      {{"CrossPromoPopupView", "OpenURL"}, "the cross-promotion pop-up's template, when it opens"},
+      {{"CrossPromoPopupView", "ClosePopup"},
+       "the cross-promotion pop-up's template, and the no-connection screen"},
   };
   return handlers;
 }
@@ -69,11 +72,6 @@ const std::map<Handler, std::string_view>& NotYetBound() {
       {{"CarWorkshopHandle", "garageCurrentPrTxt"}, "the garage car browser"},
       {{"GameUIAnimationManager", "OnSettingPanelClose"}, "the pause panel's settings tabs"},
       {{"GameUIAnimationManager", "OnTabButtonClick"}, "the pause panel's settings tabs"},
-      {{"HomeManager", "AD_Mode2Track"}, "the home menu"},
-      {{"HomeManager", "AD_Track2Mode"}, "the home menu"},
-      {{"HomeManager", "HideBanner"}, "the home menu"},
-      {{"HomeManager", "SelectLevel"}, "the home menu's level selection"},
-      {{"HomeManager", "ShowBanner"}, "the home menu"},
       {{"InputManager", "CycleCamera"}, "the driving screen's camera button"},
       {{"InputManager", "OnLightButtonClicked"}, "the lights button"},
       {{"MenuPopupA", "CloseWithSound"}, "the menu pop-up"},

@@ -6,12 +6,20 @@
 
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/object_queries.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/cubemap.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/services/ad_overlay_screen.hpp"
 #include "engine/ui/image.hpp"
 #include "game/data/catalog/catalog_types.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
+#include "game/race/car/player_car.hpp"
+#include "game/race/presentation/car_lighting.hpp"
+#include "game/race/presentation/presentation_texts.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "tests/app/journey.hpp"
 
@@ -221,6 +229,23 @@ TEST_F(Journey, TheResultsCountThePointsUp) {
   const std::string first = shown();
   EXPECT_LT(std::stoi(first), points) << "the count starts low";
   EXPECT_TRUE(StepUntil([&] { return shown() == std::to_string(points); }, 3.f, "the full count"));
+}
+
+// On the open road the player car's paint takes the sky's reflection of the stretch it drives.
+TEST_F(Journey, ThePlayerCarMirrorsTheRoadStretchItDrives) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::CarrierMode));
+  StepSeconds(0.5f);
+  CarLighting* lighting = nullptr;
+  for (CarLighting* candidate : FindObjectsOfType<CarLighting>()) {
+    if (candidate->GetGameObject().GetComponent<PlayerCar>()) lighting = candidate;
+  }
+  ASSERT_NE(lighting, nullptr);
+  const std::shared_ptr<Cubemap> mirrored = lighting->bodyRenderer->GetMaterial()->GetCubemap(
+      Texts::Get(PresentationTexts::kReflectionCubemapProperty));
+  ASSERT_NE(mirrored, nullptr) << "no reflection zone over the road";
+  EXPECT_EQ(mirrored->Name(), "Road/Sky");
 }
 
 }  // namespace

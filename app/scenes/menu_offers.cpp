@@ -12,7 +12,6 @@
 #include "game/data/menu/extras_shop.hpp"
 #include "game/data/menu/menu_manager_connector.hpp"
 #include "game/garage/nitro_shop.hpp"
-#include "game/garage/rewarded_coin_animation.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/settings_control.hpp"
@@ -24,41 +23,18 @@ using namespace menu_widgets;
 
 namespace {
 
-constexpr Color kCoinColor{1.f, 0.8f, 0.1f, 1.f};
-
-void BuildNitroEntry(MenuParts& m, GameObject& wallet) {
+// On the home panel, below the rate-us button: the corners of the top row belong to the screens
+// that open over the menu.
+void BuildNitroEntry(MenuParts& m) {
   auto* shop = FindObjectOfType<NitroShop>(true);
-  if (!shop) return;
-  Button* open = AddButton("NitroButton", wallet, {760, kWalletY}, {220, 80}, "NITRO",
+  GameObject* home = m.nav->menu.Get();
+  if (!shop || !home) return;
+  Button* open = AddButton("NitroButton", *home, {650, -30}, {200, 90}, "NITRO",
                            {{shop, "OpenNitroShop"}, {m.nav, "OpenNitroShop"}});
   Place(open->GetGameObject().GetComponentInChildren<Text>()->GetGameObject(), {-20, 0}, {160, 70});
   GameObject* plus = &AddText("Plus", open->GetGameObject(), {80, 0}, "+", 56)->GetGameObject();
   shop->plusIcon = plus;
   m.nav->nitroPlusIcon = plus;
-}
-
-// Between the cash and the gold, clear of the corners where the garage keeps its back buttons.
-void BuildCashReward(MenuParts& m, GameObject& wallet) {
-  GameObject* holder = GameObject::Create("CashReward", &m.root->GetTransform());
-  auto* tag = holder->AddComponent<RewardTag>();
-  tag->rewardType = RewardType::Cash;
-  auto* coins = holder->AddComponent<RewardedCoinAnimation>();
-  Button* offer = AddButton("FreeCashButton", wallet, {-kWalletX + 345, kWalletY}, {280, 80}, "",
-                            {{coins, "OnClick", "0"}, {tag, "WatchRewardedAd"}});
-  Text* amount = offer->GetGameObject().GetComponentInChildren<Text>();
-  amount->SetFontSize(36);
-  Place(amount->GetGameObject(), {-20, 0}, {200, 70});
-  coins->buttonList.emplace_back(offer->GetGameObject().GetComponent<RectTransform>());
-  coins->coinText.emplace_back(amount);
-  GameObject* coin = AddMark("Coin", wallet, {0, 0}, {44, 44}, kCoinColor);
-  coin->SetActive(false);
-  coins->coinTemplate = coin;
-  GameObject* counter =
-      AddMark("CashTarget", wallet, {-kWalletX, kWalletY}, {10, 10}, {0, 0, 0, 0});
-  coins->endPosition = counter->GetComponent<RectTransform>();
-  coins->menuView = m.home;
-  m.nav->cashPlusIcon =
-      &AddText("Plus", offer->GetGameObject(), {115, 0}, "+", 44)->GetGameObject();
 }
 
 void RegisterShopHandlers() {
@@ -99,12 +75,7 @@ void BuildRoadExtras(MenuParts& m) {
 }
 
 void BuildWalletOffers(MenuParts& m) {
-  GameObject* wallet = m.canvas->GetTransform().Find("Wallet")
-                           ? &m.canvas->GetTransform().Find("Wallet")->GetGameObject()
-                           : nullptr;
-  if (!wallet) return;
-  BuildNitroEntry(m, *wallet);
-  BuildCashReward(m, *wallet);
+  BuildNitroEntry(m);
 }
 
 }  // namespace vex

@@ -107,43 +107,19 @@ TEST_F(Journey, ARewardedAdButtonReportsItsPress) {
   EXPECT_NE(std::find(events.begin(), events.end(), "ReviveAdButton"), events.end());
 }
 
-// The plus beside the nitro opens the nitro shop, where a charge costs one gold.
+// The home panel's nitro button opens the nitro shop, where a charge costs one gold.
 TEST_F(Journey, TheWalletsNitroButtonOpensTheNitroShop) {
   ReturningPlayer();
   ASSERT_TRUE(LaunchToMenu());
   PlayerProgress::Instance().SetGold(5);
   NitroStock::Instance().Change(-NitroStock::kMax);
-  ASSERT_TRUE(Tap("MenuCanvas/Wallet/NitroButton"));
+  ASSERT_TRUE(Tap("MenuCanvas/HomePanel/NitroButton"));
   ASSERT_TRUE(Tap("MenuCanvas/NitroShopPanel/OneCard"));
   EXPECT_EQ(NitroStock::Instance().Count(), 1);
   EXPECT_EQ(PlayerProgress::Instance().GetGold(), 4);
   ASSERT_TRUE(Tap("MenuCanvas/NitroShopPanel/Close"));
   Settle();
   EXPECT_TRUE(Tap("MenuCanvas/HomePanel/PlayButton")) << "the shop is out of the way";
-}
-
-// The button under the cash offers the ad's cash reward; a watched ad pays it, and its coins fly
-// from the button to the cash counter.
-TEST_F(Journey, AWatchedCashAdPaysTheCashTheButtonOffers) {
-  ReturningPlayer();
-  ASSERT_TRUE(LaunchToMenu());
-  constexpr const char* kOffer = "MenuCanvas/Wallet/FreeCashButton";
-  EXPECT_EQ(TextAt(std::string(kOffer) + "/Label"), "1000 $");
-  const int before = PlayerProgress::Instance().GetCoins();
-  WriteServiceFile("ad_server.json", "{}");
-  ASSERT_TRUE(Tap(kOffer));
-  ASSERT_TRUE(StepUntil([] { return Tappable("Ad Overlay/Ad/Close"); }, 5.f, "the ad"));
-  ASSERT_TRUE(StepUntil([] { return !Shows("Ad Overlay"); }, 7.f, "the end of the ad"));
-  const auto coinsAt = [](const char* path) {
-    const std::vector<std::string> shown = ShownChildren(path);
-    return std::count_if(shown.begin(), shown.end(),
-                         [](const std::string& name) { return name.rfind("Coin", 0) == 0; });
-  };
-  ASSERT_TRUE(StepUntil([&] { return coinsAt(kOffer) == 10; }, 3.f, "ten coins at the button"));
-  ASSERT_TRUE(StepUntil([&] { return coinsAt("MenuCanvas") > 0; }, 3.f, "the coins flying"));
-  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), before + 1000);
-  StepSeconds(2.f);
-  EXPECT_TRUE(Draws(std::to_string(before + 1000)));
 }
 
 constexpr const char* kRoadExtras = "MenuCanvas/SelectWayPanel/Extras";

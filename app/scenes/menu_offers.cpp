@@ -26,10 +26,13 @@ namespace {
 
 constexpr Color kCoinColor{1.f, 0.8f, 0.1f, 1.f};
 
-void BuildNitroEntry(MenuParts& m, GameObject& wallet) {
+// On the home panel, below the rate-us button: the corners of the top row belong to the screens
+// that open over the menu.
+void BuildNitroEntry(MenuParts& m) {
   auto* shop = FindObjectOfType<NitroShop>(true);
-  if (!shop) return;
-  Button* open = AddButton("NitroButton", wallet, {760, kWalletY}, {220, 80}, "NITRO",
+  GameObject* home = m.nav->menu.Get();
+  if (!shop || !home) return;
+  Button* open = AddButton("NitroButton", *home, {650, -30}, {200, 90}, "NITRO",
                            {{shop, "OpenNitroShop"}, {m.nav, "OpenNitroShop"}});
   Place(open->GetGameObject().GetComponentInChildren<Text>()->GetGameObject(), {-20, 0}, {160, 70});
   GameObject* plus = &AddText("Plus", open->GetGameObject(), {80, 0}, "+", 56)->GetGameObject();
@@ -99,12 +102,10 @@ void BuildRoadExtras(MenuParts& m) {
 }
 
 void BuildWalletOffers(MenuParts& m) {
-  GameObject* wallet = m.canvas->GetTransform().Find("Wallet")
-                           ? &m.canvas->GetTransform().Find("Wallet")->GetGameObject()
-                           : nullptr;
-  if (!wallet) return;
-  BuildNitroEntry(m, *wallet);
-  BuildCashReward(m, *wallet);
+  BuildNitroEntry(m);
+  if (Transform* wallet = m.canvas->GetTransform().Find("Wallet")) {
+    BuildCashReward(m, wallet->GetGameObject());
+  }
 }
 
 }  // namespace vex

@@ -4,9 +4,9 @@ namespace vex {
 
 struct MenuParts;
 
-// The offers along the menu's wallet, built after the garage and its shops: the plus button
-// beside the nitro that opens the nitro shop, and the button beside the cash that pays cash for
-// a watched ad, whose coins fly to the cash counter.
+// The offers built after the garage and its shops: the home panel's nitro button with its
+// plus, which opens the nitro shop, and the button under the wallet's cash that pays cash for a
+// watched ad, whose coins fly to the cash counter.
 void BuildWalletOffers(MenuParts& m);
 
 // The extras for sale on the road selection, the last choice before a run: two extras, the

@@ -17,7 +17,9 @@ void BuildRaceNitroOffer(GameObject& canvas) {
   // The panel only holds the card: the road and the controls stay in reach around it. It lies
   // under every other screen of the run (pause, revive, results), which cover it.
   GameObject* panel = GameObject::Create("NitroOfferPanel", &canvas.GetTransform());
-  Place(*panel, {0, 0}, kReferenceScreen);
+  RectTransform& whole = RectTransform::Require(*panel);
+  whole.SetAnchors({0, 0}, {1, 1});
+  whole.SetSizeDelta({0, 0});
   panel->GetTransform().SetSiblingIndex(0);
   auto* offer = panel->AddComponent<UIButtonsd>();
   // On the left edge, between the counters above and the steering buttons below.

@@ -11,6 +11,7 @@
 #include "engine/core/text_table.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/layer_mask.hpp"
+#include "engine/render/cubemap.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/primitive_meshes.hpp"
@@ -18,6 +19,7 @@
 #include "engine/render/shapes.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
+#include "game/race/presentation/car_lighting.hpp"
 #include "game/race/road/road_segment.hpp"
 #include "game/race/traffic/light_switch_zone.hpp"
 
@@ -254,6 +256,20 @@ void AddLightSwitch(GameObject& segment, float z, bool entry) {
   lights->brightenSky = !entry;
 }
 
+// The stretch of road a car's reflections come from: a slab above the segment on the layer the
+// cars' lighting probes upward for. It takes part in no contact, only in the probe's rays.
+void AddReflectionZone(GameObject& segment, float length, const std::shared_ptr<Cubemap>& sky) {
+  GameObject* zone = GameObject::Create("ReflectionZone", &segment.GetTransform());
+  zone->SetActive(false);
+  zone->GetTransform().SetLocalPosition(Vector3{0.f, 12.f, 0.f});
+  zone->SetLayer(PhysicsLayers::kReflectionProbeIndex);
+  auto* slab = zone->AddComponent<BoxCollider>();
+  slab->SetSize(Vector3{kRoadWidth * 3.f, 1.f, length});
+  slab->SetExcludeLayers(~0u);
+  zone->AddComponent<ReflectionZone>()->defaultCubemap = sky;
+  zone->SetActive(true);
+}
+
 }  // namespace
 
 float SegmentLengthOf(const RoadSet& set) {
@@ -271,6 +287,9 @@ float SegmentLengthOf(const RoadSet& set) {
 void BuildRoadScenery(const RoadSet& set, bool night) {
   const float length = SegmentLengthOf(set);
   const RoadLook look(set.letter, night);
+  // What the cars' paint mirrors: the open sky, or the dark of an underpass.
+  const auto sky = std::make_shared<Cubemap>("Road/Sky", 64);
+  const auto tunnel = std::make_shared<Cubemap>("Road/Underpass", 64);
   for (int kind = 0; kind < set.kindCount; ++kind) {
     GameObject* object = GameObject::Create(Texts::Get(RaceTexts::RoadKindKey(set.letter, kind)));
     GameObject* surface = GameObject::Create("Surface", &object->GetTransform());
@@ -288,6 +307,7 @@ void BuildRoadScenery(const RoadSet& set, bool night) {
       AddLightSwitch(*object, length / 2.f - 1.f, false);
     }
     AddRoadLook(*object, length, kind, underpass, look);
+    AddReflectionZone(*object, length, underpass ? tunnel : sky);
   }
   RegisterMarker(RaceTexts::kIntermediateMarker, {1.f, 0.75f, 0.1f, 1.f}, look.concrete);
   RegisterMarker(RaceTexts::kFinalMarker, {0.9f, 0.15f, 0.12f, 1.f}, look.concrete);

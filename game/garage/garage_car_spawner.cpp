@@ -2,9 +2,11 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/quaternion.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/garage/garage_browser_texts.hpp"
 
 namespace vex {
 
@@ -13,8 +15,13 @@ void GarageCarSpawner::Awake() {
 }
 
 void GarageCarSpawner::BuildTable() {
-  // Each car of the list is shown with its own player car template.
-  for (const std::string& car : LevelCatalog::Instance().Cars()) templates[car] = car;
+  // Each car of the list is shown with its own player car template, and with its companion
+  // wheels model where the car has one.
+  const std::string& wheels = Texts::Get(GarageBrowserTexts::kWheelsSuffix);
+  for (const std::string& car : LevelCatalog::Instance().Cars()) {
+    templates[car] = car;
+    if (Prefabs::Has(car + wheels)) templates[car + wheels] = car + wheels;
+  }
 }
 
 std::string GarageCarSpawner::ModelName(const std::string& carId) {

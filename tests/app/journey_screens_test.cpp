@@ -6,11 +6,21 @@
 
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/object_queries.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/cubemap.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/services/ad_overlay_screen.hpp"
 #include "engine/ui/image.hpp"
 #include "game/data/catalog/catalog_types.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
+#include "game/race/car/player_car.hpp"
+#include "game/race/presentation/car_lighting.hpp"
+#include "game/race/presentation/presentation_texts.hpp"
+#include "game/race/run/core_manager.hpp"
 #include "tests/app/journey.hpp"
 
 namespace vex {
@@ -97,13 +107,13 @@ TEST_F(Journey, ARewardedAdButtonReportsItsPress) {
   EXPECT_NE(std::find(events.begin(), events.end(), "ReviveAdButton"), events.end());
 }
 
-// The plus beside the nitro opens the nitro shop, where a charge costs one gold.
+// The home panel's nitro button opens the nitro shop, where a charge costs one gold.
 TEST_F(Journey, TheWalletsNitroButtonOpensTheNitroShop) {
   ReturningPlayer();
   ASSERT_TRUE(LaunchToMenu());
   PlayerProgress::Instance().SetGold(5);
   NitroStock::Instance().Change(-NitroStock::kMax);
-  ASSERT_TRUE(Tap("MenuCanvas/Wallet/NitroButton"));
+  ASSERT_TRUE(Tap("MenuCanvas/HomePanel/NitroButton"));
   ASSERT_TRUE(Tap("MenuCanvas/NitroShopPanel/OneCard"));
   EXPECT_EQ(NitroStock::Instance().Count(), 1);
   EXPECT_EQ(PlayerProgress::Instance().GetGold(), 4);
@@ -196,6 +206,46 @@ TEST_F(Journey, TheRacesNitroOfferAddsAChargeAndGoes) {
   // Pressed while the countdown ends, the offer leaves the nitro button in place.
   EXPECT_TRUE(Shows("DrivingHudCanvas/NitroButton"));
   EXPECT_EQ(TextAt("DrivingHudCanvas/NitroButton/NitroCount"), std::to_string(before + 1));
+}
+
+constexpr const char* kPoints = "DrivingHudCanvas/LevelCompletePanel/ResultGroup/PointsFigure";
+
+// The results count the run's points up from 0 to what the run scored.
+TEST_F(Journey, TheResultsCountThePointsUp) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::EndlessMode));
+  InputFeed::KeyDown(KeyCode::UpArrow);
+  StepSeconds(8.f);
+  InputFeed::KeyUp(KeyCode::UpArrow);
+  Crash();
+  ASSERT_TRUE(StepUntil([] { return Tappable("DrivingHudCanvas/ContinuePanel/NoThanks"); }, 5.f,
+                        "the revive offer"));
+  ASSERT_TRUE(Tap("DrivingHudCanvas/ContinuePanel/NoThanks"));
+  const int points = CoreManager::Find()->Points();
+  ASSERT_GT(points, 0);
+  const auto shown = [] { return TextAt(kPoints); };
+  ASSERT_TRUE(StepUntil([&] { return shown() != "<none>"; }, 5.f, "the results"));
+  const std::string first = shown();
+  EXPECT_LT(std::stoi(first), points) << "the count starts low";
+  EXPECT_TRUE(StepUntil([&] { return shown() == std::to_string(points); }, 3.f, "the full count"));
+}
+
+// On the open road the player car's paint takes the sky's reflection of the stretch it drives.
+TEST_F(Journey, ThePlayerCarMirrorsTheRoadStretchItDrives) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::CarrierMode));
+  StepSeconds(0.5f);
+  CarLighting* lighting = nullptr;
+  for (CarLighting* candidate : FindObjectsOfType<CarLighting>()) {
+    if (candidate->GetGameObject().GetComponent<PlayerCar>()) lighting = candidate;
+  }
+  ASSERT_NE(lighting, nullptr);
+  const std::shared_ptr<Cubemap> mirrored = lighting->bodyRenderer->GetMaterial()->GetCubemap(
+      Texts::Get(PresentationTexts::kReflectionCubemapProperty));
+  ASSERT_NE(mirrored, nullptr) << "no reflection zone over the road";
+  EXPECT_EQ(mirrored->Name(), "Road/Sky");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/garage/car_work_shop_ui.hpp"
 #include "game/garage/car_workshop_handle.hpp"
 #include "game/garage/daily_reward_manager.hpp"
+#include "game/garage/garage_wheels_model.hpp"
 #include "game/garage/upgrade_slider.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"
@@ -208,6 +209,35 @@ TEST_F(WorkshopPanels, TheGaragesButtonsDoNotOverlap) {
       Run(1.f);
     }
   }
+}
+
+// A garage that makes each car's model when it is shown (rather than from its pool) makes its
+// wheels model with it, which leans its front wheels by the camber the player steps up.
+TEST_F(WorkshopPanels, TheCamberStepsLeanTheShownCarsWheels) {
+  FindObjectOfType<CarWorkshopHandle>()->pooledModels = false;
+  Run(0.6f);
+  FindObjectOfType<UIAnimationManager>()->CloseDailyRewards();
+  Run(0.3f);
+  ASSERT_TRUE(Tap("GarageButton"));
+  Run(1.5f);
+  ASSERT_TRUE(Tap("NextCar"));
+  Run(0.5f);
+  ASSERT_TRUE(Tap("PreviousCar"));
+  Run(0.5f);
+  const std::vector<GarageWheelsModel*> models = FindObjectsOfType<GarageWheelsModel>();
+  ASSERT_FALSE(models.empty()) << "the shown car's wheels model";
+  const Transform& front = *models.back()->frontWheelA;
+  const float before = front.GetLocalEulerAngles().z;
+  ASSERT_TRUE(Tap("CustomizeButton"));
+  Run(1.f);
+  ASSERT_TRUE(Tap("FRONT CAMBERUp"));
+  Run(0.2f);
+  const CarRecord* record = CarRecord::Find(LevelCatalog::Instance().Cars()[0]);
+  ASSERT_NE(record, nullptr);
+  EXPECT_GT(record->GetFrontCamber(), CarRecord::kDefaultFrontCamber);
+  const float lean = Mathf::DeltaAngle(0.f, front.GetLocalEulerAngles().z);
+  EXPECT_NEAR(lean, -record->GetFrontCamber(), 1e-3f);
+  EXPECT_NE(lean, Mathf::DeltaAngle(0.f, before));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -19,6 +20,8 @@
 #include "game/data/catalog/car_table.hpp"
 #include "game/driving_ui/car_light_change.hpp"
 #include "game/driving_ui/exhaust_fire.hpp"
+#include "game/garage/garage_browser_texts.hpp"
+#include "game/garage/garage_wheels_model.hpp"
 #include "game/race/car/car_body_look.hpp"
 #include "game/race/car/car_sound_bank.hpp"
 #include "game/race/car/car_tuning.hpp"
@@ -119,6 +122,21 @@ void AddLampSwitching(GameObject& car, GameObject& shell, const Vector3& size,
   }
 }
 
+// Where a car's four wheels stand on its body, left to right and front to back.
+struct WheelCorner {
+  const char* name;
+  float x;
+  float z;
+};
+std::array<WheelCorner, 4> WheelCorners(const CarPrefabValues& values) {
+  const float halfWidth = values.bodySize.x / 2.0f;
+  const float halfLength = values.bodySize.z / 2.0f;
+  return {{{"FrontLeft", -halfWidth + 0.12f, halfLength - 0.8f},
+           {"FrontRight", halfWidth - 0.12f, halfLength - 0.8f},
+           {"RearLeft", -halfWidth + 0.12f, -halfLength + 0.8f},
+           {"RearRight", halfWidth - 0.12f, -halfLength + 0.8f}}};
+}
+
 // The exhaust's light trails and flame while boosting, and its backfire flash.
 void AddExhaustFire(GameObject& exhaust) {
   auto* fire = exhaust.AddComponent<VEXExhaustFire>();
@@ -150,10 +168,36 @@ GameObject* CarPrefabs::Build(int position, bool activate) {
 }
 
 void CarPrefabs::RegisterAll() {
+  RegisterGarageBrowserTexts();  // the wheels models' names
   for (int position = 0; position < kCarCount; ++position) {
     Prefabs::Register(CarTable::Name(position),
                       [position](GameObject& root) { BuildInto(root, position); });
+    Prefabs::Register(CarTable::Name(position) + Texts::Get(GarageBrowserTexts::kWheelsSuffix),
+                      [position](GameObject& root) { BuildWheelsModel(root, position); });
   }
+}
+
+void CarPrefabs::BuildWheelsModel(GameObject& root, int position) {
+  const CarPrefabValues& values = kValues[position];
+  const float r = values.wheelRadius;
+  auto rim = Material::Create("Car/Rim", "rim");
+  auto tyre = SolidMaterial("Car/Tyre", Color(0.05f, 0.05f, 0.05f, 1.0f));
+  const auto wheelMesh = CarBodyLook::Wheel(r, 0.24f);
+  std::array<Transform*, 4> hubs{};
+  const std::array<WheelCorner, 4> places = WheelCorners(values);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const std::string name = places[i].name;
+    GameObject* holder =
+        Child(name + "Holder", root.GetTransform(), Vector3(places[i].x, r, places[i].z));
+    GameObject* hub = Child(name + "Hub", holder->GetTransform(), Vector3::Zero());
+    AddShape(*hub, wheelMesh, tyre).SetSharedMaterials({tyre, rim});
+    hubs[i] = &hub->GetTransform();
+  }
+  auto* model = root.AddComponent<GarageWheelsModel>();
+  model->frontWheelA = Ref<Transform>(hubs[0]);
+  model->frontWheelB = Ref<Transform>(hubs[1]);
+  model->rearWheelA = Ref<Transform>(hubs[2]);
+  model->rearWheelB = Ref<Transform>(hubs[3]);
 }
 
 void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
@@ -208,34 +252,28 @@ void CarPrefabs::BuildInto(GameObject& rootObject, int position) {
   wheels->frontDriven = values.frontDriven;
   wheels->rearDriven = values.rearDriven;
   const auto wheelMesh = CarBodyLook::Wheel(r, 0.24f);
+  const std::array<WheelCorner, 4> places = WheelCorners(values);
   const struct {
-    const char* name;
-    float x;
-    float z;
+    const WheelCorner& place;
     Ref<Transform>* hub;
     Ref<Transform>* wheel;
     Ref<Transform>* mark;
   } corners[] = {
-      {"FrontLeft", -halfWidth + 0.12f, halfLength - 0.8f, &tuning->frontLeftHub,
-       &wheels->frontLeftWheel, &wheels->frontNegativeMarkPoint},
-      {"FrontRight", halfWidth - 0.12f, halfLength - 0.8f, &tuning->frontRightHub,
-       &wheels->frontRightWheel, &wheels->frontPositiveMarkPoint},
-      {"RearLeft", -halfWidth + 0.12f, -halfLength + 0.8f, &tuning->rearLeftHub,
-       &wheels->rearLeftWheel, &wheels->rearLeftMarkPoint},
-      {"RearRight", halfWidth - 0.12f, -halfLength + 0.8f, &tuning->rearRightHub,
-       &wheels->rearRightWheel, &wheels->rearRightMarkPoint},
+      {places[0], &tuning->frontLeftHub, &wheels->frontLeftWheel, &wheels->frontNegativeMarkPoint},
+      {places[1], &tuning->frontRightHub, &wheels->frontRightWheel,
+       &wheels->frontPositiveMarkPoint},
+      {places[2], &tuning->rearLeftHub, &wheels->rearLeftWheel, &wheels->rearLeftMarkPoint},
+      {places[3], &tuning->rearRightHub, &wheels->rearRightWheel, &wheels->rearRightMarkPoint},
   };
   for (const auto& corner : corners) {
     // Camber tilts and shifts the hub about its holder at the wheel's place.
-    GameObject* holder = Child(std::string(corner.name) + "Holder", yaw->GetTransform(),
-                               Vector3(corner.x, r, corner.z));
-    GameObject* hub =
-        Child(std::string(corner.name) + "Hub", holder->GetTransform(), Vector3::Zero());
-    GameObject* wheel =
-        Child(std::string(corner.name) + "Wheel", hub->GetTransform(), Vector3::Zero());
+    const std::string name = corner.place.name;
+    GameObject* holder =
+        Child(name + "Holder", yaw->GetTransform(), Vector3(corner.place.x, r, corner.place.z));
+    GameObject* hub = Child(name + "Hub", holder->GetTransform(), Vector3::Zero());
+    GameObject* wheel = Child(name + "Wheel", hub->GetTransform(), Vector3::Zero());
     AddShape(*wheel, wheelMesh, tyre).SetSharedMaterials({tyre, rim});
-    GameObject* mark =
-        Child(std::string(corner.name) + "Mark", root, Vector3(corner.x, 0.0f, corner.z));
+    GameObject* mark = Child(name + "Mark", root, Vector3(corner.place.x, 0.0f, corner.place.z));
     *corner.hub = Ref<Transform>(&hub->GetTransform());
     *corner.wheel = Ref<Transform>(&wheel->GetTransform());
     *corner.mark = Ref<Transform>(&mark->GetTransform());

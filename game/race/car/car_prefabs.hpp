@@ -38,6 +38,9 @@ class CarPrefabs {
   static void RegisterAll();
   // Builds the car at a valid list position into `root`, which has not woken yet.
   static void BuildInto(GameObject& root, int position);
+  // The garage's companion wheels model of the car at `position`: its four wheels, which show
+  // the cambers the player tunes.
+  static void BuildWheelsModel(GameObject& root, int position);
 };
 
 }  // namespace vex

@@ -13,6 +13,7 @@
 #include "game/ads/ad_texts.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/scene/counting_number.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/menus/sound_manager.hpp"
 #include "game/race/common/race_texts.hpp"
@@ -31,6 +32,20 @@ void SetText(const Ref<Text>& text, const std::string& value) {
 
 void Show(const Ref<GameObject>& object, bool shown) {
   if (GameObject* held = object.Get()) held->SetActive(shown);
+}
+
+// The whole-number figures of the results count up from 0 as the panel comes in.
+constexpr float kCountSeconds = 1.f;
+
+void CountUp(const Ref<Text>& text, int value) {
+  Text* held = text.Get();
+  if (!held) return;
+  if (!held->GetGameObject().IsActiveInHierarchy() || value <= 0) {
+    held->SetText(std::to_string(value));
+    return;
+  }
+  CountingNumber::Create("ResultCount", *held, NumberFormat::INTEGER, 0.f,
+                         static_cast<float>(value), kCountSeconds, nullptr);
 }
 
 std::string Money(int amount) {
@@ -177,7 +192,7 @@ void GameEndManager::FillBreakdown() {
   SetText(distanceMeterText,
           fmt::format(fmt::runtime(Texts::Get(RaceTexts::kResultDistanceFormat)), distance));
   SetText(speedingMeterText, Short(result.highSpeedSeconds));
-  SetText(closeOvertakeText, std::to_string(result.overtakes));
+  CountUp(closeOvertakeText, result.overtakes);
   if (result.oppositeLaneSeconds != 0.f) {
     SetText(oppositeLinePFText, Texts::Get(RaceTexts::kResultOppositeLabel));
     SetText(oppositeLineText, Short(result.oppositeLaneSeconds));
@@ -192,7 +207,7 @@ void GameEndManager::FillBreakdown() {
   SetText(speedingMeterMoneyText, Money(result.highSpeedCoins));
   SetText(closeOvertakeMoneyText, Money(result.overtakeCoins));
   if (const CoreManager* run = CoreManager::Find()) {
-    SetText(pointsText, std::to_string(run->Points()));
+    CountUp(pointsText, run->Points());
   }
   timeBonus_ = 0;
   if (LevelCatalog::Instance().CurrentMode() == GameMode::CarrierMode) {

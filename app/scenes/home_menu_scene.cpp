@@ -48,6 +48,10 @@ namespace {
 
 using namespace menu_widgets;
 
+// The times of day sit above the middle of their screen; the road band fills its lower part.
+constexpr float kTimesY = 140.f;
+constexpr float kRoadBandHeight = 0.42f;
+
 void BuildHomePanel(MenuParts& m) {
   GameObject* panel = AddPanel("HomePanel", *m.canvas, true);
   // The showroom's car shows faintly behind the home menu, the lowest of the panels.
@@ -128,7 +132,7 @@ void BuildTimeOfDayPanel(MenuParts& m) {
   const char* names[] = {"Morning", "Evening", "Midnight"};
   const char* arguments[] = {"0", "1", "2"};
   for (int i = 0; i < 3; ++i) {
-    const Vector2 at{static_cast<float>(i - 1) * 560, 0};
+    const Vector2 at{static_cast<float>(i - 1) * 560, kTimesY};
     Button* button =
         AddButton(names[i], *panel, at, kWideButton, names[i],
                   {{m.home, "SelectDayNight", arguments[i]}, {m.nav, "ModeSlotAnimation"}});
@@ -143,16 +147,20 @@ void BuildTimeOfDayPanel(MenuParts& m) {
         AddText("New", button->GetGameObject(), {150, 90}, "NEW", 32)->GetGameObject());
   }
   h.dayNightModeUnlockedLevel = {2, 4};
-  AddButton("Back", *panel, {-800, 440}, kSmallButton, "BACK", {{m.nav, "OnDayNightClose"}});
+  AddButton("Back", *panel, {-800, 440}, kSmallButton, "BACK",
+            {{m.nav, "OnDayNightClose"}, {m.nav, "OnSelectWayClose"}});
 }
 
+// The road is chosen on the time-of-day screen, in a band under the times: it opens and closes
+// with them, and a road tapped before a time asks for the time first.
 void BuildRoadPanel(MenuParts& m) {
   GameObject* panel = AddPanel("SelectWayPanel", *m.canvas, false);
+  RectTransform::Of(*panel)->SetAnchors({0, 0}, {1, kRoadBandHeight});
   m.nav->selectWayPanel = panel;
-  AddText("Title", *panel, {0, 400}, "CHOOSE THE ROAD", 72);
-  AddButton("OneWay", *panel, {-300, 0}, kWideButton, "ONE WAY", {{m.home, "DirectionType", "1"}});
-  AddButton("TwoWay", *panel, {300, 0}, kWideButton, "TWO WAY", {{m.home, "DirectionType", "2"}});
-  AddButton("Back", *panel, {-800, 440}, kSmallButton, "BACK", {{m.nav, "OnSelectWayClose"}});
+  AddText("Title", *panel, {0, 150}, "CHOOSE THE ROAD", 56);
+  AddButton("OneWay", *panel, {-300, -40}, kWideButton, "ONE WAY",
+            {{m.home, "DirectionType", "1"}});
+  AddButton("TwoWay", *panel, {300, -40}, kWideButton, "TWO WAY", {{m.home, "DirectionType", "2"}});
 }
 
 void BuildLevelPanel(MenuParts& m) {

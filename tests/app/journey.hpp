@@ -17,6 +17,16 @@ class GameObject;
 
 namespace vex::testing {
 
+// The paths of the screens the journeys walk most.
+namespace screens {
+inline constexpr const char* kHome = "MenuCanvas/HomePanel";
+inline constexpr const char* kModes = "MenuCanvas/ModeSelectPanel";
+inline constexpr const char* kTimes = "MenuCanvas/DayNightSelectPanel";
+inline constexpr const char* kRoads = "MenuCanvas/SelectWayPanel";
+inline constexpr const char* kOffer = "DrivingHudCanvas/ContinuePanel";
+inline constexpr const char* kResults = "DrivingHudCanvas/LevelCompletePanel";
+}  // namespace screens
+
 // The game as a player walks it: the real scenes loaded headless, as the program registers them,
 // on a simulated clock and a landscape phone screen, with the player's data in a temporary folder
 // and the local service stand-ins answering. A journey taps buttons by their path from a canvas

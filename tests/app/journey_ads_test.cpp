@@ -16,11 +16,10 @@ namespace vex {
 namespace {
 
 using testing::Journey;
+using namespace testing::screens;
 using enum AdTransition;
 
 using Counts = std::array<int, kAdTransitionCount>;
-
-constexpr const char* kResults = "DrivingHudCanvas/LevelCompletePanel";
 
 Counts Counted() {
   Counts counts{};
@@ -78,9 +77,9 @@ TEST_F(AdTransitions, TheMenusScreenChangesCountTheirTransitions) {
   Walk({
       {"MenuCanvas/HomePanel/PlayButton", {"Home2Mode"}},
       {"MenuCanvas/ModeSelectPanel/Back", {"Mode2Home"}},
-      {"MenuCanvas/HomePanel/SettingsButton", {"Home2Settings"}},
+      {"SettingsButton", {"Home2Settings"}},
       {"MenuCanvas/SettingPanel/Close", {"Settings2Home"}},
-      {"MenuCanvas/HomePanel/GarageButton", {"Home2Garage"}},
+      {"GarageButton", {"Home2Garage"}},
       {"RaceButton", {"Garage2Mode"}},
       {"MenuCanvas/ModeSelectPanel/Back", {"Mode2Garage"}},
       {"MenuCanvas/GaragePanel/Back", {"Garage2Home"}},

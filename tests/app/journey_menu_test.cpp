@@ -14,11 +14,8 @@ namespace vex {
 namespace {
 
 using testing::Journey;
+using namespace testing::screens;
 
-constexpr const char* kHome = "MenuCanvas/HomePanel";
-constexpr const char* kModes = "MenuCanvas/ModeSelectPanel";
-constexpr const char* kTimes = "MenuCanvas/DayNightSelectPanel";
-constexpr const char* kRoads = "MenuCanvas/SelectWayPanel";
 constexpr const char* kPrompt = "PICK A TIME OF DAY FIRST";
 constexpr const char* kMessageClose = "MenuCanvas/MessagePanel/MessageBox/MessageClose";
 
@@ -96,14 +93,14 @@ TEST_F(Journey, ASettingChosenIsShownWhenTheSettingsOpenAgain) {
   ReturningPlayer();
   ASSERT_TRUE(LaunchToMenu());
   const std::string general = "MenuCanvas/SettingPanel/SlotsGENERAL";
-  ASSERT_TRUE(Tap(In(kHome, "SettingsButton")));
+  ASSERT_TRUE(Tap(PathTo("SettingsButton")));
   ASSERT_TRUE(Tap(general + "/Imperial"));
   EXPECT_TRUE(Shows(general + "/ImperialShown"));
   ASSERT_TRUE(Tap("MenuCanvas/SettingPanel/Close"));
   Settle();
   EXPECT_FALSE(Shows("MenuCanvas/SettingPanel"));
   EXPECT_TRUE(Tappable(In(kHome, "PlayButton")));
-  ASSERT_TRUE(Tap(In(kHome, "SettingsButton")));
+  ASSERT_TRUE(Tap(PathTo("SettingsButton")));
   Settle();
   EXPECT_TRUE(Shows(general + "/ImperialShown"));
   EXPECT_FALSE(Shows(general + "/MetricShown"));
@@ -143,7 +140,7 @@ TEST_F(Journey, ACarIsBoughtWithTheMoneyForItAndShortOfItNothingIsSpent) {
     SCOPED_TRACE(c.what);
     PlayerProgress::Instance().SetCoins(c.cash);
     ASSERT_TRUE(LaunchToMenu());
-    ASSERT_TRUE(Tap(In(kHome, "GarageButton")));
+    ASSERT_TRUE(Tap(PathTo("GarageButton")));
     ASSERT_TRUE(Tap(PathTo("NextCar")));
     ASSERT_TRUE(Tap(PathTo("BuyButton")));
     Settle();
@@ -163,7 +160,7 @@ TEST_F(Journey, TheGarageUpgradesTheEngineAndPaintsTheBody) {
   PlayerProgress::Instance().SetGold(1000);
   const CarRecord& car = *CarRecord::Find(LevelCatalog::Instance().Cars()[0]);
   const int engine = car.GetEngineLevel();
-  ASSERT_TRUE(Tap(In(kHome, "GarageButton")));
+  ASSERT_TRUE(Tap(PathTo("GarageButton")));
   ASSERT_TRUE(Tap(PathTo("UpgradeButton")));
   ASSERT_TRUE(Tap(PathTo("EngineRow")));
   const int cash = PlayerProgress::Instance().GetCoins();

@@ -11,13 +11,12 @@ namespace vex {
 namespace {
 
 using testing::Journey;
+using namespace testing::screens;
 
-constexpr const char* kOffer = "DrivingHudCanvas/ContinuePanel";
 constexpr const char* kOfferTitle = "DrivingHudCanvas/ContinuePanel/ContinueTitle";
 constexpr const char* kReviveForCoins = "DrivingHudCanvas/ContinuePanel/ReviveCoinButton";
 constexpr const char* kTimeUp = "DrivingHudCanvas/TimeUpBanner";
 constexpr const char* kTimeAdded = "DrivingHudCanvas/TimeAddedBanner";
-constexpr const char* kResults = "DrivingHudCanvas/LevelCompletePanel";
 constexpr float kScreenMiddle = 960.f;
 
 // When the time runs out a banner flies across the screen and only then is the revive offered,

@@ -17,12 +17,8 @@ namespace vex {
 namespace {
 
 using testing::Journey;
+using namespace testing::screens;
 
-constexpr const char* kHome = "MenuCanvas/HomePanel";
-constexpr const char* kModes = "MenuCanvas/ModeSelectPanel";
-constexpr const char* kTimes = "MenuCanvas/DayNightSelectPanel";
-constexpr const char* kRoads = "MenuCanvas/SelectWayPanel";
-constexpr const char* kResults = "DrivingHudCanvas/LevelCompletePanel";
 constexpr const char* kReviveForCoins = "DrivingHudCanvas/ContinuePanel/ReviveCoinButton";
 constexpr const char* kNext = "DrivingHudCanvas/LevelCompletePanel/ResultButtons/ResultNext";
 
@@ -107,7 +103,7 @@ TEST_F(Journey, MessagesAreDrawnOnTheScreenThePlayerIsOn) {
 TEST_F(Journey, TheSettingsAndThePausePanelOpenThePrivacyPolicy) {
   ReturningPlayer();
   ASSERT_TRUE(LaunchToMenu());
-  ASSERT_TRUE(Tap("MenuCanvas/HomePanel/SettingsButton"));
+  ASSERT_TRUE(Tap("MenuCanvas/HomePanel/BottomButtons/SettingsButton"));
   ASSERT_TRUE(Tap("MenuCanvas/SettingPanel/TabADVANCED"));
   ASSERT_TRUE(Tap("MenuCanvas/SettingPanel/SlotsADVANCED/PrivacyPolicy"));
   ASSERT_FALSE(UrlOpener::Opened().empty());

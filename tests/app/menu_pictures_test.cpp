@@ -71,6 +71,8 @@ class WindowMenu : public testing::WindowSceneTest {
   void ExpectOnly(const std::string& panel, const std::string& step) {
     std::set<std::string> expected{panel};
     if (panel == "HomePanel" || panel == "GaragePanel") expected.insert("Wallet");
+    // The road is chosen on the time-of-day screen, under the times.
+    if (panel == "DayNightSelectPanel") expected.insert("SelectWayPanel");
     EXPECT_EQ(ShownPanels(), expected) << step;
     for (const auto& fault : LayoutFaultsNow({{"CarNameShadow", "CarName"}}))
       ADD_FAILURE() << step << ": " << fault;

@@ -36,8 +36,8 @@ std::string DescribeFinishedRun(const CoreManager& run, bool won) {
   const IPlayerCar* car = run.Car();
   return fmt::format(fmt::runtime(Texts::Get(RaceTexts::kRunLine)), ModeName(mode), level,
                      car ? car->GetDistance() : 0, car ? car->GetTopSpeedKmh() : 0.f,
-                     result.coinsCredited, run.Points(), result.overtakes, run.CrashCount(),
-                     won ? "won" : "lost");
+                     result.coinsCredited, run.Points(), result.overtakes, run.BestCombo(),
+                     run.CrashCount(), won ? "won" : "lost");
 }
 
 }  // namespace vex

@@ -26,6 +26,7 @@ constexpr Color kShadow{0.f, 0.f, 0.f, 0.8f};
 constexpr Color kTimerFill{0.f, 1.f, 0.8f, 1.f};
 constexpr Color kTrack{1.f, 1.f, 1.f, 0.2f};
 constexpr Vector2 kRowText{380, 50};
+constexpr Color kBannerColor{0.05f, 0.05f, 0.1f, 0.85f};
 
 GameObject* Holder(const std::string& name, GameObject& parent) {
   GameObject* holder = GameObject::Create(name, &parent.GetTransform());
@@ -85,6 +86,23 @@ void BuildContinuePanel(GameObject& canvas, GameEnd& offer, ButtonUIClick& butto
   offer.retryButton = &decline->GetGameObject();
   offer.gameOverContinuePanel = panel;
   buttons.revivePanel = panel;
+  offer.declineHandler = [hub = Ref<ButtonUIClick>(&buttons)] {
+    if (ButtonUIClick* held = hub.Get()) held->DeclineRevive();
+  };
+
+  // The two banners fly across the screen over the run, outside the panel.
+  GameObject* timeUp =
+      AddMark("TimeUpBanner", canvas, {-GameEnd::kBannerOffX, 120}, {1100, 160}, kBannerColor);
+  SizedText("TimeUpBannerText", *timeUp, {}, {1000, 140}, 96, "TIME'S UP");
+  timeUp->SetActive(false);
+  offer.timeUpPopUp = timeUp->GetComponent<RectTransform>();
+  GameObject* added =
+      AddMark("TimeAddedBanner", canvas, {-GameEnd::kBannerOffX, 120}, {1100, 160}, kBannerColor);
+  SizedText("TimeAddedBannerText", *added, {}, {1000, 140}, 96, "TIME ADDED");
+  auto* addedGroup = added->AddComponent<CanvasGroup>();
+  addedGroup->SetAlpha(0.f);
+  added->SetActive(false);
+  offer.timeAdded = addedGroup;
   if (GameObject* pause = GameObject::Find("Pause"))
     offer.pauseButton = pause->GetComponent<Button>();
 }

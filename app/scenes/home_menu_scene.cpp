@@ -56,6 +56,9 @@ namespace {
 
 using namespace menu_widgets;
 
+// The times of day sit above the middle of their screen; the road choice lies under them.
+constexpr float kTimesY = 200.f;
+
 // The developer's shortcuts along the foot of the home screen, shown in debug builds only: the
 // driving scenes at once, and any career level by its number.
 void BuildDeveloperTools(MenuParts& m, GameObject& home) {
@@ -240,7 +243,7 @@ void BuildTimeOfDayPanel(MenuParts& m) {
   const char* names[] = {"Morning", "Evening", "Midnight"};
   const char* arguments[] = {"0", "1", "2"};
   for (int i = 0; i < 3; ++i) {
-    const Vector2 at{static_cast<float>(i - 1) * 560, 0};
+    const Vector2 at{static_cast<float>(i - 1) * 560, kTimesY};
     const std::initializer_list<Binding> bindings = {{m.home, "SelectDayNight", arguments[i]},
                                                      {m.nav, "ModeSlotAnimation"}};
     Button* button = nullptr;
@@ -260,16 +263,24 @@ void BuildTimeOfDayPanel(MenuParts& m) {
   h.dayNightUnlockedBorderColor = kButtonColor;
   h.dayNightTitleLockedColor = kCaptionColor;
   h.dayNightTitleUnlockedColor = Color::White();
-  AddButton("Back", *panel, {-800, 440}, kSmallButton, "BACK", {{m.nav, "OnDayNightClose"}});
+  AddButton("Back", *panel, {-800, 440}, kSmallButton, "BACK",
+            {{m.nav, "OnDayNightClose"}, {m.nav, "OnSelectWayClose"}});
 }
 
+// The road is chosen on the time-of-day screen, under the times: it opens and closes with them,
+// and a road tapped before a time asks for the time first. Its panel lies over the times'
+// without hiding them or taking their touches.
 void BuildRoadPanel(MenuParts& m) {
   GameObject* panel = AddPanel("SelectWayPanel", *m.canvas, false);
+  Image* backdrop = panel->GetComponent<Image>();
+  backdrop->SetColor({0, 0, 0, 0});
+  backdrop->SetRaycastTarget(false);
   m.nav->selectWayPanel = panel;
-  AddText("Title", *panel, {0, 400}, "CHOOSE THE ROAD", 72);
-  AddButton("OneWay", *panel, {-300, 0}, kWideButton, "ONE WAY", {{m.home, "DirectionType", "1"}});
-  AddButton("TwoWay", *panel, {300, 0}, kWideButton, "TWO WAY", {{m.home, "DirectionType", "2"}});
-  AddButton("Back", *panel, {-800, 440}, kSmallButton, "BACK", {{m.nav, "OnSelectWayClose"}});
+  AddText("Title", *panel, {0, 20}, "CHOOSE THE ROAD", 56);
+  AddButton("OneWay", *panel, {-300, -140}, kWideButton, "ONE WAY",
+            {{m.home, "DirectionType", "1"}});
+  AddButton("TwoWay", *panel, {300, -140}, kWideButton, "TWO WAY",
+            {{m.home, "DirectionType", "2"}});
 }
 
 // The career's levels: the chosen level's facts, a grid of every level (those up to the current

@@ -10,6 +10,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
+#include "game/ads/ad_network_manager.hpp"
 #include "game/ads/ad_scene_helpers.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/input_manager.hpp"
@@ -240,6 +241,7 @@ void ButtonUIClick::RestartNow() {
 void ButtonUIClick::DeclineRevive() {
   StoreFlag(PauseTexts::kWinResultShownKey, 1);
   if (GameEnd* end = gameEnd_.Get()) end->OnRejectButtonClicked();
+  AdManagers::AdNetworkManager::DummycanShowAppOpenAd = false;
 }
 
 void ButtonUIClick::CloseNoInternetPanel() {

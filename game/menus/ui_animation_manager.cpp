@@ -202,8 +202,10 @@ void UIAnimationManager::OnDayNightOpen() {
   StartRoutine(OpenDayNight());
 }
 
+// The road is chosen on the same screen, under the times of day.
 Routine UIAnimationManager::OpenDayNight() {
   Show(dayNightSelectPanel, true);
+  Show(selectWayPanel, true);
   Block(true);
   co_await WaitSeconds{kPanelDelay};
   Block(false);
@@ -226,10 +228,8 @@ Routine UIAnimationManager::ModeSlots() {
   Block(false);
 }
 
-// After a time of day the road direction is asked, while the mode slots come back in below.
 void UIAnimationManager::ModeSlotAnimation() {
   StartRoutine(ModeSlots());
-  Show(selectWayPanel, true);
 }
 
 void UIAnimationManager::OnSelectWayClose() {

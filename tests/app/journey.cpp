@@ -13,6 +13,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/analytics_log.hpp"
+#include "engine/services/debug_overlay.hpp"
 #include "engine/services/local_ad_server.hpp"
 #include "engine/services/local_date_time.hpp"
 #include "engine/storage/data_files.hpp"
@@ -96,6 +97,10 @@ void Journey::WriteServiceFile(const char* file, const std::string& json) {
   LocalAdServer::Instance().Reload();
 }
 
+void Journey::Launch() {
+  ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kLaunch)) << "the launch scene";
+}
+
 ::testing::AssertionResult Journey::LaunchToMenu() {
   if (!SceneManager::LoadSceneNow(scene_index::kLaunch)) {
     return ::testing::AssertionFailure() << "the launch scene did not load";
@@ -176,8 +181,8 @@ void Journey::Settle() {
     return ::testing::AssertionFailure() << path << " is not interactable";
   }
   const Vector2 at = RectTransform::Of(*object)->ScreenPosition();
-  const Graphic* top = UiRaycast::TopmostAt(at);
-  if (!top || !IsWithin(&top->GetGameObject(), *object)) {
+  if (const Graphic* top = UiRaycast::TopmostAt(at);
+      !top || !IsWithin(&top->GetGameObject(), *object)) {
     return ::testing::AssertionFailure()
            << path << " is covered by " << (top ? PathOf(top->GetGameObject()) : "nothing drawn");
   }
@@ -187,6 +192,55 @@ void Journey::Settle() {
   runtime_.Step();
   runtime_.Step();
   return ::testing::AssertionSuccess();
+}
+
+namespace {
+
+const DebugDrawCommand* DialogButton(std::string_view label) {
+  for (const DebugDrawCommand& command : DebugOverlay::Commands()) {
+    if (command.kind == DebugDrawCommand::Kind::Button && command.text == label) return &command;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Journey::DialogOffers(std::string_view label) {
+  return DialogButton(label) != nullptr;
+}
+
+::testing::AssertionResult Journey::TapDialog(std::string_view label) {
+  const DebugDrawCommand* button = DialogButton(label);
+  if (!button) return ::testing::AssertionFailure() << "no dialog offers " << label;
+  const Vector2 at{button->rect.x + button->rect.width / 2,
+                   button->rect.y + button->rect.height / 2};
+  DebugOverlay::PointerDown(at);
+  DebugOverlay::PointerUp(at);
+  runtime_.Step();
+  runtime_.Step();
+  return ::testing::AssertionSuccess();
+}
+
+namespace {
+
+const GameObject* FindNamed(const GameObject& object, std::string_view name) {
+  if (object.GetName() == name) return &object;
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    if (const GameObject* found = FindNamed(*object.GetChild(i), name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string Journey::PathTo(std::string_view name) {
+  for (Scene* scene : Scene::Loaded()) {
+    if (!scene) continue;
+    for (GameObject* root : scene->GetRootGameObjects()) {
+      if (const GameObject* found = FindNamed(*root, name)) return PathOf(*found);
+    }
+  }
+  return {};
 }
 
 GameObject* Journey::At(std::string_view path) {
@@ -205,7 +259,9 @@ bool Journey::Shows(std::string_view path) {
 bool Journey::Tappable(std::string_view path) {
   const GameObject* object = At(path);
   const Button* button = object ? object->GetComponent<Button>() : nullptr;
-  return button && object->IsActiveInHierarchy() && button->IsInteractable();
+  if (!button || !object->IsActiveInHierarchy() || !button->IsInteractable()) return false;
+  const Graphic* top = UiRaycast::TopmostAt(RectTransform::Of(*object)->ScreenPosition());
+  return top && IsWithin(&top->GetGameObject(), *object);
 }
 
 std::vector<std::string> Journey::ShownChildren(std::string_view path) {
@@ -237,6 +293,16 @@ bool Journey::Draws(std::string_view text) {
     if (drawn == text) return true;
   }
   return false;
+}
+
+float Journey::ScreenX(std::string_view path) {
+  const GameObject* object = At(path);
+  const RectTransform* rect = object ? RectTransform::Of(*object) : nullptr;
+  return rect ? rect->ScreenPosition().x : 0.f;
+}
+
+bool Journey::AdShown() {
+  return Shows("Ad Overlay/Ad");
 }
 
 std::string Journey::TextAt(std::string_view path) {

@@ -17,6 +17,16 @@ class GameObject;
 
 namespace vex::testing {
 
+// The paths of the screens the journeys walk most.
+namespace screens {
+inline constexpr const char* kHome = "MenuCanvas/HomePanel";
+inline constexpr const char* kModes = "MenuCanvas/ModeSelectPanel";
+inline constexpr const char* kTimes = "MenuCanvas/DayNightSelectPanel";
+inline constexpr const char* kRoads = "MenuCanvas/SelectWayPanel";
+inline constexpr const char* kOffer = "DrivingHudCanvas/ContinuePanel";
+inline constexpr const char* kResults = "DrivingHudCanvas/LevelCompletePanel";
+}  // namespace screens
+
 // The game as a player walks it: the real scenes loaded headless, as the program registers them,
 // on a simulated clock and a landscape phone screen, with the player's data in a temporary folder
 // and the local service stand-ins answering. A journey taps buttons by their path from a canvas
@@ -35,6 +45,8 @@ class Journey : public ::testing::Test {
   // Writes one of the service stand-ins' settings files into the data folder.
   static void WriteServiceFile(const char* file, const std::string& json);
 
+  // Starts the game at its launch screen.
+  void Launch();
   // Starts the game at its launch screen and walks on until the home menu takes touches.
   ::testing::AssertionResult LaunchToMenu();
   // Loads a scene by build index at once, as a test's shortcut to it.
@@ -60,12 +72,19 @@ class Journey : public ::testing::Test {
   // Presses and lifts a finger on the shown button at `path`, where the player would: the tap
   // fails when the button is not shown, not interactable, or covered by something drawn over it.
   ::testing::AssertionResult Tap(std::string_view path);
+  // The phone's own dialogs drawn over the game (the consent form, the permission request):
+  // whether one offers the answer `label`, and a tap on it.
+  static bool DialogOffers(std::string_view label);
+  ::testing::AssertionResult TapDialog(std::string_view label);
+  // The path of the first object named `name` in the loaded scenes, shown or not ("" when there
+  // is none).
+  static std::string PathTo(std::string_view name);
   // The object at `path`: its first name is a root object of a loaded scene, each further name a
   // child of the one before. Inactive objects count; nullptr when there is none.
   static GameObject* At(std::string_view path);
   // Whether the object at `path` is active with all its parents.
   static bool Shows(std::string_view path);
-  // Whether the object at `path` is a shown button that takes taps.
+  // Whether the object at `path` is a shown button that takes taps, with nothing drawn over it.
   static bool Tappable(std::string_view path);
   // The names of the shown children of the object at `path` (a canvas: its open panels).
   static std::vector<std::string> ShownChildren(std::string_view path);
@@ -73,6 +92,11 @@ class Journey : public ::testing::Test {
   static std::vector<std::string> DrawnTexts();
   // Whether `text` is drawn on some canvas now.
   static bool Draws(std::string_view text);
+  // Where the middle of the element at `path` lies on the screen, across.
+  static float ScreenX(std::string_view path);
+  // Whether a full-screen ad covers the game, and its close button.
+  static bool AdShown();
+  static constexpr const char* kAdClose = "Ad Overlay/Ad/Close";
   // The text drawn by the text element at `path` ("<none>" when it is not shown).
   static std::string TextAt(std::string_view path);
   // A stored whole number, by its key in the table of texts.

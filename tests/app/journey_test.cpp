@@ -17,12 +17,8 @@ namespace vex {
 namespace {
 
 using testing::Journey;
+using namespace testing::screens;
 
-constexpr const char* kHome = "MenuCanvas/HomePanel";
-constexpr const char* kModes = "MenuCanvas/ModeSelectPanel";
-constexpr const char* kTimes = "MenuCanvas/DayNightSelectPanel";
-constexpr const char* kRoads = "MenuCanvas/SelectWayPanel";
-constexpr const char* kResults = "DrivingHudCanvas/LevelCompletePanel";
 constexpr const char* kReviveForCoins = "DrivingHudCanvas/ContinuePanel/ReviveCoinButton";
 constexpr const char* kNext = "DrivingHudCanvas/LevelCompletePanel/ResultButtons/ResultNext";
 

@@ -74,6 +74,8 @@ class WindowMenu : public testing::WindowSceneTest {
     if (panel == "HomePanel" || panel == "GaragePanel" || panel == "DailyRewardsPanel")
       expected.insert("Wallet");
     if (panel == "DailyRewardsPanel") expected.insert("HomePanel");  // the calendar pops over it
+    // The road is chosen on the time-of-day screen, under the times.
+    if (panel == "DayNightSelectPanel") expected.insert("SelectWayPanel");
     EXPECT_EQ(ShownPanels(), expected) << step;
     for (const auto& fault : LayoutFaultsNow({{"CarNameShadow", "CarName"}}))
       ADD_FAILURE() << step << ": " << fault;

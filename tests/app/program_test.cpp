@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,25 @@ TEST(Program, AHeadlessRunPlaysItsFramesAndPrintsASummary) {
   EXPECT_NE(printed.find("scene: Menu (1)"), std::string::npos) << printed;
   EXPECT_NE(printed.find("summary: 600 frames"), std::string::npos) << printed;
   EXPECT_TRUE(std::filesystem::is_directory(options.dataDir)) << "the data folder is created";
+}
+
+// A driving scene played headless is driven as a player weaves through the traffic: it passes
+// cars close by, which count as overtakes and chain into combos.
+TEST(Program, AScriptedRunOvertakesTheTrafficAndChainsCombos) {
+  testing::TempDir data;
+  ProgramOptions options;
+  options.headless = true;
+  options.scene = "2";
+  options.dataDir = data.Path();
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(RunProgram(options), 0);
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  std::smatch figures;
+  ASSERT_TRUE(
+      std::regex_search(printed, figures, std::regex(R"(overtakes (\d+) best combo (\d+))")))
+      << printed;
+  EXPECT_GT(std::stoi(figures[1]), 0) << printed;
+  EXPECT_GT(std::stoi(figures[2]), 1) << "overtakes in a row make a combo";
 }
 
 TEST(Program, AtExitTheStoreIsWholeInItsOneFile) {

@@ -32,8 +32,12 @@ bool IsSolid(const Collider& collider) {
 
 ITrafficContact* PlayerCar::FindCar(const Collider* collider) const {
   if (!collider) return nullptr;
-  if (run.findCar) return run.findCar(*collider);
-  if (ITrafficContact* traffic = TrafficManager::FindCar(collider)) return traffic;
+  // The run's lookup, like the registry, knows only the body and proximity colliders.
+  if (run.findCar) {
+    if (ITrafficContact* traffic = run.findCar(*collider)) return traffic;
+  } else if (ITrafficContact* traffic = TrafficManager::FindCar(collider)) {
+    return traffic;
+  }
   // Colliders the registry does not list (the overtake zones) belong to the car above them.
   return collider->GetGameObject().GetComponentInParent<ITrafficContact>(true);
 }

@@ -72,7 +72,7 @@ void RegisterRaceTexts() {
       {kLevelTimerFormat, "{:02}:{:02}"},
       {kRunLine,
        "run: mode {} level {} distance {} m top speed {:.1f} km/h coins {} points {} overtakes {} "
-       "crashes {} result {}"},
+       "best combo {} crashes {} result {}"},
       {kResultLevelPrefix, "LEVEL "},
       {kResultEndlessLabel, "ENDLESS"},
       {kResultTimedLabel, "TIME TRIAL"},

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/tweens.hpp"
 #include "engine/core/handler_registry.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/routine.hpp"
@@ -81,15 +82,20 @@ void GameEnd::OfferContinue(bool timeUp, int /*goldPrice*/, bool /*notEnoughGold
 }
 
 Routine GameEnd::ShowOffer(bool timeUp) {
-  // A time-up first flies its banner across (1.8 s); an endless crash waits a moment.
-  if (timeUp) co_await WaitRealSeconds{1.8f};
   const GameMode mode = LevelCatalog::Instance().CurrentMode();
-  if (timeUp || mode == GameMode::EndlessMode) {
-    co_await WaitRealSeconds{0.3f};
-  } else if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance;
-             ads && ads->IsFreeReviveDue() && mode == GameMode::CarrierMode) {
-    // The first crashes of an early career level revive at once, without an offer. The check
-    // counts a use whenever it allows one, in the modes without career revives too.
+  if (timeUp) {
+    co_await FlyTimeUpBanner();
+    co_await DelayedOffer(true);
+    co_return;
+  }
+  if (mode == GameMode::EndlessMode) {
+    co_await DelayedOffer(false);
+    co_return;
+  }
+  // The first crashes of an early career level revive at once, without an offer. The check
+  // counts a use whenever it allows one, in the modes without career revives too.
+  if (AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance;
+      ads && ads->IsFreeReviveDue() && mode == GameMode::CarrierMode) {
     ReviveGame();
     co_return;
   }
@@ -97,15 +103,46 @@ Routine GameEnd::ShowOffer(bool timeUp) {
     Fail();
     co_return;
   }
-  OpenOffer(timeUp);
+  OpenOffer(false, true);
 }
 
-void GameEnd::OpenOffer(bool timeUp) {
+// Flies in from the left, holds a second in the middle and flies out to the right, on real
+// time: the run stands still meanwhile.
+Routine GameEnd::FlyTimeUpBanner() {
+  const auto slide = [this](float x, float seconds) {
+    if (RectTransform* popup = timeUpPopUp.Get()) {
+      Tweens::Kill(*popup, true);
+      Tweens::AnchorPosX(*popup, x, seconds).SetRealtime();
+    }
+  };
+  const auto show = [this](bool shown) {
+    if (RectTransform* popup = timeUpPopUp.Get()) popup->GetGameObject().SetActive(shown);
+  };
+  slide(-kBannerOffX, 0.01f);
+  co_await WaitRealSeconds{0.01f};
+  show(true);
+  slide(0.f, kBannerSlideSeconds);
+  co_await WaitRealSeconds{kBannerSlideSeconds + kTimeUpHoldSeconds};
+  slide(kBannerOffX, kBannerSlideSeconds);
+  co_await WaitRealSeconds{kBannerSlideSeconds};
+  show(false);
+}
+
+Routine GameEnd::DelayedOffer(bool timeUp) {
+  co_await WaitRealSeconds{kOfferDelaySeconds};
+  if (AdAndAnalyticsManager::reviveOfferMode == 0) {
+    Fail();
+  } else {
+    OpenOffer(timeUp, false);
+  }
+}
+
+void GameEnd::OpenOffer(bool timeUp, bool configureButtons) {
   AdNetworkManager::RewardShowed = false;
   offerOpen_ = true;
   Show(gameOverContinuePanel, true);
   Show(retryButton, false);
-  ConfigureReviveButtons();
+  if (configureButtons) ConfigureReviveButtons();
   ShowTitle(timeUp);
   if (Button* pause = pauseButton.Get()) pause->SetInteractable(false);
   countdown_ = StartRoutine(ReviveCountdown());
@@ -162,8 +199,31 @@ Routine GameEnd::ReviveCountdown() {
 void GameEnd::Fail() {
   offerOpen_ = false;
   HidePanel();
+  SoundManager::PlayButtonSound();
   KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kDeclinedReviveKey), 1);
-  OnRejectButtonClicked();
+  ShowFailTransitionAd();
+  if (declineHandler) {
+    declineHandler();
+  } else {
+    OnRejectButtonClicked();
+  }
+}
+
+// Each mode has its own transition from a failed run to its results.
+void GameEnd::ShowFailTransitionAd() {
+  AdAndAnalyticsManager* ads = AdAndAnalyticsManager::Instance;
+  if (!ads) return;
+  switch (LevelCatalog::Instance().CurrentMode()) {
+    case GameMode::EndlessMode:
+      ads->ShowInterstitial(AdTransition::GameplayToEndless);
+      break;
+    case GameMode::TimedMode:
+      ads->ShowInterstitial(AdTransition::GameplayToTimeAttact);
+      break;
+    default:
+      ads->ShowInterstitial(AdTransition::Play2Fail_Levels);
+      break;
+  }
 }
 
 void GameEnd::OnRejectButtonClicked() {
@@ -223,7 +283,40 @@ void GameEnd::CloseContinuePanel(Action onClosed, int /*ignored*/) {
   HidePanel();
   if (onClosed) onClosed();
   KeyValueStore::Instance().SetInt(Texts::Get(RaceTexts::kDeclinedReviveKey), 0);
+  // After a time-up the added time is announced, also when the player declined.
+  if (ShowsTimeUpTitle()) StartRoutine(TimeAddedBanner());
   if (RunEndScreens::ReviveBlinkPending()) StartRoutine(ReviveBlink());
+}
+
+bool GameEnd::ShowsTimeUpTitle() const {
+  const Text* title = titleText.Get();
+  return title && title->GetText() == EnglishTexts::GetOrCreate().TimeUpTitle();
+}
+
+// Slides in from the left while it fades in, holds, and slides out to the right fading out; on
+// scaled time, so that it holds still while the run is paused.
+Routine GameEnd::TimeAddedBanner() {
+  const auto move = [this](float x, float alpha, float seconds) {
+    CanvasGroup* group = timeAdded.Get();
+    if (!group) return;
+    Tweens::Kill(*group, true);
+    Tweens::Fade(*group, alpha, seconds).SetEase(Ease::Linear);
+    if (RectTransform* rect = RectTransform::Of(group->GetGameObject())) {
+      Tweens::Kill(*rect, true);
+      Tweens::AnchorPosX(*rect, x, seconds).SetEase(Ease::Linear);
+    }
+  };
+  const auto show = [this](bool shown) {
+    if (CanvasGroup* group = timeAdded.Get()) group->GetGameObject().SetActive(shown);
+  };
+  move(-kBannerOffX, 0.f, 0.005f);
+  co_await WaitSeconds{0.01f};
+  show(true);
+  move(0.f, 1.f, kBannerSlideSeconds);
+  co_await WaitSeconds{kTimeAddedHoldSeconds};
+  move(kBannerOffX, 0.f, kBannerSlideSeconds);
+  co_await WaitSeconds{kBannerSlideSeconds};
+  show(false);
 }
 
 Routine GameEnd::ReviveBlink() {

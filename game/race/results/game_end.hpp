@@ -8,7 +8,9 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/routine_handle.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
 
@@ -26,6 +28,14 @@ class GameEnd : public Behaviour, public AdReviveScreen {
   float countdownSeconds = 5.f;
   // The no-thanks button comes in this long after the offer opens.
   static constexpr float kRetryRevealSeconds = 2.f;
+  // The time-up and time-added banners wait this far off screen, left and right.
+  static constexpr float kBannerOffX = 2000.f;
+  static constexpr float kBannerSlideSeconds = 0.4f;
+  // How long the time-up banner holds still in the middle, and the time-added banner after it.
+  static constexpr float kTimeUpHoldSeconds = 1.f;
+  static constexpr float kTimeAddedHoldSeconds = 2.2f;
+  // An offer after a time-up or an endless crash opens this long after its cue.
+  static constexpr float kOfferDelaySeconds = 0.3f;
 
   // Scene fields of the continue panel; a missing one is left alone.
   Ref<GameObject> gameOverContinuePanel;
@@ -40,6 +50,13 @@ class GameEnd : public Behaviour, public AdReviveScreen {
   Ref<GameObject> ReviveAdButton;
   Ref<GameObject> retryButton;
   Ref<Button> pauseButton;
+  // The banner that flies across when the time is up, and the one that announces the time a
+  // revive after it added.
+  Ref<RectTransform> timeUpPopUp;
+  Ref<CanvasGroup> timeAdded;
+  // The in-run button hub's decline, which a countdown that runs out goes through as a refusal
+  // does; without one the offer declines by itself.
+  Action declineHandler;
 
   static bool& ReviveCountdownShown();
   static Event<>& Revived();
@@ -62,15 +79,21 @@ class GameEnd : public Behaviour, public AdReviveScreen {
 
  private:
   Routine ShowOffer(bool timeUp);
+  Routine FlyTimeUpBanner();
+  Routine DelayedOffer(bool timeUp);
+  Routine TimeAddedBanner();
   Routine ReviveCountdown();
   // After a revive the car blinks for a moment and no contact counts as a crash.
   Routine ReviveBlink();
-  void OpenOffer(bool timeUp);
+  // A delayed offer keeps the revive buttons as they are.
+  void OpenOffer(bool timeUp, bool configureButtons);
   void ConfigureReviveButtons();
   void ShowTitle(bool timeUp);
   void HidePanel();
   Routine RevealRetryButton();
   void Fail();
+  void ShowFailTransitionAd();
+  bool ShowsTimeUpTitle() const;
 
   Action onGoldRevive_;
   Action onDecline_;

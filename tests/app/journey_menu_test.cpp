@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/scenes/scene_catalog.hpp"
+#include "engine/services/url_opener.hpp"
+#include "game/data/progress/car_record.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "tests/app/journey.hpp"
+
+namespace vex {
+namespace {
+
+using testing::Journey;
+using namespace testing::screens;
+
+constexpr const char* kPrompt = "PICK A TIME OF DAY FIRST";
+constexpr const char* kMessageClose = "MenuCanvas/MessagePanel/MessageBox/MessageClose";
+
+std::string In(const char* panel, const char* child) {
+  return std::string(panel) + "/" + child;
+}
+
+// In the consent region the first launch asks before anything else; the answer lets the game
+// go on to the home menu.
+TEST_F(Journey, AFirstLaunchInTheConsentRegionAsksAndItsAnswerOpensTheMenu) {
+  WriteServiceFile("consent.json", R"({"region": "eea", "formAnswer": "wait"})");
+  ReturningPlayer();
+  Launch();
+  ASSERT_TRUE(StepUntil([] { return DialogOffers("Consent"); }, 10.f, "the consent form"));
+  StepSeconds(5.f);
+  EXPECT_NE(ActiveScene(), scene_index::kMenu) << "the menu waits for the answer";
+  ASSERT_TRUE(TapDialog("Consent"));
+  ASSERT_TRUE(WaitForMenu());
+  EXPECT_TRUE(Shows(kHome));
+  EXPECT_FALSE(DialogOffers("Consent"));
+}
+
+// The road is chosen on the time-of-day screen, under the times; a road tapped before a time
+// asks for the time first and starts nothing. A new mode asks for the time again.
+TEST_F(Journey, TheRoadAsksForATimeOfDayFirst) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(Tap(In(kHome, "PlayButton")));
+  ASSERT_TRUE(Tap(In(kModes, "CareerMode")));
+  EXPECT_TRUE(Shows(kTimes));
+  EXPECT_TRUE(Shows(kRoads)) << "the road comes with the times of day";
+  ASSERT_TRUE(Tap(In(kRoads, "OneWay")));
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Draws(kPrompt));
+  ASSERT_TRUE(Tap(kMessageClose));
+  EXPECT_FALSE(Draws(kPrompt));
+  EXPECT_EQ(ActiveScene(), scene_index::kMenu);
+
+  // A time of day, then back to the modes and a new one: the time is asked again.
+  ASSERT_TRUE(Tap(In(kTimes, "Morning")));
+  EXPECT_TRUE(Shows(In(kTimes, "Morning/Tick")));
+  ASSERT_TRUE(Tap(In(kTimes, "Back")));
+  Settle();
+  EXPECT_FALSE(Shows(kTimes));
+  EXPECT_FALSE(Shows(kRoads));
+  ASSERT_TRUE(Tap(In(kModes, "CareerMode")));
+  ASSERT_TRUE(Tap(In(kRoads, "TwoWay")));
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Draws(kPrompt));
+  ASSERT_TRUE(Tap(kMessageClose));
+
+  // With a time picked the road starts the run.
+  ASSERT_TRUE(Tap(In(kTimes, "Morning")));
+  ASSERT_TRUE(Tap(In(kRoads, "TwoWay")));
+  ASSERT_TRUE(WaitForRacing());
+  EXPECT_EQ(LevelCatalog::Instance().CurrentLaneLayout(), LaneLayout::DualLine);
+}
+
+// A new player finds the day's reward offered at launch; CLAIM pays it and the calendar goes.
+TEST_F(Journey, TheDaysRewardIsClaimedFromTheCalendarThatOpensAtLaunch) {
+  ASSERT_TRUE(LaunchToMenu());
+  const int cash = PlayerProgress::Instance().GetCoins();
+  const std::string claim = PathTo("Claim");
+  ASSERT_TRUE(StepUntil([&] { return Tappable(claim); }, 3.f, "the calendar's CLAIM"));
+  ASSERT_TRUE(Tap(claim));
+  StepSeconds(3.f);
+  EXPECT_GT(PlayerProgress::Instance().GetCoins(), cash);
+  EXPECT_TRUE(Draws(std::to_string(PlayerProgress::Instance().GetCoins())));
+  EXPECT_FALSE(Shows("MenuCanvas/DailyRewardsPanel"));
+  EXPECT_TRUE(Tappable(In(kHome, "PlayButton")));
+}
+
+// The settings screen keeps what the player chose: closed and opened again it shows the choice.
+TEST_F(Journey, ASettingChosenIsShownWhenTheSettingsOpenAgain) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  const std::string general = "MenuCanvas/SettingPanel/SlotsGENERAL";
+  ASSERT_TRUE(Tap(PathTo("SettingsButton")));
+  ASSERT_TRUE(Tap(general + "/Imperial"));
+  EXPECT_TRUE(Shows(general + "/ImperialShown"));
+  ASSERT_TRUE(Tap("MenuCanvas/SettingPanel/Close"));
+  Settle();
+  EXPECT_FALSE(Shows("MenuCanvas/SettingPanel"));
+  EXPECT_TRUE(Tappable(In(kHome, "PlayButton")));
+  ASSERT_TRUE(Tap(PathTo("SettingsButton")));
+  Settle();
+  EXPECT_TRUE(Shows(general + "/ImperialShown"));
+  EXPECT_FALSE(Shows(general + "/MetricShown"));
+}
+
+// RATE US opens its pop-up; rating opens the store page, thanks the player, and the entry is
+// gone once the thanks are closed.
+TEST_F(Journey, RatingTheGameOpensTheStoreAndRetiresTheRateUsEntry) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(Tap(In(kHome, "RateUsButton")));
+  const std::string rate = PathTo("RateNow");
+  ASSERT_FALSE(rate.empty());
+  ASSERT_TRUE(Tap(rate));
+  ASSERT_FALSE(UrlOpener::Opened().empty());
+  Settle();
+  EXPECT_TRUE(Draws("THANK YOU!"));
+  ASSERT_TRUE(Tap(PathTo("ThanksClose")));
+  Settle();
+  EXPECT_FALSE(Shows(In(kHome, "RateUsButton")));
+}
+
+// The second car of the garage is for sale: with the cash it is bought, short of it nothing
+// changes.
+TEST_F(Journey, ACarIsBoughtWithTheMoneyForItAndShortOfItNothingIsSpent) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  const std::vector<std::string>& roster = LevelCatalog::Instance().Cars();
+  const int price = CarRecord::Find(roster[1])->GetPrice();
+  struct Case {
+    const char* what;
+    int cash;
+    bool bought;
+  };
+  for (const Case& c :
+       {Case{"short of cash", price - 1, false}, Case{"with the cash", price, true}}) {
+    SCOPED_TRACE(c.what);
+    PlayerProgress::Instance().SetCoins(c.cash);
+    ASSERT_TRUE(LaunchToMenu());
+    ASSERT_TRUE(Tap(PathTo("GarageButton")));
+    ASSERT_TRUE(Tap(PathTo("NextCar")));
+    ASSERT_TRUE(Tap(PathTo("BuyButton")));
+    Settle();
+    EXPECT_EQ(CarRecord::Find(roster[1])->IsOwned(), c.bought);
+    const int left = c.bought ? c.cash - price : c.cash;
+    EXPECT_EQ(PlayerProgress::Instance().GetCoins(), left);
+    EXPECT_TRUE(Draws(std::to_string(left))) << "the wallet shows the balance";
+  }
+}
+
+// In the garage the upgrade tab raises the engine a level for its price, and the paint tab
+// buys a body colour that the car then wears.
+TEST_F(Journey, TheGarageUpgradesTheEngineAndPaintsTheBody) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  PlayerProgress::Instance().SetCoins(100000);
+  PlayerProgress::Instance().SetGold(1000);
+  const CarRecord& car = *CarRecord::Find(LevelCatalog::Instance().Cars()[0]);
+  const int engine = car.GetEngineLevel();
+  ASSERT_TRUE(Tap(PathTo("GarageButton")));
+  ASSERT_TRUE(Tap(PathTo("UpgradeButton")));
+  ASSERT_TRUE(Tap(PathTo("EngineRow")));
+  const int cash = PlayerProgress::Instance().GetCoins();
+  ASSERT_TRUE(Tap(PathTo("EngineDetail") + "/Upgrade"));
+  EXPECT_GT(car.GetEngineLevel(), engine) << "the engine gains its next step";
+  EXPECT_LT(PlayerProgress::Instance().GetCoins(), cash);
+  ASSERT_TRUE(Tap(PathTo("TabBack")));
+
+  ASSERT_TRUE(Tap(PathTo("PaintButton")));
+  const int colour = car.GetBodyColorIndex();
+  const std::string swatch = PathTo("Body4");
+  ASSERT_FALSE(swatch.empty());
+  ASSERT_TRUE(Tap(swatch));
+  ASSERT_TRUE(Tap(PathTo("BuyBody")));
+  EXPECT_NE(car.GetBodyColorIndex(), colour);
+  ASSERT_TRUE(Tap(PathTo("TabBack")));
+  EXPECT_EQ(car.GetBodyColorIndex(), 3) << "a bought colour stays when the tab closes";
+}
+
+}  // namespace
+}  // namespace vex

@@ -172,6 +172,10 @@ void Journey::Settle() {
 
 ::testing::AssertionResult Journey::Tap(std::string_view path) {
   Settle();
+  return TapAtOnce(path);
+}
+
+::testing::AssertionResult Journey::TapAtOnce(std::string_view path) {
   GameObject* object = At(path);
   if (!object) return ::testing::AssertionFailure() << "no object at " << path;
   if (!object->IsActiveInHierarchy()) return ::testing::AssertionFailure() << path << " is hidden";

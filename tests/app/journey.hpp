@@ -72,6 +72,9 @@ class Journey : public ::testing::Test {
   // Presses and lifts a finger on the shown button at `path`, where the player would: the tap
   // fails when the button is not shown, not interactable, or covered by something drawn over it.
   ::testing::AssertionResult Tap(std::string_view path);
+  // The same tap without waiting for the menu to settle first, for a screen whose own clock runs
+  // out while looping tweens (a pulsing button) keep the menu from ever settling.
+  ::testing::AssertionResult TapAtOnce(std::string_view path);
   // The phone's own dialogs drawn over the game (the consent form, the permission request):
   // whether one offers the answer `label`, and a tap on it.
   static bool DialogOffers(std::string_view label);

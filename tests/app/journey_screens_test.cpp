@@ -82,7 +82,8 @@ TEST_F(Journey, TheMenuShowsTheInterstitialTheEndlessResultsArmed) {
   Crash();
   ASSERT_TRUE(StepUntil([] { return Tappable("DrivingHudCanvas/ContinuePanel/NoThanks"); }, 5.f,
                         "the revive offer"));
-  ASSERT_TRUE(Tap("DrivingHudCanvas/ContinuePanel/NoThanks"));
+  // The offer's countdown runs while the run's pulsing buttons keep the screen from settling.
+  ASSERT_TRUE(TapAtOnce("DrivingHudCanvas/ContinuePanel/NoThanks"));
   constexpr const char* kHome = "DrivingHudCanvas/LevelCompletePanel/ResultButtons/ResultHome";
   ASSERT_TRUE(StepUntil([] { return Tappable(kHome) && !Shows("DrivingHudCanvas/InputBlocker"); },
                         10.f, "the results"));

@@ -66,14 +66,11 @@ class WindowMenu : public testing::WindowSceneTest {
     }
     return panels;
   }
-  // The home menu, the garage and the daily rewards (whose coins fly to them) show the player's
-  // cash and gold over them, and the calendar pops up over the home menu; every other screen
-  // covers them.
+  // The home menu and the garage show the player's cash and gold over them; every other screen,
+  // the daily rewards' calendar too, covers them.
   void ExpectOnly(const std::string& panel, const std::string& step) {
     std::set<std::string> expected{panel};
-    if (panel == "HomePanel" || panel == "GaragePanel" || panel == "DailyRewardsPanel")
-      expected.insert("Wallet");
-    if (panel == "DailyRewardsPanel") expected.insert("HomePanel");  // the calendar pops over it
+    if (panel == "HomePanel" || panel == "GaragePanel") expected.insert("Wallet");
     // The road is chosen on the time-of-day screen, under the times.
     if (panel == "DayNightSelectPanel") expected.insert("SelectWayPanel");
     EXPECT_EQ(ShownPanels(), expected) << step;
@@ -126,6 +123,7 @@ TEST_F(WindowMenu, TheDailyRewardsAndTheCareersNextScreensShowTheirOwnPanelAlone
   ASSERT_TRUE(Press("Morning"));
   auto shown = ShownPanels();
   shown.erase("Wallet");
+  shown.erase("SelectWayPanel");  // the road is chosen under the times of day
   ASSERT_EQ(shown.size(), 1u) << "one screen after the time of day";
   ExpectOnly(*shown.begin(), "after the time of day");
 }

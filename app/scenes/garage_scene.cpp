@@ -149,11 +149,13 @@ Rigs BuildRigs(GameObject& root) {
   rig->GetTransform().SetPositionAndRotation({-1, -0.2f, -0.9f}, Quaternion::Euler(0, 170, 0));
   auto* orbit = rig->AddComponent<VEXCamTouchControl>();
   orbit->active = true;
-  GameObject* lens = Named(GarageBrowserTexts::kCameraName, &rig->GetTransform());
   // The lens looks back over the rig's pivot at the car, which stands 3.4 m beyond it, close
-  // enough that the car fills a good part of the view.
-  lens->GetTransform().SetLocalPosition({0, 1.0f, 1.2f});
-  lens->GetTransform().SetLocalEulerAngles({10, 180, 0});
+  // enough that the car fills a good part of the view. Its mount holds that turn: the zoom's
+  // moves straighten the lens's own rotation.
+  GameObject* mount = GameObject::Create("CameraMount", &rig->GetTransform());
+  mount->GetTransform().SetLocalPosition({0, 1.0f, 1.2f});
+  mount->GetTransform().SetLocalEulerAngles({10, 180, 0});
+  GameObject* lens = Named(GarageBrowserTexts::kCameraName, &mount->GetTransform());
   auto* camera = lens->AddComponent<Camera>();
   auto* zoom = lens->AddComponent<VEXCamTouchPostion>();
   zoom->minZoom = kMinZoom;
@@ -206,9 +208,10 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
     item->carId = car;
     item->index = i;
     list.Register(*item);
-    AddText("Name", *face, {0, 40}, car, 24);
+    // The name across the card's middle, clear of the badges in its top corners.
+    AddText("Name", *face, {0, 0}, car, 22);
     browser.slotImage.emplace_back(RectTransform::Of(*face));
-    browser.prText.emplace_back(AddText("Rating", *face, {0, -40}, "", 28));
+    browser.prText.emplace_back(AddText("Rating", *face, {0, -45}, "", 28));
     browser.borderImages.emplace_back(border);
     browser.shinyImages.emplace_back(AddMark("Shine", *face, {0, 0}, kSlotSize, kShineColor));
     browser.lockImages.emplace_back(AddMark("Lock", *face, {50, 50}, {40, 40}, kLockColor));

@@ -1,12 +1,17 @@
 #include "app/scenes/menu_ads_hub.hpp"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <string>
 
+#include "engine/core/log.hpp"
+#include "engine/core/text_table.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_settings.hpp"
 #include "game/ads/ad_vocabulary.hpp"
 #include "game/menus/menu_ads.hpp"
+#include "game/menus/menu_texts.hpp"
 
 namespace vex {
 namespace {
@@ -20,6 +25,7 @@ std::optional<Enum> ByName(std::string_view name, int count, std::string_view (*
 }
 
 constexpr int kBannerSizes = 4;
+constexpr int kRewardTypes = static_cast<int>(RewardType::PlayInfinite) + 1;
 
 // The menu's calls by name, answered by the hub of the process when there is one.
 class HubMenuAds final : public MenuAds {
@@ -40,6 +46,9 @@ class HubMenuAds final : public MenuAds {
       hub->HideBanner(*known);
     }
   }
+  void HideBanners() override {
+    if (AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance) hub->HideBanners();
+  }
   bool HasAdaptiveBanner() const override {
     const AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance;
     return hub && hub->HasBanner(BannerSize::Adaptive);
@@ -57,6 +66,16 @@ class HubMenuAds final : public MenuAds {
     AdAndAnalyticsManager::LogButtonEvent(std::string(name));
   }
   void SetFreeRevivesUsed(int count) override { AdAndAnalyticsManager::FreeRevivesUsed = count; }
+  void RequestRewardedAd(std::string_view rewardType) override {
+    AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance;
+    const auto known = ByName(rewardType, kRewardTypes, &RewardTypeName);
+    if (!known) {
+      Log::Warning(fmt::runtime(Texts::Get(MenuTexts::kUnknownReward)), rewardType);
+      return;
+    }
+    if (hub) hub->RequestRewardedAd(*known);
+  }
+  std::string MoreGamesLink() const override { return AdAndAnalyticsManager::MoreGamesLink; }
 };
 
 }  // namespace

@@ -73,6 +73,11 @@ Button* AddButton(const std::string& name, GameObject& parent, Vector2 position,
   return button;
 }
 
+OnOffWords AddOnOffWords(GameObject& button, Vector2 at) {
+  return {&AddText("OnIcon", button, at, "ON", 28)->GetGameObject(),
+          &AddText("OffIcon", button, at, "OFF", 28)->GetGameObject()};
+}
+
 Text* AddCounter(const std::string& name, GameObject& parent, Vector2 position,
                  const std::string& caption) {
   constexpr Vector2 kPlate{380, 80};

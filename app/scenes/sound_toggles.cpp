@@ -25,9 +25,9 @@ void AddToggle(GameObject& parent, const char* name, const char* label, const ch
   toggle->tintedImage = object.GetComponent<Image>();
   toggle->onColor = kButtonColor;
   toggle->offColor = kLockColor;
-  const Vector2 iconAt{size.x * 0.5f - 50, 0};
-  toggle->onIcon = AddText("OnIcon", object, iconAt, "ON", 28)->GetGameObject();
-  toggle->offIcon = AddText("OffIcon", object, iconAt, "OFF", 28)->GetGameObject();
+  const OnOffWords words = AddOnOffWords(object, {size.x * 0.5f - 50, 0});
+  toggle->onIcon = words.on;
+  toggle->offIcon = words.off;
   toggle->settingsScreen = settings;
   toggle->pauseScreen = pause;
 }

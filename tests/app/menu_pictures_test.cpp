@@ -90,6 +90,15 @@ TEST_F(WindowMenu, TheModesAndTheTimesOfDayShowTheirOwnPanelAlone) {
   ExpectOnly("HomePanel", "back home");
 }
 
+TEST_F(WindowMenu, TheCareersLevelsShowTheirPanelAlone) {
+  OpenMenu();
+  ASSERT_TRUE(Press("PlayButton"));
+  ASSERT_TRUE(Press("CareerLevels"));
+  ExpectOnly("LevelSelectPanel", "level selection");
+  ASSERT_TRUE(Press("Close"));
+  ExpectOnly("ModeSelectPanel", "back from the levels");
+}
+
 TEST_F(WindowMenu, EachSettingsTabShowsTheSettingsPanelAlone) {
   OpenMenu();
   ASSERT_TRUE(Press("SettingsButton"));
@@ -98,6 +107,21 @@ TEST_F(WindowMenu, EachSettingsTabShowsTheSettingsPanelAlone) {
     ASSERT_TRUE(Press(tab));
     ExpectOnly("SettingPanel", tab);
   }
+}
+
+// The daily rewards and the career's road and level screens, each alone and laid out apart.
+TEST_F(WindowMenu, TheDailyRewardsAndTheCareersNextScreensShowTheirOwnPanelAlone) {
+  OpenMenu();
+  ASSERT_TRUE(Press("DailyRewardButton"));
+  ExpectOnly("DailyRewardsPanel", "daily rewards");
+  ASSERT_TRUE(Press("Close"));
+  ExpectOnly("HomePanel", "back from the daily rewards");
+  ASSERT_TRUE(Press("PlayButton"));
+  ASSERT_TRUE(Press("CareerMode"));
+  ASSERT_TRUE(Press("Morning"));
+  const auto shown = ShownPanels();
+  ASSERT_EQ(shown.size(), 1u) << "one screen after the time of day";
+  ExpectOnly(*shown.begin(), "after the time of day");
 }
 
 // The garage's race button opens the mode selection over the garage; its back button closes it

@@ -47,6 +47,14 @@ bool Empty(const Rect& r) {
   return r.width <= 0.5f || r.height <= 0.5f;
 }
 
+// Two rectangles that share some area or lie edge to edge (less than half a pixel apart along one
+// side while they run alongside each other on the other).
+bool Meet(const Rect& a, const Rect& b) {
+  const float across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const float along = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return across > -0.5f && along > -0.5f && std::max(across, along) > 0.5f;
+}
+
 // Within a pixel: a label that fills its button exactly still lies inside it.
 bool Inside(const Rect& inner, const Rect& outer) {
   constexpr float kSlack = 1.f;
@@ -212,9 +220,10 @@ std::vector<std::string> LayoutFaults(
     if (a.clipped) faults.push_back("does not fit: " + Describe(a));
     for (std::size_t j = i + 1; j < elements.size(); ++j) {
       const ScreenElement& b = elements[j];
-      if (Empty(Intersection(a.rect, b.rect))) continue;
+      if (!Meet(a.rect, b.rect)) continue;
       if (Inside(a.rect, b.rect) || Inside(b.rect, a.rect) || listed(a, b)) continue;
-      faults.push_back("overlap: " + Describe(a) + " and " + Describe(b));
+      const bool touch = Empty(Intersection(a.rect, b.rect));
+      faults.push_back((touch ? "touch: " : "overlap: ") + Describe(a) + " and " + Describe(b));
     }
   }
   return faults;

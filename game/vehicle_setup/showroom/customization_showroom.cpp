@@ -7,6 +7,7 @@
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle_setup/api/package_api.hpp"
 #include "game/vehicle_setup/customization/customizer.hpp"
+#include "game/vehicle_setup/settings/package_texts.hpp"
 #include "game/vehicle_setup/settings/panel_texts.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 #include "game/vehicle_setup/showroom/showroom_camera.hpp"
@@ -49,6 +50,10 @@ void TORV_CustomizationShowroom::ExitShowroom() {
   SetActive(showroomUI.Get(), false);
   inShowroom_ = false;
   if (TORV_CarController* leaving = vehicle.Get()) TORV_PackageAPI::SetControllable(leaving, true);
+}
+
+void TORV_ShowroomTrigger::Awake() {
+  RegisterPackageTexts();
 }
 
 void TORV_ShowroomTrigger::OnTriggerEnter(Collider& other) {

@@ -45,6 +45,7 @@ class TORV_ShowroomTrigger : public TORV_GenericComponent {
   Ref<TORV_CarController> vehicle;
 
  protected:
+  void Awake() override;
   void OnTriggerEnter(Collider& other) override;
   void Update() override;
 

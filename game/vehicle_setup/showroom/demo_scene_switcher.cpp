@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/button.hpp"
 #include "game/vehicle_setup/content/content_assets.hpp"
@@ -80,10 +81,14 @@ const std::string* TORV_UI_DemoSceneButton::PathOf(const TORV_DemoScenes& scenes
   }
 }
 
+void TORV_UI_DemoSceneButton::Awake() {
+  RegisterPackageTexts();
+}
+
 void TORV_UI_DemoSceneButton::OnClick() {
   const auto scenes = TORV_DemoScenes::Instance();
   const std::string* path = scenes ? PathOf(*scenes, scene) : nullptr;
-  if (!path || path->empty() || *path == BlankText()) return;
+  if (!path || path->empty() || *path == Texts::Get(PackageTexts::kBlank)) return;
   TORV_DemoSceneSwitcher* switcher = TORV_DemoSceneSwitcher::instance.Get();
   if (!switcher) {
     LogVehicleText(LogLevel::Warning, PanelTexts::kNoSceneSwitcher, this);

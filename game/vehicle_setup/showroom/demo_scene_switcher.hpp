@@ -64,6 +64,9 @@ class TORV_UI_DemoSceneButton : public TORV_UIComponent {
   void OnClick();
   // The path field of the scene in the demo scenes asset; none for scenes without one.
   static const std::string* PathOf(const TORV_DemoScenes& scenes, DemoScene scene);
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace vex

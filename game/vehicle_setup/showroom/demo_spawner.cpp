@@ -10,6 +10,7 @@
 #include "game/vehicle_setup/api/package_api.hpp"
 #include "game/vehicle_setup/content/content_assets.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
+#include "game/vehicle_setup/settings/package_texts.hpp"
 #include "game/vehicle_setup/settings/panel_texts.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
@@ -26,6 +27,10 @@ Quaternion TORV_DemoSpawner::HeadingOf(const Quaternion& rotation) {
   forward.y = 0.f;
   if (forward.SqrMagnitude() < kNearlyZero) return Quaternion::Identity();
   return Quaternion::LookRotation(forward.Normalized(), Vector3::Up());
+}
+
+void TORV_DemoSpawner::Awake() {
+  RegisterPackageTexts();
 }
 
 void TORV_DemoSpawner::Spawn() {

@@ -23,6 +23,9 @@ class TORV_DemoSpawner : public TORV_GenericComponent {
   // The upright rotation that heads where `rotation` heads; none for a heading straight up or
   // down.
   static Quaternion HeadingOf(const Quaternion& rotation);
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace vex

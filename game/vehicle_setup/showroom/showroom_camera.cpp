@@ -4,10 +4,15 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/pointer_event_data.hpp"
 #include "game/vehicle_setup/input/input_manager.hpp"
+#include "game/vehicle_setup/settings/package_texts.hpp"
 #include "game/vehicle_setup/settings/panel_texts.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
 namespace vex {
+
+void TORV_ShowroomCamera::Awake() {
+  RegisterPackageTexts();
+}
 
 void TORV_ShowroomCamera::Update() {
   // The showroom's buttons send their commands through the input manager.

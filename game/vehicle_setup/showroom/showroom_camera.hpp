@@ -30,6 +30,7 @@ class TORV_ShowroomCamera : public TORV_GenericComponent {
   void Drag(const PointerEventData& data);
 
  protected:
+  void Awake() override;
   void Update() override;
   void LateUpdate() override;
 };

@@ -33,6 +33,10 @@ void TORV_Telemetry::Write(const Ref<Text>& text, std::string_view textKey) {
   if (Text* target = text.Get()) target->AssignText(Texts::Get(textKey));
 }
 
+void TORV_Telemetry::Awake() {
+  RegisterPackageTexts();
+}
+
 void TORV_Telemetry::Update() {
   vehicle = TORV_SceneManager::Instance().currentVehicle;
   TORV_CarController* car = vehicle.Get();
@@ -64,7 +68,8 @@ void TORV_Telemetry::ShowWheel(WheelInfo& row, TORV_WheelCollider& wheel) {
   // Without a hit collider the line keeps what it last showed.
   if (Collider* ground = wheel.wheelHit.GetCollider()) {
     Write(row.GroundHit_Wheel, kWheelGround,
-          physics.IsGrounded() ? ground->GetGameObject().GetName() : BlankText());
+          physics.IsGrounded() ? ground->GetGameObject().GetName()
+                               : Texts::Get(PackageTexts::kBlank));
   }
 }
 

@@ -32,6 +32,7 @@ class TORV_Telemetry : public TORV_GenericComponent {
       appliedHandbrakeText, appliedClutchText;
 
  protected:
+  void Awake() override;
   void Update() override;
 
  private:

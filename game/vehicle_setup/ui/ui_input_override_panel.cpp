@@ -10,6 +10,7 @@
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
+#include "game/vehicle_setup/settings/package_texts.hpp"
 #include "game/vehicle_setup/settings/panel_texts.hpp"
 
 namespace vex {
@@ -20,6 +21,10 @@ void Take(const Ref<Slider>& slider, float& into) {
 }
 
 }  // namespace
+
+void TORV_UI_InputOverridePanel::Awake() {
+  RegisterPackageTexts();
+}
 
 void TORV_UI_InputOverridePanel::Update() {
   Take(throttleSlider, inputs->throttleInput);

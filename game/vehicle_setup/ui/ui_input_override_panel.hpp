@@ -27,6 +27,7 @@ class TORV_UI_InputOverridePanel : public TORV_UIComponent {
   Ref<Slider> throttleSlider, brakeSlider, steerSlider, handbrakeSlider, nosSlider;
 
  protected:
+  void Awake() override;
   void Update() override;
 
  private:

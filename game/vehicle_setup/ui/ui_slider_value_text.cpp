@@ -8,11 +8,13 @@
 #include "engine/core/text_table.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/vehicle_setup/settings/package_texts.hpp"
 #include "game/vehicle_setup/settings/panel_texts.hpp"
 
 namespace vex {
 
 void TORV_UI_SliderValueText::Awake() {
+  RegisterPackageTexts();
   if (!slider) slider = GetGameObject().GetComponentInParent<Slider>();
   if (!text) text = GetGameObject().GetComponentInChildren<Text>();
 }

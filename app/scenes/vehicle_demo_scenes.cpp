@@ -26,7 +26,7 @@ struct SwitcherEntry {
 };
 
 constexpr std::array kSwitcherEntries{
-    SwitcherEntry{DemoScene::CitySelectVehicle, "Select"},
+    SwitcherEntry{DemoScene::CitySelectVehicle, "Car select"},
     SwitcherEntry{DemoScene::Blank, "Free drive"},
     SwitcherEntry{DemoScene::BlankCustomization, "Showroom"},
 };
@@ -55,14 +55,14 @@ GameObject* AddDemoSceneSwitcher() {
   GameObject* canvas = vehicle_demo::AddCanvas("Demo Scene Switcher");
   // Kept across loads, or removed again when a switcher is already kept.
   auto* switcher = canvas->AddComponent<TORV_DemoSceneSwitcher>();
-  float x = 100.f;
+  float y = 340.f;
   for (const SwitcherEntry& entry : kSwitcherEntries) {
-    Button* button = AddButton(std::string("Demo Scene ") + entry.label, *canvas, {x, 470.f},
+    Button* button = AddButton(std::string("Demo Scene ") + entry.label, *canvas, {-820.f, y},
                                {220.f, 70.f}, entry.label, {});
     auto* sceneButton = button->GetGameObject().AddComponent<TORV_UI_DemoSceneButton>();
     sceneButton->scene = entry.scene;
     button->OnClick().AddListener(sceneButton, [sceneButton] { sceneButton->OnClick(); });
-    x += 235.f;
+    y -= 90.f;
   }
   GameObject* loading = menu_widgets::AddPanel("Demo Loading Screen", *canvas, false);
   menu_widgets::AddText("Demo Loading Text", *loading, {0.f, 0.f}, "Loading...", 64);

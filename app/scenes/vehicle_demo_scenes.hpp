@@ -23,7 +23,7 @@ inline constexpr std::string_view kFreeDriveScene = "scene.vehicleFreeDrive";
 // Registers the demo scenes asset: the scenes the switcher's buttons load (idempotent).
 void RegisterDemoScenesAsset();
 
-// The switcher: a row of scene buttons along the top of the screen and a loading screen, on a
+// The switcher: a column of scene buttons at the screen's left edge and a loading screen, on a
 // canvas of its own that outlives the scene (a second one, brought by the next scene, removes
 // itself).
 GameObject* AddDemoSceneSwitcher();

@@ -32,7 +32,7 @@ using menu_widgets::Place;
 constexpr int kLineSize = 22;
 constexpr float kLine = 26.f;
 constexpr Color kReadout{0.85f, 0.95f, 0.85f, 1.f};
-constexpr Vector2 kTelemetryAt{-300.f, 20.f};
+constexpr Vector2 kTelemetryAt{200.f, 20.f};
 constexpr Vector2 kTelemetrySize{1200.f, 700.f};
 constexpr Color kBackdrop{0.05f, 0.06f, 0.08f, 0.82f};
 
@@ -141,7 +141,7 @@ void AddSwitch(GameObject& panel, const std::string& name, Vector2 at, bool on,
 
 void AddInputOverride(GameObject& canvas, TORV_CarController* vehicle) {
   GameObject* panel =
-      AddToggledPanel(canvas, "Override", {-340.f, 440.f}, {-420.f, 40.f}, {700.f, 420.f});
+      AddToggledPanel(canvas, "Override", {-340.f, 440.f}, {0.f, 40.f}, {700.f, 420.f});
   auto* overridePanel = panel->AddComponent<TORV_UI_InputOverridePanel>();
   overridePanel->throttleSlider = AddOverrideSlider(*panel, "Throttle", 160.f, 0.f);
   overridePanel->brakeSlider = AddOverrideSlider(*panel, "Brake", 100.f, 0.f);

@@ -141,10 +141,6 @@ GameObject* AddShowroomUI(TORV_CustomizationShowroom& showroom) {
   drag->AddComponent<Image>()->SetColor({0.f, 0.f, 0.f, 0.f});
   drag->AddComponent<TORV_UI_ShowroomDragArea>();
   panel->GetTransform().SetParent(&ui->GetTransform(), false);
-  // Below the scene switcher's row.
-  RectTransform& panelArea = RectTransform::Require(*panel);
-  panelArea.SetSizeDelta({panelArea.SizeDelta().x, -180.f});
-  panelArea.SetAnchoredPosition({-10.f, -80.f});
   panel->SetActive(true);
   menu_widgets::AddButton("Leave Showroom", *ui, {-760.f, -440.f}, {300.f, 100.f}, "Drive out", {})
       ->OnClick()

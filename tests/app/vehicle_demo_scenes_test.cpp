@@ -170,7 +170,7 @@ TEST_F(DemoScenes, AnEmptyLineUpShowsNothingAndEveryStepDoesNothing) {
 TEST_F(DemoScenes, TheSwitcherTakesThePlayerFromTheFreeDriveToDrivingAChosenCarAndBack) {
   Load(scene_index::kVehicleFreeDrive);
   ASSERT_NE(TORV_DemoSceneSwitcher::instance.Get(), nullptr);
-  Click("Demo Scene Select");
+  Click("Demo Scene Car select");
   EXPECT_TRUE(GameObject::Find("Demo Loading Screen")) << "shown while the scene loads";
   ASSERT_TRUE(RunUntilScene(DemoSceneTexts::kSelectionScene));
   Load(scene_index::kVehicleSelection);  // the course off; the kept switcher stays

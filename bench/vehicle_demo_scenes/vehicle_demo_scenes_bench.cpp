@@ -17,6 +17,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "engine/ui/button.hpp"
 #include "game/vehicle_setup/ui/telemetry.hpp"
 
 namespace vex {
@@ -70,6 +71,8 @@ struct FrameStep : TORV_Telemetry {
 
 void BM_TelemetryFrame(benchmark::State& state) {
   LoadMilliseconds(scene_index::kVehicleFreeDrive);
+  // Opened as the player opens it.
+  GameObject::Find("Telemetry Button")->GetComponent<Button>()->OnClick().Invoke();
   auto* telemetry = GameObject::Find("Telemetry Panel")->GetComponent<TORV_Telemetry>();
   World().RunFrames(120);
   const auto step = static_cast<void (TORV_Telemetry::*)()>(&FrameStep::Update);

@@ -41,23 +41,13 @@
 #include "game/vehicle_setup/showroom/showroom_camera.hpp"
 #include "game/vehicle_setup/showroom/ui_showroom_drag_area.hpp"
 #include "game/vehicle_setup/showroom/vehicle_selection.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/app/vehicle_demo_fixture.hpp"
 
 namespace vex {
 namespace {
 
-class DemoScenes : public ::testing::Test {
+class DemoScenes : public testing::VehicleDemoTest {
  protected:
-  DemoScenes() {
-    KeyValueStore::Instance().Open(dir_.Path() / "prefs.sqlite3");
-    Application::SetHeadless(true);
-    Screen::SetResolution(1920, 1080);
-    RegisterDataTexts();
-    RegisterScenes();
-    sink_ = Log::AddSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
-  }
-  ~DemoScenes() override { Log::RemoveSink(sink_); }
-
   void Load(int buildIndex) {
     ASSERT_TRUE(SceneManager::LoadSceneNow(buildIndex));
     runtime_.Step();
@@ -66,9 +56,6 @@ class DemoScenes : public ::testing::Test {
       if (GameObject* found = GameObject::Find(course)) found->SetActive(false);
     }
     if (TORV_CarController* car = Player()) car->VehicleInput()->DisableOverrideInputs();
-  }
-  void Run(float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60.f); ++frame) runtime_.Step();
   }
   // Steps until the scene named by `key` is the active one (a load takes a few frames).
   bool RunUntilScene(std::string_view key) {
@@ -100,18 +87,6 @@ class DemoScenes : public ::testing::Test {
   static std::string Template(int index) {
     return TORV_DemoVehicles::Instance()->vehicles[static_cast<std::size_t>(index)];
   }
-  static TORV_CarController* Player() { return TORV_SceneManager::Instance().currentVehicle.Get(); }
-  bool Logged(std::string_view text) const {
-    for (const std::string& line : lines_) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  testing::TempDir dir_;
-  Runtime runtime_{Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f}};
-  int sink_ = 0;
-  std::vector<std::string> lines_;
 };
 
 TEST_F(DemoScenes, TheChosenVehicleIsPreselectedAfterARestartAndStepsWrapBothWays) {
@@ -264,18 +239,6 @@ TEST_F(DemoScenes, TheShowroomTakesADrivenCarInAndGivesItBackWhenItLeaves) {
   EXPECT_TRUE(GameObject::Find("Showroom Door Arch")) << "open again once the car is far";
 }
 
-// A car with one front wheel, as a three-wheeler is built.
-void RegisterThreeWheeler() {
-  Prefabs::Register("Three-Wheeler", [](GameObject& root) {
-    TORV_DemoCarPrefab::BuildCore(root);
-    for (TORV_WheelCollider* wheel : root.GetComponentsInChildren<TORV_WheelCollider>(true)) {
-      if (wheel->GetGameObject().GetName() == "Wheel FR") {
-        Object::DestroyImmediate(&wheel->GetGameObject());
-      }
-    }
-  });
-}
-
 TEST_F(DemoScenes, TelemetryReadsEveryWheelOfTheCarAndBlanksTheRowsItHasNoWheelFor) {
   Load(scene_index::kVehicleFreeDrive);
   Click("Telemetry Button");
@@ -291,9 +254,9 @@ TEST_F(DemoScenes, TelemetryReadsEveryWheelOfTheCarAndBlanksTheRowsItHasNoWheelF
       GameObject::Find("Telemetry Line 4")->GetComponent<Text>()->GetText().rfind("Speed: ", 0),
       0u);
 
-  RegisterThreeWheeler();
+  testing::RegisterThreeWheeler();
   TORV_CarController* trike = TORV_PackageAPI::SpawnVehicle(
-      "Three-Wheeler", {5.f, 0.6f, 0.f}, Quaternion::Identity(), true, true, true);
+      testing::kThreeWheeler, {5.f, 0.6f, 0.f}, Quaternion::Identity(), true, true, true);
   ASSERT_NE(trike, nullptr);
   ASSERT_EQ(trike->AllWheelColliders().size(), 3u);
   Run(1.f);

@@ -25,6 +25,7 @@
 #include "game/vehicle_setup/demo/demo_car_prefab.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
 #include "game/vehicle_setup/showroom/customization_showroom.hpp"
+#include "tests/app/vehicle_demo_fixture.hpp"
 #include "tests/app/window_scene_test.hpp"
 
 namespace vex {
@@ -62,16 +63,9 @@ class WindowDemoScenes : public testing::WindowSceneTest {
 TEST_F(WindowDemoScenes, TheTelemetryOfAThreeWheelerShowsThreeWheelColumnsAndItsLines) {
   ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleFreeDrive));
   runtime.RunFrames(2);
-  Prefabs::Register("Three-Wheeler", [](GameObject& root) {
-    TORV_DemoCarPrefab::BuildCore(root);
-    for (TORV_WheelCollider* wheel : root.GetComponentsInChildren<TORV_WheelCollider>(true)) {
-      if (wheel->GetGameObject().GetName() == "Wheel FR") {
-        Object::DestroyImmediate(&wheel->GetGameObject());
-      }
-    }
-  });
-  ASSERT_NE(TORV_PackageAPI::SpawnVehicle("Three-Wheeler", {5.f, 0.6f, 0.f}, Quaternion::Identity(),
-                                          true, true, true),
+  testing::RegisterThreeWheeler();
+  ASSERT_NE(TORV_PackageAPI::SpawnVehicle(testing::kThreeWheeler, {5.f, 0.6f, 0.f},
+                                          Quaternion::Identity(), true, true, true),
             nullptr);
   ASSERT_TRUE(Tap("Telemetry Button"));
   runtime.RunFrames(30);

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
@@ -14,6 +15,12 @@
 
 namespace vex {
 namespace {
+
+// The kept instance belongs to the world it was found in.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { TORV_CustomizationShowroom::instance = nullptr; });
+  return true;
+}();
 
 void SetActive(GameObject* object, bool active) {
   if (object) object->SetActive(active);

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/button.hpp"
@@ -12,6 +13,12 @@
 
 namespace vex {
 namespace {
+
+// The kept instance belongs to the world it was found in.
+const bool kResetRegistered = [] {
+  StaticState::RegisterReset([] { TORV_DemoSceneSwitcher::instance = nullptr; });
+  return true;
+}();
 
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (GameObject* found = object.Get()) found->SetActive(active);

@@ -8,6 +8,7 @@
 #include "app/scenes/home_menu_scene.hpp"
 #include "app/scenes/launch_scene.hpp"
 #include "app/scenes/physics_car_scene.hpp"
+#include "app/scenes/vehicle_demo_scenes.hpp"
 #include "app/scenes/vehicle_free_drive_scene.hpp"
 #include "app/scenes/vehicle_test_scene.hpp"
 #include "engine/core/game_object.hpp"
@@ -65,6 +66,7 @@ void RegisterScenes() {
   RegisterVehicleTestScene();
   RegisterPhysicsCarScene();
   RegisterVehicleFreeDriveScene();
+  RegisterVehicleDemoScenes();
 }
 
 bool IsRaceScene(int buildIndex) {

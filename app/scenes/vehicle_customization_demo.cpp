@@ -169,8 +169,9 @@ void AddSuspensionSliders(GameObject& panel) {
   }
 }
 
-// The customization panel on the right of the screen, closed until the car is set up.
-GameObject* AddPanel() {
+}  // namespace
+
+GameObject* AddVehicleCustomizationPanel() {
   TORV_UI_UpgradeButton::RegisterHandlers();
   TORV_UI_SuspensionSlider::RegisterHandlers();
   if (!FindObjectOfType<EventSystem>())
@@ -196,6 +197,8 @@ GameObject* AddPanel() {
   panel->SetActive(false);
   return panel;
 }
+
+namespace {
 
 // Puts the demo loadout on through the managers, as the customization screens would.
 void PutOnDemoLoadout(TORV_Customizer& customizer) {
@@ -373,7 +376,7 @@ void AddVehicleCustomizationDemo(TORV_CarController& car) {
   auto* course =
       GameObject::Create("Customization Course")->AddComponent<VehicleCustomizationCourse>();
   course->car = &car;
-  course->panel = AddPanel();
+  course->panel = AddVehicleCustomizationPanel();
   course->putOnDemoLoadout = !stored;
 }
 

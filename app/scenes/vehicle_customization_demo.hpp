@@ -47,6 +47,10 @@ class VehicleCustomizationCourse final : public Behaviour {
   bool restarted_ = false;
 };
 
+// The panel of the package's customization controls on the right of the screen, on a canvas of
+// its own, closed.
+GameObject* AddVehicleCustomizationPanel();
+
 // Adds the customization to the test road around its placed demo car (before the car's first
 // frame).
 void AddVehicleCustomizationDemo(TORV_CarController& car);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/graphic.hpp"
 
@@ -13,6 +14,8 @@ class Text final : public Graphic {
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
+  // Rewrites the text in its own buffer, so a text changed every frame allocates only to grow.
+  void AssignText(std::string_view text) { text_.assign(text); }
   int FontSize() const { return fontSize_; }
   void SetFontSize(int size) { fontSize_ = size; }
   Alignment GetAlignment() const { return alignment_; }

@@ -50,41 +50,17 @@
 #include "game/vehicle_setup/zones/fuel_station.hpp"
 #include "game/vehicle_setup/zones/prop.hpp"
 #include "game/vehicle_setup/zones/tyre_deflation_zone.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/app/vehicle_demo_fixture.hpp"
 
 namespace vex {
 namespace {
 
-class FreeDrive : public ::testing::Test {
+class FreeDrive : public testing::VehicleDemoTest {
  protected:
-  FreeDrive() {
-    KeyValueStore::Instance().Open(dir_.Path() / "prefs.sqlite3");
-    Application::SetHeadless(true);
-    Screen::SetResolution(1920, 1080);
-    RegisterGameContent();
-    sink_ = Log::AddSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
-  }
-  ~FreeDrive() override { Log::RemoveSink(sink_); }
-
   void Load() {
     ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleFreeDrive));
     runtime_.Step();
   }
-  void Run(float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60.f); ++frame) runtime_.Step();
-  }
-  static TORV_CarController* Player() { return TORV_SceneManager::Instance().currentVehicle.Get(); }
-  bool Logged(std::string_view text) const {
-    for (const std::string& line : lines_) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  testing::TempDir dir_;
-  Runtime runtime_{Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f}};
-  int sink_ = 0;
-  std::vector<std::string> lines_;
 };
 
 TEST_F(FreeDrive, TheSceneSpawnsItsPlayerCarFromTheDemoVehiclesAndDrivesIt) {

@@ -5,6 +5,8 @@
 #include "game/vehicle_setup/demo/demo_effects.hpp"
 #include "game/vehicle_setup/demo/demo_sounds.hpp"
 #include "game/vehicle_setup/settings/ground_materials.hpp"
+#include "game/vehicle_setup/settings/package_texts.hpp"
+#include "game/vehicle_setup/settings/panel_texts.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
 #include "game/vehicle_setup/settings/vehicle_texts.hpp"
 
@@ -52,6 +54,8 @@ void TORV_DemoGrounds::RegisterAssets() {
   Resources::Register<TORV_Settings>(Texts::Get(VehicleTexts::kSettingsResource), [] {
     auto settings = std::make_shared<TORV_Settings>(TORV_Settings::Create());
     settings->useNewInputSystem = false;  // the keyboard and named axes drive the player's car
+    RegisterPackageTexts();
+    settings->TORVTelemetry = Texts::Get(PanelTexts::kTelemetryTemplate);
     BehaviorType balanced = BehaviorType::Create();
     balanced.behaviorName = "Balanced";
     BehaviorType drift = BehaviorType::Create();

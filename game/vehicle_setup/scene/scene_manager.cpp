@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/application.hpp"
+#include "engine/core/instantiate.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/physics.hpp"
@@ -131,6 +132,9 @@ void TORV_SceneManager::Awake() {
   subscriptions_.push_back(TORV_Events::onTORVAIDestroyed.Subscribe(
       [this](TORV_CarController* vehicle) { OnVehicleDestroyed(vehicle); }));
   const TORV_Settings& settings = Settings();
+  if (settings.useTelemetry && !settings.TORVTelemetry.empty()) {
+    Instantiate(settings.TORVTelemetry, Vector3::Zero(), Quaternion::Identity());
+  }
   if (settings.overrideFixedTimeStep) Time::SetFixedDeltaTime(settings.fixedTimeStep);
   if (settings.overrideFPS) Application::SetTargetFrameRate(settings.maxFPS);
   if (settings.overrideAutoSyncTransforms)

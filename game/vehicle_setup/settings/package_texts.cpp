@@ -1,6 +1,7 @@
 #include "game/vehicle_setup/settings/package_texts.hpp"
 
 #include "engine/core/text_table.hpp"
+#include "game/vehicle_setup/settings/panel_texts.hpp"
 
 namespace vex {
 
@@ -41,6 +42,7 @@ void RegisterPackageTexts() {
   Texts::Set(kPivotName, "Pivot");
   Texts::Set(kAnchorPrefix, "Anchor_");
   Texts::Set(kMoverWithoutJoint, "{} has no configurable joint; it pushes its own body only.");
+  RegisterPanelTexts();
 }
 
 const std::string& BlankText() {

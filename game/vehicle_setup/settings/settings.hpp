@@ -91,6 +91,9 @@ class TORV_Settings {
   bool useFixedWheelColliders = true;
   bool autoReset = true;
   bool useTelemetry = false;
+  // The telemetry panel's template (prefab name; empty for none), which the scene manager builds
+  // in every scene while `useTelemetry` is on.
+  std::string TORVTelemetry;
   bool useInputDebugger = false;
   bool useNewInputSystem = true;
   bool autoSaveLoadInputRebind = true;

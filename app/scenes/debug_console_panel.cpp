@@ -141,7 +141,6 @@ GameObject* BuildValuesPanel(GameObject& expanded) {
 }  // namespace
 
 DebugConsole* BuildDebugConsole() {
-  DebugConsole::RegisterHandlers();
   GameObject* root = GameObject::Create("DebugConsole");
   root->AddComponent<Canvas>()->SetSortingOrder(kSortingOrder);
   auto* scaler = root->AddComponent<CanvasScaler>();

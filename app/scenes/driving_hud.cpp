@@ -29,8 +29,6 @@
 #include "game/driving_ui/cockpit_readouts.hpp"
 #include "game/driving_ui/control_layouts.hpp"
 #include "game/driving_ui/driving_settings.hpp"
-#include "game/driving_ui/driving_ui_handlers.hpp"
-#include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/driving_ui/hud_channels.hpp"
 #include "game/driving_ui/input_manager.hpp"
 #include "game/driving_ui/nitro_fill.hpp"
@@ -49,7 +47,6 @@
 #include "game/menus/button_ui_click.hpp"
 #include "game/menus/game_ui_animation_manager.hpp"
 #include "game/menus/pause_manager.hpp"
-#include "game/menus/pause_texts.hpp"
 #include "game/menus/sound_manager.hpp"
 #include "game/menus/vex_main_select_control.hpp"
 #include "game/menus/vibration_switch.hpp"
@@ -243,7 +240,6 @@ PauseManager* BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHand
   TapButton("PrivacyPolicy", root, {0.5f, 0.5f}, {-560.f, -200.f}, {240.f, 90.f}, *settings,
             "PrivacyPolicy");
   AddSoundToggles(root, {160.f, -200.f}, {-160.f, -200.f}, {280.f, 90.f}, nullptr, settings);
-  VibrationSwitch::RegisterHandlers();
   auto* vibration = root.AddComponent<VibrationSwitch>();
   GameObject& vibrate = TapButton("Vibration", root, {0.5f, 0.5f}, {560.f, -200.f}, {240.f, 90.f},
                                   *vibration, "VibrationOnCLick")
@@ -361,14 +357,6 @@ void RaiseHudScreens() {
 }
 
 void BuildDrivingHud() {
-  // The HUD's formats and handlers, for scenes built without the program's start-up too.
-  RegisterDrivingUiTexts();
-  RegisterPauseTexts();
-  RegisterDrivingUiHandlers();
-  ButtonUIClick::RegisterHandlers();
-  PauseManager::RegisterHandlers();
-  VexMainSelectControl::RegisterHandlers();
-  GameUIAnimationManager::RegisterHandlers();
   HudChannels::GetOrCreate();
   if (!EventSystem::Current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   GameObject* canvasObject = GameObject::Create("DrivingHudCanvas");

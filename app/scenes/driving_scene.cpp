@@ -2,14 +2,18 @@
 
 #include "app/scenes/driving_hud.hpp"
 #include "app/scenes/driving_presentation.hpp"
+#include "app/scenes/race_nitro_offer.hpp"
 #include "app/scenes/road_scenery.hpp"
 #include "app/scenes/run_hud_panels.hpp"
+#include "app/scenes/scene_services.hpp"
 #include "app/scenes/traffic_templates.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/object_queries.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/render/camera.hpp"
 #include "game/data/catalog/environment_names.hpp"
+#include "game/menus/button_ui_click.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/results/game_end.hpp"
 #include "game/race/results/game_end_manager.hpp"
@@ -68,8 +72,15 @@ void BuildDrivingScene(Scene& scene) {
   GameObject::Create("WorldBend")->AddComponent<WorldBendAnimator>();
   BuildDrivingHud();
   BuildRunHudPanels(*run, *countdown, *objective, *results);
-  RaiseHudScreens();
   BuildDashboardSpeedText();
+  GameObject* hudCanvas = GameObject::Find("DrivingHudCanvas");
+  if (hudCanvas) BuildRaceNitroOffer(*hudCanvas);
+  // The pause and the other screens come over every HUD part, the start's nitro offer too; the
+  // no-connection screen comes over them all.
+  RaiseHudScreens();
+  if (hudCanvas) BuildNoInternetScreen(*hudCanvas, FindObjectOfType<ButtonUIClick>());
+  ReportRewardedAdButtons();
+  AddArrivalInterstitial();
 }
 
 }  // namespace vex

@@ -60,7 +60,6 @@ Button* AdButton(const std::string& name, GameObject& parent, Vector2 position, 
 }
 
 void BuildContinuePanel(GameObject& canvas, GameEnd& offer, ButtonUIClick& buttons) {
-  GameEnd::RegisterHandlers();
   GameObject* panel = AddPanel("ContinuePanel", canvas, false);
   Title("ContinueTitle", *panel, {0, 320}, 96, offer.titleText, offer.titleText1);
   offer.timerText = SizedText("ReviveCountdown", *panel, {0, 150}, {300, 180}, 150);

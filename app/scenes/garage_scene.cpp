@@ -38,8 +38,6 @@
 #include "game/garage/garage_browser_texts.hpp"
 #include "game/garage/garage_cam_anims.hpp"
 #include "game/garage/garage_car_spawner.hpp"
-#include "game/garage/garage_handlers.hpp"
-#include "game/garage/garage_texts.hpp"
 #include "game/garage/performance_rating.hpp"
 #include "game/garage/scene_load_button.hpp"
 #include "game/garage/sound_effects_player.hpp"
@@ -149,11 +147,13 @@ Rigs BuildRigs(GameObject& root) {
   rig->GetTransform().SetPositionAndRotation({-1, -0.2f, -0.9f}, Quaternion::Euler(0, 170, 0));
   auto* orbit = rig->AddComponent<VEXCamTouchControl>();
   orbit->active = true;
-  GameObject* lens = Named(GarageBrowserTexts::kCameraName, &rig->GetTransform());
   // The lens looks back over the rig's pivot at the car, which stands 3.4 m beyond it, close
-  // enough that the car fills a good part of the view.
-  lens->GetTransform().SetLocalPosition({0, 1.0f, 1.2f});
-  lens->GetTransform().SetLocalEulerAngles({10, 180, 0});
+  // enough that the car fills a good part of the view. Its mount holds that turn: the zoom's
+  // moves straighten the lens's own rotation.
+  GameObject* mount = GameObject::Create("CameraMount", &rig->GetTransform());
+  mount->GetTransform().SetLocalPosition({0, 1.0f, 1.2f});
+  mount->GetTransform().SetLocalEulerAngles({10, 180, 0});
+  GameObject* lens = Named(GarageBrowserTexts::kCameraName, &mount->GetTransform());
   auto* camera = lens->AddComponent<Camera>();
   auto* zoom = lens->AddComponent<VEXCamTouchPostion>();
   zoom->minZoom = kMinZoom;
@@ -206,9 +206,10 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
     item->carId = car;
     item->index = i;
     list.Register(*item);
-    AddText("Name", *face, {0, 40}, car, 24);
+    // The name across the card's middle, clear of the badges in its top corners.
+    AddText("Name", *face, {0, 0}, car, 22);
     browser.slotImage.emplace_back(RectTransform::Of(*face));
-    browser.prText.emplace_back(AddText("Rating", *face, {0, -40}, "", 28));
+    browser.prText.emplace_back(AddText("Rating", *face, {0, -45}, "", 28));
     browser.borderImages.emplace_back(border);
     browser.shinyImages.emplace_back(AddMark("Shine", *face, {0, 0}, kSlotSize, kShineColor));
     browser.lockImages.emplace_back(AddMark("Lock", *face, {50, 50}, {40, 40}, kLockColor));
@@ -317,9 +318,6 @@ void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browse
 }  // namespace
 
 void BuildGarage(MenuParts& m) {
-  RegisterGarageTexts();
-  RegisterGarageBrowserTexts();
-  RegisterGarageHandlers();
   GameObject* panel = m.nav ? m.nav->garage.Get() : nullptr;
   if (!panel) panel = AddPanel(Texts::Get(GarageBrowserTexts::kGarageRootName), *m.canvas, true);
   // The showroom shows through the garage panel, and a drag on it turns the car.
@@ -354,9 +352,6 @@ void BuildGarage(MenuParts& m) {
 }
 
 CarAvailableManager* BuildCarOfferPopup(GameObject& canvas, ButtonUIClick& forwarder) {
-  RegisterGarageTexts();
-  RegisterGarageBrowserTexts();
-  RegisterGarageHandlers();
   // The pop-up's routines run on an object that stays active while the panel is hidden.
   GameObject* holder = GameObject::Create("CarOffer", &canvas.GetTransform());
   RectTransform::Require(*holder);

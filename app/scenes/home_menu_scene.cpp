@@ -1,41 +1,49 @@
 #include "app/scenes/home_menu_scene.hpp"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string>
 
 #include "app/scenes/garage_scene.hpp"
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_ads_hub.hpp"
+#include "app/scenes/menu_cross_promo.hpp"
 #include "app/scenes/menu_navigation.hpp"
+#include "app/scenes/menu_offers.hpp"
 #include "app/scenes/menu_popups.hpp"
 #include "app/scenes/menu_quality_buttons.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/scene_services.hpp"
 #include "app/scenes/sound_bank.hpp"
 #include "app/scenes/sound_toggles.hpp"
 #include "app/scenes/workshop_panels.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/services/device.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/shine_effect.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/data/menu/menu_manager_connector.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/menu/settings_view.hpp"
-#include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/loading_screen_manager.hpp"
-#include "game/menus/menu_handlers.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/panel_fade.hpp"
-#include "game/menus/pause_texts.hpp"
 #include "game/menus/quality_manager.hpp"
 #include "game/menus/settings_control.hpp"
 #include "game/menus/sound_manager.hpp"
@@ -47,6 +55,29 @@ namespace vex {
 namespace {
 
 using namespace menu_widgets;
+
+// The developer's shortcuts along the foot of the home screen, shown in debug builds only: the
+// driving scenes at once, and any career level by its number.
+void BuildDeveloperTools(MenuParts& m, GameObject& home) {
+  GameObject* tools = GameObject::Create("DeveloperTools", &home.GetTransform());
+  Place(*tools, {0, -370}, {860, 160});
+  const Vector2 kTool{270, 64};
+  AddButton("MainRoad", *tools, {-290, 40}, kTool, "MAIN ROAD", {{m.home, "LoadMainRoad"}});
+  AddButton("MainRoadNight", *tools, {0, 40}, kTool, "MAIN NIGHT", {{m.home, "LoadMainRoadNight"}});
+  Button* winter = AddButton("WinterNight", *tools, {290, 40}, kTool, "WINTER NIGHT",
+                             {{m.home, "LoadWinterNight"}});
+  // The build has no winter road yet; its shortcut waits for it.
+  winter->SetInteractable(SceneManager::BuildIndexOf(Texts::Get(MenuTexts::kWinterNightScene)) >=
+                          0);
+  GameObject* field = AddMark("LevelCheatField", *tools, {-140, -40}, kTool, kPanelColor);
+  auto* input = field->AddComponent<InputField>();
+  field->GetComponent<Image>()->SetRaycastTarget(true);
+  // The field names what it takes.
+  AddText("Hint", *field, {0, 0}, "LEVEL", 32)->SetColor(kCaptionColor);
+  m.home->levelCheatField = input;
+  AddButton("CheatLevel", *tools, {150, -40}, {200, 64}, "GO", {{m.home, "CheatLevel"}});
+  tools->SetActive(Device::IsDebugBuild());
+}
 
 void BuildHomePanel(MenuParts& m) {
   GameObject* panel = AddPanel("HomePanel", *m.canvas, true);
@@ -63,15 +94,24 @@ void BuildHomePanel(MenuParts& m) {
       AddText("AllCleared", *panel, {0, 190}, "ALL LEVELS CLEARED")->GetGameObject();
   AddButton("PlayButton", *panel, {0, -60}, {520, 180}, "PLAY",
             {{m.nav, "OnModeSelectionOpen"}, {m.home, "AD_Home2Mode"}});
-  AddButton("GarageButton", *panel, {-640, -380}, kWideButton, "GARAGE",
-            {{m.home, "AD_Home2Garage"}, {m.home, "EnterGarage"}, {m.nav, "Garage"}});
-  AddButton("SettingsButton", *panel, {640, -380}, kWideButton, "SETTINGS",
+  // The garage and the settings stand on the foot of the screen, higher while a banner is there.
+  GameObject* bottom = GameObject::Create("BottomButtons", &panel->GetTransform());
+  RectTransform& row = PlaceOnEdge(*bottom, {0.5f, 0}, {0.5f, 0}, {0, HomeManager::kHomeButtonY});
+  row.SetSizeDelta({kReferenceScreen.x, kWideButton.y});
+  h.homebutton = &row;
+  AddButton("GarageButton", *bottom, {-640, 0}, kWideButton, "GARAGE",
+            {{m.home, "AD_Home2Garage"},
+             {m.home, "HideBanner"},
+             {m.home, "EnterGarage"},
+             {m.nav, "Garage"}});
+  AddButton("SettingsButton", *bottom, {640, 0}, kWideButton, "SETTINGS",
             {{m.nav, "OnSettingPanelOpen"}, {m.home, "AD_Home2Settings"}});
   AddButton("DailyRewardButton", *panel, {-640, 200}, kWideButton, "DAILY REWARD",
             {{m.nav, "OpenDailyRewards"}, {m.home, "AD_Home2DailyReward"}});
   h.rateUsEntry = AddButton("RateUsButton", *panel, {640, 200}, kWideButton, "RATE US",
                             {{m.home, "RateusPopupOpen"}})
                       ->GetGameObject();
+  BuildDeveloperTools(m, *panel);
 }
 
 // The player's cash and gold along the top, over the home menu and the garage alike.
@@ -84,6 +124,68 @@ void BuildWallet(MenuParts& m) {
   wallet->GetTransform().SetSiblingIndex(m.nav->garage->GetTransform().GetSiblingIndex() + 1);
 }
 
+constexpr Color kLockedFrame{0.35f, 0.36f, 0.4f, 1};
+constexpr Color kEndlessFrame{0.1f, 0.75f, 0.9f, 1};
+constexpr Color kPadlockColor{0.9f, 0.75f, 0.3f, 1};
+constexpr Color kGlowColor{1, 0.85f, 0.4f, 0.45f};
+
+// A padlock: its body, and the shackle over it.
+RectTransform& AddPadlock(GameObject& parent, Vector2 position) {
+  GameObject* padlock = GameObject::Create("Padlock", &parent.GetTransform());
+  RectTransform& rect = Place(*padlock, position, {70, 90});
+  AddMark("Shackle", *padlock, {0, 18}, {46, 46}, kPadlockColor);
+  AddMark("ShackleHole", *padlock, {0, 14}, {26, 30}, kLockColor);
+  AddMark("Body", *padlock, {0, -18}, {70, 50}, kPadlockColor);
+  return rect;
+}
+
+// A mode or time-of-day card that the career opens: a frame round a dark face with a stripe
+// and the title, and over it while locked a backdrop, a padlock and the plate naming the level
+// that opens it; its new-badge once open.
+LockableChoice AddLockableChoice(const std::string& name, GameObject& panel, Vector2 at,
+                                 const char* label, int opensAtIndex,
+                                 std::initializer_list<Binding> bindings) {
+  LockableChoice c;
+  Button* button = AddButton(name, panel, at, kWideButton, label, bindings);
+  GameObject& card = button->GetGameObject();
+  c.button = button;
+  c.frame = card.GetComponent<Image>();
+  AddMark("Face", card, {0, 0}, kWideButton - Vector2{16, 16}, kPanelColor);
+  c.stripe = AddMark("Stripe", card, {0, 52}, {kWideButton.x - 16, 14}, kButtonColor)
+                 ->GetComponent<Image>();
+  // The title over the face, under the lock.
+  c.title = card.GetComponentInChildren<Text>(true);
+  Place(c.title->GetGameObject(), {0, -6}, {400, 80});
+  c.title->GetTransform().SetAsLastSibling();
+  c.shine = card.AddComponent<ShineEffect>();
+  Image* backdrop =
+      AddMark("LockBackdrop", card, {0, 0}, kWideButton, kLockColor)->GetComponent<Image>();
+  backdrop->SetType(Image::Type::Filled);
+  backdrop->SetFillMethod(Image::FillMethod::Vertical);
+  c.lockBackdrop = backdrop;
+  c.padlock = &AddPadlock(card, {-150, 0});
+  GameObject* plate = AddMark("UnlockPlate", card, {70, -48}, {250, 48}, kPanelColor);
+  Text* plateText = AddText(
+      "Level", *plate, {0, 0},
+      fmt::format(fmt::runtime(Texts::Get(MenuTexts::kUnlocksAtLevel)), opensAtIndex + 1), 30);
+  Place(plateText->GetGameObject(), {0, 0}, {240, 44});
+  c.plate = RectTransform::Of(*plate);
+  GameObject* badge = AddMark("NewBadge", card, {165, 75}, {110, 50}, {0.85f, 0.15f, 0.15f, 1});
+  Text* badgeText = AddText("New", *badge, {0, 0}, "NEW", 30);
+  Place(badgeText->GetGameObject(), {0, 0}, {100, 44});
+  badge->SetActive(false);
+  c.badge = badge;
+  return c;
+}
+
+// A warm glow behind a card, lit for a moment as it opens.
+GameObject* AddGlow(const std::string& name, GameObject& panel, Vector2 at) {
+  GameObject* glow = AddMark(name, panel, at, kWideButton + Vector2{80, 80}, kGlowColor);
+  glow->GetTransform().SetSiblingIndex(0);
+  glow->SetActive(false);
+  return glow;
+}
+
 void BuildModePanel(MenuParts& m) {
   GameObject* panel = AddPanel("ModeSelectPanel", *m.canvas, false);
   HomeManager& h = *m.home;
@@ -92,20 +194,29 @@ void BuildModePanel(MenuParts& m) {
   AddText("Title", *panel, {0, 400}, "CHOOSE A MODE", 72);
   AddButton("CareerMode", *panel, {-560, 0}, kWideButton, "CAREER",
             {{m.home, "SelectMode", "0"}, {m.nav, "OnDayNightOpen"}});
+  AddButton("CareerLevels", *panel, {-560, -170}, {420, 110}, "LEVELS",
+            {{m.home, "SelectMode", "0"}, {m.home, "OpenLevelSelect"}, {m.home, "AD_Mode2Track"}});
+  h.modeUnlockedLevel = {HomeManager::kEndlessUnlockAt, HomeManager::kTimedUnlockAt};
   const char* names[] = {"EndlessMode", "TimedMode"};
   const char* labels[] = {"ENDLESS", "TIME ATTACK"};
   const char* arguments[] = {"1", "2"};
+  const Vector2 places[] = {{0, 0}, {560, 0}};
+  h.glowPartical = {AddGlow("EndlessGlow", *panel, places[0]),
+                    AddGlow("EndlessUnlockGlow", *panel, places[0]),
+                    AddGlow("TimedUnlockGlow", *panel, places[1])};
   for (int i = 0; i < 2; ++i) {
-    const Vector2 at{static_cast<float>(i) * 560, 0};
-    Button* button = AddButton(names[i], *panel, at, kWideButton, labels[i],
-                               {{m.home, "SelectMode", arguments[i]}, {m.nav, "OnDayNightOpen"}});
-    h.modeButtons.emplace_back(button);
-    h.lockImages.emplace_back(
-        AddMark("Lock", button->GetGameObject(), {0, 0}, kWideButton, kLockColor));
-    h.newTexts.emplace_back(
-        AddText("New", button->GetGameObject(), {150, 90}, "NEW", 32)->GetGameObject());
+    h.modeButtons.push_back(AddLockableChoice(
+        names[i], *panel, places[i], labels[i], h.modeUnlockedLevel[static_cast<std::size_t>(i)],
+        {{m.home, "SelectMode", arguments[i]}, {m.nav, "OnDayNightOpen"}}));
   }
-  h.modeUnlockedLevel = {HomeManager::kEndlessUnlockAt, HomeManager::kTimedUnlockAt};
+  // The endless card's corner marks, lit once it is open.
+  GameObject& endless = h.modeButtons[0].button->GetGameObject();
+  h.endlessImage = {
+      AddMark("CornerLeft", endless, {-196, -63}, {20, 16}, kLockedFrame)->GetComponent<Image>(),
+      AddMark("CornerRight", endless, {196, -63}, {20, 16}, kLockedFrame)->GetComponent<Image>()};
+  h.lockedBorderColor = kLockedFrame;
+  h.unlockedBorderColor = kButtonColor;
+  h.endlessBorderColor = kEndlessFrame;
   GameObject* endlessBest = AddMark("EndlessBest", *panel, {0, -170}, {420, 120}, kPanelColor);
   h.infiniteHighScore = endlessBest;
   h.infiniteDistanceText = AddText("Distance", *endlessBest, {0, 25}, "", 32);
@@ -117,7 +228,7 @@ void BuildModePanel(MenuParts& m) {
   endlessBest->SetActive(false);
   timedBest->SetActive(false);
   AddButton("Back", *panel, {-800, 440}, kSmallButton, "BACK",
-            {{m.nav, "OnModeSelectionClose"}, {m.home, "AD_Mode2"}});
+            {{m.nav, "OnModeSelectionClose"}, {m.home, "AD_Mode2"}, {m.home, "crosspromeopenbtn"}});
 }
 
 void BuildTimeOfDayPanel(MenuParts& m) {
@@ -125,24 +236,30 @@ void BuildTimeOfDayPanel(MenuParts& m) {
   HomeManager& h = *m.home;
   m.nav->dayNightSelectPanel = panel;
   AddText("Title", *panel, {0, 400}, "CHOOSE THE TIME OF DAY", 72);
+  h.dayNightModeUnlockedLevel = {2, 4};
   const char* names[] = {"Morning", "Evening", "Midnight"};
   const char* arguments[] = {"0", "1", "2"};
   for (int i = 0; i < 3; ++i) {
     const Vector2 at{static_cast<float>(i - 1) * 560, 0};
-    Button* button =
-        AddButton(names[i], *panel, at, kWideButton, names[i],
-                  {{m.home, "SelectDayNight", arguments[i]}, {m.nav, "ModeSlotAnimation"}});
-    h.selectTickImage[static_cast<std::size_t>(i)] =
-        AddMark("Tick", button->GetGameObject(), {0, -110}, {60, 60}, kButtonColor);
-    h.selectTickImage[static_cast<std::size_t>(i)]->SetActive(false);
-    if (i == 0) continue;  // the morning is always open
-    h.dayNightModeButtons.emplace_back(button);
-    h.dayNightLockImages.emplace_back(
-        AddMark("Lock", button->GetGameObject(), {0, 0}, kWideButton, kLockColor));
-    h.dayNightNewTexts.emplace_back(
-        AddText("New", button->GetGameObject(), {150, 90}, "NEW", 32)->GetGameObject());
+    const std::initializer_list<Binding> bindings = {{m.home, "SelectDayNight", arguments[i]},
+                                                     {m.nav, "ModeSlotAnimation"}};
+    Button* button = nullptr;
+    if (i == 0) {  // the morning is always open
+      button = AddButton(names[i], *panel, at, kWideButton, names[i], bindings);
+    } else {
+      h.dayNightModeButtons.push_back(AddLockableChoice(
+          names[i], *panel, at, names[i],
+          h.dayNightModeUnlockedLevel[static_cast<std::size_t>(i - 1)], bindings));
+      button = h.dayNightModeButtons.back().button.Get();
+    }
+    GameObject* tick = AddMark("Tick", button->GetGameObject(), {0, -110}, {60, 60}, kButtonColor);
+    tick->SetActive(false);
+    h.selectTickImage[static_cast<std::size_t>(i)] = tick;
   }
-  h.dayNightModeUnlockedLevel = {2, 4};
+  h.dayNightLockedBorderColor = kLockedFrame;
+  h.dayNightUnlockedBorderColor = kButtonColor;
+  h.dayNightTitleLockedColor = kCaptionColor;
+  h.dayNightTitleUnlockedColor = Color::White();
   AddButton("Back", *panel, {-800, 440}, kSmallButton, "BACK", {{m.nav, "OnDayNightClose"}});
 }
 
@@ -155,17 +272,46 @@ void BuildRoadPanel(MenuParts& m) {
   AddButton("Back", *panel, {-800, 440}, kSmallButton, "BACK", {{m.nav, "OnSelectWayClose"}});
 }
 
+// The career's levels: the chosen level's facts, a grid of every level (those up to the current
+// one open) and a button for the current level.
 void BuildLevelPanel(MenuParts& m) {
   GameObject* panel = AddPanel("LevelSelectPanel", *m.canvas, false);
   m.home->levelSelectPanel = panel;
   UILevelDatainfo& info = *m.levels;
-  info.levelNumberText = AddText("LevelNumber", *panel, {0, 300}, "", 72);
-  info.objectiveText = AddText("Objective", *panel, {0, 180}, "");
-  info.requiredRatingText = AddText("RequiredRating", *panel, {0, 80}, "");
-  info.cashRewardText = AddText("CashReward", *panel, {-300, -40}, "");
-  info.goldRewardText = AddText("GoldReward", *panel, {300, -40}, "");
-  AddButton("PlayLevel", *panel, {0, -250}, kWideButton, "PLAY", {{m.home, "SelectUnlockedLevel"}});
-  AddButton("Close", *panel, {-800, 440}, kSmallButton, "BACK", {{m.home, "CloseLevelSelect"}});
+  info.levelNumberText = AddText("LevelNumber", *panel, {0, 400}, "", 72);
+  info.objectiveText = AddText("Objective", *panel, {0, 310}, "");
+  // The level's required rating beside the car's (which the workshop writes).
+  info.requiredRatingText = AddText("RequiredRating", *panel, {-300, 220}, "");
+  info.cashRewardText = AddText("CashReward", *panel, {-300, 130}, "");
+  info.goldRewardText = AddText("GoldReward", *panel, {300, 130}, "");
+  constexpr int kColumns = 20;
+  constexpr Vector2 kCell{88, 70};
+  GameObject* grid = GameObject::Create("Levels", &panel->GetTransform());
+  Place(*grid, {0, -100}, {kColumns * kCell.x, 5 * kCell.y});
+  for (int index = 0; index < HomeManager::kCareerLevels; ++index) {
+    const int column = index % kColumns;
+    const int row = index / kColumns;
+    const Vector2 at{(static_cast<float>(column) - (kColumns - 1) / 2.f) * kCell.x,
+                     (2 - static_cast<float>(row)) * kCell.y};
+    const std::string number = std::to_string(index + 1);
+    Button* level = AddButton("Level" + number, *grid, at, {80, 60}, number, {});
+    level->OnClick().Bind(*m.home, "SelectLevel", std::to_string(index));
+    Text* label = level->GetGameObject().GetComponentInChildren<Text>(true);
+    label->SetFontSize(30);
+    Place(label->GetGameObject(), {0, 0}, {76, 56});
+    m.home->levelButtons.emplace_back(level);
+  }
+  AddButton("PlayLevel", *panel, {0, -400}, kWideButton, "PLAY", {{m.home, "SelectUnlockedLevel"}});
+  AddButton("Close", *panel, {-800, 440}, kSmallButton, "BACK",
+            {{m.home, "CloseLevelSelect"}, {m.home, "AD_Track2Mode"}});
+}
+
+// A switch of the settings screen that shows its state, under its label.
+void ShowsItsState(Toggle& toggle, Button* button) {
+  const OnOffWords words = AddOnOffWords(button->GetGameObject(), {0, -48});
+  toggle.type = Toggle::Type::Switch;
+  toggle.onImages.emplace_back(words.on);
+  toggle.offImages.emplace_back(words.off);
 }
 
 void BuildSettingsPanel(MenuParts& m) {
@@ -194,7 +340,6 @@ void BuildSettingsPanel(MenuParts& m) {
   s.unitToggle.offImages.emplace_back(
       AddMark("ImperialShown", general, {200, -140}, {50, 50}, kButtonColor));
   AddButton("Language", general, {450, -140}, kWideButton, "LANGUAGE", {{&s, "NextLanguage"}});
-  VibrationSwitch::RegisterHandlers();
   auto& vibration = *general.AddComponent<VibrationSwitch>();
   Button* vibrate = AddButton("Vibration", general, {-450, -300}, {420, 100}, "VIBRATION",
                               {{&vibration, "VibrationOnCLick"}});
@@ -212,22 +357,22 @@ void BuildSettingsPanel(MenuParts& m) {
   }
   s.sensitivitySlider = AddSlider("Sensitivity", controls, {-150, 0}, s, "OnSensitivityChanged");
   s.sensitivityText = AddText("SensitivityText", controls, {450, 0}, "", 40);
-  // The switches report their presses; of their values only the units are shown.
-  AddButton("AutoThrottle", controls, {-450, -180}, kWideButton, "AUTO THROTTLE",
-            {{&s, "OnAutomaticThrottleClicked"}});
-  AddButton("AutoGear", controls, {0, -180}, kWideButton, "AUTO GEAR",
-            {{&s, "OnAutomaticGearClicked"}});
+  ShowsItsState(s.throttleToggle, AddButton("AutoThrottle", controls, {-450, -180}, kWideButton,
+                                            "AUTO THROTTLE", {{&s, "OnAutomaticThrottleClicked"}}));
+  ShowsItsState(s.gearToggle, AddButton("AutoGear", controls, {0, -180}, kWideButton, "AUTO GEAR",
+                                        {{&s, "OnAutomaticGearClicked"}}));
   Button* invert = AddButton("InvertControls", controls, {450, -180}, kWideButton, "INVERT",
                              {{&s, "InvertControlsOnClick"}});
   s.onInvertControls = AddMark("On", invert->GetGameObject(), {160, 0}, {50, 50}, kButtonColor);
   s.offInvertControls = AddMark("Off", invert->GetGameObject(), {160, 0}, {50, 50}, kLockColor);
 
   GameObject& advanced = *slots[2];
-  AddButton("Blood", advanced, {-450, 100}, kWideButton, "EFFECTS", {{&s, "OnShowBloodClicked"}});
-  AddButton("Mirrors", advanced, {0, 100}, kWideButton, "MIRRORS",
-            {{&s, "OnMirrorsEnabledClicked"}});
-  AddButton("Dashboard", advanced, {450, 100}, kWideButton, "DASHBOARD",
-            {{&s, "OnFloatingDahsboardClicked"}});
+  ShowsItsState(s.bloodToggle, AddButton("Blood", advanced, {-450, 100}, kWideButton, "EFFECTS",
+                                         {{&s, "OnShowBloodClicked"}}));
+  ShowsItsState(s.mirrorToggle, AddButton("Mirrors", advanced, {0, 100}, kWideButton, "MIRRORS",
+                                          {{&s, "OnMirrorsEnabledClicked"}}));
+  ShowsItsState(s.dashboardToggle, AddButton("Dashboard", advanced, {450, 100}, kWideButton,
+                                             "DASHBOARD", {{&s, "OnFloatingDahsboardClicked"}}));
   AddButton("PrivacyPolicy", advanced, {-540, -320}, {300, 90}, "PRIVACY POLICY",
             {{&s, "PrivacyPolicy"}});
   BuildQualityButtons(advanced, *panel, *m.root, s.soundPlayer.Get());
@@ -235,7 +380,9 @@ void BuildSettingsPanel(MenuParts& m) {
     slots[static_cast<std::size_t>(i)]->SetActive(false);
   }
   AddButton("Close", *panel, {860, 440}, kSmallButton, "CLOSE",
-            {{m.nav, "OnSettingPanelClose"}, {m.home, "AD_Settings2Home"}});
+            {{m.nav, "OnSettingPanelClose"},
+             {m.home, "AD_Settings2Home"},
+             {m.home, "crosspromeopenbtn"}});
 }
 
 void BuildEntryPoints(MenuParts& m) {
@@ -243,10 +390,14 @@ void BuildEntryPoints(MenuParts& m) {
   GameObject* garage = AddPanel("GaragePanel", *m.canvas, false);
   m.nav->garage = garage;
   AddButton("Back", *garage, {-800, 440}, kSmallButton, "BACK",
-            {{m.nav, "Menu"}, {m.home, "AD_Garage2Home"}});
+            {{m.nav, "Menu"},
+             {m.home, "AD_Garage2Home"},
+             {m.home, "ShowBanner"},
+             {m.home, "crosspromeopenbtn"}});
   GameObject* rewards = AddPanel("DailyRewardsPanel", *m.canvas, false);
   m.nav->dailyRewardsPanel = rewards;
-  AddButton("Close", *rewards, {860, 440}, kSmallButton, "CLOSE",
+  // Under the wallet, whose counters the claimed coins fly to.
+  AddButton("Close", *rewards, {860, 330}, kSmallButton, "CLOSE",
             {{m.nav, "CloseDailyRewards"}, {m.home, "AD_DailyReward2Home"}});
 }
 
@@ -273,12 +424,7 @@ void BuildLoadingCovers(MenuParts& m) {
 }  // namespace
 
 void BuildHomeMenuScene(Scene& /*scene*/) {
-  // Both only (re)fill tables, so building the menu again costs little.
-  RegisterMenuTexts();
-  RegisterDrivingUiTexts();  // the switches shared with the pause panel
-  RegisterPauseTexts();      // and the home-return value the result buttons leave
   InstallMenuAdsHub();
-  RegisterMenuHandlers();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag(Camera::kMainCameraTag);
   camera->AddComponent<Camera>();
@@ -333,10 +479,16 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   BuildWallet(m);
   BuildWorkshopPanels(m);
   WireGarageNavigation(m);
+  BuildWalletOffers(m);
+  BuildRoadExtras(m);
   BuildScreenCover(m);
   BuildMenuPopups(m);
+  BuildCrossPromotion(m);
   BuildLoadingCovers(m);
   AddMessagePanel(*m.canvas);
+  BuildNoInternetScreen(*m.canvas, nullptr);
+  ReportRewardedAdButtons();
+  AddArrivalInterstitial();
 }
 
 }  // namespace vex

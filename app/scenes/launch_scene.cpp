@@ -53,7 +53,9 @@ void BuildLaunchScene(Scene& /*scene*/) {
   scaler->SetReferenceResolution(kReferenceScreen);
   scaler->SetMatchWidthOrHeight(0.5f);
   AddPanel("Backdrop", *screen, true)->GetComponent<Image>()->SetColor(kBackdrop);
-  AddText("Title", *screen, {0, 120}, "VEX ROAD", 140);
+  // The title's box is as tall as its big letters.
+  Place(AddText("Title", *screen, {0, 120}, "VEX ROAD", 140)->GetGameObject(), {0, 120},
+        {1200, 200});
   AddMark("LoadingTrack", *screen, {0, -200}, kBarSize, kTrackColor);
   GameObject* bar = AddMark("LoadingBar", *screen, {0, -200}, kBarSize, kFillColor);
   Image* fill = bar->GetComponent<Image>();

@@ -40,6 +40,9 @@ class HubMenuAds final : public MenuAds {
       hub->HideBanner(*known);
     }
   }
+  void HideBanners() override {
+    if (AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance) hub->HideBanners();
+  }
   bool HasAdaptiveBanner() const override {
     const AdAndAnalyticsManager* hub = AdAndAnalyticsManager::Instance;
     return hub && hub->HasBanner(BannerSize::Adaptive);
@@ -57,6 +60,7 @@ class HubMenuAds final : public MenuAds {
     AdAndAnalyticsManager::LogButtonEvent(std::string(name));
   }
   void SetFreeRevivesUsed(int count) override { AdAndAnalyticsManager::FreeRevivesUsed = count; }
+  std::string MoreGamesLink() const override { return AdAndAnalyticsManager::MoreGamesLink; }
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ constexpr float kOpeningPopScale = 0.9f;
 constexpr float kSlotStripAway = 252;
 constexpr float kPreviousX = 161;
 constexpr float kNextX = -141;
-constexpr Vector2 kShowHidePlace{-140, 225};
+constexpr Vector2 kShowHidePlace{-140, 240};
 // The rating the home menu recommends, on the display scale: a car below it is warned about.
 constexpr int kRecommendedRating = 200;
 
@@ -73,7 +73,6 @@ void WireGarageParts(UIAnimationManager& nav, GameObject& root) {
 
 // One button slides the strip and the arrows away to show the car, the other brings them back.
 void AddShowHideButtons(UIAnimationManager& nav, GameObject& garage) {
-  ShowHideUI::RegisterHandlers();
   GameObject* holder = GameObject::Create("ShowHideUI", &garage.GetTransform());
   Place(*holder, {0, 0}, {1, 1});
   auto* toggle = holder->AddComponent<ShowHideUI>();

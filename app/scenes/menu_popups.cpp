@@ -96,8 +96,6 @@ void BuildRateUsPopup(MenuParts& m) {
 }  // namespace
 
 void BuildMenuPopups(MenuParts& m) {
-  MenuPopupA::RegisterHandlers();
-  MenuPopupB::RegisterHandlers();
   HandlerRegistry::Register<RewardedAdsManager>("RewardedAdsManager", "RateUsButton",
                                                 &RewardedAdsManager::RateUsButton);
   BuildNotice(m);

@@ -73,6 +73,11 @@ Button* AddButton(const std::string& name, GameObject& parent, Vector2 position,
   return button;
 }
 
+OnOffWords AddOnOffWords(GameObject& button, Vector2 at) {
+  return {&AddText("OnIcon", button, at, "ON", 28)->GetGameObject(),
+          &AddText("OffIcon", button, at, "OFF", 28)->GetGameObject()};
+}
+
 Text* AddCounter(const std::string& name, GameObject& parent, Vector2 position,
                  const std::string& caption) {
   constexpr Vector2 kPlate{380, 80};
@@ -122,7 +127,6 @@ Slider* AddSlider(const std::string& name, GameObject& parent, Vector2 position,
 }
 
 GameObject* AddMessagePanel(GameObject& canvas) {
-  MessagePanel::RegisterHandlers();
   GameObject* panel = AddPanel("MessagePanel", canvas, false);
   panel->GetComponent<Image>()->SetColor({0, 0, 0, 0.5f});
   auto* messages = panel->AddComponent<MessagePanel>();

@@ -58,6 +58,13 @@ GameObject* AddMark(const std::string& name, GameObject& parent, Vector2 positio
 Button* AddButton(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
                   std::string label, std::initializer_list<Binding> bindings);
 
+// The words "ON" and "OFF" at `at` on a switch's button, both shown until the switch picks one.
+struct OnOffWords {
+  GameObject* on;
+  GameObject* off;
+};
+OnOffWords AddOnOffWords(GameObject& button, Vector2 at);
+
 // A figure with its caption before it on a dark plate: "CASH 1000". Answers the figure's text.
 Text* AddCounter(const std::string& name, GameObject& parent, Vector2 position,
                  const std::string& caption);

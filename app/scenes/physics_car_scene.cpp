@@ -16,17 +16,12 @@
 #include "game/data/replay/builder/replay_car_builder.hpp"
 #include "game/data/replay/ghost_car.hpp"
 #include "game/data/replay/replay_recording.hpp"
-#include "game/data/replay/replay_texts.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/car/car_sound_bank.hpp"
-#include "game/race/car/car_texts.hpp"
-#include "game/race/common/physics_layers.hpp"
-#include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/physics_car/car_audio.hpp"
 #include "game/race/physics_car/car_physics.hpp"
 #include "game/race/physics_car/physics_car_prefab.hpp"
-#include "game/race/physics_car/physics_car_texts.hpp"
 #include "game/race/presentation/tyre_mark_mesh.hpp"
 #include "game/race/presentation/wheel_effects.hpp"
 
@@ -64,7 +59,6 @@ void EquipSounds(GameObject& carObject) {
 }
 
 void BuildPhysicsCarTest(Scene& /*scene*/) {
-  PhysicsLayers::Register();
   GroundSurfaces::GetOrCreate();
   TyreMarkMesh::GetOrCreate();
   // A stretch of the run's road: one straight strip along +z, 15 m wide, on the road surface.
@@ -160,10 +154,6 @@ void PhysicsCarCourse::SecondLap(CarPhysics& c) {
 }
 
 void RegisterPhysicsCarScene() {
-  RegisterCarTexts();
-  RegisterRaceTexts();
-  RegisterPhysicsCarTexts();
-  RegisterReplayTexts();
   Texts::Set(kSceneName, "PhysicsCarTest");
   SceneManager::Register(scene_index::kPhysicsCarTest, Texts::Get(kSceneName), BuildPhysicsCarTest);
 }

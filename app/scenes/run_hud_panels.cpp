@@ -88,6 +88,7 @@ void BuildCountdownSteps(BeginCountdown& countdown, GameObject& canvas) {
 // the points, as the compact display holds every type's figures.
 void BuildObjectiveDisplays(UIGameObjectiveInfo& objective, GameObject& canvas) {
   GameObject* full = Holder("ObjectiveDisplay", canvas, {0, 330}, {1200, 300});
+  objective.ownPanels = full;
   GameObject* target = Holder("ObjectiveTarget", *full, {0, -60}, {900, 80});
   objective.mainObjectiveTarget = Holder("TargetIcons", *target, {}, {900, 80});
   // The banner that announces the objective's text once the race is on; it waits off screen.
@@ -134,6 +135,8 @@ void BuildObjectiveDisplays(UIGameObjectiveInfo& objective, GameObject& canvas) 
        {compact.timeRace.Get(), compact.overtakeRace.Get(), compact.pointBasedRace.Get()})
     panel->SetActive(false);
   CheckpointParts(compact, *compactRoot, {0, -20});
+  // The run's first camera view picks the display that shows.
+  compactRoot->SetActive(false);
 }
 
 void BuildResultsExtras(GameEndManager& results, GameObject& canvas) {
@@ -150,7 +153,6 @@ void BuildResultsExtras(GameEndManager& results, GameObject& canvas) {
     piece->SetActive(false);
     results.confettiList.emplace_back(piece);
   }
-  GameEndManager::RegisterHandlers();
   GameObject* rate = AddMark("RatePanel", canvas, {}, {900, 420}, kBackdrop);
   AddText("RateTitle", *rate, {0, 110}, "ENJOYING THE RIDE?", 56);
   AddText("RateText", *rate, {0, 20}, "Rate the game in the store", 40);

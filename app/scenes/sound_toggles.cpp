@@ -5,7 +5,6 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/menus/menu_texts.hpp"
 #include "game/menus/pause_manager.hpp"
 #include "game/menus/settings_control.hpp"
 #include "game/menus/sound_toggle_buttons.hpp"
@@ -25,9 +24,9 @@ void AddToggle(GameObject& parent, const char* name, const char* label, const ch
   toggle->tintedImage = object.GetComponent<Image>();
   toggle->onColor = kButtonColor;
   toggle->offColor = kLockColor;
-  const Vector2 iconAt{size.x * 0.5f - 50, 0};
-  toggle->onIcon = AddText("OnIcon", object, iconAt, "ON", 28)->GetGameObject();
-  toggle->offIcon = AddText("OffIcon", object, iconAt, "OFF", 28)->GetGameObject();
+  const OnOffWords words = AddOnOffWords(object, {size.x * 0.5f - 50, 0});
+  toggle->onIcon = words.on;
+  toggle->offIcon = words.off;
   toggle->settingsScreen = settings;
   toggle->pauseScreen = pause;
 }
@@ -36,8 +35,6 @@ void AddToggle(GameObject& parent, const char* name, const char* label, const ch
 
 void AddSoundToggles(GameObject& parent, Vector2 effectsAt, Vector2 musicAt, Vector2 size,
                      SettingsControl* settings, PauseManager* pause) {
-  RegisterMenuTexts();  // the music switch's key, also in the driving scene
-  SoundToggleButtonBase::RegisterHandlers();
   AddToggle<SoundToggleButton>(parent, "SoundToggle", "SOUND", "SoundOnClick", effectsAt, size,
                                settings, pause);
   AddToggle<MusicToggleButton>(parent, "MusicToggle", "MUSIC", "MusicOnClick", musicAt, size,

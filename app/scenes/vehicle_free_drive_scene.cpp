@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/vehicle_dashboard.hpp"
 #include "app/scenes/vehicle_free_drive_zones.hpp"
 #include "app/scenes/vehicle_mobile_controls.hpp"
 #include "app/scenes/vehicle_rebind_menu.hpp"
@@ -95,6 +96,7 @@ void BuildVehicleFreeDrive(Scene& /*scene*/) {
   auto* manager = GameObject::Create("Vehicle Scene Manager")->AddComponent<TORV_SceneManager>();
   // The scene chooses its player vehicle through the facade.
   manager->registerSpawnedAsPlayer = false;
+  manager->hideUIWithoutVehicle = true;
 
   AddGround("Road", {0.f, -0.5f, kRoadLength / 2.f - 50.f}, {16.f, 1.f, kRoadLength},
             TORV_DemoGrounds::Asphalt(), {0.2f, 0.2f, 0.22f, 1.f});
@@ -116,8 +118,10 @@ void BuildVehicleFreeDrive(Scene& /*scene*/) {
                                   true, true, true);
   }
   GameObject* canvas = AddCanvas();
-  AddVehicleMobileControls(*canvas);
+  GameObject* mobilePanel = AddVehicleMobilePanel(*canvas);
+  AddVehicleMobileControls(*mobilePanel);
   AddVehicleRebindMenu(*canvas);
+  AddVehicleDashboard(*canvas, *mobilePanel);
   GameObject::Create("Free Drive Course")->AddComponent<FreeDriveCourse>();
 }
 

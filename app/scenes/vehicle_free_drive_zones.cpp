@@ -9,6 +9,7 @@
 #include "engine/render/primitive_meshes.hpp"
 #include "engine/render/shapes.hpp"
 #include "game/vehicle_setup/settings/settings.hpp"
+#include "game/vehicle_setup/zones/customization_panel_trigger.hpp"
 #include "game/vehicle_setup/zones/drag_zone.hpp"
 #include "game/vehicle_setup/zones/fuel_station.hpp"
 #include "game/vehicle_setup/zones/prop.hpp"
@@ -75,6 +76,9 @@ void AddVehicleFreeDriveZones() {
   // Tall enough to hold the wheel centres that roll over it.
   AddZone("Tyre Stinger", kStingerCentre, {4.f, 1.2f, 1.f}, {0.1f, 0.1f, 0.1f, 1.f})
       ->AddComponent<TORV_TyreDeflationZone>();
+  AddZone("Customization Zone", {0.f, 1.f, kCustomizationZoneZ}, {16.f, 2.f, 6.f},
+          {0.85f, 0.3f, 0.75f, 1.f})
+      ->AddComponent<TORV_CustomizationPanelTrigger>();
   GameObject* target =
       GameObject::Create("Teleport Target", kTeleportTarget, Quaternion::Identity());
   auto* teleporter =

@@ -31,9 +31,7 @@
 #include "game/garage/confetti_burst.hpp"
 #include "game/garage/daily_reward_manager.hpp"
 #include "game/garage/garage_cam_anims.hpp"
-#include "game/garage/garage_handlers.hpp"
 #include "game/garage/garage_reward_targets.hpp"
-#include "game/garage/garage_texts.hpp"
 #include "game/garage/nitro_shop.hpp"
 #include "game/garage/performance_rating.hpp"
 #include "game/garage/vex_tween_buy.hpp"
@@ -267,13 +265,13 @@ void BuildBodyColorTab(CarPaintShop& p, GameObject& tab) {
   }
   for (int k = 0; k < kPresets; ++k) {
     p.ColorImage.emplace_back(AddMark("Preset" + std::to_string(k), tab,
-                                      {-120.f + 50.f * static_cast<float>(k), 330}, {40, 40},
+                                      {-60.f + 50.f * static_cast<float>(k), 330}, {40, 40},
                                       Color::White())
                                   ->GetComponent<Image>());
   }
   p.isUnlockedBodyColor.assign(CarColorsScriptable::kColors + 1, false);
-  AddText("BodyTitle", tab, {-380, 330}, "BODY", 36);
-  RectTransform* own = BodySlot(p, tab, {-480, 250}, -1);
+  AddText("BodyTitle", tab, {-200, 330}, "BODY", 36);
+  RectTransform* own = BodySlot(p, tab, {-200, 150}, -1);
   p.defaultBodyColorSlot = RefTo(own->GetGameObject().GetComponent<Image>());
   p.bodyColorSlots.emplace_back(own);
   const char* finishes[] = {"SOLID", "METALLIC", "MATTE"};
@@ -283,18 +281,18 @@ void BuildBodyColorTab(CarPaintShop& p, GameObject& tab) {
   Ref<GameObject>* greys[] = {&p.solidImageGrey, &p.mettalicImageGrey, &p.metteImageGrey};
   for (int f = 0; f < 3; ++f) {
     Button* tabButton = AddButton(std::string(finishes[f]) + "Tab", tab,
-                                  {-300.f + 200.f * static_cast<float>(f), 250}, {180, 70},
+                                  {-180.f + 180.f * static_cast<float>(f), 250}, {170, 70},
                                   finishes[f], {{&p, handlers[f]}});
     *images[f] =
         RefTo(AddMark("Normal", tabButton->GetGameObject(), {0, -40}, {180, 6}, kButtonColor));
     *greys[f] =
         RefTo(Hidden(AddMark("Grey", tabButton->GetGameObject(), {0, -40}, {180, 6}, kLockColor)));
     GameObject* group = GameObject::Create(std::string(finishes[f]) + "Slots", &tab.GetTransform());
-    Place(*group, {0, 60}, {1000, 200});
+    Place(*group, {0, -170}, {460, 360});
     *groups[f] = RefTo(group);
     for (int i = 0; i < CarColorsScriptable::kPerFinish; ++i) {
-      const Vector2 at{-405.f + 90.f * static_cast<float>(i % 10),
-                       45.f - 90.f * static_cast<float>(i / 10)};
+      const Vector2 at{-180.f + 90.f * static_cast<float>(i % 5),
+                       135.f - 90.f * static_cast<float>(i / 5)};
       const int colorIndex = f * CarColorsScriptable::kPerFinish + i;
       RectTransform* slot = BodySlot(p, *group, at, colorIndex);
       p.bodyColorSlots.emplace_back(slot);
@@ -305,16 +303,19 @@ void BuildBodyColorTab(CarPaintShop& p, GameObject& tab) {
   p.bodyColorSelectedCorner = RefTo(
       AddMark("BodyMarker", tab, {0, 0}, {90, 12}, kButtonColor)->GetComponent<RectTransform>());
   p.bodyColorBuyButton =
-      RefTo(Hidden(&AddButton("BuyBody", tab, {450, 250}, {200, 80}, "BUY", {{&p, "BuyBodyColor"}})
+      RefTo(Hidden(&AddButton("BuyBody", tab, {120, 150}, {200, 80}, "BUY", {{&p, "BuyBodyColor"}})
                         ->GetGameObject()));
   p.bodyColorApplyButton = RefTo(
-      Hidden(&AddButton("ApplyBody", tab, {450, 250}, {200, 80}, "APPLY", {{&p, "ApplyBodyColor"}})
+      Hidden(&AddButton("ApplyBody", tab, {120, 150}, {200, 80}, "APPLY", {{&p, "ApplyBodyColor"}})
                   ->GetGameObject()));
-  p.bodyColorAppliedButton = RefTo(AddMark("BodyApplied", tab, {450, 250}, {200, 50}, kTickColor));
+  p.bodyColorAppliedButton = RefTo(AddMark("BodyApplied", tab, {120, 150}, {200, 50}, kTickColor));
 }
 
 void BuildRimColorTab(CarPaintShop& p, GameObject& tab) {
-  AddText("RimTitle", tab, {-380, 90}, "RIMS", 36);
+  AddText("RimTitle", tab, {-300, 140}, "RIMS", 36);
+  // The slots stand in a row of their own: the chosen one rises above it.
+  GameObject* row = GameObject::Create("RimSlots", &tab.GetTransform());
+  Place(*row, {0, 40}, {820, 100});
   p.rimColorList.reserve(kRimColours);
   for (int k = 0; k < kRimColours; ++k) {
     p.rimColorList.push_back(k == 0 ? Color{0.1f, 0.1f, 0.1f, 1}
@@ -323,8 +324,9 @@ void BuildRimColorTab(CarPaintShop& p, GameObject& tab) {
   p.isUnlockedRimColor.assign(kRimColours + 1, false);
   for (int slot = 0; slot <= kRimColours; ++slot) {
     const std::string argument = std::to_string(slot);
-    Button* button = AddButton("Rim" + argument, tab, {-480.f + 95.f * static_cast<float>(slot), 0},
-                               kSwatch, "", {{&p, "OnRimColorSlotClick", argument.c_str()}});
+    Button* button =
+        AddButton("Rim" + argument, *row, {-360.f + 90.f * static_cast<float>(slot), 0}, kSwatch,
+                  "", {{&p, "OnRimColorSlotClick", argument.c_str()}});
     GameObject& object = button->GetGameObject();
     if (slot == 0) {
       p.defaultRimColorSlot = RefTo(object.GetComponent<Image>());
@@ -343,7 +345,7 @@ void BuildRimColorTab(CarPaintShop& p, GameObject& tab) {
   p.rimColorSelectedCorner = RefTo(
       AddMark("RimMarker", tab, {0, 0}, {90, 12}, kButtonColor)->GetComponent<RectTransform>());
   GameObject* rimButtons = GameObject::Create("RimButtons", &tab.GetTransform());
-  Place(*rimButtons, {450, 0}, {220, 100});
+  Place(*rimButtons, {250, -110}, {220, 100});
   p.rimColorChangeButtons = RefTo(Hidden(rimButtons));
   p.rimColorBuyButton =
       RefTo(&AddButton("BuyRim", *rimButtons, {0, 0}, {200, 80}, "BUY", {{&p, "BuyRimColor"}})
@@ -406,16 +408,17 @@ void BuildTabs(CarWorkShopUi& w, CarPaintShop& paint, CarWorkshopHandle& browser
   // The car being upgraded is named over its figures.
   browser.upgradeCarNameText = RefTo(AddText("UpgradeCarName", *performance, {0, 280}, "", 40));
   // Body and rim colours come up from the bottom edge.
-  GameObject* body = box("BodyColorImage", *tab("BodyColorPanel", nav.bodyColorPanel), {1100, 680},
-                         {0.5f, 0}, {0.5f, 0}, {300, -252});
+  // They stand to the left of the car, which the camera turns to show on the right.
+  GameObject* body = box("BodyColorImage", *tab("BodyColorPanel", nav.bodyColorPanel), {560, 760},
+                         {0.5f, 0}, {0.5f, 0}, {-660, -252});
   nav.bodyColorImage = body;
   BuildBodyColorTab(paint, *body);
-  w.bodyPaintPrice = RefTo(AddText("BodyPaintPrice", *body, {450, 330}, "", 32));
-  GameObject* rims = box("RimColorImage", *tab("RimColorPanel", nav.rimColorPanel), {1100, 300},
-                         {0.5f, 0}, {0.5f, 0}, {300, -252});
+  w.bodyPaintPrice = RefTo(AddText("BodyPaintPrice", *body, {230, 330}, "", 32));
+  GameObject* rims = box("RimColorImage", *tab("RimColorPanel", nav.rimColorPanel), {860, 380},
+                         {0.5f, 0}, {0.5f, 0}, {-480, -252});
   nav.rimColorImage = rims;
   BuildRimColorTab(paint, *rims);
-  w.rimPaintPrice = RefTo(AddText("RimPaintPrice", *rims, {450, 90}, "", 32));
+  w.rimPaintPrice = RefTo(AddText("RimPaintPrice", *rims, {300, 140}, "", 32));
   // The free tuning comes in from the right edge.
   GameObject* tuning = box("CustomizeHolder", *tab("CustomizePanel", nav.customizePanel),
                            {1000, 680}, {1, 0.5f}, {1, 0.5f}, {300, 0});
@@ -445,7 +448,8 @@ void BuildTabs(CarWorkShopUi& w, CarPaintShop& paint, CarWorkshopHandle& browser
 // The price of the shown car, over the browser's buy button, which is shown for a locked car
 // and buys it here.
 void BuildPriceTag(CarWorkShopUi& w, CarWorkShopInfo& hints, Button& buy) {
-  GameObject* tag = AddMark("PriceTag", buy.GetGameObject(), {0, 145}, {420, 110}, kPanelColor);
+  // Just over the buy button, under the show/hide button.
+  GameObject* tag = AddMark("PriceTag", buy.GetGameObject(), {0, 120}, {420, 80}, kPanelColor);
   w.priceImage = RefTo(tag->GetComponent<Image>());
   w.cashIcon = RefTo(AddMark("CashIcon", *tag, {-150, 0}, {50, 50}, Color{0.3f, 0.9f, 0.3f, 1}));
   w.goldIcon = RefTo(Hidden(AddMark("GoldIcon", *tag, {-150, 0}, {50, 50}, Color{1, 0.85f, 0, 1})));
@@ -666,9 +670,6 @@ void RegisterPanelHandlers() {
 }  // namespace
 
 void BuildWorkshopPanels(MenuParts& m) {
-  RegisterGarageTexts();
-  RegisterWorkshopTexts();
-  RegisterGarageHandlers();
   RegisterPanelHandlers();
   GameObject* garage = m.nav->garage.Get();
   auto* browser = m.root->GetComponent<CarWorkshopHandle>();
@@ -713,7 +714,7 @@ void BuildWorkshopPanels(MenuParts& m) {
     workshop->homePageCarPrText = RefTo(AddCounter("CarPr", *home, {0, -220}, "RATING"));
   }
   if (GameObject* levels = m.home->levelSelectPanel.Get()) {
-    workshop->levelPanelPr = RefTo(AddText("CarPr", *levels, {0, -130}, "", 40));
+    workshop->levelPanelPr = RefTo(AddText("CarPr", *levels, {300, 220}, "", 40));
   }
   BuildUpgradeHint(m, workshop->levelPanelPr);
 

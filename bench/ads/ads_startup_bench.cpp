@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/game_content.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
@@ -15,8 +16,6 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/local_ad_server.hpp"
 #include "engine/storage/data_files.hpp"
-#include "game/data/data_texts.hpp"
-#include "game/race/common/race_texts.hpp"
 
 namespace vex {
 namespace {
@@ -44,9 +43,7 @@ void BM_LaunchToMenu(benchmark::State& state) {
         "ad_server.json", R"({"loadLatencySeconds": 0, "initLatencySeconds": 0, "adSeconds": 1})");
     DataFiles::WriteAllText("consent.json", R"({"latencySeconds": 0})");
     DataFiles::WriteAllText("permissions.json", R"({"answer": "granted", "answerSeconds": 0})");
-    RegisterDataTexts();
-    RegisterRaceTexts();
-    RegisterScenes();
+    RegisterGameContent();
     LocalAdServer::Instance().Reload();
     Runtime runtime{Runtime::Settings{true, 1.f / 60.f}};
     const double start = CpuSeconds();

@@ -6,7 +6,7 @@
 
 #include "engine/core/application.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "game/data/data_texts.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 
@@ -15,7 +15,7 @@ namespace {
 
 void OpenStore() {
   static const bool opened = [] {
-    RegisterDataTexts();
+    RegisterGameParts();
     const auto folder = std::filesystem::temp_directory_path() / "vexroad_data_bench";
     std::filesystem::create_directories(folder);
     Application::SetPersistentDataPath(folder);

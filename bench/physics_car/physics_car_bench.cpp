@@ -24,14 +24,11 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/wheel_collider.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/data/replay/ghost_car.hpp"
 #include "game/data/replay/replay_player.hpp"
-#include "game/data/replay/replay_texts.hpp"
-#include "game/race/car/car_texts.hpp"
-#include "game/race/common/physics_layers.hpp"
 #include "game/race/physics_car/car_physics.hpp"
 #include "game/race/physics_car/physics_car_prefab.hpp"
-#include "game/race/physics_car/physics_car_texts.hpp"
 #include "game/race/presentation/wheel_effects.hpp"
 
 namespace vex {
@@ -46,13 +43,6 @@ constexpr int kTimedFrames = 500;
 constexpr float kCruiseSpeed = 12.0f;  // m/s
 constexpr float kCruiseSteer = 4.0f;   // degrees
 constexpr float kCrawlSteer = 10.0f;   // degrees
-
-void RegisterTexts() {
-  RegisterCarTexts();
-  RegisterPhysicsCarTexts();
-  RegisterReplayTexts();
-  PhysicsLayers::Register();
-}
 
 Vector3 Place(int index) {
   return {(index % 10) * kSpacing, 0.6f, (index / 10) * kSpacing};
@@ -133,7 +123,7 @@ void BM_BareFourWheelRig(benchmark::State& state) {
 
 void BM_CarPhysicsCars(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  RegisterTexts();
+  RegisterGameParts();
   Runtime runtime{Runtime::Settings{true, kStep}};
   GroundSurfaces::GetOrCreate();
   GameObject* ground = Ground();
@@ -177,7 +167,7 @@ void BM_CarPhysicsCars(benchmark::State& state) {
 
 void BM_ReplayGhosts(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  RegisterTexts();
+  RegisterGameParts();
   Runtime runtime{Runtime::Settings{true, 1.0f / 60.0f}};
   auto recording = std::make_shared<ReplayRecording>();
   recording->group2.number = ReplayFiles::kSampleInterval;

@@ -12,13 +12,11 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/data_texts.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/car/car_prefabs.hpp"
-#include "game/race/car/car_texts.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/physics_layers.hpp"
-#include "game/race/common/race_texts.hpp"
 
 namespace vex {
 namespace {
@@ -32,10 +30,7 @@ void SetUpGame() {
   static bool done = false;
   if (done) return;
   done = true;
-  RegisterDataTexts();
-  RegisterCarTexts();
-  RegisterRaceTexts();
-  PhysicsLayers::Register();
+  RegisterGameParts();
   const auto folder = std::filesystem::temp_directory_path() / "vexroad_car_bench";
   std::filesystem::create_directories(folder);
   Application::SetPersistentDataPath(folder);

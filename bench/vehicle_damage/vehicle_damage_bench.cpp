@@ -33,12 +33,12 @@
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/damage/damage.hpp"
 #include "game/vehicle/damage/damage_jobs.hpp"
+#include "game/vehicle/damage/damage_storage.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
 #include "game/vehicle_setup/demo/demo_car_addons.hpp"
 #include "game/vehicle_setup/demo/demo_car_prefab.hpp"
 #include "game/vehicle_setup/demo/demo_grounds.hpp"
 #include "game/vehicle_setup/input/inputs.hpp"
-#include "game/vehicle/damage/damage_storage.hpp"
 
 namespace vex {
 namespace {

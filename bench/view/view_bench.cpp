@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/game_content.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "app/scenes/scripted_driver.hpp"
 #include "bench/support/allocation_counter.hpp"
@@ -31,12 +32,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/view/view.hpp"
-#include "game/data/data_texts.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/race/car/car_prefabs.hpp"
-#include "game/race/car/car_texts.hpp"
-#include "game/race/common/physics_layers.hpp"
-#include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_random.hpp"
 #include "game/race/traffic/traffic_car.hpp"
 
@@ -163,30 +159,31 @@ void BM_DrawDrivingScene(benchmark::State& state) {
 BENCHMARK(BM_DrawDrivingScene)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // The real driving scene once its run is under way: the 41 traffic cars on the road, the
-// player's car driven by the scripted driver, the road and its scenery, the HUD.
-void BM_DrawRunScene(benchmark::State& state) {
+// player's car driven by the scripted driver, the road and its scenery, the HUD. Answers false
+// when there is no window to draw in.
+bool StartRun(Runtime& runtime, const std::filesystem::path& data) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const auto data = std::filesystem::temp_directory_path() / "vexroad-draw-bench";
   std::filesystem::create_directories(data);
   Application::SetPersistentDataPath(data);
-  RegisterDataTexts();
-  RegisterRaceTexts();
-  PhysicsLayers::Register();
-  RegisterCarTexts();
-  CarPrefabs::RegisterAll();
-  RegisterScenes();
+  RegisterGameContent();
   RunRandom::Seed(1);
   Random::Seed(1);
   LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);  // a run that does not end
-  Runtime runtime;
-  if (!View::Open({.width = 1300, .height = 600})) {
-    state.SkipWithError("no OpenGL window");
-    return;
-  }
+  if (!View::Open({.width = 1300, .height = 600})) return false;
   SceneManager::LoadSceneNow(scene_index::kFirstDriving);
   GameObject::Create("Driver")->AddComponent<ScriptedDriver>();
   runtime.RunFrames(60 * 20);  // under way, the traffic spread out ahead
+  return true;
+}
+
+void BM_DrawRunScene(benchmark::State& state) {
+  const auto data = std::filesystem::temp_directory_path() / "vexroad-draw-bench";
+  Runtime runtime;
+  if (!StartRun(runtime, data)) {
+    state.SkipWithError("no OpenGL window");
+    return;
+  }
   double cpu = 0;
   double build = 0;
   for (auto _ : state) {
@@ -207,6 +204,49 @@ void BM_DrawRunScene(benchmark::State& state) {
   std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_DrawRunScene)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// What the HUD costs a frame: the same run drawn whole (the frame's simulation, its drawing and
+// the driver's rasterising, waited for) with the HUD on and with every canvas off, in turns of
+// ten frames so that both see the same stretch of road. The HUD frame is to stay within 1.5
+// times the plain one and under 300 draw calls.
+void BM_RunFrameWithAndWithoutHud(benchmark::State& state) {
+  const auto data = std::filesystem::temp_directory_path() / "vexroad-hud-bench";
+  Runtime runtime;
+  if (!StartRun(runtime, data)) {
+    state.SkipWithError("no OpenGL window");
+    return;
+  }
+  const auto showUi = [](bool shown) {
+    for (Canvas* canvas : FindObjectsOfType<Canvas>()) canvas->SetEnabled(shown);
+  };
+  using Clock = std::chrono::steady_clock;
+  double hudMs = 0, plainMs = 0;
+  int hudCalls = 0, plainCalls = 0;
+  for (auto _ : state) {
+    for (const bool hud : {true, false}) {
+      showUi(hud);
+      runtime.Step();  // the switch settles
+      View::WaitForGpu();
+      for (int frame = 0; frame < 10; ++frame) {
+        const auto start = Clock::now();
+        runtime.Step();
+        View::WaitForGpu();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        (hud ? hudMs : plainMs) += ms;
+        (hud ? hudCalls : plainCalls) = View::LastFrame().drawCalls;
+      }
+    }
+  }
+  const double frames = 10.0 * static_cast<double>(state.iterations());
+  state.counters["hud_frame_ms"] = hudMs / frames;
+  state.counters["plain_frame_ms"] = plainMs / frames;
+  state.counters["hud_over_plain"] = plainMs > 0 ? hudMs / plainMs : 0;
+  state.counters["hud_draw_calls"] = hudCalls;
+  state.counters["plain_draw_calls"] = plainCalls;
+  View::Close();
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_RunFrameWithAndWithoutHud)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace vex

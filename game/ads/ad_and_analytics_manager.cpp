@@ -44,6 +44,7 @@ const bool kResetRegistered = [] {
     AdAndAnalyticsManager::AdNetworkName.clear();
     AdAndAnalyticsManager::LastButtonName.clear();
     AdAndAnalyticsManager::PrivacyPolicyLink.clear();
+    AdAndAnalyticsManager::MoreGamesLink.clear();
   });
   return true;
 }();

@@ -49,6 +49,9 @@ class AdAndAnalyticsManager : public Behaviour {
   static inline std::string PrivacyPolicyLink;
   // The address the settings and pause screens open: the received one, else the built-in one.
   static std::string PrivacyPolicyAddress();
+  // The address of the maker's other games, opened by the home menu's more-games button;
+  // empty leaves the menu's own.
+  static inline std::string MoreGamesLink;
 
   // The default placement text of app-open ads and the network's loaded events.
   static constexpr std::string_view kDefaultPlacement = "Default";

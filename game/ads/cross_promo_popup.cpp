@@ -1,14 +1,20 @@
 #include "game/ads/cross_promo_popup.hpp"
 
+#include "engine/anim/tweens.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/instantiate.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/net/reachability.hpp"
 #include "engine/net/sprite.hpp"
 #include "engine/net/texture_2d.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/services/url_opener.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/time/pause_reasons.hpp"
+#include "engine/ui/aspect_ratio_fitter.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_scaler.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 
 namespace vex::CrossPromo {
@@ -112,6 +118,11 @@ void CrossPromoManager::ShowCrossPromoOnClick() {
 }
 
 CrossPromoPopupView* CrossPromoManager::Open() {
+  if (!crossPromoPopup.empty() && Prefabs::Has(crossPromoPopup)) {
+    if (GameObject* popup = Instantiate(crossPromoPopup)) {
+      if (auto* view = popup->GetComponent<CrossPromoPopupView>()) return view;
+    }
+  }
   return GameObject::Create("CrossPromoPopup")->AddComponent<CrossPromoPopupView>();
 }
 
@@ -125,10 +136,23 @@ void CrossPromoPopupView::OnEnable() {
 }
 
 void CrossPromoPopupView::Start() {
+  if (auto* canvas = GetGameObject().GetComponent<Canvas>()) canvas->SetSortingOrder(kSortingOrder);
+  if (auto* scaler = GetGameObject().GetComponent<CanvasScaler>()) {
+    scaler->SetReferenceResolution(Screen::Width() > Screen::Height() ? Vector2{1920, 1080}
+                                                                      : Vector2{1080, 1920});
+  }
   picture_ = SaveValues::LoadPopUpSprite();
-  if (picture_ && picture_->Texture()->Height() > 0) {
+  if (!picture_) return;  // nothing cached: the pop-up opens empty and still closes
+  Image* image = promoImage.Get();
+  if (image) image->SetSprite(picture_);
+  if (picture_->Texture()->Height() > 0) {
     aspect_ = static_cast<float>(picture_->Texture()->Width()) /
               static_cast<float>(picture_->Texture()->Height());
+    if (image) {
+      if (auto* fitter = image->GetGameObject().GetComponent<AspectRatioFitter>()) {
+        fitter->SetAspectRatio(aspect_);
+      }
+    }
   }
 }
 
@@ -150,6 +174,9 @@ void CrossPromoPopupView::OpenURL() {
 
 void CrossPromoPopupView::ClosePopup() {
   closing_ = true;
+  if (RectTransform* shrinking = card.Get()) {
+    Tweens::Scale(shrinking->GetTransform(), 0.f, kCloseSeconds).SetRealtime();
+  }
   StartRoutine(DestroyAfterClose());
   PauseReasons::Release(kPauseReason);
   ShowMenuBanner();

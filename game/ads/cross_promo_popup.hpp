@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/ads/cross_promo_data.hpp"
 
 namespace vex::CrossPromo {
@@ -23,6 +26,8 @@ class CrossPromoManager : public Behaviour {
 
   using Completion = std::function<void(bool success, std::optional<std::string> error)>;
 
+  // The pop-up's template, by its name among the prefabs; without one the pop-up is a bare object.
+  std::string crossPromoPopup;
   int nrOfTimesToShow = 0;
   bool doNotShowAfterImageClick = false;
   bool allowMultipleDisplaysPerSession = false;
@@ -62,6 +67,13 @@ class CrossPromoPopupView : public Behaviour {
   static constexpr const char* kPauseReason = "cross-promotion";
   // The closing animation's length (it plays in real time: the game stands still meanwhile).
   static constexpr float kCloseSeconds = 0.5f;
+  // Drawn over every other canvas of the scene.
+  static constexpr int kSortingOrder = 99;
+
+  // Set in the template: the picture, which also carries the button that opens the store page,
+  // and the card that shrinks away as the pop-up closes.
+  Ref<Image> promoImage;
+  Ref<RectTransform> card;
 
   void OpenURL();
   void ClosePopup();

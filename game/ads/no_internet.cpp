@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_listener.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/net/reachability.hpp"
@@ -44,6 +45,10 @@ void GameControlBannerOffset::Apply() {
   if (RectTransform* rect = GetGameObject().GetComponent<RectTransform>()) {
     rect->SetAnchoredPosition(banner ? kWithBanner : kWithoutBanner);
   }
+}
+
+void NoInternet::RegisterHandlers() {
+  HandlerRegistry::Register<NoInternet>("NoInternet", "OnRetry", &NoInternet::OnRetry);
 }
 
 void NoInternet::Start() {

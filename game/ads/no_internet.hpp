@@ -56,6 +56,9 @@ class NoInternet : public Behaviour {
   void OnRetry();
   bool PanelShown() const { return panelShown_; }
 
+  // Registers OnRetry by name for the panel's Retry button.
+  static void RegisterHandlers();
+
  protected:
   void Start() override;
 

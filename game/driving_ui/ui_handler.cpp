@@ -126,6 +126,12 @@ void UIHandler::ShowMainObjective(int /*unused*/, const Action& then) {
   if (then) then();
 }
 
+void UIHandler::SetOutsideView(bool outside) {
+  outsideView_ = outside;
+  if (auto* objective = FindObjectOfType<UIGameObjectiveInfo>())
+    objective->SetCompactLayout(outside);
+}
+
 void UIHandler::HideObjectiveNotices(int /*unused*/, const Action& /*ignored*/) {
   if (auto* objective = FindObjectOfType<UIGameObjectiveInfo>()) objective->HideObjectivePopups();
 }

@@ -85,7 +85,8 @@ class UIHandler : public SceneSingleton<UIHandler>, public RunHud {
   void PlayCrashEffect(Action then) override;
   void ClearCrashEffect(float unused, float wait, Action then) override;
   void SetViewIndicator(int flag) override;
-  void SetOutsideView(bool outside) override { outsideView_ = outside; }
+  // The outside views leave room for the compact objective display only.
+  void SetOutsideView(bool outside) override;
   void SetRevRange(float maxRevs, float second, float third) override;
   void ShowModeCounters() override;
   void ShowControlLayout(int controlValue) override;

@@ -206,16 +206,30 @@ void CarWorkShopUi::ShowCar(PlayerCar& car, CarRecord& record, WorkshopWheels* w
   RefreshSliders(firstShow);
 }
 
+float CarWorkShopUi::ShownValue(UpgradeRow row, float extra) const {
+  if (!tuning_) return 0.f;
+  constexpr float k = UpgradeSlider::kDisplayFactor;
+  switch (row) {
+    case UpgradeRow::Engine:
+      return static_cast<float>(RoundHalfEven((tuning_->EngineValue() + extra) * k));
+    case UpgradeRow::Brake:
+      return static_cast<float>(RoundHalfEven((tuning_->BrakeValue() + extra) * k));
+    case UpgradeRow::Handling:
+      break;
+  }
+  return (tuning_->GripValue() + extra) * k;
+}
+
+// The offer reads in the bar's own figures, so that it promises what the bar then gains.
+float CarWorkShopUi::ShownGain(UpgradeRow row) const {
+  return ShownValue(row, Step(row)) - ShownValue(row);
+}
+
 void CarWorkShopUi::RefreshSliders(bool firstShow) {
   if (tuning_) {
-    constexpr float k = UpgradeSlider::kDisplayFactor;
-    if (UpgradeSlider* s = engineSlider.Get()) {
-      s->SetValue(static_cast<float>(RoundHalfEven(tuning_->EngineValue() * k)));
-    }
-    if (UpgradeSlider* s = brakeSlider.Get()) {
-      s->SetValue(static_cast<float>(RoundHalfEven(tuning_->BrakeValue() * k)));
-    }
-    if (UpgradeSlider* s = handlingSlider.Get()) s->SetValue(tuning_->GripValue() * k);
+    if (UpgradeSlider* s = engineSlider.Get()) s->SetValue(ShownValue(UpgradeRow::Engine));
+    if (UpgradeSlider* s = brakeSlider.Get()) s->SetValue(ShownValue(UpgradeRow::Brake));
+    if (UpgradeSlider* s = handlingSlider.Get()) s->SetValue(ShownValue(UpgradeRow::Handling));
   }
   if (IsActiveAndEnabled()) {
     StopRoutine(performanceCall_);
@@ -284,7 +298,7 @@ void CarWorkShopUi::DrawRow(UpgradeRow row) {
     price->SetText(Formatted(kNumberFormat, NextPrice(row)) + Texts::Get(kPriceSuffix));
   }
   if (Text* value = w.valueText.Get()) {
-    const double step = Step(row);
+    const double step = ShownGain(row);
     value->SetText(Texts::Get(kPlusPrefix) +
                    Formatted(row == UpgradeRow::Handling ? kDecimalFormat : kNumberFormat, step) +
                    Texts::Get(Unit(row)));

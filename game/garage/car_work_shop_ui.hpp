@@ -186,6 +186,9 @@ class CarWorkShopUi : public Behaviour, public GarageWorkshop {
   // The bonus, step, max level and base price of a row of the bound car.
   float Bonus(UpgradeRow row) const;
   float Step(UpgradeRow row) const;
+  // What the row's bar shows, and what its next step adds to that.
+  float ShownValue(UpgradeRow row, float extra = 0.f) const;
+  float ShownGain(UpgradeRow row) const;
   int BasePrice(UpgradeRow row) const;
   void AddLevel(UpgradeRow row);
   void PlayUpgradeSound(UpgradeRow row);

@@ -131,6 +131,8 @@ void CarWorkshopHandle::Start() {
   ShowCarModel(selected, true);
   currentIndex_ = LevelCatalog::Instance().CarIndex(selected);
   SetLockIcon();
+  // The display scene has no navigation to name the car: the garage names it from the start.
+  SyncCarNameAndScroll();
 }
 
 void CarWorkshopHandle::OnDestroy() {
@@ -405,6 +407,7 @@ void CarWorkshopHandle::SetLockIcon() {
     SetText(At(prText, i), std::to_string(store.GetInt(cars[i])));
   }
   if (writeDefaults) store.SetInt(defaultsKey, 1);
+  ShowPr(currentIndex_);
   for (int i = 0; i < count; ++i) {
     SetShown(At(borderImages, i), false);
     SetShown(At(shinyImages, i), false);
@@ -447,9 +450,14 @@ void CarWorkshopHandle::RefreshOwnedSlots() {
   }
 }
 
+// The rating the workshop last measured for the car, as its slot shows it; the factory one until
+// then, so that an upgrade shows in the header at once.
 void CarWorkshopHandle::ShowPr(int rosterIndex) {
-  if (rosterIndex >= 0 && rosterIndex < static_cast<int>(CarPrValue.size())) {
-    SetText(garagePrText.Get(), std::to_string(CarPrValue[rosterIndex]));
+  const auto& cars = Roster();
+  if (rosterIndex >= 0 && rosterIndex < static_cast<int>(CarPrValue.size()) &&
+      rosterIndex < static_cast<int>(cars.size())) {
+    const int stored = KeyValueStore::Instance().GetInt(cars[rosterIndex], CarPrValue[rosterIndex]);
+    SetText(garagePrText.Get(), std::to_string(stored));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "game/garage/daily_reward_manager.hpp"
 #include "game/garage/garage_cam_anims.hpp"
 #include "game/garage/nitro_shop.hpp"
+#include "game/garage/rewarded_coin_animation.hpp"
 #include "game/garage/scene_load_button.hpp"
 
 namespace vex {
@@ -80,6 +81,8 @@ void RegisterShops() {
                                                 &DailyRewardManager::GetDayBonus);
   HandlerRegistry::Register<DailyRewardManager>("DailyRewardManager", "RefreshFinalDayReward",
                                                 &DailyRewardManager::RefreshFinalDayReward);
+  HandlerRegistry::Register<RewardedCoinAnimation>("RewardedCoinAnimation", "OnClick",
+                                                   &RewardedCoinAnimation::OnClick);
   // A rewarded-ad button carries the tag of its reward and asks for the ad through it.
   HandlerRegistry::Register("RewardTag", "WatchRewardedAd",
                             [](Component& target, std::string_view) {

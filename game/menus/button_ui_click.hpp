@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
+#include "game/ads/no_internet.hpp"
 #include "game/driving_ui/run_buttons.hpp"
 #include "game/driving_ui/ui_handler.hpp"
 #include "game/race/results/game_end.hpp"
@@ -21,7 +22,7 @@ class UIHandler;
 // the control hub), pause, continue, restart and home, and the result screens' buttons. The
 // navigation handlers play the click sound, keep the banners and the result flags, and load the
 // next scene after a short real-time wait, since a paused run keeps its time scale near 0.
-class ButtonUIClick : public Behaviour, public RunButtons {
+class ButtonUIClick : public Behaviour, public RunButtons, public RunPauseButtons {
  public:
   static constexpr float kHomeDelay = 0.5f;
   static constexpr float kRestartDelay = 0.2f;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/anim/tweens.hpp"
 #include "engine/audio/audio_listener.hpp"
@@ -11,13 +12,21 @@
 #include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
+#include "engine/net/reachability.hpp"
+#include "engine/net/sprite.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/services/url_opener.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/ad_settings.hpp"
 #include "game/ads/ad_texts.hpp"
+#include "game/ads/cross_promo_data.hpp"
+#include "game/ads/cross_promo_popup.hpp"
 #include "game/data/catalog/career_table.hpp"
 #include "game/data/catalog/level_definition.hpp"
+#include "game/data/data_texts.hpp"
 #include "game/data/menu/menu_manager_connector.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/menu/settings_view.hpp"
@@ -79,13 +88,50 @@ void Show(const Ref<GameObject>& object, bool shown) {
   if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
-template <class T>
-T* At(const std::vector<Ref<T>>& list, std::size_t index) {
-  return index < list.size() ? list[index].Get() : nullptr;
+void ShowRect(const Ref<RectTransform>& rect, bool shown) {
+  if (RectTransform* r = rect.Get()) r->GetGameObject().SetActive(shown);
 }
 
-void ShowAt(const std::vector<Ref<GameObject>>& list, std::size_t index, bool shown) {
-  if (GameObject* o = At(list, index)) o->SetActive(shown);
+void Tint(const Ref<Image>& image, const Color& color) {
+  if (Image* i = image.Get()) i->SetColor(color);
+}
+
+void EnableShine(const Ref<ShineEffect>& shine, bool enabled) {
+  if (ShineEffect* s = shine.Get()) s->SetEnabled(enabled);
+}
+
+// A choice still locked: greyed, behind its backdrop and padlock, with the plate that says
+// which level opens it and without its new-badge.
+void ShowLocked(const LockableChoice& choice, const Color& frame, const Color& title) {
+  if (Button* button = choice.button.Get()) button->SetInteractable(false);
+  Tint(choice.frame, frame);
+  Tint(choice.stripe, frame);
+  if (Text* text = choice.title.Get()) text->SetColor(title);
+  if (Image* backdrop = choice.lockBackdrop.Get()) {
+    backdrop->SetFillAmount(1);
+    backdrop->GetGameObject().SetActive(true);
+  }
+  ShowRect(choice.padlock, true);
+  ShowRect(choice.plate, true);
+  EnableShine(choice.shine, true);
+  Show(choice.badge, false);
+}
+
+// A choice that is open: it takes taps, in its open colours.
+void ShowOpen(const LockableChoice& choice, const Color& frame, const Color& title) {
+  if (Button* button = choice.button.Get()) button->SetInteractable(true);
+  Tint(choice.frame, frame);
+  Tint(choice.stripe, frame);
+  if (Text* text = choice.title.Get()) text->SetColor(title);
+}
+
+// An open choice after its unlock has been seen: no lock left, the new-badge on.
+void ShowUnlockedSteady(const LockableChoice& choice) {
+  EnableShine(choice.shine, false);
+  if (Image* backdrop = choice.lockBackdrop.Get()) backdrop->GetGameObject().SetActive(false);
+  ShowRect(choice.padlock, false);
+  ShowRect(choice.plate, false);
+  Show(choice.badge, true);
 }
 
 }  // namespace
@@ -120,6 +166,8 @@ void HomeManager::Start() {
   screen_ = MenuScreen::Home;
   MenuAds& ads = MenuAds::Hub();
   ads.SetFreeRevivesUsed(1);
+  RefreshCrossPromoButton();
+  offerPending_ = true;
   ads.HideBanner("MediumRectangle");
   const int completed = CompletedCareerLevels();
   Show(allClearedObject, completed >= kAllClearedFrom);
@@ -141,14 +189,40 @@ void HomeManager::HideRateUsOnceRated() {
   Show(rateUsEntry, false);
 }
 
-// The back key closes the pop-up that is open, the message pop-up first.
+// The cross-promotion button shows the cached button picture of the promoted game, while the
+// promotion is switched on.
+void HomeManager::RefreshCrossPromoButton() {
+  Button* button = crossPromoButton.Get();
+  if (!button) return;
+  if (auto* image = button->GetGameObject().GetComponent<Image>()) {
+    image->SetSprite(CrossPromo::SaveValues::LoadButtonSprite());
+  }
+  button->GetGameObject().SetActive(AdSettings::Current().CrossPromoEnabled);
+}
+
+// The bottom buttons stand higher while the menu banner lies under them. The back key closes the
+// pop-up that is open, the message pop-up first.
 void HomeManager::Update() {
+  MenuAds& ads = MenuAds::Hub();
+  const bool menuBanner = ads.HasAdaptiveBanner() && ads.IsBannerEnabled("BannerMenu");
+  LiftHomeButtons(menuBanner ? kHomeButtonBannerY : kHomeButtonY);
+
   if (!Input::GetKeyDown(KeyCode::Escape)) return;
   if (MenuPopupA* message = MenuPopupA::Find(); message && message->IsShowing()) {
     message->CloseWithSound();
   } else if (MenuPopupB* popup = MenuPopupB::Find(); popup && popup->IsShowing()) {
     popup->CloseWithSound();
   }
+}
+
+// A new move starts only when the buttons' goal changes: a move already heading there goes on,
+// so a steady frame starts no tween.
+void HomeManager::LiftHomeButtons(float y) {
+  RectTransform* rect = homebutton.Get();
+  if (!rect || y == homeHeading_) return;
+  homeHeading_ = y;
+  Tweens::Kill(*rect, TweenKind::Move);
+  Tweens::AnchorPosY(*rect, y, kLiftSeconds);
 }
 
 Routine HomeManager::BuildMenu() {
@@ -193,28 +267,36 @@ void HomeManager::RefreshModeButtons() {
   const std::string_view shownKeys[] = {MenuTexts::kEndlessUnlockShownKey,
                                         MenuTexts::kTimedUnlockShownKey};
   const int unlockCounts[] = {kEndlessUnlockAt, kTimedUnlockAt};
-  for (std::size_t i = 0; i < modeUnlockedLevel.size(); ++i) {
-    const bool locked = CurrentLevelIndex() < modeUnlockedLevel[i];
-    if (Button* button = At(modeButtons, i)) button->SetInteractable(!locked);
-    if (locked) {
-      ShowAt(lockImages, i, true);
-      ShowAt(newTexts, i, false);
+  const std::size_t count = std::min(modeUnlockedLevel.size(), modeButtons.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    LockableChoice& choice = modeButtons[i];
+    if (CurrentLevelIndex() < modeUnlockedLevel[i]) {
+      ShowLocked(choice, lockedBorderColor, lockedBorderColor);
       continue;
     }
+    const bool endless = i == 0;
+    ShowOpen(choice, endless ? endlessBorderColor : unlockedBorderColor, unlockedTitleColor);
+    if (endless) {
+      for (const Ref<Image>& image : endlessImage) Tint(image, unlockedBorderColor);
+    }
+    // The steady look has no glow; the unlock animation lights the next glow for a moment.
+    GameObject* steadyGlow = i < glowPartical.size() ? glowPartical[i].Get() : nullptr;
+    GameObject* unlockGlow = i + 1 < glowPartical.size() ? glowPartical[i + 1].Get() : nullptr;
     if (i < 2 && completed == unlockCounts[i] && StoredInt(shownKeys[i], 0, 1) == 0) {
       Store().SetInt(T(shownKeys[i]), 1);
-      StartRoutine(PlayModeUnlockAnimation(static_cast<int>(i)));
+      EnableShine(choice.shine, false);
+      StartRoutine(PlayModeUnlockAnimation(choice, Ref<GameObject>(unlockGlow)));
     } else {
-      ShowAt(lockImages, i, false);
-      ShowAt(newTexts, i, true);
+      if (steadyGlow) steadyGlow->SetActive(false);
+      ShowUnlockedSteady(choice);
     }
   }
   if (StoredInt(MenuTexts::kEndlessChosenKey, 0, kConfirmed) == kConfirmed) {
-    ShowAt(newTexts, 0, false);
+    if (!modeButtons.empty()) Show(modeButtons[0].badge, false);
     ShowBestResult(0, infiniteHighScore, infiniteDistanceText, infinitePointsText);
   }
   if (StoredInt(MenuTexts::kTimedChosenKey, 0, kConfirmed) == kConfirmed) {
-    ShowAt(newTexts, 1, false);
+    if (modeButtons.size() > 1) Show(modeButtons[1].badge, false);
     ShowBestResult(1, timeTrialHighScore, timeTrialDistanceText, timeTrialPointsText);
   }
 }
@@ -238,25 +320,48 @@ void HomeManager::ShowBestResult(int mode, const Ref<GameObject>& panel, const R
   Show(panel, true);
 }
 
-Routine HomeManager::PlayModeUnlockAnimation(int button) {
-  const auto index = static_cast<std::size_t>(button);
-  co_await WaitSeconds{1.f};
+// The padlock drops away, the backdrop empties, the plate follows with a glow; the new-badge
+// comes a while after.
+Routine HomeManager::PlayModeUnlockAnimation(LockableChoice choice, Ref<GameObject> glow) {
+  co_await WaitSeconds{kUnlockDelaySeconds};
   if (SoundEffectsPlayer* sounds = Sounds()) sounds->PlayMenuSound();
-  co_await WaitSeconds{1.5f};
-  ShowAt(lockImages, index, false);
-  co_await WaitSeconds{5.f};
-  ShowAt(newTexts, index, true);
+  Sequence unlock = Tweens::NewSequence();
+  if (RectTransform* padlock = choice.padlock.Get()) {
+    unlock.Insert(0,
+                  Tweens::AnchorPos(*padlock, kPadlockDropTo, kDropSeconds).SetEase(Ease::InBack));
+  }
+  if (Image* backdrop = choice.lockBackdrop.Get()) {
+    unlock.Insert(kBackdropAtSeconds, Tweens::Fill(*backdrop, 0, kBackdropSeconds));
+  }
+  if (RectTransform* plate = choice.plate.Get()) {
+    unlock.Insert(kPlateAtSeconds,
+                  Tweens::AnchorPos(*plate, kPlateDropTo, kDropSeconds).SetEase(Ease::InBack));
+  }
+  unlock.InsertCallback(kPlateAtSeconds, [glow] { Show(glow, true); });
+  co_await WaitSeconds{kGlowForSeconds};
+  Show(glow, false);
+  ShowRect(choice.padlock, false);
+  co_await WaitSeconds{kBadgeAfterSeconds};
+  Show(choice.badge, true);
 }
 
 void HomeManager::RefreshTimeOfDayButtons() {
-  for (std::size_t i = 0; i < dayNightModeUnlockedLevel.size(); ++i) {
-    const bool locked = CurrentLevelIndex() < dayNightModeUnlockedLevel[i];
-    if (Button* button = At(dayNightModeButtons, i)) button->SetInteractable(!locked);
-    ShowAt(dayNightLockImages, i, locked);
-    ShowAt(dayNightNewTexts, i, !locked);
+  const std::size_t count = std::min(dayNightModeUnlockedLevel.size(), dayNightModeButtons.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    LockableChoice& choice = dayNightModeButtons[i];
+    if (CurrentLevelIndex() < dayNightModeUnlockedLevel[i]) {
+      ShowLocked(choice, dayNightLockedBorderColor, dayNightTitleLockedColor);
+      continue;
+    }
+    ShowOpen(choice, dayNightUnlockedBorderColor, dayNightTitleUnlockedColor);
+    ShowUnlockedSteady(choice);
   }
-  if (StoredInt(MenuTexts::kEveningSeenKey, 0, 1) == 1) ShowAt(dayNightNewTexts, 0, false);
-  if (StoredInt(MenuTexts::kMidnightSeenKey, 0, 1) == 1) ShowAt(dayNightNewTexts, 1, false);
+  if (StoredInt(MenuTexts::kEveningSeenKey, 0, 1) == 1 && count > 0) {
+    Show(dayNightModeButtons[0].badge, false);
+  }
+  if (StoredInt(MenuTexts::kMidnightSeenKey, 0, 1) == 1 && count > 1) {
+    Show(dayNightModeButtons[1].badge, false);
+  }
 }
 
 void HomeManager::SelectMode(int index) {
@@ -359,6 +464,57 @@ void HomeManager::SelectUnlockedLevel() {
   RequestRaceLoad();
 }
 
+void HomeManager::OpenLevelSelect() {
+  SoundManager::PlayButtonSound();
+  if (UILevelDatainfo* info = levelDataInfo.Get()) info->RefreshLevelPanel();
+  RefreshLevelButtons();
+  MenuAds::Hub().ShowBanner("BannerLevelSelect");
+  Show(modeSelectPanel, false);
+  Show(levelSelectPanel, true);
+}
+
+// The levels up to the current one can be driven, the cleared ones again; the others are faint.
+void HomeManager::RefreshLevelButtons() {
+  for (std::size_t i = 0; i < levelButtons.size(); ++i) {
+    Button* button = levelButtons[i].Get();
+    if (!button) continue;
+    const bool open = static_cast<int>(i) <= CurrentLevelIndex();
+    button->SetInteractable(open);
+    if (auto* plate = button->GetGameObject().GetComponent<Image>()) {
+      plate->SetAlpha(open ? 1.f : kLockedLevelAlpha);
+    }
+  }
+}
+
+void HomeManager::LoadSceneAtOnce(std::string_view nameKey) {
+  SceneManager::LoadScene(T(nameKey));
+}
+
+void HomeManager::LoadMainRoad() {
+  LoadSceneAtOnce(DataTexts::kEnvironment0);
+}
+
+void HomeManager::LoadMainRoadNight() {
+  LoadSceneAtOnce(DataTexts::kNightScene0);
+}
+
+void HomeManager::LoadWinterNight() {
+  LoadSceneAtOnce(MenuTexts::kWinterNightScene);
+}
+
+void HomeManager::CheatLevel() {
+  const InputField* field = levelCheatField.Get();
+  if (!field) return;
+  const std::string& typed = field->GetText();
+  int number = 0;
+  const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), number);
+  if (error != std::errc() || end != typed.data() + typed.size()) {
+    Log::Warning(fmt::runtime(T(MenuTexts::kCheatLevelNotANumber)), typed);
+    return;
+  }
+  SelectLevel(number);
+}
+
 void HomeManager::CloseLevelSelect() {
   SoundManager::PlayButtonSound();
   Show(modeSelectPanel, true);
@@ -401,6 +557,37 @@ void HomeManager::ShowBanner() {
 
 void HomeManager::HideBanner() {
   if (MenuAds::HasHub()) bannerRequested_ = false;
+}
+
+void HomeManager::OpenCrossPromoPopUp() {
+  if (CrossPromo::CrossPromoManager* promo = CrossPromo::CrossPromoManager::instance) {
+    promo->ShowCrossPromoOnClick();
+  }
+}
+
+// The first return to the home screen of a visit offers the promoted game, when its turn has
+// come; otherwise the more-games button stands in for a hidden cross-promotion button.
+void HomeManager::crosspromeopenbtn() {
+  if (!offerPending_) return;
+  offerPending_ = false;
+  CrossPromo::CrossPromoManager* promo = CrossPromo::CrossPromoManager::instance;
+  if (promo && promo->ConditionsAreMet()) {
+    MenuAds::Hub().HideBanners();
+    promo->DisplayCrossPromo();
+    return;
+  }
+  const Button* promoButton = crossPromoButton.Get();
+  const bool promoShown = promoButton && promoButton->GetGameObject().IsActiveInHierarchy();
+  if (Reachability::IsReachable() && !promoShown) {
+    if (Button* more = moreGame.Get()) {
+      more->GetGameObject().SetActive(AdSettings::Current().MoreGamesEnabled);
+    }
+  }
+}
+
+void HomeManager::MoreGamelink() {
+  const std::string link = MenuAds::Hub().MoreGamesLink();
+  UrlOpener::Open(link.empty() ? T(MenuTexts::kMoreGamesFallback) : link);
 }
 
 void HomeManager::ReportTransition(const std::string& transition) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.hpp"
@@ -10,8 +12,12 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/singleton.hpp"
+#include "engine/math/color.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/shine_effect.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/menu/menu_manager_connector.hpp"
 #include "game/data/menu/menu_sound.hpp"
@@ -24,6 +30,19 @@
 #include "game/menus/upgrade_hint.hpp"
 
 namespace vex {
+
+// A mode or time-of-day button that opens with the career, and the parts of its locked look.
+struct LockableChoice {
+  Ref<Button> button;
+  Ref<Image> frame;
+  Ref<Image> stripe;
+  Ref<Text> title;
+  Ref<Image> lockBackdrop;  // emptied by the unlock animation
+  Ref<RectTransform> padlock;
+  Ref<RectTransform> plate;  // names the level that opens it
+  Ref<ShineEffect> shine;    // beckons while locked
+  Ref<GameObject> badge;     // "NEW" once open
+};
 
 // The home menu: the player picks a mode, a time of day, a road and (in the career) a level,
 // and starts the run from here. It shows which modes and times of day are open, the balances
@@ -53,19 +72,46 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   static bool TimeOfDayChosen();
   static const std::string& SelectedLevelLabel();
 
+  // Where the unlock animation drops the padlock and the plate, and its times.
+  static constexpr Vector2 kPadlockDropTo{-197, -600};
+  static constexpr Vector2 kPlateDropTo{257, -600};
+  static constexpr float kUnlockDelaySeconds = 1.f;
+  static constexpr float kDropSeconds = 1.f;
+  static constexpr float kBackdropAtSeconds = 0.5f;
+  static constexpr float kBackdropSeconds = 0.5f;
+  static constexpr float kPlateAtSeconds = 0.5f;
+  static constexpr float kGlowForSeconds = 1.5f;
+  static constexpr float kBadgeAfterSeconds = 5.f;
+  // The bottom buttons' height without and with a banner under them, and their move's time.
+  static constexpr float kHomeButtonY = 80, kHomeButtonBannerY = 180;
+  static constexpr float kLiftSeconds = 0.4f;
+  // How faint a level of the level selection is that the career has not reached.
+  static constexpr float kLockedLevelAlpha = 0.3f;
+
   // Set in the scene. Mode buttons: 0 endless, 1 timed; each unlocks from its level index.
-  std::vector<Ref<Button>> modeButtons;
+  std::vector<LockableChoice> modeButtons;
   std::vector<int> modeUnlockedLevel;
-  std::vector<Ref<GameObject>> lockImages;
-  std::vector<Ref<GameObject>> newTexts;
+  Color lockedBorderColor = Color::Gray();
+  Color unlockedBorderColor = Color::White();
+  Color endlessBorderColor = Color::White();
+  Color unlockedTitleColor = Color::White();
+  // The endless button's own decoration, lit once it is open.
+  std::array<Ref<Image>, 2> endlessImage;
+  // Glows: 0 the endless button's, 1 the timed button's and the endless unlock's, 2 the timed
+  // unlock's.
+  std::array<Ref<GameObject>, 3> glowPartical;
   // Time-of-day buttons: 0 evening, 1 midnight (the morning is always open).
-  std::vector<Ref<Button>> dayNightModeButtons;
+  std::vector<LockableChoice> dayNightModeButtons;
   std::vector<int> dayNightModeUnlockedLevel;
-  std::vector<Ref<GameObject>> dayNightLockImages;
-  std::vector<Ref<GameObject>> dayNightNewTexts;
+  Color dayNightLockedBorderColor = Color::Gray();
+  Color dayNightUnlockedBorderColor = Color::White();
+  Color dayNightTitleLockedColor = Color::Gray();
+  Color dayNightTitleUnlockedColor = Color::White();
   std::array<Ref<GameObject>, 3> selectTickImage;
   Ref<GameObject> modeSelectPanel;
   Ref<GameObject> levelSelectPanel;
+  // One button per career level on the level selection; those up to the current level open.
+  std::vector<Ref<Button>> levelButtons;
   Ref<GameObject> loadingPanel;
   Ref<Text> loadingText;
   Ref<Image> loadingFillImage;
@@ -82,6 +128,12 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   Ref<GameObject> rateUsPopup;
   Ref<GameObject> rateUsEntry;
   Ref<GameObject> rateUsCard;
+  Ref<Button> crossPromoButton;
+  Ref<Button> moreGame;
+  // The home screen's bottom buttons, which make room for a banner.
+  Ref<RectTransform> homebutton;
+  // The developer's field of a level number.
+  Ref<InputField> levelCheatField;
   Ref<Text> cashText;
   Ref<Text> gemText;
   // The rating the menu recommends for its runs, and the image that turns red when the
@@ -104,10 +156,21 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   void SelectLevel(int index);
   void SelectUnlockedLevel();
   void CloseLevelSelect();
+  // Opens the career's level selection over the mode selection.
+  void OpenLevelSelect();
+  // Developer shortcuts: a driving scene at once, or the level typed in the cheat field.
+  void LoadMainRoad();
+  void LoadMainRoadNight();
+  void LoadWinterNight();
+  void CheatLevel();
   void RateusPopupOpen();
   void RateusPopupclose();
   void ShowBanner();
   void HideBanner();
+  // Cross-promotion: the button's pop-up, the one offer of a menu visit, the more-games link.
+  void OpenCrossPromoPopUp();
+  void crosspromeopenbtn();
+  void MoreGamelink();
   void InGarage(bool fromGarage) { cameFromGarage_ = fromGarage; }
   // Screen transitions reported to the ad hub.
   void ReportTransition(const std::string& transition);
@@ -187,7 +250,11 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   Routine BuildMenu();
   Routine CloseRateUs();
   Routine CountCoins(float amount);
-  Routine PlayModeUnlockAnimation(int button);
+  Routine PlayModeUnlockAnimation(LockableChoice choice, Ref<GameObject> glow);
+  void RefreshCrossPromoButton();
+  void RefreshLevelButtons();
+  void LiftHomeButtons(float y);
+  static void LoadSceneAtOnce(std::string_view nameKey);
   void CloseCurrentScreen();
   void ShowBestResult(int mode, const Ref<GameObject>& panel, const Ref<Text>& distance,
                       const Ref<Text>& points);
@@ -218,6 +285,9 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   bool cameFromGarage_ = false;
   bool built_ = false;
   bool loadRequestedOnce_ = false;
+  bool offerPending_ = true;
+  // Where the bottom buttons are heading (NaN: nowhere yet).
+  float homeHeading_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace vex

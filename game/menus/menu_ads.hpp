@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vex {
@@ -21,6 +22,7 @@ class MenuAds {
   virtual bool ShowInterstitial(std::string_view /*transition*/) { return false; }
   virtual void ShowBanner(std::string_view /*placement*/) {}
   virtual void HideBanner(std::string_view /*size*/) {}
+  virtual void HideBanners() {}
   virtual bool HasAdaptiveBanner() const { return false; }
   // The remote switch of a banner placement ("BannerGarage", ...).
   virtual bool IsBannerEnabled(std::string_view /*placement*/) const { return false; }
@@ -28,6 +30,8 @@ class MenuAds {
   virtual void ShowMessage(std::string_view /*text*/) {}
   virtual void LogButtonEvent(std::string_view /*name*/) {}
   virtual void SetFreeRevivesUsed(int /*count*/) {}
+  // The hub's more-games link; empty when it holds none.
+  virtual std::string MoreGamesLink() const { return {}; }
 };
 
 }  // namespace vex

@@ -29,6 +29,14 @@ void RegisterMenuHandlers() {
   HandlerRegistry::Register<H>("HomeManager", "SelectLevel", &H::SelectLevel);
   HandlerRegistry::Register<H>("HomeManager", "SelectUnlockedLevel", &H::SelectUnlockedLevel);
   HandlerRegistry::Register<H>("HomeManager", "CloseLevelSelect", &H::CloseLevelSelect);
+  HandlerRegistry::Register<H>("HomeManager", "OpenLevelSelect", &H::OpenLevelSelect);
+  HandlerRegistry::Register<H>("HomeManager", "LoadMainRoad", &H::LoadMainRoad);
+  HandlerRegistry::Register<H>("HomeManager", "LoadMainRoadNight", &H::LoadMainRoadNight);
+  HandlerRegistry::Register<H>("HomeManager", "LoadWinterNight", &H::LoadWinterNight);
+  HandlerRegistry::Register<H>("HomeManager", "CheatLevel", &H::CheatLevel);
+  HandlerRegistry::Register<H>("HomeManager", "OpenCrossPromoPopUp", &H::OpenCrossPromoPopUp);
+  HandlerRegistry::Register<H>("HomeManager", "crosspromeopenbtn", &H::crosspromeopenbtn);
+  HandlerRegistry::Register<H>("HomeManager", "MoreGamelink", &H::MoreGamelink);
   HandlerRegistry::Register<H>("HomeManager", "RateusPopupOpen", &H::RateusPopupOpen);
   HandlerRegistry::Register<H>("HomeManager", "RateusPopupclose", &H::RateusPopupclose);
   HandlerRegistry::Register<H>("HomeManager", "ShowBanner", &H::ShowBanner);

@@ -45,6 +45,11 @@ void RegisterMenuTexts() {
       {kOpensAtModeSelect, "home menu opens at the mode selection"},
       {kCashLog, "home menu shows cash, log {}"},
       {kOutOfRange, "stored {} = {} is out of range; {} is used"},
+      {kWinterNightScene, "Winter Night"},
+      {kCheatLevelNotANumber, "the level field holds \"{}\", which is no level number"},
+      {kMoreGamesFallback, "https://vexroad.example/games"},
+      {kUnlocksAtLevel, "LEVEL {}"},
+      {kCrossPromoPopupPrefab, "CrossPromoPopup"},
   };
   for (const auto& [key, text] : kEntries) Texts::Set(key, text);
 }

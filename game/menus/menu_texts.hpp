@@ -45,6 +45,15 @@ inline constexpr std::string_view kTimeOfDayPrompt = "menu.timeOfDayPrompt";
 inline constexpr std::string_view kOpensAtModeSelect = "menu.opensAtModeSelect";
 inline constexpr std::string_view kCashLog = "menu.cashLog";
 inline constexpr std::string_view kOutOfRange = "menu.storedOutOfRange";
+// The developer's shortcuts: the winter road's night scene, and a level field not holding a number.
+inline constexpr std::string_view kWinterNightScene = "scene.winter.night";
+inline constexpr std::string_view kCheatLevelNotANumber = "menu.cheatLevelNotANumber";
+// Where the more-games button leads when the hub holds no link of its own.
+inline constexpr std::string_view kMoreGamesFallback = "menu.moreGamesFallback";
+// The plate of a locked mode or time of day: the level number that opens it.
+inline constexpr std::string_view kUnlocksAtLevel = "menu.unlocksAtLevel";
+// The template of the cross-promotion pop-up.
+inline constexpr std::string_view kCrossPromoPopupPrefab = "prefab.crossPromoPopup";
 
 }  // namespace MenuTexts
 

@@ -19,7 +19,8 @@ class SoundEffectsPlayer;
 // One on/off setting of a settings panel. Only the units toggle changes what it shows: its
 // highlight images follow the value.
 struct Toggle {
-  enum class Type { None, Unit, Quality };
+  // A unit toggle and a switch show their on or off images; the others only keep their value.
+  enum class Type { None, Unit, Quality, Switch };
 
   Type type = Type::None;
   bool isTrue = false;
@@ -27,7 +28,7 @@ struct Toggle {
   std::vector<Ref<GameObject>> offImages;
 
   void Refresh() const {
-    if (type != Type::Unit) return;
+    if (type != Type::Unit && type != Type::Switch) return;
     for (const Ref<GameObject>& image : onImages) {
       if (GameObject* object = image.Get()) object->SetActive(isTrue);
     }

@@ -80,7 +80,11 @@ void SettingsControl::HighlightController(int mode) {
 }
 
 void SettingsControl::Raise(LevelEvent event, float level) {
-  (event == MusicLevel ? musicLevel_ : effectsLevel_).Raise(level);
+  // The owner stores the new level; the screen shows it as it does the stored one.
+  const bool music = event == MusicLevel;
+  SetSlider(music ? musicLevelSlider : soundFxLevelSlider, level);
+  SetText(music ? musicLevelText : soundFxLevelText, Percent(static_cast<int>(level * 100)));
+  (music ? musicLevel_ : effectsLevel_).Raise(level);
   if (event == EffectsLevel) SettingsEvents::soundEffectsChanged.Raise();
 }
 

@@ -45,6 +45,9 @@ const std::map<Handler, std::string_view>& ReachedOtherwise() {
       {{"SettingsControl", "EffectsOff"}, "the sound toggle button's own handler"},
       {{"SettingsControl", "OnSoundFXLevelChanged"}, "the sound toggle button's own handler"},
       {{"PauseManager", "ReapplyControllerMode"}, "the first-run controller selection"},
+      {{"CrossPromoPopupView", "OpenURL"}, "the cross-promotion pop-up's template, when it opens"},
+      {{"CrossPromoPopupView", "ClosePopup"},
+       "the cross-promotion pop-up's template, and the no-connection screen"},
   };
   return handlers;
 }
@@ -53,7 +56,6 @@ const std::map<Handler, std::string_view>& ReachedOtherwise() {
 // makes this test fail until it leaves the list.
 const std::map<Handler, std::string_view>& NotYetBound() {
   static const std::map<Handler, std::string_view> handlers{
-      {{"ButtonUIClick", "CloseNoInternetPanel"}, "the in-race no-connection panel"},
       {{"ButtonUIClick", "FullThrottlePressed"}, "the driving controls"},
       {{"ButtonUIClick", "FullThrottleReleased"}, "the driving controls"},
       {{"ButtonUIClick", "HandbrakePressed"}, "the driving controls"},
@@ -70,22 +72,15 @@ const std::map<Handler, std::string_view>& NotYetBound() {
       {{"CarWorkshopHandle", "garageCurrentPrTxt"}, "the garage car browser"},
       {{"GameUIAnimationManager", "OnSettingPanelClose"}, "the pause panel's settings tabs"},
       {{"GameUIAnimationManager", "OnTabButtonClick"}, "the pause panel's settings tabs"},
-      {{"HomeManager", "AD_Mode2Track"}, "the home menu"},
-      {{"HomeManager", "AD_Track2Mode"}, "the home menu"},
-      {{"HomeManager", "HideBanner"}, "the home menu"},
-      {{"HomeManager", "SelectLevel"}, "the home menu's level selection"},
-      {{"HomeManager", "ShowBanner"}, "the home menu"},
       {{"InputManager", "CycleCamera"}, "the driving screen's camera button"},
       {{"InputManager", "OnLightButtonClicked"}, "the lights button"},
       {{"MenuPopupA", "CloseWithSound"}, "the menu pop-up"},
-      {{"NitroShop", "OpenNitroShop"}, "the garage"},
       {{"PauseManager", "OnAutomaticGearChanged"}, "the pause panel's settings"},
       {{"PauseManager", "OnFloatingDashboardChaned"}, "the pause panel's settings"},
       {{"PauseManager", "OnMirrorsChanged"}, "the pause panel's settings"},
       {{"PauseManager", "OnShowBloodClicked"}, "the pause panel's settings"},
       {{"UIAnimationManager", "CloseNitroShop"}, "the nitro shop"},
       {{"UIAnimationManager", "FromGarage"}, "the garage"},
-      {{"UIAnimationManager", "OpenNitroShop"}, "the garage"},
       {{"UIHandler", "PlayButtonSound"}, "the driving screen"},
       {{"UIHandler", "SoundOffPasue"}, "the driving screen"},
   };

@@ -280,6 +280,9 @@ TEST_F(DrivingHudTest, TheEmptyNitroButtonOffersARewardedChargeThatResumesTheRun
   runtime.Step();
   ASSERT_EQ(NitroStock::Instance().Count(), 0);
 
+  // The no-connection screen would take the run over at its next look; here the nitro button
+  // answers on its own.
+  Object::DestroyImmediate(GameObject::Find("NoInternetWatch"));
   Reachability::SetOverride(NetworkReachability::NotReachable);
   nitro->OnNitroButtonClick();
   runtime.RunSeconds(0.5f);

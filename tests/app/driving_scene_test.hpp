@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/game_content.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
@@ -32,12 +33,7 @@ class DrivingSceneTest : public DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterRaceTexts();
-    RegisterCarTexts();
-    RegisterUiMembers();
-    RegisterPauseTexts();
-    PhysicsLayers::Register();
-    RegisterScenes();
+    RegisterGameContent();
     Screen::SetResolution(1920, 1080);
     RunRandom::Seed(3);
     Random::Seed(3);

@@ -11,6 +11,7 @@
 #include "engine/core/object_queries.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/runtime/runtime.hpp"
@@ -156,6 +157,27 @@ TEST_F(EndScreenPanelsTest, AWonCareerLevelEndsOnTheResultsWithTheNextLevel) {
   ASSERT_TRUE(runtime.RunUntil([] { return Shown("ResultNext"); }, 60 * 5));
   EXPECT_TRUE(RunResult::Current().won);
   EXPECT_EQ(TextOf("ResultLevel"), "LEVEL 1");
+}
+
+// A lost career level with no opposite-lane driving and no mission coins: the labelled bonus
+// row says there is none, the rows and lines without a label stay empty.
+TEST_F(EndScreenPanelsTest, TheResultsLeaveTheLinesWithNothingToShowEmpty) {
+  LevelCatalog::Instance().SetCurrentMode(GameMode::CarrierMode);
+  PlayerProgress::Instance().SetSelectedCareerLevel("CL1");
+  ASSERT_TRUE(SceneManager::LoadSceneNow(2));
+  run = CoreManager::Find();
+  ASSERT_TRUE(runtime.RunUntil([this] { return run->IsRacing(); }, 60 * 10));
+  CrashToOffer();
+  runtime.RunSeconds(2.2f);
+  Tap("NoThanks");
+  ASSERT_TRUE(runtime.RunUntil([] { return Shown("LevelCompletePanel"); }, 60));
+  runtime.RunSeconds(3.f);
+  ASSERT_EQ(RunResult::Current().oppositeLaneSeconds, 0.f);
+  EXPECT_EQ(TextOf("OppositeLaneLabel"), "");
+  EXPECT_EQ(TextOf("OppositeLaneFigure"), "");
+  EXPECT_EQ(TextOf("OppositeLaneMoney"), "");
+  EXPECT_EQ(TextOf("ResultGoldBonus"), "");
+  EXPECT_EQ(TextOf("MissionMoney"), Texts::Get(RaceTexts::kResultPlaceholder));
 }
 
 // The end of a run is heard through the scene's sound player, which the driving screen hands to

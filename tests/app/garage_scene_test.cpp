@@ -220,6 +220,9 @@ TEST_F(GarageScene, TheDisplaySceneShowsTheGarageAndGoesBackToTheMenu) {
   ASSERT_NE(CarWorkshopHandle::Find(), nullptr);
   ASSERT_NE(Browser().ShownModel(), nullptr);
   EXPECT_EQ(Browser().ShownModel()->GetName(), Car(0));
+  const GameObject* name = GameObject::Find("CarName");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->GetComponent<Text>()->GetText(), Browser().carNameList[0]) << "the car is named";
   Tap("NextCar");
   EXPECT_EQ(Browser().CurrentIndex(), 1);
   auto* hint = FindObjectOfType<TimedSelfHide>();

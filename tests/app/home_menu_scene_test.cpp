@@ -11,6 +11,7 @@
 #include "engine/core/object_queries.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/text_table.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/quality_settings.hpp"
 #include "engine/render/screen.hpp"
@@ -22,6 +23,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/ads/ad_texts.hpp"
 #include "game/data/catalog/level_definition.hpp"
 #include "game/data/data_texts.hpp"
@@ -254,6 +256,69 @@ TEST_F(HomeMenuScene, SettingsTouchedAreStoredAndAnnouncedToTheRun) {
   EXPECT_EQ(controllerEvents, 1);
   EXPECT_EQ(throttleEvents, 1);
   EXPECT_EQ(mirrorEvents, 2);
+}
+
+// The word a shown switch of that name shows: "ON", "OFF", or "" for neither or both.
+std::string ShownState(std::string_view name) {
+  const GameObject* button = GameObject::Find(name);
+  if (!button) return "";
+  const Transform* on = button->GetTransform().Find("OnIcon");
+  const Transform* off = button->GetTransform().Find("OffIcon");
+  const bool onShown = on && on->GetGameObject().IsActiveInHierarchy();
+  const bool offShown = off && off->GetGameObject().IsActiveInHierarchy();
+  return onShown == offShown ? "" : onShown ? "ON" : "OFF";
+}
+
+std::string ShownText(std::string_view name) {
+  const GameObject* object = GameObject::Find(name);
+  const Text* text = object ? object->GetComponent<Text>() : nullptr;
+  return text ? text->GetText() : "";
+}
+
+// The volumes read the stored levels and follow their buttons; every switch shows the value it
+// stores, before and after a press.
+TEST_F(HomeMenuScene, TheSettingsShowTheStoredVolumesAndEachSwitchItsState) {
+  OpenMenu();
+  ASSERT_TRUE(Tap("SettingsButton"));
+  Settle();
+  PlayerProgress& progress = PlayerProgress::Instance();
+  struct Volume {
+    const char* button;
+    const char* figure;
+    float (PlayerProgress::*level)() const;
+  };
+  for (const Volume& v :
+       {Volume{"MusicToggle", "MusicLevel", &PlayerProgress::GetMusicLevel},
+        Volume{"SoundToggle", "EffectsLevel", &PlayerProgress::GetSoundEffectLevel}}) {
+    EXPECT_EQ(ShownText(v.figure), "100%") << v.figure;
+    ASSERT_TRUE(Tap(v.button));
+    EXPECT_FLOAT_EQ((progress.*v.level)(), 0.f) << v.button;
+    EXPECT_EQ(ShownText(v.figure), "0%") << v.figure;
+    ASSERT_TRUE(Tap(v.button));
+    EXPECT_EQ(ShownText(v.figure), "100%") << v.figure;
+  }
+
+  struct Switch {
+    const char* tab;
+    const char* button;
+    bool (PlayerProgress::*stored)() const;
+  };
+  for (const Switch& s :
+       {Switch{"TabCONTROLS", "AutoThrottle", &PlayerProgress::GetAutomaticThrottle},
+        Switch{"TabADVANCED", "Blood", &PlayerProgress::GetShowBlood},
+        Switch{"TabADVANCED", "Mirrors", &PlayerProgress::GetMirrorsEnabled},
+        Switch{"TabADVANCED", "Dashboard", &PlayerProgress::GetFloatingDashboard}}) {
+    ASSERT_TRUE(Tap(s.tab));
+    for (int press = 0; press < 3; ++press) {
+      if (press > 0) {
+        ASSERT_TRUE(Tap(s.button));
+      }
+      EXPECT_EQ(ShownState(s.button), (progress.*s.stored)() ? "ON" : "OFF") << s.button << press;
+    }
+  }
+  ASSERT_TRUE(Tap("TabCONTROLS"));
+  ASSERT_TRUE(Tap("AutoGear"));
+  EXPECT_EQ(ShownState("AutoGear"), "ON") << "the gearbox is always automatic";
 }
 
 TEST_F(HomeMenuScene, TheSettingsScreenUnpacksTheStoredControllerMode) {

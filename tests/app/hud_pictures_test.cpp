@@ -170,6 +170,63 @@ TEST_F(WindowHud, TheSpeedIsShownOnceWithItsUnitInEveryView) {
   }
 }
 
+// The shown checkpoint bars, whichever objective display holds them.
+std::vector<GameObject*> ShownCheckpointBars() {
+  std::vector<GameObject*> bars;
+  for (RectTransform* rect : FindObjectsOfType<RectTransform>()) {
+    GameObject& object = rect->GetGameObject();
+    if (object.GetName() == "CheckpointBar" && object.IsActiveInHierarchy())
+      bars.push_back(&object);
+  }
+  return bars;
+}
+
+// A career level's objective is shown by one display at a time, the one told the run's progress:
+// the compact one beside the score from outside the car, the full one from the driver's seat.
+// Its checkpoint bar lights up as the car drives on and its time is written.
+TEST_F(WindowHud, OneObjectiveDisplayShowsTheRunAndItsCheckpointBarFillsWithTheDistance) {
+  Race(GameMode::CarrierMode);
+  const IPlayerCar& car = *CoreManager::Find()->Car();
+  ASSERT_LE(car.GetCameraView(), 2) << "a run starts outside the car";
+  for (int view = 0; view < 2; ++view) {
+    runtime.RunFrames(30);
+    const auto bars = ShownCheckpointBars();
+    ASSERT_EQ(bars.size(), 1u) << "view " << view;
+    const Rect fill = testing::ScreenRect(
+        *RectTransform::Of(bars[0]->GetTransform().Find("ProgressFill")->GetGameObject()));
+    const double before = Draw().Share(fill, Lit);
+    runtime.RunFrames(360);
+    const double after = Draw().Share(fill, Lit);
+    EXPECT_GT(after, before + 0.03) << "view " << view;
+    int times = 0;  // texts that are written only
+    for (const auto& element : testing::VisibleElements(font))
+      times += element.name.ends_with("PanelTime") ? 1 : 0;
+    EXPECT_EQ(times, view == 0 ? 1 : 0) << "the time left, beside the bar outside the car";
+    // From outside the car to the driver's seat.
+    while (car.GetCameraView() != 3) ASSERT_TRUE(Tap("Camera"));
+  }
+}
+
+// The end screens over the HUD: the continue offer after a crash, then the results.
+TEST_F(WindowHud, TheContinueOfferAndTheResultsKeepTheirPartsApart) {
+  CoreManager* run = Race(GameMode::EndlessMode);
+  runtime.RunFrames(60);
+  run->Car()->Collided().Raise(Vector3::Zero(), {}, true);
+  ASSERT_TRUE(runtime.RunUntil([] { return GameObject::Find("ContinuePanel") != nullptr; }, 180));
+  runtime.RunFrames(60);
+  Draw();
+  const auto faults = [this] {
+    return LayoutFaultsNow({{"SpeedFill", "Speed"}, {"TitleShadow", "Title"}});
+  };
+  for (const auto& fault : faults()) ADD_FAILURE() << "continue offer: " << fault;
+  runtime.RunSeconds(2.2f);
+  ASSERT_TRUE(Tap("NoThanks"));
+  ASSERT_TRUE(runtime.RunUntil([] { return GameObject::Find("StandardResult") != nullptr; }, 300));
+  runtime.RunSeconds(2.f);
+  Draw();
+  for (const auto& fault : faults()) ADD_FAILURE() << "results: " << fault;
+}
+
 TEST_F(WindowHud, ThePausePanelIsDrawnOverTheWholeHud) {
   Race(GameMode::CarrierMode);
   runtime.RunFrames(60);

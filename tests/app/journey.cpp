@@ -25,7 +25,6 @@
 #include "game/data/selection/level_catalog.hpp"
 #include "game/garage/garage_texts.hpp"
 #include "game/menus/home_manager.hpp"
-#include "game/menus/pause_texts.hpp"
 #include "game/menus/ui_animation_manager.hpp"
 #include "game/menus/vex_main_select_control.hpp"
 #include "game/race/run/core_manager.hpp"
@@ -82,9 +81,6 @@ void Journey::TearDown() {
 }
 
 void Journey::ReturningPlayer() {
-  // The keys belong to screens not loaded yet.
-  RegisterGarageTexts();
-  RegisterPauseTexts();
   KeyValueStore::Instance().SetString(Texts::Get(GarageTexts::kDailyLastClaimKey),
                                       LocalDateTime::Now().ToInvariantString());
   VexMainSelectControl::MarkControlChosen();

@@ -107,7 +107,7 @@ TEST_F(Journey, MessagesAreDrawnOnTheScreenThePlayerIsOn) {
 TEST_F(Journey, TheSettingsAndThePausePanelOpenThePrivacyPolicy) {
   ReturningPlayer();
   ASSERT_TRUE(LaunchToMenu());
-  ASSERT_TRUE(Tap("MenuCanvas/HomePanel/SettingsButton"));
+  ASSERT_TRUE(Tap("MenuCanvas/HomePanel/BottomButtons/SettingsButton"));
   ASSERT_TRUE(Tap("MenuCanvas/SettingPanel/TabADVANCED"));
   ASSERT_TRUE(Tap("MenuCanvas/SettingPanel/SlotsADVANCED/PrivacyPolicy"));
   ASSERT_FALSE(UrlOpener::Opened().empty());

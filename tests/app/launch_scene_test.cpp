@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/game_content.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
@@ -17,10 +18,8 @@
 #include "engine/storage/key_value_store.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/consent_requester.hpp"
-#include "game/data/data_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/menus/frame_rate_overlay.hpp"
-#include "game/race/common/race_texts.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
@@ -34,9 +33,7 @@ class LaunchSceneTest : public ::testing::Test {
   void SetUp() override {
     Application::SetPersistentDataPath(dataDir.Path());
     Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
-    RegisterDataTexts();
-    RegisterRaceTexts();
-    RegisterScenes();
+    RegisterGameContent();
   }
 
   void Write(const char* file, const std::string& json) {

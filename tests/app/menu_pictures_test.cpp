@@ -66,11 +66,14 @@ class WindowMenu : public testing::WindowSceneTest {
     }
     return panels;
   }
-  // The home menu and the garage show the player's cash and gold over them; every other
-  // screen covers them.
+  // The home menu, the garage and the daily rewards (whose coins fly to them) show the player's
+  // cash and gold over them, and the calendar pops up over the home menu; every other screen
+  // covers them.
   void ExpectOnly(const std::string& panel, const std::string& step) {
     std::set<std::string> expected{panel};
-    if (panel == "HomePanel" || panel == "GaragePanel") expected.insert("Wallet");
+    if (panel == "HomePanel" || panel == "GaragePanel" || panel == "DailyRewardsPanel")
+      expected.insert("Wallet");
+    if (panel == "DailyRewardsPanel") expected.insert("HomePanel");  // the calendar pops over it
     EXPECT_EQ(ShownPanels(), expected) << step;
     for (const auto& fault : LayoutFaultsNow({{"CarNameShadow", "CarName"}}))
       ADD_FAILURE() << step << ": " << fault;
@@ -90,6 +93,15 @@ TEST_F(WindowMenu, TheModesAndTheTimesOfDayShowTheirOwnPanelAlone) {
   ExpectOnly("HomePanel", "back home");
 }
 
+TEST_F(WindowMenu, TheCareersLevelsShowTheirPanelAlone) {
+  OpenMenu();
+  ASSERT_TRUE(Press("PlayButton"));
+  ASSERT_TRUE(Press("CareerLevels"));
+  ExpectOnly("LevelSelectPanel", "level selection");
+  ASSERT_TRUE(Press("Close"));
+  ExpectOnly("ModeSelectPanel", "back from the levels");
+}
+
 TEST_F(WindowMenu, EachSettingsTabShowsTheSettingsPanelAlone) {
   OpenMenu();
   ASSERT_TRUE(Press("SettingsButton"));
@@ -98,6 +110,22 @@ TEST_F(WindowMenu, EachSettingsTabShowsTheSettingsPanelAlone) {
     ASSERT_TRUE(Press(tab));
     ExpectOnly("SettingPanel", tab);
   }
+}
+
+// The daily rewards and the career's road and level screens, each alone and laid out apart.
+TEST_F(WindowMenu, TheDailyRewardsAndTheCareersNextScreensShowTheirOwnPanelAlone) {
+  OpenMenu();
+  ASSERT_TRUE(Press("DailyRewardButton"));
+  ExpectOnly("DailyRewardsPanel", "daily rewards");
+  ASSERT_TRUE(Press("Close"));
+  ExpectOnly("HomePanel", "back from the daily rewards");
+  ASSERT_TRUE(Press("PlayButton"));
+  ASSERT_TRUE(Press("CareerMode"));
+  ASSERT_TRUE(Press("Morning"));
+  auto shown = ShownPanels();
+  shown.erase("Wallet");
+  ASSERT_EQ(shown.size(), 1u) << "one screen after the time of day";
+  ExpectOnly(*shown.begin(), "after the time of day");
 }
 
 // The garage's race button opens the mode selection over the garage; its back button closes it

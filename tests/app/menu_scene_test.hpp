@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "app/game_content.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/object_queries.hpp"
@@ -35,14 +36,7 @@ class MenuSceneTest : public ::testing::Test {
   void SetUp() override {
     Application::SetPersistentDataPath(data_.Path());
     Application::SetHeadless(true);
-    RegisterDataTexts();
-    RegisterRaceTexts();
-    PhysicsLayers::Register();
-    RegisterCarTexts();
-    RegisterGarageBrowserTexts();
-    RegisterGarageTexts();
-    CarPrefabs::RegisterAll();
-    RegisterScenes();
+    RegisterGameContent();
     Screen::SetResolution(2400, 1080);
   }
 

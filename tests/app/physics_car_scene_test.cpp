@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/game_content.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/application.hpp"
@@ -13,7 +14,6 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/data_files.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "game/data/data_texts.hpp"
 #include "game/data/replay/replay_player.hpp"
 #include "game/race/physics_car/car_audio.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -35,8 +35,7 @@ TEST(PhysicsCarScene, DrivesRecordsSavesAndDrivesAgainBesideItsReplay) {
   Application::SetHeadless(true);
   Application::SetPersistentDataPath(dir.Path());
   KeyValueStore::Instance().Open(dir.Path() / "prefs.sqlite3");
-  RegisterDataTexts();
-  RegisterScenes();
+  RegisterGameContent();
   ASSERT_EQ(SceneManager::BuildIndexOf("PhysicsCarTest"), scene_index::kPhysicsCarTest);
   ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kPhysicsCarTest));
   Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});

@@ -159,6 +159,42 @@ TEST_F(WindowGarage, TheCarIsLitFillsAFairPartOfTheViewAndEachCarLooksItsOwn) {
       << "the next car is another shape";
 }
 
+// A car for sale shows its price over the buy button, clear of the buttons around it.
+TEST_F(WindowGarage, ALockedCarsPriceStandsClearOfTheButtonsAround) {
+  OpenGarage();
+  ASSERT_TRUE(Tap("NextCar"));
+  runtime.RunFrames(60);
+  Draw();
+  bool priced = false;
+  for (const auto& element : testing::VisibleElements(font))
+    priced = priced || element.name.ends_with("PriceTag/Price");
+  EXPECT_TRUE(priced);
+  for (const auto& fault : LayoutFaultsNow({{"CarNameShadow", "CarName"}})) ADD_FAILURE() << fault;
+}
+
+// Each workshop screen stands beside the car, so that what it changes is seen on the car, and
+// keeps its parts apart.
+TEST_F(WindowGarage, EachWorkshopScreenLeavesTheCarInSightAndItsPartsApart) {
+  OpenGarage();
+  const double whole = ShootCar().cover;
+  for (const char* tab : {"UpgradeButton", "PaintButton", "RimsButton", "CustomizeButton"}) {
+    ASSERT_TRUE(Tap(tab)) << tab;
+    runtime.RunFrames(90);
+    const Picture withCar = Draw();
+    GameObject* holder = GameObject::Find(Texts::Get(GarageBrowserTexts::kCarHolderName));
+    ASSERT_NE(holder, nullptr);
+    holder->SetActive(false);
+    const Picture without = Draw();
+    holder->SetActive(true);
+    EXPECT_GT(withCar.ShareDiffering(without, withCar.Whole()), 0.6 * whole)
+        << tab << ": most of the car is in sight";
+    for (const auto& fault : LayoutFaultsNow({{"CarNameShadow", "CarName"}}))
+      ADD_FAILURE() << tab << ": " << fault;
+    ASSERT_TRUE(Tap("Back") || Tap("Close")) << tab;
+    runtime.RunFrames(90);
+  }
+}
+
 // The launch screen shows the game's title over a loading bar that fills before the menu comes.
 using WindowLaunch = testing::WindowSceneTest;
 
@@ -179,6 +215,10 @@ TEST_F(WindowLaunch, TheScreenShowsTheTitleAndABarThatFills) {
     const Picture picture = Draw();
     for (const auto& element : testing::VisibleElements(font)) {
       if (element.text && element.name.ends_with("Title")) title = true;
+    }
+    if (frame % 60 == 0) {
+      for (const auto& fault : LayoutFaultsNow())
+        ADD_FAILURE() << "frame " << frame << ": " << fault;
     }
     const double fill = picture.Share(track, filled);
     partly = partly || (fill > 0.05 && fill < 0.6);

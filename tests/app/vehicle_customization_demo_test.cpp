@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_content.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "app/scenes/vehicle_test_scene.hpp"
 #include "engine/core/application.hpp"
@@ -16,7 +17,6 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
-#include "game/data/data_texts.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle_setup/customization/spoiler.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -30,8 +30,7 @@ class CustomizationDemo : public ::testing::Test {
   CustomizationDemo() {
     KeyValueStore::Instance().Open(dir_.Path() / "prefs.sqlite3");
     Application::SetHeadless(true);
-    RegisterDataTexts();
-    RegisterScenes();
+    RegisterGameContent();
     SceneManager::LoadSceneNow(scene_index::kVehicleTest);
   }
   ~CustomizationDemo() override { KeyValueStore::Instance().Close(); }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/game_content.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "app/scenes/vehicle_free_drive_scene.hpp"
 #include "app/scenes/vehicle_free_drive_zones.hpp"
@@ -29,7 +30,6 @@
 #include "engine/ui/pointer_event_data.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "game/data/data_texts.hpp"
 #include "game/vehicle/addons/fuel_tank.hpp"
 #include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
@@ -61,8 +61,7 @@ class FreeDrive : public ::testing::Test {
     KeyValueStore::Instance().Open(dir_.Path() / "prefs.sqlite3");
     Application::SetHeadless(true);
     Screen::SetResolution(1920, 1080);
-    RegisterDataTexts();
-    RegisterScenes();
+    RegisterGameContent();
     sink_ = Log::AddSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
   }
   ~FreeDrive() override { Log::RemoveSink(sink_); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_content.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "app/scenes/vehicle_customization_demo.hpp"
 #include "engine/core/application.hpp"
@@ -24,7 +25,6 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/view/view.hpp"
-#include "game/data/data_texts.hpp"
 #include "game/vehicle/ai/ai.hpp"
 #include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/bounds_utility.hpp"
@@ -45,8 +45,7 @@ class VehicleTestScene : public ::testing::Test {
   void SetUp() override {
     KeyValueStore::Instance().Open(dir.Path() / "prefs.sqlite3");
     Application::SetHeadless(true);
-    RegisterDataTexts();
-    RegisterScenes();
+    RegisterGameContent();
     ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
   }
 
@@ -195,8 +194,7 @@ TEST(WindowVehicleTest, EveryCameraViewDrawsItsOwnPicture) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   ASSERT_TRUE(View::Open({.width = 640, .height = 320, .fullscreen = false, .title = "cameras"}));
-  RegisterDataTexts();
-  RegisterScenes();
+  RegisterGameContent();
   ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
   Runtime runtime(Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f});
   const testing::TempDir temp;

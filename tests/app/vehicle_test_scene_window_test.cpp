@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_content.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "app/scenes/vehicle_test_scene.hpp"
 #include "engine/core/application.hpp"
@@ -21,7 +22,6 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
 #include "engine/view/view.hpp"
-#include "game/data/data_texts.hpp"
 #include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/lights/light.hpp"
@@ -54,8 +54,7 @@ class WindowVehicleTestScene : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ASSERT_TRUE(View::Open({.width = 640, .height = 360, .fullscreen = false, .title = "vehicle"}));
     Application::SetHeadless(true);  // the course drives
-    RegisterDataTexts();
-    RegisterScenes();
+    RegisterGameContent();
     ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleTest));
     car = FindObjectOfType<TORV_CarController>();
     ASSERT_NE(car, nullptr);

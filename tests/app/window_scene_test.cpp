@@ -24,8 +24,6 @@
 #include "engine/view/text_layout.hpp"
 #include "engine/view/ui_pass.hpp"
 #include "engine/view/view.hpp"
-#include "game/garage/garage_texts.hpp"
-#include "game/menus/pause_texts.hpp"
 
 // SDL keeps a D-Bus connection for the life of the process on X11; what D-Bus holds there is
 // not the game's to free.
@@ -45,6 +43,14 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 bool Empty(const Rect& r) {
   return r.width <= 0.5f || r.height <= 0.5f;
+}
+
+// Two rectangles that share some area or lie edge to edge (less than half a pixel apart along one
+// side while they run alongside each other on the other).
+bool Meet(const Rect& a, const Rect& b) {
+  const float across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const float along = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return across > -0.5f && along > -0.5f && std::max(across, along) > 0.5f;
 }
 
 // Within a pixel: a label that fills its button exactly still lies inside it.
@@ -182,8 +188,9 @@ std::vector<ScreenElement> VisibleElements(const FontAtlas& font) {
       element.rect = TextLayout::Extent(font, lines, pixelSize);
       // Letters wider than the box, or a block taller than it (beyond a line's spacing).
       const float spare = pixelSize * 0.3f;
+      // (A strip that scrolls may show a card in part: only the screen's edge clips a text.)
       element.clipped = element.rect.width > box.width + 1.f ||
-                        element.rect.height > box.height + spare || !Inside(element.rect, clip);
+                        element.rect.height > box.height + spare || !Inside(element.rect, screen);
     } else if (graphic->GetGameObject().GetComponent<Button>()) {
       element.rect = ScreenRect(graphic->GetRectTransform());
     } else {
@@ -212,9 +219,10 @@ std::vector<std::string> LayoutFaults(
     if (a.clipped) faults.push_back("does not fit: " + Describe(a));
     for (std::size_t j = i + 1; j < elements.size(); ++j) {
       const ScreenElement& b = elements[j];
-      if (Empty(Intersection(a.rect, b.rect))) continue;
+      if (!Meet(a.rect, b.rect)) continue;
       if (Inside(a.rect, b.rect) || Inside(b.rect, a.rect) || listed(a, b)) continue;
-      faults.push_back("overlap: " + Describe(a) + " and " + Describe(b));
+      const bool touch = Empty(Intersection(a.rect, b.rect));
+      faults.push_back((touch ? "touch: " : "overlap: ") + Describe(a) + " and " + Describe(b));
     }
   }
   return faults;
@@ -226,9 +234,6 @@ void WindowSceneTest::SetUp() {
   Application::SetPersistentDataPath(data.Path());
   KeyValueStore::Instance().Open(data.Path() / "prefs.sqlite3");
   RegisterGameContent();
-  // Texts the scenes register as they load, which the tests use before that.
-  RegisterPauseTexts();
-  RegisterGarageTexts();
   ASSERT_TRUE(font.Load(FontAtlas::kDefaultFont));
   ASSERT_TRUE(View::Open(
       {.width = kWidth, .height = kHeight, .fullscreen = false, .title = "window scene test"}));

@@ -63,9 +63,9 @@ struct ScreenElement {
 // (a panel's backdrop hides what lies beneath it).
 std::vector<ScreenElement> VisibleElements(const FontAtlas& font);
 
-// The faults of a screen's layout: two elements that overlap without one lying inside the other
-// (a button and its label) unless `intended` lists the pair (by the ends of their paths, in
-// either order), and texts that do not fit their rectangles or the screen.
+// The faults of a screen's layout: two elements that overlap or touch edge to edge without one
+// lying inside the other (a button and its label) unless `intended` lists the pair (by the ends
+// of their paths, in either order), and texts that do not fit their rectangles or the screen.
 std::vector<std::string> LayoutFaults(
     const std::vector<ScreenElement>& elements,
     const std::vector<std::pair<std::string_view, std::string_view>>& intended = {});

@@ -18,6 +18,7 @@
 #include "engine/storage/key_value_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
 #include "game/data/data_texts.hpp"
 #include "game/data/progress/car_record.hpp"
@@ -27,6 +28,7 @@
 #include "game/garage/car_work_shop_ui.hpp"
 #include "game/garage/car_workshop_handle.hpp"
 #include "game/garage/daily_reward_manager.hpp"
+#include "game/garage/upgrade_slider.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"
 #include "game/race/car/car_prefabs.hpp"
@@ -145,11 +147,25 @@ TEST_F(WorkshopPanels, ACarIsBoughtAndUpgradedByTouchAndAdsPayIntoTheGarage) {
                RectTransform::Of(*nav.carSlotHolder)->AnchoredPosition().y > 0)
       << "the slot strip has slid out of the way";
   ASSERT_TRUE(Tap("EngineRow"));
+  // The offer promises what the engine's bar then gains, and the header's rating follows the
+  // workshop's as soon as the upgrade is measured.
+  const auto number = [](const Ref<Text>& text) {
+    const std::string shown = text ? text->GetText() : "";
+    const auto digit = shown.find_first_of("0123456789");
+    return digit == std::string::npos ? -1 : std::stoi(shown.substr(digit));
+  };
+  const int offered = number(workshop->engineRow.valueText);
+  const int barBefore = number(workshop->engineSlider->valueText);
+  ASSERT_GT(offered, 0);
   ASSERT_TRUE(Tap("Upgrade"));
   EXPECT_EQ(workshop->Level(UpgradeRow::Engine), 1);
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 500);
   ASSERT_FALSE(workshop->confetti.empty());
   EXPECT_TRUE(workshop->confetti.front()->IsActiveSelf()) << "confetti over the car";
+  Run(1.5f);
+  EXPECT_EQ(number(workshop->engineSlider->valueText), barBefore + offered);
+  auto* browser = FindObjectOfType<CarWorkshopHandle>();
+  EXPECT_EQ(number(browser->garagePrText), number(workshop->upgradeCarPrText));
   // Its back button closes it, and the paint button opens the body colours.
   ASSERT_TRUE(Tap("TabBack"));
   Run(1.f);

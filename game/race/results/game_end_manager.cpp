@@ -183,10 +183,10 @@ void GameEndManager::FillBreakdown() {
     SetText(oppositeLineText, Short(result.oppositeLaneSeconds));
     SetText(oppositeLineMoneyText, Money(result.oppositeLaneCoins));
   } else {
-    SetText(oppositeLineText, Texts::Get(RaceTexts::kResultPlaceholder));
+    // A row without its label stays empty: a dash on its own would say nothing.
+    SetText(oppositeLineText, "");
     SetText(oppositeLinePFText, "");
-    // The placeholder, not the number format itself: a format is no figure to show.
-    SetText(oppositeLineMoneyText, Texts::Get(RaceTexts::kResultPlaceholder));
+    SetText(oppositeLineMoneyText, "");
   }
   SetText(distanceMeterMoneyText, Money(result.distanceCoins));
   SetText(speedingMeterMoneyText, Money(result.highSpeedCoins));
@@ -199,8 +199,9 @@ void GameEndManager::FillBreakdown() {
     if (result.missionCoins > 0) {
       SetText(missionCompletedMoneyText, Money(result.missionCoins));
     } else {
+      // The bonus row says there is none; the line of the gold bonus, which has no label, goes.
       SetText(missionCompletedMoneyText, Texts::Get(RaceTexts::kResultPlaceholder));
-      SetText(carrierModeBonusText, Texts::Get(RaceTexts::kResultPlaceholder));
+      SetText(carrierModeBonusText, "");
     }
   } else {
     timeBonus_ = TimeBonus(elapsedSceneSeconds_);

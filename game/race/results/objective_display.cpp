@@ -42,7 +42,17 @@ void UIGameObjectiveInfo::SetUpObjective(bool hideAll, ObjectiveType type, const
   Show(timeBaseIcon, type == ObjectiveType::TimeLimit);
   Show(raceCheckPointIcon, checkpoints);
   Show(overtakeIcon, type == ObjectiveType::OvertakeChallenge);
-  if (checkpoints && !WorldBendAnimator::RunHalted()) SetUpBar();
+  // A run set up while it is still halted (before its first start) gets its bar at the first
+  // report of its progress.
+  barPending_ = checkpoints && WorldBendAnimator::RunHalted();
+  if (checkpoints && !barPending_) SetUpBar();
+}
+
+void UIGameObjectiveInfo::SetCompactLayout(bool compact) {
+  compactLayout_ = compact;
+  Show(ownPanels, !compact);
+  if (UIGameObjectiveInfo2* display = compactDisplay.Get())
+    display->GetGameObject().SetActive(compact);
 }
 
 void UIGameObjectiveInfo::UpdateCheckpointRace(int travelled, int toNext, float timeLeft) {
@@ -51,6 +61,10 @@ void UIGameObjectiveInfo::UpdateCheckpointRace(int travelled, int toNext, float 
     if (UIGameObjectiveInfo2* compact = compactDisplay.Get())
       compact->UpdateCheckpointRace(travelled, toNext, timeLeft);
     return;
+  }
+  if (barPending_) {
+    barPending_ = false;
+    SetUpBar();
   }
   ShowCheckpointProgress(travelled, toNext, timeLeft);
 }

@@ -16,8 +16,8 @@ namespace vex {
 
 // The HUD's display of a career level's objective, the one the objective tracker reports to: the
 // objective's text and type icon, the objective panels, and the banner that announces the
-// objective once per run. In the compact layout it hands every report on to the compact display
-// and leaves its own panels as they are.
+// objective once per run. In the compact layout it hands every report on to the compact display,
+// which is then the one shown; otherwise the compact display is hidden and its own panels show.
 class UIGameObjectiveInfo : public ObjectivePanels, public ObjectiveDisplay {
  public:
   // Scene fields (any may be left empty).
@@ -32,6 +32,8 @@ class UIGameObjectiveInfo : public ObjectivePanels, public ObjectiveDisplay {
   Ref<GameObject> raceCheckPointIcon;
   Ref<GameObject> overtakeIcon;
   Ref<UIGameObjectiveInfo2> compactDisplay;
+  // The holder of this display's own panels (the checkpoint bar and the points panel).
+  Ref<GameObject> ownPanels;
 
   void SetUpObjective(bool hideAll, ObjectiveType type, const std::string& text,
                       const std::string& ignored, int distance, int timeLimit, int count) override;
@@ -40,7 +42,8 @@ class UIGameObjectiveInfo : public ObjectivePanels, public ObjectiveDisplay {
   void UpdateTimeLimit(int remainingDistance, float timeLeft) override;
   void UpdateOvertakes(int remaining, float timeLeft) override;
   void UpdatePoints(int remaining, float timeLeft) override;
-  void SetCompactLayout(bool compact) { compactLayout_ = compact; }
+  // Only the display that is told the run's progress is on the screen.
+  void SetCompactLayout(bool compact);
   // Slides the checkpoint popups of both displays out and takes the banner down.
   void HideObjectivePopups();
   // Shows the objective banner, once per run: after the race has been on for a moment it comes
@@ -61,6 +64,7 @@ class UIGameObjectiveInfo : public ObjectivePanels, public ObjectiveDisplay {
   Routine ObjectiveIntro(float holdSeconds);
 
   bool compactLayout_ = false;
+  bool barPending_ = false;
   bool introShown_ = false;
   RoutineHandle intro_;
 };

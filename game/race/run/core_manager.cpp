@@ -79,8 +79,7 @@ const bool kResetRegistered = [] {
 
 CoreManager::CoreManager()
     : objectiveTimer_(5.f, Key(RaceTexts::kObjectiveTimerName), false),
-      runClock_(9999999.f, Key(RaceTexts::kRunClockName), false),
-      comboTimer_(RunTuning::comboWindow, Key(RaceTexts::kComboTimerName), true) {}
+      runClock_(9999999.f, Key(RaceTexts::kRunClockName), false) {}
 
 CoreManager::~CoreManager() = default;
 
@@ -92,8 +91,8 @@ void CoreManager::Awake() {
 
 void CoreManager::OnDestroy() {
   sceneLoaded_.Reset();
-  if (IPlayerCar* car = car_.Get()) car->Collided().Remove(collisionListener_);
-  if (BeginCountdown* countdown = countdown_.Get()) {
+  if (IPlayerCar* car = parts_.car.Get()) car->Collided().Remove(collisionListener_);
+  if (BeginCountdown* countdown = parts_.countdown.Get()) {
     countdown->RemoveCompletionListener(countdownListener_);
   }
   throttleSubscribed_ = false;
@@ -125,8 +124,8 @@ void CoreManager::OnSceneLoaded(Scene& scene, LoadSceneMode /*mode*/) {
   if (spawned) {
     // The whole car is on the player layer, where the traffic's rays and the zones look for it.
     SceneUtility::Instance().SetLayerRecursive(spawned, PhysicsLayers::kPlayerIndex);
-    carObject_ = spawned;
-    car_ = spawned->GetComponent<IPlayerCar>();
+    parts_.carObject = spawned;
+    parts_.car = spawned->GetComponent<IPlayerCar>();
   }
 }
 
@@ -134,7 +133,7 @@ void CoreManager::Start() {
   Application::SetTargetFrameRate(RunTuning::targetFrameRate);
   Time::SetTimeScale(RunTuning::raceTimeScale);
   SetUpRun();
-  if (!car_) return;
+  if (!parts_.car) return;
   ApplyViewAndClocks();
   BeginCountdownPhase();
   if (!storedNitroApplied_) ApplyStoredNitro();
@@ -145,74 +144,75 @@ void CoreManager::Start() {
 }
 
 void CoreManager::FindSceneParts() {
-  if (!road_) road_ = GetGameObject().GetComponent<RoadManager>();
-  if (!traffic_) traffic_ = GetGameObject().GetComponent<TrafficManager>();
+  if (!parts_.road) parts_.road = GetGameObject().GetComponent<RoadManager>();
+  if (!parts_.traffic) parts_.traffic = GetGameObject().GetComponent<TrafficManager>();
   const SceneUtility& scene = SceneUtility::Instance();
-  if (!car_) {
-    if (!carObject_) {
-      carObject_ = GameObject::Find(Key(RaceTexts::kPlayerCarObject));
-      if (!carObject_) {
-        carObject_ =
+  if (!parts_.car) {
+    if (!parts_.carObject) {
+      parts_.carObject = GameObject::Find(Key(RaceTexts::kPlayerCarObject));
+      if (!parts_.carObject) {
+        parts_.carObject =
             scene.SpawnResource(Key(RaceTexts::kPlayerCarObject), Vector3::Zero(), Vector3::Zero());
       }
     }
-    if (carObject_) car_ = carObject_->GetComponent<IPlayerCar>();
+    if (parts_.carObject) parts_.car = parts_.carObject->GetComponent<IPlayerCar>();
   }
-  if (!camera_) {
-    camera_ = FindInScene<RunCamera>();
-    if (!camera_) {
+  if (!parts_.camera) {
+    parts_.camera = FindInScene<RunCamera>();
+    if (!parts_.camera) {
       if (GameObject* rig = scene.SpawnResource(Key(RaceTexts::kCameraRigObject), Vector3::Zero(),
                                                 Vector3::Zero())) {
-        camera_ = rig->GetComponent<RunCamera>();
+        parts_.camera = rig->GetComponent<RunCamera>();
       }
     }
   }
-  if (!hud_) hud_ = FindObjectOfType<RunHud>();
-  if (!countdown_) {
-    countdown_ = FindObjectOfType<BeginCountdown>();
-    if (!countdown_) countdown_ = GetGameObject().AddComponent<BeginCountdown>();
+  if (!parts_.hud) parts_.hud = FindObjectOfType<RunHud>();
+  if (!parts_.countdown) {
+    parts_.countdown = FindObjectOfType<BeginCountdown>();
+    if (!parts_.countdown) parts_.countdown = GetGameObject().AddComponent<BeginCountdown>();
   }
-  if (!controls_) controls_ = FindObjectOfType<RunControls>();
-  if (!tracker_) tracker_ = GetGameObject().GetComponent<ObjectiveTracker>();
-  if (!tracker_) tracker_ = GetGameObject().AddComponent<ObjectiveTracker>();
+  if (!parts_.controls) parts_.controls = FindObjectOfType<RunControls>();
+  if (!parts_.tracker) parts_.tracker = GetGameObject().GetComponent<ObjectiveTracker>();
+  if (!parts_.tracker) parts_.tracker = GetGameObject().AddComponent<ObjectiveTracker>();
 }
 
-// A scene without a driving screen shows nothing of the run.
-RunHud& CoreManager::Hud() {
+RunHud& RunParts::Hud() {
   static RunHud none;
-  if (!hud_) hud_ = FindObjectOfType<RunHud>();
-  return hud_ ? *hud_ : none;
+  if (!hud) hud = FindObjectOfType<RunHud>();
+  return hud ? *hud : none;
 }
 
 void CoreManager::ResolveLevel() {
   PlayerProgress& progress = PlayerProgress::Instance();
   const std::string selected = progress.GetSelectedCareerLevel();
-  level_ = LevelDefinition::FindById(selected);
-  if (!level_) {
+  parts_.level = LevelDefinition::FindById(selected);
+  if (!parts_.level) {
     // A stored selection that names no level (an old or imported value) falls back to the
     // newest open level, then to the first, and the stored value is left as it is.
-    level_ = LevelDefinition::FindById(progress.GetCareerLevel());
-    if (!level_) level_ = LevelDefinition::ByNumber(1);
+    parts_.level = LevelDefinition::FindById(progress.GetCareerLevel());
+    if (!parts_.level) parts_.level = LevelDefinition::ByNumber(1);
     Log::Warning("{}", fmt::format(fmt::runtime(Key(RaceTexts::kLevelFallback)), selected,
-                                   level_ ? level_->Identifier() : std::string()));
+                                   parts_.level ? parts_.level->Identifier() : std::string()));
   }
-  levelDistance_ = level_ ? level_->distance : 0;
-  if (level_ && progress.GetUnits() == 1 && level_->objective == ObjectiveType::TimeLimit) {
-    const float tenths = Mathf::Round(static_cast<float>(levelDistance_) / 1000.f / 1.6f * 10.f);
-    levelDistance_ = Mathf::SaturatingToInt(tenths / 10.f * 1600.f);
+  parts_.levelDistance = parts_.level ? parts_.level->distance : 0;
+  if (parts_.level && progress.GetUnits() == 1 &&
+      parts_.level->objective == ObjectiveType::TimeLimit) {
+    const float tenths =
+        Mathf::Round(static_cast<float>(parts_.levelDistance) / 1000.f / 1.6f * 10.f);
+    parts_.levelDistance = Mathf::SaturatingToInt(tenths / 10.f * 1600.f);
   }
 }
 
 void CoreManager::SetUpRun() {
-  runEnded_ = false;
+  ending_.BeginRun();
   LevelCatalog& catalog = LevelCatalog::Instance();
   FindSceneParts();
-  IPlayerCar* car = car_.Get();
-  if (!car || !carObject_) {
+  IPlayerCar* car = parts_.car.Get();
+  if (!car || !parts_.carObject) {
     Log::Error("{}", fmt::format(fmt::runtime(Key(RaceTexts::kNoCar)), catalog.selectedCar));
     return;
   }
-  TrafficManager::PlayerCar() = car_;
+  TrafficManager::PlayerCar() = parts_.car;
   if (auto* player = dynamic_cast<PlayerCar*>(car)) {
     player->run.stopClocks = [this] { StopClocks(); };
     player->run.suspendFollowCameras = [this] { SuspendFollowCameras(); };
@@ -236,38 +236,37 @@ void CoreManager::SetUpRun() {
   ApplyGearboxSetting();
   SettingsEvents::gearboxModeChanged.Add(this, &CoreManager::ApplyGearboxSetting);
   ResolveLevel();
-  Hud().ShowModeCounters();
+  parts_.Hud().ShowModeCounters();
   SetController();
   SettingsEvents::controllerModeChanged.Add(this, &CoreManager::SetController);
   SettingsEvents::controllerModeChanged.Add(this, &CoreManager::BindControls);
-  Hud().SetRevRange(car->GetMaxRpm(), car->GetRevGaugeA(), car->GetRevGaugeB());
-  if (traffic_) traffic_->Initialize(carObject_->GetTransform(), car);
-  if (camera_) {
-    camera_->Bind(car->GetRacingAnchor(), car->GetCockpitAnchor(), car->GetHoodAnchor(),
-                  car->GetChaseTarget(), car);
-    camera_->SetOffsets(&car->GetCameraOffsets());
+  parts_.Hud().SetRevRange(car->GetMaxRpm(), car->GetRevGaugeA(), car->GetRevGaugeB());
+  if (parts_.traffic) parts_.traffic->Initialize(parts_.carObject->GetTransform(), car);
+  if (parts_.camera) {
+    parts_.camera->Bind(car->GetRacingAnchor(), car->GetCockpitAnchor(), car->GetHoodAnchor(),
+                        car->GetChaseTarget(), car);
+    parts_.camera->SetOffsets(&car->GetCameraOffsets());
   }
-  if (road_) {
-    if (traffic_) {
-      road_->AddSegmentAddedListener(traffic_,
-                                     [this](RoadSegment& s) { traffic_->OnSegmentAdded(s); });
-      road_->AddSegmentRemovedListener(traffic_,
-                                       [this](RoadSegment& s) { traffic_->OnSegmentRemoved(s); });
+  if (parts_.road) {
+    if (parts_.traffic) {
+      parts_.road->AddSegmentAddedListener(
+          parts_.traffic, [this](RoadSegment& s) { parts_.traffic->OnSegmentAdded(s); });
+      parts_.road->AddSegmentRemovedListener(
+          parts_.traffic, [this](RoadSegment& s) { parts_.traffic->OnSegmentRemoved(s); });
     }
-    road_->BuildRoad(catalog.CurrentEnvironment(), carObject_->GetTransform());
+    parts_.road->BuildRoad(catalog.CurrentEnvironment(), parts_.carObject->GetTransform());
   }
   BindControls();
   SettingsEvents::sensitivityChanged.Add(this, &CoreManager::BindControls);
   collisionListener_ = car->Collided().Add(this, &CoreManager::OnCarCollision);
   car->SetNitroAmount(catalog.fullNitroNextRun ? 100.f : 0.f);
   const GameMode mode = catalog.CurrentMode();
-  if (mode == GameMode::CarrierMode && level_) {
-    tracker_->finished.Add(this, &CoreManager::OnObjectiveFinished);
-    tracker_->BeginObjective(FindInScene<ObjectiveDisplay>(), *level_, objectiveTimer_, *car, *this,
-                             levelDistance_);
+  if (mode == GameMode::CarrierMode && parts_.level) {
+    parts_.tracker->finished.Add(this, &CoreManager::OnObjectiveFinished);
+    parts_.tracker->BeginObjective(FindInScene<ObjectiveDisplay>(), *parts_.level, objectiveTimer_,
+                                   *car, *this, parts_.levelDistance);
   }
   if (mode != GameMode::FREEWorld) car->Overtook().Add(this, &CoreManager::OnOvertake);
-  crashCount_ = 0;
   SendAnalyticsLevelStart();
 }
 
@@ -275,8 +274,8 @@ void CoreManager::SendAnalyticsLevelStart() const {
   const LevelCatalog& catalog = LevelCatalog::Instance();
   const GameMode mode = catalog.CurrentMode();
   const std::string modeName = fmt::format("{}", static_cast<int>(mode));
-  const std::string level = mode == GameMode::CarrierMode && level_
-                                ? fmt::format("L{}", level_->number)
+  const std::string level = mode == GameMode::CarrierMode && parts_.level
+                                ? fmt::format("L{}", parts_.level->number)
                                 : fmt::format("M{}", static_cast<int>(mode));
   AdAndAnalyticsManager::LevelStart(modeName, level,
                                     fmt::format("C{}", catalog.CarIndex(catalog.selectedCar) + 1));
@@ -290,35 +289,36 @@ void CoreManager::ApplyViewAndClocks() {
 }
 
 void CoreManager::ApplyGearboxSetting() {
-  IPlayerCar* car = car_.Get();
+  IPlayerCar* car = parts_.car.Get();
   if (!car) return;
   car->SetAutomaticGearbox(PlayerProgress::Instance().GetAutomaticGear());
-  Hud().SetAutomaticGear(car->IsAutomaticGearbox());
+  parts_.Hud().SetAutomaticGear(car->IsAutomaticGearbox());
 }
 
 void CoreManager::SetController() {
-  Hud().ShowControlLayout(PlayerProgress::Instance().GetControllerMode());
+  parts_.Hud().ShowControlLayout(PlayerProgress::Instance().GetControllerMode());
 }
 
 void CoreManager::BindControls() {
-  if (controls_ && car_) {
+  if (parts_.controls && parts_.car) {
     const PlayerProgress& progress = PlayerProgress::Instance();
-    controls_->Initialize(*this, *car_, progress.GetSensitivity(), progress.GetControllerMode());
+    parts_.controls->Initialize(*this, *parts_.car, progress.GetSensitivity(),
+                                progress.GetControllerMode());
   }
 }
 
 void CoreManager::ApplyAutoThrottle() {
-  if (!controls_) return;
+  if (!parts_.controls) return;
   if (PlayerProgress::Instance().GetAutomaticThrottle()) {
-    controls_->PressThrottle();
+    parts_.controls->PressThrottle();
   } else {
-    controls_->ReleaseThrottle();
+    parts_.controls->ReleaseThrottle();
   }
 }
 
 void CoreManager::BeginCountdownPhase() {
   state_ = RunState::Countdown;
-  BeginCountdown* countdown = countdown_.Get();
+  BeginCountdown* countdown = parts_.countdown.Get();
   if (!countdown) return;
   countdown->RemoveCompletionListener(countdownListener_);
   countdownListener_ = countdown->AddCompletionListener([this] { StartRacing(); });
@@ -326,14 +326,14 @@ void CoreManager::BeginCountdownPhase() {
   const int canisters = Store().GetInt(Key(RaceTexts::kNitroCanistersKey), 4);
   if (canisters <= 9 && !storedNitroApplied_ && !LevelCatalog::Instance().fullNitroNextRun &&
       PlayerProgress::Instance().GetGold() > 0) {
-    Hud().OnCountdownStarted(
+    parts_.Hud().OnCountdownStarted(
         3.5f, [] { PlayerProgress::Instance().SetGold(PlayerProgress::Instance().GetGold() - 1); },
         nullptr);
   }
 }
 
 void CoreManager::ResumeCountdown() {
-  BeginCountdown* countdown = countdown_.Get();
+  BeginCountdown* countdown = parts_.countdown.Get();
   if (!countdown) return;
   countdown->RemoveCompletionListener(countdownListener_);
   countdownListener_ = countdown->AddCompletionListener([this] { StartRacing(); });
@@ -341,36 +341,36 @@ void CoreManager::ResumeCountdown() {
 }
 
 void CoreManager::StartRacing() {
-  if (BeginCountdown* countdown = countdown_.Get()) {
+  if (BeginCountdown* countdown = parts_.countdown.Get()) {
     countdown->RemoveCompletionListener(countdownListener_);
   }
   countdownListener_ = {};
-  if (runEnded_ || !car_) return;
+  if (ending_.HasRunEnded() || !parts_.car) return;
   state_ = RunState::Racing;
   Time::SetTimeScale(RunTuning::raceTimeScale);
-  car_->BeginRun(true);
-  if (traffic_) traffic_->frozen = false;
-  if (controls_) controls_->SetControlsEnabled(true);
+  parts_.car->BeginRun(true);
+  if (parts_.traffic) parts_.traffic->frozen = false;
+  if (parts_.controls) parts_.controls->SetControlsEnabled(true);
   ApplyAutoThrottle();
   if (!throttleSubscribed_) {
     SettingsEvents::automaticThrottleChanged.Add(this, &CoreManager::ApplyAutoThrottle);
     throttleSubscribed_ = true;
   }
   const GameMode mode = LevelCatalog::Instance().CurrentMode();
-  if (mode == GameMode::CarrierMode) Hud().ShowMainObjective(1, nullptr);
+  if (mode == GameMode::CarrierMode) parts_.Hud().ShowMainObjective(1, nullptr);
   if (mode == GameMode::TimedMode || mode == GameMode::CarrierMode) {
     objectiveTimer_.completion = [this] { OnObjectiveTimeUp(); };
     if (!objectiveTimer_.IsRunning()) objectiveTimer_.Begin(*this);
   }
   if (!runClock_.IsRunning()) runClock_.Begin(*this);
-  if (tracker_) tracker_->paused = false;
-  Hud().Reset();
-  if (mode == GameMode::CarrierMode && level_ && road_) {
-    const float from = carObject_->GetTransform().GetPosition().z - 1.5f;
-    if (level_->objective == ObjectiveType::Checkpoint) {
-      road_->ConfigureMarkers(level_->target, levelDistance_, from);
-    } else if (level_->objective == ObjectiveType::TimeLimit) {
-      road_->ConfigureMarkers(1, levelDistance_, from);
+  if (parts_.tracker) parts_.tracker->paused = false;
+  parts_.Hud().Reset();
+  if (mode == GameMode::CarrierMode && parts_.level && parts_.road) {
+    const float from = parts_.carObject->GetTransform().GetPosition().z - 1.5f;
+    if (parts_.level->objective == ObjectiveType::Checkpoint) {
+      parts_.road->ConfigureMarkers(parts_.level->target, parts_.levelDistance, from);
+    } else if (parts_.level->objective == ObjectiveType::TimeLimit) {
+      parts_.road->ConfigureMarkers(1, parts_.levelDistance, from);
     }
   }
 }
@@ -381,20 +381,20 @@ void CoreManager::SetPaused(bool paused) {
 
 void CoreManager::FreezeRun() {
   Time::SetTimeScale(0.00001f);
-  if (traffic_) traffic_->frozen = true;
-  if (IPlayerCar* car = car_.Get()) car->HaltRun(false);
-  if (tracker_) tracker_->paused = true;
+  if (parts_.traffic) parts_.traffic->frozen = true;
+  if (IPlayerCar* car = parts_.car.Get()) car->HaltRun(false);
+  if (parts_.tracker) parts_.tracker->paused = true;
   StopClocks();
-  if (controls_) {
-    controls_->SetControlsEnabled(false);
-    if (PlayerProgress::Instance().GetAutomaticThrottle()) controls_->ReleaseThrottle();
+  if (parts_.controls) {
+    parts_.controls->SetControlsEnabled(false);
+    if (PlayerProgress::Instance().GetAutomaticThrottle()) parts_.controls->ReleaseThrottle();
   }
 }
 
 void CoreManager::StopClocks() {
   if (objectiveTimer_.IsRunning()) objectiveTimer_.Pause();
   if (runClock_.IsRunning()) runClock_.Pause();
-  if (BeginCountdown* countdown = countdown_.Get()) {
+  if (BeginCountdown* countdown = parts_.countdown.Get()) {
     countdown->StopCounting();
     countdown->RemoveCompletionListener(countdownListener_);
   }
@@ -405,85 +405,54 @@ float CoreManager::ElapsedTime() const {
   return static_cast<float>(runClock_.Duration() - runClock_.RemainingExact());
 }
 
-int CoreManager::Points() const {
-  return Mathf::SaturatingToInt(points_);
-}
-
 ListenerId CoreManager::AddMultiplierListener(MultiplierListener listener, const Object* owner) {
-  return multiplierListeners_.Add(owner, std::move(listener));
+  return points_.AddMultiplierListener(std::move(listener), owner);
 }
 
 void CoreManager::RemoveMultiplierListener(ListenerId listener) {
-  multiplierListeners_.Remove(listener);
+  points_.RemoveMultiplierListener(listener);
 }
 
 void CoreManager::Update() {
-  if (WorldBendAnimator::RunHalted() || !car_) return;
-  Hud().UpdateLowTimeWarning(10.f, objectiveTimer_.Remaining());
+  if (WorldBendAnimator::RunHalted() || !parts_.car) return;
+  parts_.Hud().UpdateLowTimeWarning(10.f, objectiveTimer_.Remaining());
   AccumulatePoints();
   const GameMode mode = LevelCatalog::Instance().CurrentMode();
-  if (mode == GameMode::CarrierMode && tracker_) tracker_->UpdateObjective();
+  if (mode == GameMode::CarrierMode && parts_.tracker) parts_.tracker->UpdateObjective();
   if (mode == GameMode::EndlessMode) UpdateEndlessDensity();
   if (PlayerProgress::Instance().GetFloatingDashboard()) {
-    const Vector3 sway = car_->GetDashboardSway();
-    Hud().PlaceFloatingDashboard(sway.x, sway.y, sway.z);
+    const Vector3 sway = parts_.car->GetDashboardSway();
+    parts_.Hud().PlaceFloatingDashboard(sway.x, sway.y, sway.z);
   }
 }
 
 void CoreManager::AccumulatePoints() {
-  IPlayerCar* car = car_.Get();
-  const float speed = car->GetSpeedKmh();
-  const bool opposite = car->GetOppositeLaneStreak() > 0.01f;
-  const bool fast = speed > RunTuning::highSpeed;
-  const float shown = (opposite ? 2.f : 1.f) * (fast ? 2.f : 1.f);
-  if (shown != multiplier_) {
-    multiplier_ = shown;
-    multiplierListeners_.Raise(static_cast<int>(shown));
-  }
-  const float factor = (opposite ? 2.5f : 1.f) * (fast ? 2.f : 1.f);
-  const LevelCatalog& catalog = LevelCatalog::Instance();
-  if (speed > 70.f) {
-    const float rate = catalog.CurrentMode() == GameMode::EndlessMode ? 2.6e-6f : 4e-6f;
-    const float base = speed + 40.f;
-    points_ += rate * base * base * base * factor * Time::DeltaTime();
-  }
-  if (catalog.CurrentMode() == GameMode::CarrierMode && level_ &&
-      level_->objective == ObjectiveType::PointZone) {
-    points_ = std::clamp(points_, 0.f, static_cast<float>(level_->target));
-  }
+  points_.Accumulate(*parts_.car, parts_.level);
 }
 
 void CoreManager::OnOvertake(bool rightSide) {
-  if (comboTimer_.IsRunning()) {
-    comboTimer_.Restore();
-    ++comboCount_;
-  } else {
-    comboTimer_.completion = [this] { comboCount_ = 0; };
-    comboCount_ = 1;
-    comboTimer_.Begin(*this);
-  }
-  bestCombo_ = std::max(bestCombo_, comboCount_);
-  const int added = comboCount_ * 100;
-  points_ += static_cast<float>(added);
+  const int added = points_.CountOvertake(*this);
+  const int comboCount = points_.ComboCount();
+  RunTimer* comboTimer = &points_.ComboTimer();
   const int side = rightSide ? 1 : -1;
   const GameMode mode = LevelCatalog::Instance().CurrentMode();
   const std::string& prefix = Key(RaceTexts::kOvertakePrefix);
   const std::string seconds =
-      fmt::format("{}{}{}", prefix, comboCount_, Key(RaceTexts::kBonusSecondsSuffix));
+      fmt::format("{}{}{}", prefix, comboCount, Key(RaceTexts::kBonusSecondsSuffix));
   if (mode == GameMode::EndlessMode) {
-    Hud().ShowCallout(side, fmt::format("{}{}", prefix, added), comboCount_, &comboTimer_);
+    parts_.Hud().ShowCallout(side, fmt::format("{}{}", prefix, added), comboCount, comboTimer);
     return;
   }
   if (mode == GameMode::CarrierMode) {
-    const bool pointZone = level_ && level_->objective == ObjectiveType::PointZone;
-    Hud().ShowCallout(side, pointZone ? fmt::format("{}{}", prefix, added) : seconds, comboCount_,
-                      &comboTimer_);
+    const bool pointZone = parts_.level && parts_.level->objective == ObjectiveType::PointZone;
+    parts_.Hud().ShowCallout(side, pointZone ? fmt::format("{}{}", prefix, added) : seconds,
+                             comboCount, comboTimer);
   } else if (mode == GameMode::TimedMode) {
-    Hud().ShowCallout(side, seconds, comboCount_, &comboTimer_);
+    parts_.Hud().ShowCallout(side, seconds, comboCount, comboTimer);
   } else {
     return;
   }
-  objectiveTimer_.SetRemaining(objectiveTimer_.RemainingExact() + comboCount_);
+  objectiveTimer_.SetRemaining(objectiveTimer_.RemainingExact() + comboCount);
 }
 
 void CoreManager::UpdateEndlessDensity() {
@@ -502,36 +471,36 @@ void CoreManager::UpdateEndlessDensity() {
 }
 
 void CoreManager::SetCameraView(int view) {
-  if (!camera_) return;
-  camera_->SetView(view);
-  IPlayerCar* car = car_.Get();
+  if (!parts_.camera) return;
+  parts_.camera->SetView(view);
+  IPlayerCar* car = parts_.car.Get();
   if (car) car->ApplyViewParts(view == 4 ? 2 : view == 3 ? 0 : 1);
-  Hud().SetViewIndicator(view == 3 ? 0 : 1);
-  Hud().SetOutsideView(view == 1 || view == 2);
+  parts_.Hud().SetViewIndicator(view == 3 ? 0 : 1);
+  parts_.Hud().SetOutsideView(view == 1 || view == 2);
   if (car) car->SetCameraView(view);
-  if (traffic_) traffic_->cameraView = view;
+  if (parts_.traffic) parts_.traffic->cameraView = view;
   if (view != 2) {
-    camera_->SetTopView(false);
+    parts_.camera->SetTopView(false);
   } else {
     const bool top = Store().GetInt(Key(RaceTexts::kTopCameraKey)) != 0;
-    camera_->SetTopView(top);
+    parts_.camera->SetTopView(top);
   }
 }
 
 void CoreManager::CycleCameraView() {
-  if (!camera_ || !car_) return;
-  const int view = car_->GetCameraView();
+  if (!parts_.camera || !parts_.car) return;
+  const int view = parts_.car->GetCameraView();
   const int next = view == 1 ? 2 : view == 2 ? 3 : view == 3 ? 4 : 2;
   SetCameraView(next);
   PlayerProgress::Instance().SetCameraView(next);
 }
 
 void CoreManager::SuspendFollowCameras() {
-  if (camera_) camera_->SetTopView(false);
+  if (parts_.camera) parts_.camera->SetTopView(false);
 }
 
 void CoreManager::ApplyStoredNitro() {
-  IPlayerCar* car = car_.Get();
+  IPlayerCar* car = parts_.car.Get();
   if (!car || LevelCatalog::Instance().fullNitroNextRun) return;
   if (Store().GetInt(Key(RaceTexts::kNitroCanistersKey), 4) <= 0) return;
   car->SetNitroAmount(100.f * Store().GetFloat(Key(RaceTexts::kNitroFillKey), 1.f));
@@ -540,16 +509,16 @@ void CoreManager::ApplyStoredNitro() {
 
 void CoreManager::CheckNitroTutorial() {
   NitroTutorialRun() = false;
-  if (LevelCatalog::Instance().CurrentMode() != GameMode::CarrierMode || !level_) return;
+  if (LevelCatalog::Instance().CurrentMode() != GameMode::CarrierMode || !parts_.level) return;
   if (Store().GetInt(Key(RaceTexts::kNitroTutorialKey)) != 9 ||
-      level_->objective == ObjectiveType::OvertakeChallenge) {
+      parts_.level->objective == ObjectiveType::OvertakeChallenge) {
     return;
   }
   NitroTutorialRun() = true;
   if (Store().GetInt(Key(RaceTexts::kNitroCanistersKey), 4) == 0) {
     Store().SetInt(Key(RaceTexts::kNitroCanistersKey), 1);
   }
-  if (BeginCountdown* countdown = countdown_.Get()) countdown->nitroTutorial = true;
+  if (BeginCountdown* countdown = parts_.countdown.Get()) countdown->nitroTutorial = true;
 }
 
 void CoreManager::RestartRun() {

@@ -17,6 +17,9 @@
 #include "game/race/common/run_state.hpp"
 #include "game/race/common/run_status.hpp"
 #include "game/race/common/run_timer.hpp"
+#include "game/race/run/run_ending.hpp"
+#include "game/race/run/run_parts.hpp"
+#include "game/race/run/run_points.hpp"
 #include "game/race/run/run_screens.hpp"
 
 namespace vex {
@@ -30,9 +33,10 @@ class TrafficManager;
 enum class LoadSceneMode;
 
 // The one manager of a driving scene. It spawns the selected car when the scene has loaded,
-// wires the car, road, traffic, HUD, camera rig and objective together, runs the countdown and
-// the states of the run, keeps its clocks, points and combos, switches camera views, and at the
-// end handles crashes, revives, results, rewards and statistics.
+// wires the car, road, traffic, HUD, camera rig and objective together (RunParts), runs the
+// countdown and the states of the run, keeps its clocks and switches camera views. Its points
+// and combos are kept by RunPoints; crashes, revives, results, rewards and statistics are the
+// work of RunEnding.
 class CoreManager : public SceneSingleton<CoreManager>, public RunStatus, public ReplayClock {
  public:
   static constexpr Vector3 kSpawnPosition{4.94f, 0.f, 0.f};
@@ -56,8 +60,8 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus, public
   float TimeRemaining() const override { return objectiveTimer_.Remaining(); }
   float ElapsedTime() const override;
   int ReservedCount() const override { return 0; }
-  int Points() const override;
-  int ComboCount() const override { return comboCount_; }
+  int Points() const override { return points_.Points(); }
+  int ComboCount() const override { return points_.ComboCount(); }
   ListenerId AddMultiplierListener(MultiplierListener listener,
                                    const Object* owner = nullptr) override;
   void RemoveMultiplierListener(ListenerId listener) override;
@@ -84,33 +88,35 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus, public
   void SetCameraView(int view);
 
   // Crash, revive and end.
-  void OnCarCollision(Vector3 impact, const std::vector<ProbeHit>& contacts, bool crashed);
-  void OfferRevive(bool crashed);
-  void Respawn(bool crashed);
-  void OnObjectiveTimeUp();
-  void OnObjectiveFinished(bool bonus);
-  void EndRun();
+  void OnCarCollision(Vector3 impact, const std::vector<ProbeHit>& contacts, bool crashed) {
+    ending_.OnCarCollision(impact, contacts, crashed);
+  }
+  void OfferRevive(bool crashed) { ending_.OfferRevive(crashed); }
+  void Respawn(bool crashed) { ending_.Respawn(crashed); }
+  void OnObjectiveTimeUp() { ending_.OnObjectiveTimeUp(); }
+  void OnObjectiveFinished(bool bonus) { ending_.OnObjectiveFinished(bonus); }
+  void EndRun() { ending_.EndRun(); }
 
   // Points and combos.
   void AccumulatePoints();
   void OnOvertake(bool rightSide);
   void UpdateEndlessDensity();
 
-  GameObject* CarObject() const { return carObject_.Get(); }
-  IPlayerCar* Car() const { return car_.Get(); }
-  LevelDefinition* Level() const { return level_; }
+  GameObject* CarObject() const { return parts_.carObject.Get(); }
+  IPlayerCar* Car() const { return parts_.car.Get(); }
+  LevelDefinition* Level() const { return parts_.level; }
   // The run's own copy of the level's distance (in tenths of a mile when the player uses miles).
-  int LevelDistance() const { return levelDistance_; }
+  int LevelDistance() const { return parts_.levelDistance; }
   RunTimer& ObjectiveTimer() { return objectiveTimer_; }
   RunTimer& RunClock() { return runClock_; }
-  RunTimer& ComboTimer() { return comboTimer_; }
-  int CrashCount() const { return crashCount_; }
-  int BestCombo() const { return bestCombo_; }
-  float PointsExact() const { return points_; }
-  int ReviveCounter() const { return reviveCounter_; }
-  bool HasRunEnded() const { return runEnded_; }
-  bool CelebrationRan() const { return celebrated_; }
-  ObjectiveTracker* Tracker() const { return tracker_; }
+  RunTimer& ComboTimer() { return points_.ComboTimer(); }
+  int CrashCount() const { return ending_.CrashCount(); }
+  int BestCombo() const { return points_.BestCombo(); }
+  float PointsExact() const { return points_.Exact(); }
+  int ReviveCounter() const { return ending_.ReviveCounter(); }
+  bool HasRunEnded() const { return ending_.HasRunEnded(); }
+  bool CelebrationRan() const { return ending_.CelebrationRan(); }
+  ObjectiveTracker* Tracker() const { return parts_.tracker; }
 
   // Raised once per run when the results open: (won).
   Event<bool> runFinished;
@@ -125,6 +131,9 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus, public
   void OnDestroy() override;
 
  private:
+  // The end of the run sets the run's state and stops listening to the car's collisions.
+  friend class RunEnding;
+
   void OnSceneLoaded(Scene& scene, LoadSceneMode mode);
   void SetUpRun();
   void FindSceneParts();
@@ -134,54 +143,19 @@ class CoreManager : public SceneSingleton<CoreManager>, public RunStatus, public
   void BindControls();
   void ApplyAutoThrottle();
   void CheckNitroTutorial();
-  RunHud& Hud();
   void SendAnalyticsLevelStart() const;
 
-  Routine EndSequence();
-  Routine CoastToStop();
-  void SlideCompletePopup(float x, float seconds);
-  void GoldAward();
-  void ComputeResults();
-  void RecordStats();
-  void RecordBestScore();
-  void ShowResults(int first, int won);
-  std::string ResultTitle() const;
-  void FlyAway(float duration, std::function<void()> then);
-
   RunState state_ = RunState::None;
-  Ref<GameObject> carObject_;
-  Ref<IPlayerCar> car_;
-  RoadManager* road_ = nullptr;
-  TrafficManager* traffic_ = nullptr;
-  ObjectiveTracker* tracker_ = nullptr;
-  Ref<BeginCountdown> countdown_;
-  RunHud* hud_ = nullptr;
-  RunCamera* camera_ = nullptr;
-  RunControls* controls_ = nullptr;
-  LevelDefinition* level_ = nullptr;
-  int levelDistance_ = 0;
-
+  RunParts parts_;
   RunTimer objectiveTimer_;
   RunTimer runClock_;
-  RunTimer comboTimer_;
-  float points_ = 0.f;
-  float multiplier_ = 1.f;
-  int comboCount_ = 0;
-  int bestCombo_ = 0;
-  int crashCount_ = 0;
-  bool crashSequence_ = false;
-  int reviveCounter_ = 1;
-  bool runEnded_ = false;
-  bool celebrated_ = false;
+  RunPoints points_;
+  RunEnding ending_{*this, parts_, points_};
   float endlessClock_ = 0.f;
   bool storedNitroApplied_ = false;
   bool throttleSubscribed_ = false;
-  int savedTopCamera_ = 0;
-  bool topCameraSaved_ = false;
-  Event<int> multiplierListeners_;
   ListenerId countdownListener_;
   ListenerId collisionListener_;
-  DelayedAction crashDelay_;
   Subscription sceneLoaded_;
 };
 

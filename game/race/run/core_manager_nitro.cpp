@@ -17,10 +17,12 @@ constexpr float kIconStartY = -200.f;
 
 // In game time, on the run manager: the nitro button pops into view, the icon grows below it and
 // flies into it, the canister is added, and the button hides again unless the run has started.
+// A button that showed before the flight stays: the player keeps it for the run.
 Routine NitroIconFlight(Ref<CoreManager> run) {
   if (!run) co_return;
   if (GameObject* overlay = run->nitroButtonOverlay.Get()) overlay->SetActive(true);
   GameObject* holder = run->nitroButtonHolder.Get();
+  const bool shownBefore = holder && holder->IsActiveSelf();
   if (holder) {
     holder->SetActive(true);
     Transform& transform = holder->GetTransform();
@@ -52,7 +54,8 @@ Routine NitroIconFlight(Ref<CoreManager> run) {
   if (GameObject* flown = icon.Get()) Object::Destroy(flown);
   if (!run) co_return;
   if (GameObject* overlay = run->nitroButtonOverlay.Get()) overlay->SetActive(false);
-  if (GameObject* held = run->nitroButtonHolder.Get(); held && !BeginCountdown::FinishedOnce()) {
+  if (GameObject* held = run->nitroButtonHolder.Get();
+      held && !shownBefore && !BeginCountdown::FinishedOnce()) {
     held->SetActive(false);
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/static_state.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/physics/collider.hpp"
@@ -29,6 +30,12 @@ namespace {
 
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.f;
 constexpr float kZeroVector = 1e-10f;
+
+const bool kPushesResetRegistered = [] {
+  StaticState::RegisterReset(
+      [] { TORV_WheelCollider::DeflationPushes().Seed(Random::kStartSeed); });
+  return true;
+}();
 
 float Clamp01(float value) {
   return std::clamp(value, 0.f, 1.f);
@@ -140,6 +147,11 @@ void TORV_WheelCollider::SetSidewaysFrictionCurve(float extremumSlip, float extr
   defaultSidewaysFrictionCurve = sidewaysFrictionCurve;
 }
 
+RandomStream& TORV_WheelCollider::DeflationPushes() {
+  static RandomStream pushes(Random::kStartSeed);
+  return pushes;
+}
+
 void TORV_WheelCollider::Deflate() {
   if (deflated) return;
   PhysicsWheel* physics = GetPhysicsWheel();
@@ -148,7 +160,7 @@ void TORV_WheelCollider::Deflate() {
   if (defaultRadius == -1.f) defaultRadius = physics->GetRadius();
   physics->SetRadius(deflatedRadiusMultiplier * defaultRadius);
   if (Rigidbody* body = BodyOf(carController)) {
-    body->AddForceAtPosition(GetTransform().Right() * Random::Range(-1.f, 1.f) * 25.f,
+    body->AddForceAtPosition(GetTransform().Right() * DeflationPushes().Range(-1.f, 1.f) * 25.f,
                              GetTransform().GetPosition(), ForceMode::Acceleration);
   }
   if (TORV_CarController* car = carController.Get()) car->OnWheelDeflated();

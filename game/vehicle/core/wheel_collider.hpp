@@ -11,6 +11,7 @@
 
 namespace vex {
 
+class RandomStream;
 class TORV_Axle;
 struct GroundMaterialFrictions;
 
@@ -51,9 +52,16 @@ class TORV_WheelCollider : public TORV_Component {
                                float asymptoteValue);
   void SetSidewaysFrictionCurve(float extremumSlip, float extremumValue, float asymptoteSlip,
                                 float asymptoteValue);
+  // Lets the air out: a smaller radius, less grip, and a push to one side of the car, drawn
+  // from DeflationPushes.
   void Deflate();
   void Inflate();
   void ResetState() override;
+
+  // The side pushes of deflating tyres draw from a stream of their own, so that the numbers the
+  // looks and sounds draw never change how a car leaves a stinger. Starts from
+  // Random::kStartSeed in a fresh process (and after StaticState::ResetAll).
+  static RandomStream& DeflationPushes();
 
   // The ground cell (column, row) of the terrain's splat map under a world point.
   static void TerrainToAlphamap(const Vector3& terrainPosition, const Vector3& terrainSize,

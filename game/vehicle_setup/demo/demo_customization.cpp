@@ -129,11 +129,8 @@ void AddDecals(GameObject& root) {
   manager->decalBack = slot("Decal Back", {0.f, 0.45f, -2.105f}, {1.1f, 0.2f, 0.01f});
   manager->decalLeft = slot("Decal Left", {-0.905f, 0.4f, 0.f}, {0.01f, 0.12f, 3.4f});
   manager->decalRight = slot("Decal Right", {0.905f, 0.4f, 0.f}, {0.01f, 0.12f, 3.4f});
-  static const std::array<std::shared_ptr<Material>, TORV_DemoCustomization::kDecalLooks> kLooks = {
-      SolidMaterial("Decal Racing Stripe", {0.95f, 0.95f, 0.95f, 1.f}),
-      SolidMaterial("Decal Flames", {0.95f, 0.45f, 0.05f, 1.f}),
-      SolidMaterial("Decal Number", {0.1f, 0.1f, 0.1f, 1.f})};
-  manager->decalMaterials.assign(kLooks.begin(), kLooks.end());
+  const auto& looks = TORV_DemoCustomization::DecalLooks();
+  manager->decalMaterials.assign(looks.begin(), looks.end());
 }
 
 // The nitro that the nitro upgrade switches on, in the car's add-ons container.
@@ -150,12 +147,9 @@ void AddNeon(GameObject& root) {
   AddShape(neon->GetGameObject(), PrimitiveMeshes::Box({1.9f, 0.02f, 4.0f}), kGlow);
   neon->GetGameObject().SetActive(false);
   manager->neon = neon;
-  static const std::array<std::shared_ptr<Material>, TORV_DemoCustomization::kNeonLooks> kLooks = {
-      SolidMaterial("Neon Cyan", {0.1f, 0.95f, 0.95f, 1.f}),
-      SolidMaterial("Neon Magenta", {0.95f, 0.1f, 0.85f, 1.f}),
-      SolidMaterial("Neon Green", {0.2f, 0.95f, 0.2f, 1.f})};
-  manager->neonMaterials.assign(kLooks.begin(), kLooks.end());
-  manager->defaultNeonMaterial = kLooks[0];
+  const auto& looks = TORV_DemoCustomization::NeonLooks();
+  manager->neonMaterials.assign(looks.begin(), looks.end());
+  manager->defaultNeonMaterial = looks[0];
 }
 
 // A wheel model: tyre and rim of their own sizes and colours.
@@ -187,6 +181,24 @@ std::shared_ptr<TORV_ChangableWheels> MakeChangableWheels() {
 }
 
 }  // namespace
+
+const std::array<std::shared_ptr<Material>, TORV_DemoCustomization::kDecalLooks>&
+TORV_DemoCustomization::DecalLooks() {
+  static const std::array<std::shared_ptr<Material>, kDecalLooks> looks = {
+      SolidMaterial("Decal Racing Stripe", {0.95f, 0.95f, 0.95f, 1.f}),
+      SolidMaterial("Decal Flames", {0.95f, 0.45f, 0.05f, 1.f}),
+      SolidMaterial("Decal Number", {0.1f, 0.1f, 0.1f, 1.f})};
+  return looks;
+}
+
+const std::array<std::shared_ptr<Material>, TORV_DemoCustomization::kNeonLooks>&
+TORV_DemoCustomization::NeonLooks() {
+  static const std::array<std::shared_ptr<Material>, kNeonLooks> looks = {
+      SolidMaterial("Neon Cyan", {0.1f, 0.95f, 0.95f, 1.f}),
+      SolidMaterial("Neon Magenta", {0.95f, 0.1f, 0.85f, 1.f}),
+      SolidMaterial("Neon Green", {0.2f, 0.95f, 0.2f, 1.f})};
+  return looks;
+}
 
 void TORV_DemoCustomization::Build(GameObject& root) {
   auto* customizer = AddChild<TORV_Customizer>(root, "Customizer");

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
 namespace vex {
 
 class GameObject;
+class Material;
 class TORV_Customizer;
 
 // The demo car's customization: its customizer with the eight managers, two spoilers, a siren
@@ -14,6 +18,10 @@ class TORV_DemoCustomization {
   static constexpr int kWheelModels = 3;
   static constexpr int kDecalLooks = 3;
   static constexpr int kNeonLooks = 3;
+
+  // The decal and neon looks the demo car offers, which the customization buttons put on.
+  static const std::array<std::shared_ptr<Material>, kDecalLooks>& DecalLooks();
+  static const std::array<std::shared_ptr<Material>, kNeonLooks>& NeonLooks();
 
   // Adds the customization to the demo car built on `root`.
   static void Build(GameObject& root);

@@ -32,6 +32,11 @@ void RegisterPackageTexts() {
   Texts::Set(kSecondGamepadLayout, "Gamepad");
   Texts::Set(kBindingIconName, "ActionBindingIcon");
 
+  Texts::Set(kGearReverse, "R");
+  Texts::Set(kGearNeutral, "N");
+  Texts::Set(kFixedText, "Vehicle package {}");
+  Texts::Set(kNoDashboard, "The customization zone finds no vehicle dashboard to open its panel on.");
+
   Texts::Set(kUnknownLayer, "No layer is named {}; the step that needs it is skipped.");
   Texts::Set(kPivotName, "Pivot");
   Texts::Set(kAnchorPrefix, "Anchor_");

@@ -37,6 +37,11 @@ inline constexpr std::string_view kFirstGamepadLayout = "vehicle.rebind.firstGam
 inline constexpr std::string_view kSecondGamepadLayout = "vehicle.rebind.secondGamepadLayout";
 inline constexpr std::string_view kBindingIconName = "vehicle.rebind.iconName";
 
+inline constexpr std::string_view kGearReverse = "vehicle.ui.gearReverse";
+inline constexpr std::string_view kGearNeutral = "vehicle.ui.gearNeutral";
+inline constexpr std::string_view kFixedText = "vehicle.ui.fixedText";
+inline constexpr std::string_view kNoDashboard = "vehicle.log.noDashboard";
+
 inline constexpr std::string_view kUnknownLayer = "vehicle.log.unknownLayer";
 inline constexpr std::string_view kPivotName = "vehicle.object.moverPivot";
 inline constexpr std::string_view kAnchorPrefix = "vehicle.object.moverAnchorPrefix";

@@ -20,6 +20,7 @@
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_network_manager.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/data/data_texts.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -55,7 +56,7 @@ class AdsFixture : public ::testing::Test {
   static constexpr int kRace = 2;
 
   void SetUp() override {
-    RegisterDataTexts();
+    RegisterGameParts();
     Application::SetPersistentDataPath(dataDir.Path());
     KeyValueStore::Instance().Open(dataDir.Path() / "prefs.sqlite3");
     sinkId_ = Log::AddSink([this](LogLevel level, std::string_view line) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/game_content.hpp"
 #include "app/scenes/scene_catalog.hpp"
 #include "app/scenes/scripted_driver.hpp"
 #include "engine/core/application.hpp"
@@ -21,9 +22,6 @@
 #include "game/ads/ad_network_manager.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/race/car/car_texts.hpp"
-#include "game/race/common/physics_layers.hpp"
-#include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_random.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "tests/game/data/data_test.hpp"
@@ -37,10 +35,7 @@ class AppOpenPauseTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterRaceTexts();
-    RegisterCarTexts();
-    PhysicsLayers::Register();
-    RegisterScenes();
+    RegisterGameContent();
     LevelCatalog::Instance();
     Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
     AdServerSettings ads;

@@ -11,17 +11,18 @@
 #include "engine/core/log.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/data/data_texts.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex::testing {
 
-// A player-data test: the data texts registered and a fresh key-value store file in a
-// temporary folder. `Relaunch` plays a new start of the game on the same file.
+// A player-data test: the game's texts, handlers and cars registered and a fresh key-value store
+// file in a temporary folder. `Relaunch` plays a new start of the game on the same file.
 class DataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterDataTexts();
+    RegisterGameParts();
     Application::SetPersistentDataPath(dir_.Path());
     KeyValueStore::Instance().Open(StoreFile());
     sinkId_ = Log::AddSink([this](LogLevel level, std::string_view line) {

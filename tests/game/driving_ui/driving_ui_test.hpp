@@ -17,10 +17,6 @@ class DrivingUiTest : public DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterRaceTexts();
-    RegisterDrivingUiTexts();
-    RegisterPauseTexts();
-    ButtonUIClick::RegisterHandlers();
     car = GameObject::Create("car")->AddComponent<RecordingCar>();
   }
 

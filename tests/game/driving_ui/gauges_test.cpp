@@ -7,7 +7,6 @@
 #include "engine/time/time.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/driving_ui/analog_gauge.hpp"
-#include "game/driving_ui/driving_ui_handlers.hpp"
 #include "game/driving_ui/hud_channels.hpp"
 #include "game/driving_ui/hud_tuning.hpp"
 #include "game/driving_ui/output_n.hpp"
@@ -113,7 +112,6 @@ TEST_F(GaugesTest, AGaugeWithAnEmptyRangeShowsItsMinimum) {
 // The dial on the revs channel: the first value after enabling is taken at once, later ones
 // at most MaxSpeed per second of game time; the needle turns about its vertical axis.
 TEST_F(GaugesTest, TheAnalogDialFollowsItsChannelAtItsRate) {
-  RegisterDrivingUiHandlers();
   GameObject* face = GameObject::Create("dial");
   auto* dial = face->AddComponent<VEX_AnalogGauge>();
   dial->needle = &GameObject::Create("needle")->GetTransform();

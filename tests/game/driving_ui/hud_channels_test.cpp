@@ -7,7 +7,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_members.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/driving_ui/output_n.hpp"
 
 namespace vex {
@@ -25,7 +25,7 @@ class Lamp : public Behaviour {
 class HudChannelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterUiMembers();
+    RegisterGameParts();
     HandlerRegistry::RegisterMember<Lamp>("Lamp", "level", &Lamp::level);
     HandlerRegistry::RegisterMember<Lamp>("Lamp", "lit", &Lamp::lit);
     HandlerRegistry::RegisterMember<Lamp>("Lamp", "Flash", &Lamp::Flash);

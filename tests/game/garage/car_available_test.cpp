@@ -11,7 +11,6 @@
 #include "game/garage/car_available_manager.hpp"
 #include "game/garage/garage_browser_texts.hpp"
 #include "game/garage/garage_texts.hpp"
-#include "game/menus/menu_texts.hpp"
 #include "tests/game/data/data_test.hpp"
 
 namespace vex {
@@ -33,9 +32,6 @@ class CarAvailableTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterGarageTexts();
-    RegisterGarageBrowserTexts();
-    RegisterMenuTexts();
     LevelCatalog::Instance();
     popup = GameObject::Create("popup")->AddComponent<CarAvailableManager>();
     popup->UseCatalogPrices();

@@ -16,7 +16,6 @@ class CarWorkShopInfoTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterGarageTexts();
     hints = GameObject::Create("Hints")->AddComponent<CarWorkShopInfo>();
     hints->carPriceList = {0, 100, 200, 30, 400};
     hints->buyType = {CurrencyType::Coin, CurrencyType::Coin, CurrencyType::Coin,

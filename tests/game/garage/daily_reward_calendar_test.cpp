@@ -26,7 +26,6 @@ class DailyRewardCalendarTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterGarageTexts();
     SetClock(start);
     calendar.coinList = {100, 200, 300, 400, 500, 600, 700};
     calendar.goldList = {0, 1, 0, 2, 0, 3, 5};
@@ -165,7 +164,6 @@ TEST_F(DailyRewardCalendarTest, AClaimIsInTheStoreWhenItReturns) {
   ASSERT_TRUE(calendar.Claim(garage));
   EXPECT_FALSE(Store().HasPendingChanges()) << "nothing waits for the frame end";
   Relaunch();
-  RegisterGarageTexts();
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 110);
   EXPECT_EQ(calendar.DayIndex(), 1);
   EXPECT_FALSE(calendar.IsRewardDue());

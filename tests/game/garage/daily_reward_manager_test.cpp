@@ -38,7 +38,6 @@ class DailyRewardManagerTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterGarageTexts();
     LocalDateTime::SetNowForTests(LocalDateTime(2026, 5, 4, 8, 0, 0));
     PlayerProgress::Instance().SetCoins(0);
     PlayerProgress::Instance().SetGold(0);

@@ -15,6 +15,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/device.hpp"
 #include "engine/ui/text.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/driving_ui/showroom_camera.hpp"
 #include "game/garage/garage_browser_texts.hpp"
 #include "game/garage/garage_cam_anims.hpp"
@@ -33,7 +34,7 @@ namespace {
 
 class GarageParts : public ::testing::Test {
  protected:
-  void SetUp() override { RegisterGarageBrowserTexts(); }
+  void SetUp() override { RegisterGameParts(); }
   Runtime runtime{Runtime::Settings{true, 1.f / 50.f}};
 };
 

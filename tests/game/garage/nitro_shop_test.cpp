@@ -23,7 +23,6 @@ class NitroShopTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterGarageTexts();
     shop = GameObject::Create("shop")->AddComponent<NitroShop>();
     count = GameObject::Create("count")->AddComponent<Text>();
     refill = GameObject::Create("refill")->AddComponent<Text>();

@@ -30,7 +30,6 @@ class RewardedCoinAnimationTest : public testing::DataTest {
 
   void SetUp() override {
     DataTest::SetUp();
-    RegisterGarageTexts();
     SceneManager::Register(kMenu, Texts::Get(DataTexts::kMenuScene), [](Scene&) {});
     SceneManager::Register(kRace, "Race", [](Scene&) {});
   }

@@ -8,14 +8,14 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/garage/garage_texts.hpp"
+#include "game/content/game_parts.hpp"
 
 namespace vex {
 namespace {
 
 class UpgradeSliderTest : public ::testing::Test {
  protected:
-  void SetUp() override { RegisterGarageTexts(); }
+  void SetUp() override { RegisterGameParts(); }
   template <typename Bar>
   Bar& Make() {
     GameObject* object = GameObject::Create("bar");

@@ -48,7 +48,6 @@ class WorkshopTest : public CarTest {
  protected:
   void SetUp() override {
     CarTest::SetUp();
-    RegisterTexts();
     LevelCatalog::Instance().InitializeCatalog();
     screen = GameObject::Create("Workshop")->AddComponent<CarWorkShopUi>();
     screen->browser = &browser;
@@ -60,14 +59,6 @@ class WorkshopTest : public CarTest {
     buyAnimation->SetActive(false);
     screen->buyAnimation = Ref<GameObject>(buyAnimation);
     runtime.Step();
-  }
-
-  static void RegisterTexts() {
-    RegisterCarTexts();
-    RegisterRaceTexts();
-    RegisterGarageTexts();
-    RegisterWorkshopTexts();
-    PhysicsLayers::Register();
   }
 
   static const std::string& CarName(int rosterIndex) {
@@ -105,9 +96,7 @@ class WorkshopTest : public CarTest {
                                    std::filesystem::copy_options::overwrite_existing);
       }
     }
-    StaticState::ResetAll();
-    RegisterDataTexts();
-    RegisterTexts();
+    StaticState::ResetAll();  // the registered texts stay
     KeyValueStore::Instance().Open(copy);
     LevelCatalog::Instance().InitializeCatalog();
   }

@@ -21,7 +21,6 @@ class LevelPanelTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterMenuTexts();
     LevelCatalog::Instance().InitializeCatalog();
     text = GameObject::Create("Number")->AddComponent<Text>();
     panel = GameObject::Create("Panel")->AddComponent<UILevelDatainfo>();

@@ -8,10 +8,9 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
-#include "game/data/data_texts.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/loading_screen_manager.hpp"
-#include "game/menus/menu_texts.hpp"
 #include "game/menus/value_tween.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -152,8 +151,7 @@ TEST_F(PanelFadeTest, TweensAreNumberedAndAStoppedOneNeverCallsBack) {
 TEST_F(PanelFadeTest, NoticeStatesFollowTheFades) {
   testing::TempDir dir;
   Application::SetPersistentDataPath(dir.Path());
-  RegisterDataTexts();
-  RegisterMenuTexts();
+  RegisterGameParts();
   HomeManager* home = GameObject::Create("Home")->AddComponent<HomeManager>();
   home->noticePanel = std::make_unique<PanelFade>(panel);
   PanelFade& fade = *home->noticePanel;

@@ -17,7 +17,6 @@
 #include "game/driving_ui/speed_display.hpp"
 #include "game/menus/frame_rate_overlay.hpp"
 #include "game/menus/log_silencer.hpp"
-#include "game/menus/menu_texts.hpp"
 #include "game/menus/quality_button_filter.hpp"
 #include "game/menus/show_hide_ui.hpp"
 #include "game/menus/speed_text_mirror.hpp"
@@ -30,7 +29,6 @@ class PresentationHelpersTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterMenuTexts();
     Screen::SetResolution(1920, 1080);
   }
   FrameRateOverlay& Overlay() {

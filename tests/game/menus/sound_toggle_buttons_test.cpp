@@ -12,14 +12,11 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "game/data/progress/player_progress.hpp"
-#include "game/driving_ui/driving_ui_texts.hpp"
 #include "game/garage/sound_effects_player.hpp"
 #include "game/menus/menu_texts.hpp"
 #include "game/menus/pause_manager.hpp"
-#include "game/menus/pause_texts.hpp"
 #include "game/menus/settings_control.hpp"
 #include "game/menus/sound_manager.hpp"
-#include "game/race/car/car_texts.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "tests/game/data/data_test.hpp"
 
@@ -32,10 +29,6 @@ class SoundToggleButtonsTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterMenuTexts();
-    RegisterCarTexts();
-    RegisterPauseTexts();
-    RegisterDrivingUiTexts();
     SceneManager::Register(0, "Road", [](Scene&) {});
     SceneManager::Register(1, Texts::Get(DataTexts::kMenuScene), [](Scene&) {});
   }

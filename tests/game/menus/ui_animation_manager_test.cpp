@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/driving_ui/showroom_camera.hpp"
 #include "game/garage/car_work_shop_ui.hpp"
 #include "game/garage/garage_browser_texts.hpp"
@@ -161,7 +162,7 @@ TEST_F(UIAnimationManagerTest, ShopAndRewardMarks) {
 // The mode selection stores the car about to race and warns when the car's rating on the
 // display scale does not beat the rating the menu recommends.
 TEST_F(UIAnimationManagerTest, TheModeSelectionStoresTheCarAndWarnsOfAWeakOne) {
-  RegisterGarageBrowserTexts();
+  RegisterGameParts();
   auto* home = GameObject::Create("Home")->AddComponent<HomeManager>();
   GameObject* warning = Part("Warning", true);
   home->warningImage = warning->AddComponent<Image>();

@@ -16,7 +16,6 @@ class UpgradeHintTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterGarageBrowserTexts();
     image = GameObject::Create("Hint");
     hint.upgradeCarImage.emplace_back(image);
     label = GameObject::Create("Rating")->AddComponent<Text>();

@@ -7,7 +7,6 @@
 #include "engine/core/text_table.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "game/race/common/race_texts.hpp"
 #include "tests/game/data/data_test.hpp"
 
 namespace vex {
@@ -17,8 +16,6 @@ class VibrationSwitchTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterRaceTexts();  // the run's texts hold the flag's key
-    VibrationSwitch::RegisterHandlers();
     GameObject* object = GameObject::Create("Vibration");
     on = GameObject::Create("On", &object->GetTransform());
     off = GameObject::Create("Off", &object->GetTransform());

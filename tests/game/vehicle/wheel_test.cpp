@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "engine/core/random.hpp"
 #include "engine/physics/terrain.hpp"
 #include "engine/physics/terrain_collider.hpp"
 #include "game/vehicle_setup/scene/scene_manager.hpp"
@@ -107,6 +110,16 @@ TEST_F(Wheel, HandbrakeFlatTyreAndSkidThresholdAdjustTheGrip) {
   rig_.Ground(Ground(TORV_DemoGrounds::Asphalt()), 0.f, 0.25f);
   Step();
   EXPECT_TRUE(wheel().isSkidding);
+}
+
+// A tyre's push as it deflates draws from its own numbers: the shared ones of looks and sounds
+// stay where they were, so more of those draws leave how a car leaves a stinger as it was.
+TEST_F(Wheel, ADeflationPushDrawsFromItsOwnStream) {
+  const std::mt19937 shared = Random::Engine();
+  const std::mt19937 pushes = TORV_WheelCollider::DeflationPushes().Engine();
+  wheel().Deflate();
+  EXPECT_EQ(Random::Engine(), shared);
+  EXPECT_NE(TORV_WheelCollider::DeflationPushes().Engine(), pushes);
 }
 
 TEST_F(Wheel, DriftModeBendsTheCurvesWithinTheirBounds) {

@@ -16,10 +16,7 @@ namespace {
 
 class ReplayPlayback : public testing::DataTest {
  protected:
-  void SetUp() override {
-    DataTest::SetUp();
-    RegisterReplayTexts();
-  }
+  void SetUp() override { DataTest::SetUp(); }
 
   // A drive straight along +z at `speed` m/s, one sample per interval.
   static std::shared_ptr<ReplayRecording> Straight(int samples, float speed) {

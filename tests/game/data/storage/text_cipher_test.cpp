@@ -4,6 +4,7 @@
 
 #include "engine/core/text_table.hpp"
 #include "engine/storage/text_encoding.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/data/data_texts.hpp"
 
 namespace vex {
@@ -11,7 +12,7 @@ namespace {
 
 class TextCipherTest : public ::testing::Test {
  protected:
-  void SetUp() override { RegisterDataTexts(); }
+  void SetUp() override { RegisterGameParts(); }
   // Position of a symbol in the alphabet.
   static int Position(char16_t symbol) {
     const std::string& alphabet = Texts::Get(DataTexts::kCipherAlphabet);

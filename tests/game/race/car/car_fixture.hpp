@@ -11,10 +11,7 @@ namespace vex::testing {
 // A car test: the player data and the car's texts registered, a runtime on a simulated clock.
 class CarTest : public DataTest {
  protected:
-  void SetUp() override {
-    DataTest::SetUp();
-    RegisterCarTexts();
-  }
+  void SetUp() override { DataTest::SetUp(); }
 
   // A small rear-driven car: reverse, neutral and five forward gears, a curve in 1000 rpm steps.
   static void FillSampleDrivetrain(PlayerDrivetrain& drivetrain) {

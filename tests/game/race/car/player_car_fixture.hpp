@@ -15,8 +15,6 @@ class PlayerCarTest : public CarTest {
  protected:
   void SetUp() override {
     CarTest::SetUp();
-    RegisterRaceTexts();
-    PhysicsLayers::Register();
     LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);
     LevelCatalog::Instance().SetCurrentLaneLayout(LaneLayout::SingleLine);
     Time::SetTimeScale(1.2f);

@@ -203,7 +203,6 @@ TEST_F(PlayerCarDriving, MirrorsSubscribeOncePerCarAndLeaveWithIt) {
 }
 
 TEST_F(PlayerCarDriving, EveryCatalogCarIsATemplateThatWakesReadyToDrive) {
-  CarPrefabs::RegisterAll();
   for (int position = 0; position < CarPrefabs::kCarCount; ++position) {
     GameObject* object = Instantiate(CarTable::Name(position), Vector3(RunLane3, 0, 0));
     ASSERT_NE(object, nullptr) << position;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/race/common/race_texts.hpp"
+#include "game/content/game_parts.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
@@ -31,7 +31,7 @@ TEST(PerformanceRecord, MarkSlotsLandInTheirSeries) {
 }
 
 TEST(PerformanceRecord, TableSkipsTheFirstKilometreAndWritesUnreachedMarksAsZero) {
-  RegisterRaceTexts();
+  RegisterGameParts();
   testing::TempDir dir;
   PerformanceRecord record;
   record.TimeAtMark(0) = 30.5f;  // 800 m
@@ -53,7 +53,7 @@ TEST(PerformanceRecord, TableSkipsTheFirstKilometreAndWritesUnreachedMarksAsZero
 }
 
 TEST(PerformanceRecord, UnwritableTableReportsFailure) {
-  RegisterRaceTexts();
+  RegisterGameParts();
   testing::TempDir dir;
   const auto blocker = dir.Path() / "file";
   std::ofstream(blocker) << "x";

@@ -5,6 +5,7 @@
 #include "engine/core/text_table.hpp"
 #include "engine/physics/layer_collision_matrix.hpp"
 #include "engine/physics/layer_mask.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/race/common/race_texts.hpp"
 
 namespace vex {
@@ -12,10 +13,7 @@ namespace {
 
 class PhysicsLayersTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RegisterRaceTexts();
-    PhysicsLayers::Register();
-  }
+  void SetUp() override { RegisterGameTexts(); }
 };
 
 TEST_F(PhysicsLayersTest, MasksAndIndexesNameTheRegisteredLayers) {

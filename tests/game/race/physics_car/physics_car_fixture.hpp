@@ -23,11 +23,6 @@ class PhysicsCarTest : public DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterCarTexts();
-    RegisterRaceTexts();
-    RegisterPhysicsCarTexts();
-    RegisterReplayTexts();
-    PhysicsLayers::Register();
     GroundSurfaces::GetOrCreate();
   }
 

@@ -9,8 +9,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/time/time.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/race/common/physics_layers.hpp"
-#include "game/race/common/race_texts.hpp"
 #include "game/race/presentation/audio_fade_hub.hpp"
 #include "game/race/presentation/car_lighting.hpp"
 #include "game/race/presentation/cockpit_animator.hpp"
@@ -74,8 +74,7 @@ TEST_F(Presentation, ListenersAreCalledOncePerFrameAndLeaveWithTheirOwner) {
 }
 
 TEST_F(Presentation, ReflectionZonesLeaveTheTableWhenDestroyedAndCarsPickUpTheirCubemap) {
-  RegisterRaceTexts();
-  PhysicsLayers::Register();
+  RegisterGameParts();
   GameObject* zoneObject = GameObject::Create("zone");
   zoneObject->SetLayer(PhysicsLayers::kReflectionProbeIndex);
   zoneObject->GetTransform().SetPosition(Vector3(0, 5, 0));

@@ -9,7 +9,6 @@
 #include "game/ads/ad_texts.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_result.hpp"
 #include "game/race/results/completion_marks.hpp"
 #include "game/race/results/game_end.hpp"
@@ -23,7 +22,6 @@ class EndScreensTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterRaceTexts();
     GameObject* hud = GameObject::Create("HUD");
     end = hud->AddComponent<GameEnd>();
     results = hud->AddComponent<GameEndManager>();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/runtime.hpp"
-#include "game/race/common/race_texts.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 #include "tests/game/data/data_test.hpp"
 
@@ -14,7 +13,6 @@ class ObjectiveDisplayTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterRaceTexts();
     WorldBendAnimator::RunHalted() = false;
     GameObject* hud = GameObject::Create("Objective");
     display = hud->AddComponent<UIGameObjectiveInfo>();

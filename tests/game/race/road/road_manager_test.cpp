@@ -12,7 +12,6 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/road/road_segment.hpp"
 #include "tests/game/data/data_test.hpp"
@@ -24,11 +23,7 @@ namespace {
 // builder with its holders and a stand-in for the player's car that the test moves.
 class RoadManagerTest : public testing::DataTest {
  protected:
-  void SetUp() override {
-    DataTest::SetUp();
-    RegisterRaceTexts();
-    PhysicsLayers::Register();
-  }
+  void SetUp() override { DataTest::SetUp(); }
 
   void LoadRoad(std::string_view environmentKey) {
     const std::string environment = Texts::Get(environmentKey);

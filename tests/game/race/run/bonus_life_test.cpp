@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/runtime.hpp"
-#include "game/race/common/race_texts.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/race/run/level_timer.hpp"
 
 namespace vex {
@@ -12,7 +12,7 @@ namespace {
 class BonusLifeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterRaceTexts();
+    RegisterGameParts();
     GameObject* panel = GameObject::Create("ExtraLife");
     prompt = panel->AddComponent<BonusLife>();
     prompt->fillImage = GameObject::Create("Fill", &panel->GetTransform())->AddComponent<Image>();
@@ -57,7 +57,7 @@ TEST_F(BonusLifeTest, OnlyAnUnansweredPromptTimesOutAndAReopenedOneKeepsItsFullT
 }
 
 TEST(LevelTimerTest, ShowsWholeMinutesAndSeconds) {
-  RegisterRaceTexts();
+  RegisterGameParts();
   Runtime runtime;
   GameObject* hud = GameObject::Create("Timer");
   auto* timer = hud->AddComponent<LevelTimer>();

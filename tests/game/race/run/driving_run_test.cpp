@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/scenes/scene_catalog.hpp"
+#include "app/game_content.hpp"
 #include "app/scenes/scripted_driver.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
@@ -30,8 +30,6 @@
 #include "game/menus/pause_texts.hpp"
 #include "game/menus/vex_main_select_control.hpp"
 #include "game/menus/vibration_switch.hpp"
-#include "game/race/car/car_texts.hpp"
-#include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/common/run_random.hpp"
 #include "game/race/common/run_result.hpp"
@@ -53,10 +51,7 @@ class DrivingRunTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterRaceTexts();
-    RegisterCarTexts();
-    PhysicsLayers::Register();
-    RegisterScenes();
+    RegisterGameContent();
     LevelCatalog::Instance();  // builds the level table
   }
 
@@ -68,7 +63,6 @@ class DrivingRunTest : public testing::DataTest {
     catalog.SetTrafficDensity(15.f);  // an endless run leaves its own density stored
     Time::SetTimeScale(1.f);          // and an ended run leaves the clock frozen
     PlayerProgress::Instance().SetSelectedCareerLevel(level);
-    RegisterPauseTexts();
     VexMainSelectControl::MarkControlChosen();  // a returning player: no first-run choice
     EXPECT_TRUE(SceneManager::LoadSceneNow(2));
     GameObject::Create("Driver")->AddComponent<ScriptedDriver>();

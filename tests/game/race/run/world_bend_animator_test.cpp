@@ -7,6 +7,7 @@
 #include "engine/render/shader.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
+#include "game/content/game_parts.hpp"
 #include "game/race/common/race_texts.hpp"
 
 namespace vex {
@@ -22,7 +23,7 @@ float Vertical() {
 // The bends swing through their legs of one second each, stand still while the run is halted,
 // and go back to straight when the animator goes with its scene.
 TEST(WorldBendAnimatorTest, TheBendsSwingStandStillWhileHaltedAndStraightenAtTheEnd) {
-  RegisterRaceTexts();
+  RegisterGameParts();
   Time::SetTimeScale(1.f);
   Runtime runtime{Runtime::Settings{.simulatedClock = true, .frameTime = 0.02f}};
   GameObject* bend = GameObject::Create("WorldBend");

@@ -8,7 +8,6 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/traffic/traffic_car.hpp"
 #include "game/race/traffic/traffic_car_lights.hpp"
@@ -21,8 +20,6 @@ class TrafficLightsTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterRaceTexts();
-    PhysicsLayers::Register();
     RegisterTrafficTemplates();
   }
 

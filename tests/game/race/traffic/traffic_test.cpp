@@ -34,8 +34,6 @@ class TrafficTest : public testing::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    RegisterRaceTexts();
-    PhysicsLayers::Register();
     RegisterTrafficTemplates();
     LevelCatalog::Instance().SetCurrentMode(GameMode::EndlessMode);
   }

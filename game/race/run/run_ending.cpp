@@ -1,4 +1,5 @@
-// The run manager's second half: crashes, revives, the end of the run and its results.
+#include "game/race/run/run_ending.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -26,6 +27,8 @@
 #include "game/race/common/run_result.hpp"
 #include "game/race/run/core_manager.hpp"
 #include "game/race/run/objective_tracker.hpp"
+#include "game/race/run/run_parts.hpp"
+#include "game/race/run/run_points.hpp"
 #include "game/race/run/world_bend_animator.hpp"
 #include "game/race/traffic/traffic_car.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
@@ -45,74 +48,82 @@ GameMode Mode() {
 
 }  // namespace
 
-void CoreManager::FlyAway(float duration, std::function<void()> then) {
-  IPlayerCar* car = car_.Get();
-  if (camera_ && car) {
-    camera_->GameOver(car->GetSpeed(), duration, std::move(then));
+RunEnding::RunEnding(CoreManager& run, RunParts& parts, RunPoints& points)
+    : run_(run), parts_(parts), points_(points) {}
+
+void RunEnding::BeginRun() {
+  runEnded_ = false;
+  crashCount_ = 0;
+}
+
+void RunEnding::FlyAway(float duration, std::function<void()> then) {
+  IPlayerCar* car = parts_.car.Get();
+  if (parts_.camera && car) {
+    parts_.camera->GameOver(car->GetSpeed(), duration, std::move(then));
   } else if (then) {
     // Without a camera rig there is nothing to fly: the run goes on at once.
     then();
   }
 }
 
-void CoreManager::OnCarCollision(Vector3 /*impact*/, const std::vector<ProbeHit>& /*contacts*/,
-                                 bool crashed) {
+void RunEnding::OnCarCollision(Vector3 /*impact*/, const std::vector<ProbeHit>& /*contacts*/,
+                               bool crashed) {
   if (!crashed) return;
   AdAndAnalyticsManager::AppOpenAllowed = false;
   WorldBendAnimator::RunHalted() = true;
   if (!VibrationSetting::IsOff()) Device::Vibrate();
-  state_ = RunState::None;
+  run_.state_ = RunState::None;
   ++crashCount_;
-  Hud().PlayCrashEffect(nullptr);
+  parts_.Hud().PlayCrashEffect(nullptr);
   crashSequence_ = true;
   FlyAway(4.f, nullptr);
-  crashDelay_.Run(*this, 0.8f, [this] {
-    crashDelay_.Run(*this, 0.2f, [this] {
-      Hud().ClearCrashEffect(0.f, 0.f, nullptr);
+  crashDelay_.Run(run_, 0.8f, [this] {
+    crashDelay_.Run(run_, 0.2f, [this] {
+      parts_.Hud().ClearCrashEffect(0.f, 0.f, nullptr);
       OfferRevive(true);
       crashSequence_ = false;
     });
   });
 }
 
-void CoreManager::OnObjectiveTimeUp() {
+void RunEnding::OnObjectiveTimeUp() {
   if (crashSequence_) return;
-  state_ = RunState::None;
+  run_.state_ = RunState::None;
   OfferRevive(false);
 }
 
-void CoreManager::OfferRevive(bool crashed) {
+void RunEnding::OfferRevive(bool crashed) {
   WorldBendAnimator::RunHalted() = true;
-  StopClocks();
-  IPlayerCar* car = car_.Get();
+  run_.StopClocks();
+  IPlayerCar* car = parts_.car.Get();
   if (car && car->GetBodyCollider()) car->GetBodyCollider()->SetEnabled(true);
-  Hud().HideObjectiveNotices(0, nullptr);
-  if (controls_) controls_->SetControlsEnabled(false);
+  parts_.Hud().HideObjectiveNotices(0, nullptr);
+  if (parts_.controls) parts_.controls->SetControlsEnabled(false);
   const int price = 2 * reviveCounter_ - 1;
   const int gold = PlayerProgress::Instance().GetGold();
   const bool timedPlay = Mode() == GameMode::TimedMode || Mode() == GameMode::CarrierMode;
   if (reviveCounter_ < 4 && (gold >= price || reviveCounter_ < 2)) {
     const bool notEnoughGold = gold < price;
-    auto decline = [this] { Hud().CloseContinueOffer([this] { EndRun(); }, 0, 0); };
+    auto decline = [this] { parts_.Hud().CloseContinueOffer([this] { EndRun(); }, 0, 0); };
     if (timedPlay) {
-      FreezeRun();
+      run_.FreezeRun();
       auto free = [this, crashed] {
-        if (!objectiveTimer_.IsRunning()) {
-          if (objectiveTimer_.Remaining() <= 0.f) objectiveTimer_.SetDuration(30.f);
-          objectiveTimer_.Begin(*this);
+        if (!run_.ObjectiveTimer().IsRunning()) {
+          if (run_.ObjectiveTimer().Remaining() <= 0.f) run_.ObjectiveTimer().SetDuration(30.f);
+          run_.ObjectiveTimer().Begin(run_);
         }
-        if (!runClock_.IsRunning()) runClock_.Begin(*this);
+        if (!run_.RunClock().IsRunning()) run_.RunClock().Begin(run_);
         Respawn(crashed);
-        Hud().ShowMainObjective(1, nullptr);
+        parts_.Hud().ShowMainObjective(1, nullptr);
       };
-      Hud().ShowContinueOffer(objectiveTimer_.Remaining() <= 0.f, price, notEnoughGold, nullptr,
-                              decline, free);
+      parts_.Hud().ShowContinueOffer(run_.ObjectiveTimer().Remaining() <= 0.f, price, notEnoughGold,
+                                     nullptr, decline, free);
     } else {
       FlyAway(0.f, [this, price, notEnoughGold, decline] {
-        FreezeRun();
-        Hud().ClearCrashEffect(0.f, 0.f, nullptr);
-        Hud().ShowContinueOffer(objectiveTimer_.Remaining() <= 0.f, price, notEnoughGold, nullptr,
-                                decline, [this] { Respawn(true); });
+        run_.FreezeRun();
+        parts_.Hud().ClearCrashEffect(0.f, 0.f, nullptr);
+        parts_.Hud().ShowContinueOffer(run_.ObjectiveTimer().Remaining() <= 0.f, price,
+                                       notEnoughGold, nullptr, decline, [this] { Respawn(true); });
       });
     }
     return;
@@ -121,29 +132,29 @@ void CoreManager::OfferRevive(bool crashed) {
     EndRun();
   } else {
     FlyAway(1.2f, [this] {
-      FreezeRun();
-      Hud().ClearCrashEffect(0.f, 0.f, nullptr);
+      run_.FreezeRun();
+      parts_.Hud().ClearCrashEffect(0.f, 0.f, nullptr);
       EndRun();
     });
   }
 }
 
-void CoreManager::Respawn(bool crashed) {
-  if (runEnded_ || !carObject_ || !traffic_) return;
-  Transform& transform = carObject_->GetTransform();
+void RunEnding::Respawn(bool crashed) {
+  if (runEnded_ || !parts_.carObject || !parts_.traffic) return;
+  Transform& transform = parts_.carObject->GetTransform();
   Vector3 position = transform.GetPosition();
   const bool dualLine = LevelCatalog::Instance().CurrentLaneLayout() == LaneLayout::DualLine;
   if (crashed) {
     static constexpr std::array<int, 2> kSingle{2, 3};
     static constexpr std::array<int, 3> kDual{1, 2, 3};
     if (dualLine) {
-      traffic_->ClearAround(position.x, position.y, position.z, kDual, 25, 15);
+      parts_.traffic->ClearAround(position.x, position.y, position.z, kDual, 25, 15);
     } else {
-      traffic_->ClearAround(position.x, position.y, position.z, kSingle, 25, 15);
+      parts_.traffic->ClearAround(position.x, position.y, position.z, kSingle, 25, 15);
     }
     position.x = 1.67f;
     transform.SetPosition(position);
-    car_->ResetMotionWithFade(true);
+    parts_.car->ResetMotionWithFade(true);
   } else {
     const float x = position.x;
     std::array<int, 3> lanes{};
@@ -162,61 +173,60 @@ void CoreManager::Respawn(bool crashed) {
     } else {
       use({1, 2});
     }
-    traffic_->ClearAround(position.x, position.y, position.z,
-                          std::span<const int>(lanes.data(), count), 100, 15);
+    parts_.traffic->ClearAround(position.x, position.y, position.z,
+                                std::span<const int>(lanes.data(), count), 100, 15);
   }
-  comboTimer_.Restore();
-  comboCount_ = 0;
-  Hud().ClearCrashEffect(0.f, 0.f, nullptr);
-  SetCameraView(PlayerProgress::Instance().GetCameraView());
+  points_.BreakCombo();
+  parts_.Hud().ClearCrashEffect(0.f, 0.f, nullptr);
+  run_.SetCameraView(PlayerProgress::Instance().GetCameraView());
   if (crashed) {
-    StartRacing();
+    run_.StartRacing();
   } else {
-    BeginCountdownPhase();
+    run_.BeginCountdownPhase();
   }
 }
 
-void CoreManager::OnObjectiveFinished(bool /*bonus*/) {
-  Hud().HideObjectiveNotices(0, nullptr);
-  if (controls_) controls_->SetControlsEnabled(false);
+void RunEnding::OnObjectiveFinished(bool /*bonus*/) {
+  parts_.Hud().HideObjectiveNotices(0, nullptr);
+  if (parts_.controls) parts_.controls->SetControlsEnabled(false);
   EndRun();
 }
 
-void CoreManager::EndRun() {
-  if (!GetGameObject().IsActiveInHierarchy()) return;
-  StartRoutine(EndSequence());
+void RunEnding::EndRun() {
+  if (!run_.GetGameObject().IsActiveInHierarchy()) return;
+  run_.StartRoutine(EndSequence());
 }
 
-std::string CoreManager::ResultTitle() const {
+std::string RunEnding::ResultTitle() const {
   const EnglishTexts& english = EnglishTexts::GetOrCreate();
   if (Mode() == GameMode::EndlessMode || Mode() == GameMode::FREEWorld) {
     return english.GameOverTitle();
   }
-  if (Mode() == GameMode::CarrierMode && tracker_ && tracker_->IsReached()) {
+  if (Mode() == GameMode::CarrierMode && parts_.tracker && parts_.tracker->IsReached()) {
     return english.Completed();
   }
-  return objectiveTimer_.Remaining() <= 0.f ? english.TimeUpTitle() : english.GameOverTitle();
+  return run_.ObjectiveTimer().Remaining() <= 0.f ? english.TimeUpTitle() : english.GameOverTitle();
 }
 
-Routine CoreManager::EndSequence() {
+Routine RunEnding::EndSequence() {
   ComputeResults();
   RunResult& result = RunResult::Current();
   result.resultTitle = ResultTitle();
-  result.won = Mode() == GameMode::CarrierMode && tracker_ && tracker_->IsReached();
+  result.won = Mode() == GameMode::CarrierMode && parts_.tracker && parts_.tracker->IsReached();
   if (result.won) {
     celebrated_ = true;
-    if (traffic_) {
-      for (TrafficCar* car : traffic_->ActiveCars()) car->HideBody();
+    if (parts_.traffic) {
+      for (TrafficCar* car : parts_.traffic->ActiveCars()) car->HideBody();
     }
     for (const Ref<GameObject>& hidden :
-         {celebrationObjectA, celebrationObjectB, nitroButtonHolder}) {
+         {run_.celebrationObjectA, run_.celebrationObjectB, run_.nitroButtonHolder}) {
       if (hidden) hidden->SetActive(false);
     }
     if (GameObject* props = GameObject::Find(Key(RaceTexts::kFinishProps))) {
-      if (level_ && (level_->objective == ObjectiveType::OvertakeChallenge ||
-                     level_->objective == ObjectiveType::PointZone)) {
+      if (parts_.level && (parts_.level->objective == ObjectiveType::OvertakeChallenge ||
+                           parts_.level->objective == ObjectiveType::PointZone)) {
         props->GetTransform().SetPosition(
-            Vector3{0.f, 0.f, carObject_->GetTransform().GetPosition().z});
+            Vector3{0.f, 0.f, parts_.carObject->GetTransform().GetPosition().z});
         for (std::size_t i = 0; i < std::min<std::size_t>(2, props->ChildCount()); ++i) {
           props->GetChild(i)->SetActive(false);
         }
@@ -228,37 +238,37 @@ Routine CoreManager::EndSequence() {
     savedTopCamera_ = Store().GetInt(Key(RaceTexts::kTopCameraKey));
     topCameraSaved_ = true;
     if (RunEndScreens* results = RunEndScreens::Current()) results->CueWin();
-    StartRoutine(CoastToStop());
+    run_.StartRoutine(CoastToStop());
     co_await WaitSeconds{2.f};
     Time::SetTimeScale(1.f);
-    if (carObject_) {
-      for (Collider* collider : carObject_->GetComponentsInChildren<Collider>(true)) {
+    if (parts_.carObject) {
+      for (Collider* collider : parts_.carObject->GetComponentsInChildren<Collider>(true)) {
         collider->SetEnabled(false);
       }
     }
-    if (camera_ && PlayerProgress::Instance().GetCameraView() != 2) {
+    if (parts_.camera && PlayerProgress::Instance().GetCameraView() != 2) {
       Store().SetInt(Key(RaceTexts::kTopCameraKey), 0);
-      SetCameraView(2);
+      run_.SetCameraView(2);
     }
     // The level-complete banner flies in from the left, holds a second and flies out right.
-    SlideCompletePopup(-kCompletePopupOffX, 0.01f);
+    SlideCompletePopup(-CoreManager::kCompletePopupOffX, 0.01f);
     co_await WaitSeconds{0.01f};
-    if (completePopup) completePopup->SetActive(true);
-    SlideCompletePopup(0.f, kCompletePopupSlideSeconds);
-    co_await WaitSeconds{kCompletePopupSlideSeconds};
+    if (run_.completePopup) run_.completePopup->SetActive(true);
+    SlideCompletePopup(0.f, CoreManager::kCompletePopupSlideSeconds);
+    co_await WaitSeconds{CoreManager::kCompletePopupSlideSeconds};
     co_await WaitSeconds{1.f};
-    SlideCompletePopup(kCompletePopupOffX, kCompletePopupSlideSeconds);
-    co_await WaitSeconds{kCompletePopupSlideSeconds};
-    if (completePopup) completePopup->SetActive(false);
+    SlideCompletePopup(CoreManager::kCompletePopupOffX, CoreManager::kCompletePopupSlideSeconds);
+    co_await WaitSeconds{CoreManager::kCompletePopupSlideSeconds};
+    if (run_.completePopup) run_.completePopup->SetActive(false);
     if (topCameraSaved_) Store().SetInt(Key(RaceTexts::kTopCameraKey), savedTopCamera_);
   }
   GameOver();
   Time::SetTimeScale(0.f);
-  FreezeRun();
+  run_.FreezeRun();
 }
 
-void CoreManager::SlideCompletePopup(float x, float seconds) {
-  GameObject* popup = completePopup.Get();
+void RunEnding::SlideCompletePopup(float x, float seconds) {
+  GameObject* popup = run_.completePopup.Get();
   if (!popup) return;
   if (auto* rect = popup->GetComponent<RectTransform>()) {
     Tweens::AnchorPosX(*rect, x, seconds).ReplaceOthers();
@@ -267,33 +277,33 @@ void CoreManager::SlideCompletePopup(float x, float seconds) {
   }
 }
 
-Routine CoreManager::CoastToStop() {
-  auto* pusher = dynamic_cast<IPusher*>(car_.Get());
-  while (pusher && car_ && pusher->GetSpeed() > 0.f) {
+Routine RunEnding::CoastToStop() {
+  auto* pusher = dynamic_cast<IPusher*>(parts_.car.Get());
+  while (pusher && parts_.car && pusher->GetSpeed() > 0.f) {
     pusher->SetSpeed(std::max(0.f, pusher->GetSpeed() - 20.f * Time::DeltaTime()));
     co_await NextFrame{};
   }
-  if (auto* component = dynamic_cast<Behaviour*>(car_.Get())) component->SetEnabled(false);
+  if (auto* component = dynamic_cast<Behaviour*>(parts_.car.Get())) component->SetEnabled(false);
 }
 
-void CoreManager::GoldAward() {
-  const int gold = level_ ? level_->goldReward : 0;
+void RunEnding::GoldAward() {
+  const int gold = parts_.level ? parts_.level->goldReward : 0;
   PlayerProgress& progress = PlayerProgress::Instance();
   progress.SetGold(Mathf::SaturatingAdd(progress.GetGold(), gold));
   AdAndAnalyticsManager::EarnVirtualCurrency(Key(DataTexts::kCurrencyGold), gold,
                                              Key(RaceTexts::kGoldItemType),
                                              Key(RaceTexts::kLevelItem));
   RunResult::Current().goldCredited = gold;
-  Hud().ShowEndBonus(fmt::format("{}", gold), 0.05f, 2.8f);
+  parts_.Hud().ShowEndBonus(fmt::format("{}", gold), 0.05f, 2.8f);
 }
 
-void CoreManager::ShowResults(int first, int won) {
-  Hud().ShowEndScreen(first, first, 0, [this] { state_ = RunState::Finished; });
-  runFinished.Raise(won != 0);
+void RunEnding::ShowResults(int first, int won) {
+  parts_.Hud().ShowEndScreen(first, first, 0, [this] { run_.state_ = RunState::Finished; });
+  run_.runFinished.Raise(won != 0);
 }
 
-void CoreManager::GameOver() {
-  state_ = RunState::None;
+void RunEnding::GameOver() {
+  run_.state_ = RunState::None;
   if (runEnded_) return;
   runEnded_ = true;
   RunResult& result = RunResult::Current();
@@ -305,12 +315,12 @@ void CoreManager::GameOver() {
       ShowResults(0, 0);
       break;
     case GameMode::CarrierMode:
-      result.levelNumber = level_ ? level_->number : 0;
-      if (tracker_ && tracker_->IsReached() && level_) {
+      result.levelNumber = parts_.level ? parts_.level->number : 0;
+      if (parts_.tracker && parts_.tracker->IsReached() && parts_.level) {
         result.resultTitle = EnglishTexts::GetOrCreate().Completed();
         result.won = true;
-        PlayerProgress::Instance().CompleteCareerLevel(*level_);
-        if (tracker_->HasBonus()) GoldAward();
+        PlayerProgress::Instance().CompleteCareerLevel(*parts_.level);
+        if (parts_.tracker->HasBonus()) GoldAward();
         RecordStats();
         ShowResults(1, 1);
       } else {
@@ -322,7 +332,7 @@ void CoreManager::GameOver() {
     default:
       result.resultTitle = EnglishTexts::GetOrCreate().GameOverTitle();
       RecordStats();
-      crashDelay_.Run(*this, 0.3f, [this] {
+      crashDelay_.Run(run_, 0.3f, [this] {
         GoldAward();
         ShowResults(1, 0);
       });
@@ -331,20 +341,22 @@ void CoreManager::GameOver() {
   RecordBestScore();
 }
 
-void CoreManager::ComputeResults() {
-  Hud().ClosePauseThen(nullptr);
-  StopClocks();
-  IPlayerCar* car = car_.Get();
+void RunEnding::ComputeResults() {
+  parts_.Hud().ClosePauseThen(nullptr);
+  run_.StopClocks();
+  IPlayerCar* car = parts_.car.Get();
   if (!car) return;
-  car->Collided().Remove(collisionListener_);
+  car->Collided().Remove(run_.collisionListener_);
   const LevelCatalog& catalog = LevelCatalog::Instance();
-  const bool completed = Mode() == GameMode::CarrierMode && tracker_ && tracker_->IsReached();
-  const int mission = completed && level_ && !level_->IsCompleted() ? level_->coinReward : 0;
+  const bool completed =
+      Mode() == GameMode::CarrierMode && parts_.tracker && parts_.tracker->IsReached();
+  const int mission =
+      completed && parts_.level && !parts_.level->IsCompleted() ? parts_.level->coinReward : 0;
   RunResult::Compute(RunMeasures{.distanceMeters = car->GetDistance(),
                                  .highSpeedSeconds = car->GetHighSpeedTime(),
                                  .overtakes = car->GetOvertakeCount(),
                                  .oppositeLaneSeconds = car->GetOppositeLaneTime(),
-                                 .elapsedSeconds = ElapsedTime()},
+                                 .elapsedSeconds = run_.ElapsedTime()},
                      catalog.CurrentMode(), catalog.CurrentLaneLayout(), catalog.CurrentTimeOfDay(),
                      mission);
   AdAndAnalyticsManager::EarnVirtualCurrency(
@@ -353,14 +365,14 @@ void CoreManager::ComputeResults() {
       Key(completed ? RaceTexts::kLevelCompletedItem : RaceTexts::kRunItem));
 }
 
-void CoreManager::RecordStats() {
+void RunEnding::RecordStats() {
   if (Mode() == GameMode::FREEWorld) return;
-  IPlayerCar* car = car_.Get();
+  IPlayerCar* car = parts_.car.Get();
   if (!car) return;
   RunResult& result = RunResult::Current();
   LifetimeStats& stats = PlayerProgress::Instance().Stats();
   stats.AddRun(FinishedRun{.mode = Mode(),
-                           .bestCombo = bestCombo_,
+                           .bestCombo = points_.BestCombo(),
                            .topSpeedKmh = car->GetTopSpeedKmh(),
                            .usedNitro = car->WasNitroUsed(),
                            .durationSeconds = result.elapsedSeconds,
@@ -380,14 +392,15 @@ void CoreManager::RecordStats() {
   stats.SetLastDriverPoints(points.Total);
 }
 
-void CoreManager::RecordBestScore() {
+void RunEnding::RecordBestScore() {
   const LevelCatalog& catalog = LevelCatalog::Instance();
   const GameMode mode = catalog.CurrentMode();
   if (mode == GameMode::TimedMode || mode == GameMode::EndlessMode) {
-    PlayerProgress::Instance().SubmitBestScore(mode, catalog.CurrentLaneLayout(), points_);
-  } else if (mode == GameMode::CarrierMode && tracker_ && tracker_->IsReached() && level_) {
-    const int p = Points();
-    if (p > level_->BestResult()) level_->SetBestResult(p);
+    PlayerProgress::Instance().SubmitBestScore(mode, catalog.CurrentLaneLayout(), points_.Exact());
+  } else if (mode == GameMode::CarrierMode && parts_.tracker && parts_.tracker->IsReached() &&
+             parts_.level) {
+    const int p = points_.Points();
+    if (p > parts_.level->BestResult()) parts_.level->SetBestResult(p);
   }
 }
 

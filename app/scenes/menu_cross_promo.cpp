@@ -1,0 +1,84 @@
+#include "app/scenes/menu_cross_promo.hpp"
+
+#include <string>
+
+#include "app/scenes/home_menu_parts.hpp"
+#include "app/scenes/menu_widgets.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/handler_registry.hpp"
+#include "engine/core/instantiate.hpp"
+#include "engine/core/text_table.hpp"
+#include "engine/ui/aspect_ratio_fitter.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_scaler.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/ads/cross_promo_popup.hpp"
+#include "game/menus/home_manager.hpp"
+#include "game/menus/menu_texts.hpp"
+#include "game/menus/ui_animation_manager.hpp"
+
+namespace vex {
+namespace {
+
+using namespace menu_widgets;
+using CrossPromo::CrossPromoManager;
+using CrossPromo::CrossPromoPopupView;
+
+constexpr Vector2 kPictureSize{1280, 720};
+constexpr Vector2 kPromoButtonSize{180, 180};
+
+void RegisterPopupHandlers() {
+  HandlerRegistry::Register<CrossPromoPopupView>("CrossPromoPopupView", "OpenURL",
+                                                 &CrossPromoPopupView::OpenURL);
+  HandlerRegistry::Register<CrossPromoPopupView>("CrossPromoPopupView", "ClosePopup",
+                                                 &CrossPromoPopupView::ClosePopup);
+}
+
+// The pop-up over a dimmed menu: the promoted game's picture, fitted to its own shape, and a
+// close button at its corner.
+void BuildPopup(GameObject& root) {
+  RectTransform::Require(root);
+  root.AddComponent<Canvas>();
+  auto* scaler = root.AddComponent<CanvasScaler>();
+  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+  auto* view = root.AddComponent<CrossPromoPopupView>();
+  GameObject* dim = AddPanel("Backdrop", root, true);
+  dim->GetComponent<Image>()->SetColor({0, 0, 0, 0.7f});
+  GameObject* card = GameObject::Create("Card", &root.GetTransform());
+  view->card = Ref<RectTransform>(&Place(*card, {0, 0}, kPictureSize));
+  GameObject* picture = AddMark("PromoPicture", *card, {0, 0}, kPictureSize, Color::White());
+  auto* image = picture->GetComponent<Image>();
+  image->SetRaycastTarget(true);
+  picture->AddComponent<AspectRatioFitter>()->SetAspectMode(AspectRatioFitter::Mode::FitInParent);
+  picture->AddComponent<Button>()->OnClick().Bind(*view, "OpenURL");
+  view->promoImage = Ref<Image>(image);
+  AddButton("Close", *card, {kPictureSize.x / 2 - 60, kPictureSize.y / 2 - 60}, {100, 100}, "X",
+            {{view, "ClosePopup"}});
+}
+
+}  // namespace
+
+void BuildCrossPromotion(MenuParts& m) {
+  RegisterPopupHandlers();
+  const std::string& popupName = Texts::Get(MenuTexts::kCrossPromoPopupPrefab);
+  if (!Prefabs::Has(popupName)) Prefabs::Register(popupName, BuildPopup);
+  auto* manager = GameObject::Create("CrossPromo")->AddComponent<CrossPromoManager>();
+  manager->crossPromoPopup = popupName;
+
+  HomeManager& h = *m.home;
+  GameObject& home = *m.nav->menu;
+  Button* promo = AddButton("CrossPromoButton", home, {-640, -90}, kPromoButtonSize, "",
+                            {{m.home, "OpenCrossPromoPopUp"}});
+  promo->GetGameObject().GetComponent<Image>()->SetColor(Color::White());
+  promo->GetGameObject().SetActive(false);
+  h.crossPromoButton = promo;
+  Button* more = AddButton("MoreGames", home, {640, -90}, {300, 110}, "MORE GAMES",
+                           {{m.home, "MoreGamelink"}});
+  more->GetGameObject().SetActive(false);
+  h.moreGame = more;
+}
+
+}  // namespace vex

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/scenes/scene_catalog.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/services/ad_overlay_screen.hpp"
+#include "engine/ui/image.hpp"
+#include "game/data/catalog/catalog_types.hpp"
+#include "game/data/progress/player_progress.hpp"
+#include "game/driving_ui/nitro_stock.hpp"
+#include "tests/app/journey.hpp"
+
+namespace vex {
+namespace {
+
+using testing::Journey;
+
+constexpr const char* kMenuOffline = "MenuCanvas/NoInternetPanel";
+constexpr const char* kMenuRetry = "MenuCanvas/NoInternetPanel/NoInternetBox/Retry";
+constexpr const char* kRaceOffline = "DrivingHudCanvas/NoInternetPanel";
+
+// Without a connection the menu stops behind the no-connection screen; a Retry that still finds
+// none keeps it, one that finds the network lets the player go on.
+TEST_F(Journey, OfflineTheMenuWaitsBehindTheNoConnectionScreenUntilARetryFindsTheNetwork) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  SetOnline(false);
+  ASSERT_TRUE(StepUntil([] { return Shows(kMenuOffline); }, 3.f, "the no-connection screen"));
+  EXPECT_TRUE(Draws("NO INTERNET CONNECTION"));
+  EXPECT_FALSE(Tap("MenuCanvas/HomePanel/PlayButton"));  // the screen covers the menu
+
+  ASSERT_TRUE(Tap(kMenuRetry));
+  EXPECT_TRUE(Draws("CHECKING"));
+  EXPECT_FALSE(Shows(kMenuRetry));
+  StepSeconds(3.2f);
+  EXPECT_TRUE(Shows(kMenuOffline));
+  EXPECT_TRUE(Tappable(kMenuRetry));
+
+  SetOnline(true);
+  ASSERT_TRUE(Tap(kMenuRetry));
+  StepSeconds(3.7f);
+  EXPECT_FALSE(Shows(kMenuOffline));
+  ASSERT_TRUE(Tap("MenuCanvas/HomePanel/PlayButton"));
+  EXPECT_TRUE(Shows("MenuCanvas/ModeSelectPanel"));
+}
+
+// Losing the connection mid-race pauses the run under the screen; its close button hides it and
+// leaves the player on the pause panel.
+TEST_F(Journey, OfflineMidRaceTheRunPausesUnderTheNoConnectionScreen) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::CarrierMode));
+  SetOnline(false);
+  ASSERT_TRUE(StepUntil([] { return Shows(kRaceOffline); }, 3.f, "the no-connection screen"));
+  EXPECT_TRUE(Draws("NO INTERNET CONNECTION"));
+  ASSERT_TRUE(Tap(std::string(kRaceOffline) + "/NoInternetBox/Close"));
+  EXPECT_FALSE(Shows(kRaceOffline));
+  EXPECT_TRUE(Shows("DrivingHudCanvas/PausePanel"));
+}
+
+// HOME on the results of an endless run arms the endless interstitial; the menu shows it when
+// the player arrives there, once.
+TEST_F(Journey, TheMenuShowsTheInterstitialTheEndlessResultsArmed) {
+  ReturningPlayer();
+  WriteServiceFile("remote_config.json", R"({"Result2other_Endless": "1_1"})");
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::EndlessMode));
+  StepSeconds(1.f);
+  Crash();
+  ASSERT_TRUE(StepUntil([] { return Tappable("DrivingHudCanvas/ContinuePanel/NoThanks"); }, 5.f,
+                        "the revive offer"));
+  ASSERT_TRUE(Tap("DrivingHudCanvas/ContinuePanel/NoThanks"));
+  constexpr const char* kHome = "DrivingHudCanvas/LevelCompletePanel/ResultButtons/ResultHome";
+  ASSERT_TRUE(StepUntil([] { return Tappable(kHome) && !Shows("DrivingHudCanvas/InputBlocker"); },
+                        10.f, "the results"));
+  WriteServiceFile("ad_server.json", "{}");  // from here on the network fills
+  ASSERT_TRUE(Tap(kHome));
+  EXPECT_EQ(AdOverlayScreen::Root(), nullptr) << "nothing shows on the results";
+  ASSERT_TRUE(StepUntil([] { return ActiveScene() == scene_index::kMenu; }, 10.f, "the menu"));
+  EXPECT_TRUE(StepUntil([] { return AdOverlayScreen::Root() != nullptr; }, 5.f, "an interstitial"));
+}
+
+// A button that asks for a rewarded ad reports its press under its own name.
+TEST_F(Journey, ARewardedAdButtonReportsItsPress) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::EndlessMode));
+  StepSeconds(1.f);
+  Crash();
+  constexpr const char* kReviveAd = "DrivingHudCanvas/ContinuePanel/ReviveAdButton";
+  ASSERT_TRUE(StepUntil([] { return Tappable(kReviveAd); }, 5.f, "the revive offer"));
+  ASSERT_TRUE(Tap(kReviveAd));
+  const std::vector<std::string> events = AnalyticsEvents();
+  EXPECT_NE(std::find(events.begin(), events.end(), "ReviveAdButton"), events.end());
+}
+
+// The plus beside the nitro opens the nitro shop, where a charge costs one gold.
+TEST_F(Journey, TheWalletsNitroButtonOpensTheNitroShop) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  PlayerProgress::Instance().SetGold(5);
+  NitroStock::Instance().Change(-NitroStock::kMax);
+  ASSERT_TRUE(Tap("MenuCanvas/Wallet/NitroButton"));
+  ASSERT_TRUE(Tap("MenuCanvas/NitroShopPanel/OneCard"));
+  EXPECT_EQ(NitroStock::Instance().Count(), 1);
+  EXPECT_EQ(PlayerProgress::Instance().GetGold(), 4);
+  ASSERT_TRUE(Tap("MenuCanvas/NitroShopPanel/Close"));
+  Settle();
+  EXPECT_TRUE(Tap("MenuCanvas/HomePanel/PlayButton")) << "the shop is out of the way";
+}
+
+// The button under the cash offers the ad's cash reward; a watched ad pays it, and its coins fly
+// from the button to the cash counter.
+TEST_F(Journey, AWatchedCashAdPaysTheCashTheButtonOffers) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  constexpr const char* kOffer = "MenuCanvas/Wallet/FreeCashButton";
+  EXPECT_EQ(TextAt(std::string(kOffer) + "/Label"), "1000 $");
+  const int before = PlayerProgress::Instance().GetCoins();
+  WriteServiceFile("ad_server.json", "{}");
+  ASSERT_TRUE(Tap(kOffer));
+  ASSERT_TRUE(StepUntil([] { return Tappable("Ad Overlay/Ad/Close"); }, 5.f, "the ad"));
+  ASSERT_TRUE(StepUntil([] { return !Shows("Ad Overlay"); }, 7.f, "the end of the ad"));
+  const auto coinsAt = [](const char* path) {
+    const std::vector<std::string> shown = ShownChildren(path);
+    return std::count_if(shown.begin(), shown.end(),
+                         [](const std::string& name) { return name.rfind("Coin", 0) == 0; });
+  };
+  ASSERT_TRUE(StepUntil([&] { return coinsAt(kOffer) == 10; }, 3.f, "ten coins at the button"));
+  ASSERT_TRUE(StepUntil([&] { return coinsAt("MenuCanvas") > 0; }, 3.f, "the coins flying"));
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), before + 1000);
+  StepSeconds(2.f);
+  EXPECT_TRUE(Draws(std::to_string(before + 1000)));
+}
+
+constexpr const char* kRoadExtras = "MenuCanvas/SelectWayPanel/Extras";
+
+// The road selection sells the extras for cash: one the player can pay, then one too dear,
+// which brings the notice instead.
+TEST_F(Journey, TheRoadSelectionSellsExtrasForCash) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  PlayerProgress::Instance().SetCoins(5000);
+  for (const char* button :
+       {"HomePanel/PlayButton", "ModeSelectPanel/CareerMode", "DayNightSelectPanel/Morning"}) {
+    ASSERT_TRUE(Tap(std::string("MenuCanvas/") + button)) << button;
+  }
+  ASSERT_TRUE(Tap(std::string(kRoadExtras) + "/Extra1"));
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 1000);
+  EXPECT_EQ(TextAt("MenuCanvas/Wallet/Cash/Figure"), "1000");
+  ASSERT_TRUE(Tap(std::string(kRoadExtras) + "/Extra2"));
+  EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 1000);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Shows("MenuCanvas/NoticePanel"));
+}
+
+// One gold buys a full nitro tank for the next run, even with no canister in stock.
+TEST_F(Journey, AFullNitroTankBoughtOnTheRoadSelectionFillsTheNextRun) {
+  for (const bool buy : {false, true}) {
+    SCOPED_TRACE(buy ? "bought" : "not bought");
+    ReturningPlayer();
+    ASSERT_TRUE(LaunchToMenu());
+    PlayerProgress::Instance().SetGold(1);
+    NitroStock::Instance().Change(-NitroStock::kMax);
+    for (const char* button :
+         {"HomePanel/PlayButton", "ModeSelectPanel/CareerMode", "DayNightSelectPanel/Morning"}) {
+      ASSERT_TRUE(Tap(std::string("MenuCanvas/") + button)) << button;
+    }
+    if (buy) {
+      ASSERT_TRUE(Tap(std::string(kRoadExtras) + "/FullNitro"));
+      EXPECT_EQ(TextAt("MenuCanvas/Wallet/Gold/Figure"), "0");
+    }
+    ASSERT_TRUE(Tap("MenuCanvas/SelectWayPanel/OneWay"));
+    ASSERT_TRUE(WaitForRacing());
+    const Image* gauge = At("DrivingHudCanvas/NitroButton/NitroGauge")->GetComponent<Image>();
+    EXPECT_FLOAT_EQ(gauge->FillAmount(), buy ? 1.f : 0.f);
+  }
+}
+
+// The race's nitro offer is up when the run starts; its button adds a charge and the card goes
+// for the rest of the run.
+TEST_F(Journey, TheRacesNitroOfferAddsAChargeAndGoes) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::CarrierMode));
+  const int before = NitroStock::Instance().Count();
+  constexpr const char* kAccept = "DrivingHudCanvas/NitroOfferPanel/NitroOfferCard/Accept";
+  ASSERT_TRUE(Tap(kAccept));
+  EXPECT_FALSE(Tappable(kAccept)) << "one press only";
+  StepSeconds(1.5f);
+  EXPECT_EQ(NitroStock::Instance().Count(), before + 1);
+  EXPECT_FALSE(Shows("DrivingHudCanvas/NitroOfferPanel"));
+  // Pressed while the countdown ends, the offer leaves the nitro button in place.
+  EXPECT_TRUE(Shows("DrivingHudCanvas/NitroButton"));
+  EXPECT_EQ(TextAt("DrivingHudCanvas/NitroButton/NitroCount"), std::to_string(before + 1));
+}
+
+}  // namespace
+}  // namespace vex

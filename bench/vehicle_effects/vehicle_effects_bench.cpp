@@ -6,7 +6,8 @@
 //   the car of the package benchmark), both driving circles under part throttle with the low beams
 //   on, once their gear has settled. `allocs/frame` counts heap allocations (the goal is none);
 //   `ratio` (in the full run) is its cost over the core car's, measured in the same process (the
-//   goal is at most 1.2).
+//   goal is at most 1.2). The third kind (`off`) is the full car with every one of those
+//   components switched off once warmed up: what their objects alone cost the car.
 // BM_SkidmarksRebuild: four wheels laying marks every step for 60 s on one ground: the main
 //   thread's cost per frame of the rebuild, inline and on a worker (which has the rest of the
 //   frame to finish; run it with two cores), and the mesh's vertex count, which the ring's size
@@ -37,9 +38,16 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/tasks/main_thread_queue.hpp"
 #include "engine/time/time.hpp"
+#include "game/vehicle/audio/audio.hpp"
 #include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle/lights/light.hpp"
 #include "game/vehicle/lights/lights.hpp"
+#include "game/vehicle/particles/exhaust.hpp"
+#include "game/vehicle/particles/particles.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
+#include "game/vehicle/visuals/dashboard.hpp"
+#include "game/vehicle/visuals/wheel_blur.hpp"
+#include "game/vehicle/visuals/wheel_follower.hpp"
 #include "game/vehicle_setup/demo/demo_car_prefab.hpp"
 #include "game/vehicle_setup/demo/demo_grounds.hpp"
 #include "game/vehicle_setup/input/inputs.hpp"
@@ -86,18 +94,38 @@ struct CarWorld : bench::PackageWorld {
     const double seconds = Seconds(std::chrono::steady_clock::now() - start);
     return {seconds / frames, static_cast<double>(bench::AllocationCount() - before) / frames};
   }
+  void SwitchEffectsOff() {
+    for (TORV_CarController* car : cars) {
+      SwitchOff<TORV_Audio, TORV_Lights, TORV_Light, TORV_Particles, TORV_Exhaust, TORV_Dashboard,
+                TORV_WheelBlur, TORV_WheelFollower>(car->GetGameObject());
+    }
+    Step();
+  }
+  template <class... Effects>
+  static void SwitchOff(GameObject& car) {
+    (
+        [&] {
+          for (Effects* effect : car.GetComponentsInChildren<Effects>(true))
+            effect->SetEnabled(false);
+        }(),
+        ...);
+  }
 };
 
-// arg 0: cars; arg 1: 1 for the full car, 0 for the core car.
+enum class CarKind { Core, Full, EffectsOff };
+
+// arg 0: cars; arg 1: the CarKind.
 void BM_CarFrame(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  const bool full = state.range(1) == 1;
+  const auto kind = static_cast<CarKind>(state.range(1));
+  const bool full = kind != CarKind::Core;
   double core = 0.0;
   if (full) {
     CarWorld reference(TORV_DemoCarPrefab::kCoreName, count);
     core = reference.Measure(kMeasuredFrames).first;
   }
   CarWorld world(full ? kEffectsCar : TORV_DemoCarPrefab::kCoreName, count);
+  if (kind == CarKind::EffectsOff) world.SwitchEffectsOff();
   double seconds = 0.0;
   double allocations = 0.0;
   for (auto _ : state) {
@@ -113,7 +141,7 @@ void BM_CarFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CarFrame)
-    ->ArgsProduct({{1, 10}, {0, 1}})
+    ->ArgsProduct({{1, 10}, {0, 1, 2}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

@@ -66,6 +66,18 @@ bool IsParentsPose(const Vector3& position, const Quaternion& rotation, const Ve
          IsParentsTurnAndScale(rotation, scale);
 }
 
+// Stored rotations are unit length: a drifted product or a raw x, y, z, w from data would
+// otherwise scale every vector they rotate. Most written rotations are products of unit
+// rotations, unit already to within a few float steps, where normalising would change them by
+// less than their own rounding: those are kept as they are, saving the root and the divisions on
+// every write.
+Quaternion UnitRotation(const Quaternion& rotation) {
+  constexpr float kSlack = 1e-6f;  // on the squared length: a length within 5e-7 of 1
+  const float sqrLength = Quaternion::Dot(rotation, rotation);
+  if (sqrLength >= 1.f - kSlack && sqrLength <= 1.f + kSlack) return rotation;
+  return rotation.Normalized();
+}
+
 }  // namespace
 
 std::vector<Transform*>& Transform::MovedWatched() {
@@ -219,7 +231,7 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
   const Transform* parent = GetParent();
   localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
   localRotation_ =
-      (parent ? Quaternion::Inverse(parent->GetRotation()) * rotation : rotation).Normalized();
+      UnitRotation(parent ? Quaternion::Inverse(parent->GetRotation()) * rotation : rotation);
   Invalidate();
 }
 
@@ -248,15 +260,13 @@ void Transform::SetLocalPosition(const Vector3& position) {
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-  // Stored unit length: a drifted product or a raw x, y, z, w from data would otherwise scale
-  // every vector it rotates.
-  localRotation_ = rotation.Normalized();
+  localRotation_ = UnitRotation(rotation);
   Invalidate();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
   localPosition_ = position;
-  localRotation_ = rotation.Normalized();
+  localRotation_ = UnitRotation(rotation);
   Invalidate();
 }
 

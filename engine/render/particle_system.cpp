@@ -110,7 +110,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float scaledDelta, float unscaledDelta) {
-  if (paused_) return;
+  // Stopped and empty (a pooled burst between hits): nothing to age or emit.
+  if (paused_ || (!playing_ && particles_.empty())) return;
   const float dt = (main.useUnscaledTime ? unscaledDelta : scaledDelta) * main.simulationSpeed;
   if (dt <= 0.f) return;
   for (Particle& particle : particles_) {

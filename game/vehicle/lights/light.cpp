@@ -74,6 +74,7 @@ void TORV_Light::Repair() {
 
 void TORV_Light::ResetState() {
   if (Light* light = LightSource()) light->SetIntensity(0.f);
+  restingLight_ = nullptr;
   finalFlareBrightness = 0.f;
 }
 
@@ -145,8 +146,12 @@ void TORV_Light::Update() {
   const TORV_Lights* lights = car ? car->Lights() : nullptr;
   Light* light = lightSource.Get();
   if (!lights || !light) return;
-  ApplyIntensity(*light, TargetIntensity(*lights));
-  const float brightness = light->Intensity();
+  const float target = broken ? 0.f : TargetIntensity(*lights);
+  // A lamp that has reached its target is left alone until the target changes: most lamps are
+  // steadily on or off for many frames.
+  const bool resting = light == restingLight_ && target == restingAt_ && renderMode == restingMode_;
+  if (!resting) Ease(*light, target);
+  const float brightness = resting ? target : light->Intensity();
   // A lamp that stays as it is (off, or on at its brightness) leaves its lenses as they are.
   const bool glowing = brightness != glowBrightness_ || !(emissiveColor == glowColor_) ||
                        emissiveRenderers.size() != glowLenses_ ||
@@ -164,15 +169,23 @@ void TORV_Light::Update() {
          lamp.emissiveColor, lamp.shaderKeywordEmissionEnable, lamp.shaderKeywordEmissionColor,
          brightness);
   }
-  if (light->RenderMode() != renderMode) light->SetRenderMode(renderMode);
   if (lensFlare) UpdateLensFlare(*light);
 }
 
-void TORV_Light::ApplyIntensity(Light& light, float target) {
-  if (broken) target = 0.f;
+void TORV_Light::Ease(Light& light, float target) {
   const float current = light.Intensity();
   light.SetIntensity(current + (target - current) *
                                    std::clamp(Time::DeltaTime() * smoothness * 100.f, 0.f, 1.f));
+  if (light.RenderMode() != renderMode) light.SetRenderMode(renderMode);
+  restingLight_ = light.Intensity() == target ? &light : nullptr;
+  restingAt_ = target;
+  restingMode_ = renderMode;
+}
+
+void TORV_Light::OnDisable() {
+  TORV_Component::OnDisable();
+  // Others may set the light meanwhile: it is eased again from what it has then.
+  restingLight_ = nullptr;
 }
 
 void TORV_Light::Glow(MeshRenderer& renderer, int slot, std::shared_ptr<Material>& material,

@@ -89,10 +89,12 @@ class TORV_Light : public TORV_Component {
   bool RegisterInto(TORV_MainComponent& car) override;
   void Start() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
   float TargetIntensity(const TORV_Lights& lights) const;
-  void ApplyIntensity(Light& light, float target);
+  // Eases the light towards `target` (0 for a broken lamp) and notes whether it is there.
+  void Ease(Light& light, float target);
   // Makes material `slot` of `renderer` glow in `color` × `brightness` (the material is looked
   // up once and kept in `material`).
   void Glow(MeshRenderer& renderer, int slot, std::shared_ptr<Material>& material,
@@ -107,6 +109,10 @@ class TORV_Light : public TORV_Component {
   float glowBrightness_ = -1.f;
   Color glowColor_;
   std::size_t glowLenses_ = 0;
+  // The light that was left at `restingAt_` in `restingMode_`, if it reached it (else null).
+  const Light* restingLight_ = nullptr;
+  float restingAt_ = 0.f;
+  LightRenderMode restingMode_ = LightRenderMode::Auto;
 };
 
 }  // namespace vex

@@ -123,10 +123,16 @@ void TORV_Particles::Update() {
   }
   for (WheelParticles& dust : wheelParticles) {
     TORV_WheelCollider* wheel = dust.wheelCollider.Get();
-    if (wheel && wheel->IsPhysicsWheelEnabled() && wheel->isSkidding) {
-      dust.EnableOnly(wheel->groundIndex);
-    } else {
+    const int ground = wheel && wheel->IsPhysicsWheelEnabled() && wheel->isSkidding
+                           ? wheel->groundIndex
+                           : WheelParticles::kNoGround;
+    // Set only when the wheel starts or stops skidding or changes ground.
+    if (ground == dust.emitting) continue;
+    dust.emitting = ground;
+    if (ground == WheelParticles::kNoGround) {
       dust.DisableAll();
+    } else {
+      dust.EnableOnly(ground);
     }
   }
 }

@@ -21,6 +21,10 @@ class TORV_WheelCollider;
 struct WheelParticles {
   Ref<TORV_WheelCollider> wheelCollider;
   std::vector<Ref<ParticleSystem>> allWheelParticles;
+  // The ground whose system was last set emitting (kNoGround: none; kUnset: not set yet).
+  static constexpr int kNoGround = -1;
+  static constexpr int kUnset = -2;
+  int emitting = kUnset;
 
   // Emission on for the system of ground `index` only.
   void EnableOnly(int index);

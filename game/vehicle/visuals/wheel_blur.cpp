@@ -84,11 +84,19 @@ void TORV_WheelBlur::Place(Wheel& wheel, const Quaternion& rootInHere) {
   Vector3 place = GetTransform().InverseTransformPoint(collider.wheelModel->GetPosition());
   const bool right = place.x > 0.f;
   place = right ? place + blurOffset : place - blurOffset;
-  const Quaternion lean =
-      Quaternion::AngleAxis(right ? collider.camber : -collider.camber, Vector3::Forward());
+  // The lean and the steering change far less often than the spin: their turn is kept until
+  // either does (Euler(spin, steer, 0) is the steer about up after the spin about right).
+  const float camber = right ? collider.camber : -collider.camber;
+  const float steer = physics->GetSteerAngle();
+  if (camber != wheel.leanedCamber || steer != wheel.leanedSteer) {
+    wheel.leanedCamber = camber;
+    wheel.leanedSteer = steer;
+    wheel.leanAndSteer = Quaternion::AngleAxis(camber, Vector3::Forward()) *
+                         Quaternion::AngleAxis(steer, Vector3::Up());
+  }
   pivot->SetLocalPositionAndRotation(
-      place, rootInHere * lean *
-                 Quaternion::Euler(wheel.wheelRPM * spinFactor, physics->GetSteerAngle(), 0.f));
+      place, rootInHere * wheel.leanAndSteer *
+                 Quaternion::AngleAxis(wheel.wheelRPM * spinFactor, Vector3::Right()));
   // The disc faces out of its side at the blur's scale; written only when either changes.
   const int side = right ? 1 : -1;
   if (wheel.facing != side || wheel.scale != blurScale) {

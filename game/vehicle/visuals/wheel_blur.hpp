@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/math/quaternion.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
@@ -25,6 +26,10 @@ class TORV_WheelBlur : public TORV_Component {
     float wheelRPM = 0.f;  // the spin angle so far, in degrees
     int facing = 0;        // the side the disc was last turned to face (0: not yet)
     float scale = 0.f;     // the scale it was last given
+    // The camber (signed by side) and steering angle the pivot's lean and steer were made for.
+    float leanedCamber = 0.f;
+    float leanedSteer = 0.f;
+    Quaternion leanAndSteer = Quaternion::Identity();
   };
 
   void ResetState() override;

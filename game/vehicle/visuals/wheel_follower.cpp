@@ -41,10 +41,17 @@ void TORV_WheelFollower::LateUpdate() {
   const Transform* parent = place.GetParent();
   const Vector3 model = parent ? parent->InverseTransformPoint(wheel->wheelModel->GetPosition())
                                : wheel->wheelModel->GetPosition();
-  place.SetLocalPositionAndRotation(
-      model + Vector3::Up() * physics->GetSuspensionDistance() * 0.5f,
-      restRotation *
-          Quaternion::Euler(side * wheel->caster, physics->GetSteerAngle(), side * wheel->camber));
+  const Vector3 angles{side * wheel->caster, physics->GetSteerAngle(), side * wheel->camber};
+  const Quaternion& rest = restRotation;
+  if (angles.x != turnedBy_.x || angles.y != turnedBy_.y || angles.z != turnedBy_.z ||
+      rest.x != turnedFrom_.x || rest.y != turnedFrom_.y || rest.z != turnedFrom_.z ||
+      rest.w != turnedFrom_.w) {
+    turnedBy_ = angles;
+    turnedFrom_ = restRotation;
+    turn_ = restRotation * Quaternion::Euler(angles);
+  }
+  place.SetLocalPositionAndRotation(model + Vector3::Up() * physics->GetSuspensionDistance() * 0.5f,
+                                    turn_);
 }
 
 }  // namespace vex

@@ -21,6 +21,12 @@ class TORV_WheelFollower : public TORV_GenericComponent {
  protected:
   void Awake() override;
   void LateUpdate() override;
+
+ private:
+  // The turn last worked out, for these angles and rest rotation: kept until one changes.
+  Vector3 turnedBy_;
+  Quaternion turnedFrom_ = Quaternion::Identity();
+  Quaternion turn_ = Quaternion::Identity();
 };
 
 }  // namespace vex

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -191,6 +192,38 @@ TEST(Transform, RawRotationsAreStoredNormalised) {
   t.SetLocalPositionAndRotation({0, 5, 0}, Quaternion{0, 0, 0, 3});
   EXPECT_NEAR(t.Forward().Magnitude(), 1.f, 1e-5f);
   ExpectNear(child.GetPosition(), {0, 5, 1});
+}
+
+TEST(Transform, WrittenRotationsAreStoredUnitWhateverTheirDrift) {
+  // A long chain of products drifts off unit length a little at every step.
+  Quaternion chain = Quaternion::Euler(3, 7, 11);
+  for (int i = 0; i < 1000; ++i) chain = chain * Quaternion::Euler(0.3f, 1.1f, -0.7f);
+  const Quaternion q = Quaternion::Euler(10, 20, 30);
+  const auto scaled = [&](float k) { return Quaternion{q.x * k, q.y * k, q.z * k, q.w * k}; };
+  const Quaternion cases[] = {q,
+                              q * Quaternion::Euler(-40, 5, 170),
+                              chain,
+                              scaled(1.000001f),
+                              scaled(0.999999f),
+                              scaled(1.001f),
+                              scaled(0.99f),
+                              {0, 0, 0, 0},
+                              {NAN, 0, 0, 1}};
+  Transform& t = GameObject::Create("t")->GetTransform();
+  for (const Quaternion& written : cases) {
+    const Quaternion unit = written.Normalized();
+    for (int write = 0; write < 3; ++write) {
+      if (write == 0) t.SetLocalRotation(written);
+      if (write == 1) t.SetLocalPositionAndRotation(Vector3::Zero(), written);
+      if (write == 2) t.SetRotation(written);
+      const Quaternion stored = t.GetLocalRotation();
+      EXPECT_NEAR(std::sqrt(Quaternion::Dot(stored, stored)), 1.f, 6e-7f) << written.x;
+      EXPECT_NEAR(stored.x, unit.x, 1e-6f);
+      EXPECT_NEAR(stored.y, unit.y, 1e-6f);
+      EXPECT_NEAR(stored.z, unit.z, 1e-6f);
+      EXPECT_NEAR(stored.w, unit.w, 1e-6f);
+    }
+  }
 }
 
 TEST(Transform, UnscaledOnlyWithNoScaleOnTheObjectOrAnyAncestor) {

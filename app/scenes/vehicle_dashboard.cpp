@@ -159,9 +159,10 @@ void AddCommands(GameObject& panel) {
     y -= 85.f;
   }
   AddCommand(panel, "Options", {820.f, 440.f}, ButtonAction::Options);
-  AddCommand(panel, "Left", {-820.f, 340.f}, ButtonAction::LeftIndicator);
-  AddCommand(panel, "Right", {-820.f, 255.f}, ButtonAction::RightIndicator);
-  AddCommand(panel, "Stop", {-820.f, 170.f}, ButtonAction::StopEngine);
+  // A column in from the left edge, whose own column holds the demo scenes' switcher.
+  AddCommand(panel, "Left", {-590.f, 340.f}, ButtonAction::LeftIndicator);
+  AddCommand(panel, "Right", {-590.f, 255.f}, ButtonAction::RightIndicator);
+  AddCommand(panel, "Stop", {-590.f, 170.f}, ButtonAction::StopEngine);
 }
 
 GameObject* AddDashboardPanel(TORV_DashboardUI& dashboard) {

@@ -82,8 +82,7 @@ TEST_F(Journey, TheMenuShowsTheInterstitialTheEndlessResultsArmed) {
   Crash();
   ASSERT_TRUE(StepUntil([] { return Tappable("DrivingHudCanvas/ContinuePanel/NoThanks"); }, 5.f,
                         "the revive offer"));
-  // The offer's countdown runs while the run's pulsing buttons keep the screen from settling.
-  ASSERT_TRUE(TapAtOnce("DrivingHudCanvas/ContinuePanel/NoThanks"));
+  ASSERT_TRUE(Tap("DrivingHudCanvas/ContinuePanel/NoThanks"));
   constexpr const char* kHome = "DrivingHudCanvas/LevelCompletePanel/ResultButtons/ResultHome";
   ASSERT_TRUE(StepUntil([] { return Tappable(kHome) && !Shows("DrivingHudCanvas/InputBlocker"); },
                         10.f, "the results"));
@@ -222,7 +221,8 @@ TEST_F(Journey, TheResultsCountThePointsUp) {
   Crash();
   ASSERT_TRUE(StepUntil([] { return Tappable("DrivingHudCanvas/ContinuePanel/NoThanks"); }, 5.f,
                         "the revive offer"));
-  ASSERT_TRUE(Tap("DrivingHudCanvas/ContinuePanel/NoThanks"));
+  // The offer's countdown runs while the run's pulsing buttons keep the screen from settling.
+  ASSERT_TRUE(TapAtOnce("DrivingHudCanvas/ContinuePanel/NoThanks"));
   const int points = CoreManager::Find()->Points();
   ASSERT_GT(points, 0);
   const auto shown = [] { return TextAt(kPoints); };

@@ -82,19 +82,19 @@ TEST_F(WindowDemoScenes, TheTelemetryOfAThreeWheelerShowsThreeWheelColumnsAndIts
   EXPECT_TRUE(ShownTexts("Telemetry Wheel 3").empty()) << "no fourth wheel, nothing drawn for it";
   EXPECT_EQ(ShownTexts("Telemetry Line").size(), 19u);
   EXPECT_EQ(TextOf("Telemetry Line 6"), "Gear: 1");
-  EXPECT_TRUE(LayoutFaultsNow().empty());
+  for (const std::string& fault : LayoutFaultsNow()) ADD_FAILURE() << fault;
 }
 
 TEST_F(WindowDemoScenes, AFingerChoosesACarGoesToTheShowroomAndDrivesOutAgain) {
   ASSERT_TRUE(SceneManager::LoadSceneNow(scene_index::kVehicleSelection));
   runtime.RunFrames(2);
   Draw();
-  EXPECT_TRUE(LayoutFaultsNow().empty());
+  for (const std::string& fault : LayoutFaultsNow()) ADD_FAILURE() << fault;
   ASSERT_TRUE(Tap("Next Vehicle"));
   ASSERT_TRUE(Tap("Select Vehicle"));
   ASSERT_NE(TORV_SceneManager::Instance().currentVehicle.Get(), nullptr);
   Draw();
-  EXPECT_TRUE(LayoutFaultsNow().empty());
+  for (const std::string& fault : LayoutFaultsNow()) ADD_FAILURE() << fault;
 
   ASSERT_TRUE(Tap("Demo Scene Showroom"));
   ASSERT_TRUE(RunUntilScene(DemoSceneTexts::kShowroomScene));
@@ -109,7 +109,7 @@ TEST_F(WindowDemoScenes, AFingerChoosesACarGoesToTheShowroomAndDrivesOutAgain) {
   runtime.RunFrames(10);
   Draw();
   EXPECT_EQ(Camera::Main()->GetGameObject().GetName(), "Showroom Camera");
-  EXPECT_TRUE(LayoutFaultsNow().empty());
+  for (const std::string& fault : LayoutFaultsNow()) ADD_FAILURE() << fault;
   ASSERT_TRUE(Tap("Leave Showroom"));
   EXPECT_FALSE(showroom->InShowroom());
   EXPECT_TRUE(car->canControl);

@@ -140,8 +140,9 @@ void AddSwitch(GameObject& panel, const std::string& name, Vector2 at, bool on,
 }
 
 void AddInputOverride(GameObject& canvas, TORV_CarController* vehicle) {
+  // Under the dashboard's indicator column, clear of its lamp row along the top.
   GameObject* panel =
-      AddToggledPanel(canvas, "Override", {-340.f, 440.f}, {0.f, 40.f}, {700.f, 420.f});
+      AddToggledPanel(canvas, "Override", {-590.f, 85.f}, {0.f, 40.f}, {700.f, 420.f});
   auto* overridePanel = panel->AddComponent<TORV_UI_InputOverridePanel>();
   overridePanel->throttleSlider = AddOverrideSlider(*panel, "Throttle", 160.f, 0.f);
   overridePanel->brakeSlider = AddOverrideSlider(*panel, "Brake", 100.f, 0.f);

@@ -5,13 +5,11 @@
 
 #include "engine/core/log.hpp"
 #include "engine/math/mathf.hpp"
-#include "engine/math/smooth_damp.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/menus/settings_events.hpp"
 #include "game/race/car/car_companions.hpp"
 #include "game/race/car/engine_sound_layers.hpp"
-#include "game/race/common/run_math.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/presentation/audio_fade_hub.hpp"
 #include "game/race/presentation/cockpit_animator.hpp"

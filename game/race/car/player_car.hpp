@@ -38,9 +38,10 @@ class WheelEffects;
 // its speed (from the drivetrain through a small force model) and sideways under steering, on
 // a straight road with edges at x = -7.5 and +7.5. It senses traffic with rays, trades speed
 // with the cars it touches, crashes on hard contacts, counts overtakes, eases the camera and
-// body feel, and plays its own sounds. In menu and garage scenes it stays inert. The forward
-// motion is a plain model of its own; contacts, feel, sounds, lamps and the view's parts are
-// parts the car owns.
+// body feel, and plays its own sounds. In menu and garage scenes it stays inert. Its forward
+// motion is a plain model of what it knows at each step (`PlayerMotion`); its sideways motion,
+// contacts, feel, sounds, lamps, view-dependent parts and drag tests are parts it owns, each in
+// a file of its own, and its public calls pass through to them.
 class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
  public:
   static constexpr float minimumRunSpeed = PlayerMotion::kMinimumRunSpeed;
@@ -157,9 +158,8 @@ class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
   void StopEngineSound();
 
   PlayerCarSounds& Sounds() { return sounds_; }
-  PlayerCarFeel& Feel() { return feel_; }
+  const PlayerCarFeel& Feel() const { return feel_; }
   const PlayerCarContacts& Contacts() const { return contacts_; }
-  PlayerCarViewParts& ViewParts() { return viewParts_; }
 
   RunLinks run;
 

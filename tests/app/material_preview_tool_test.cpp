@@ -21,23 +21,15 @@
 #include "game/race/run/core_manager.hpp"
 #include "tests/app/journey.hpp"
 #include "tests/app/window_scene_test.hpp"
+#include "tests/support/overlay_controls.hpp"
 
 namespace vex {
 namespace {
 
 constexpr const char* kOpener = "MaterialPreviewTool/MaterialPreviewButton";
 
-const DebugDrawCommand* Drawn(std::string_view text) {
-  for (const DebugDrawCommand& command : DebugOverlay::Commands()) {
-    if (command.text == text) return &command;
-  }
-  return nullptr;
-}
-
-// The middle of an overlay control, in pixels from the top left.
-Vector2 MiddleOf(const DebugDrawCommand& control) {
-  return {control.rect.x + control.rect.width / 2, control.rect.y + control.rect.height / 2};
-}
+using testing::MiddleOf;
+using testing::OverlayDrawn;
 
 // What every road segment's surface wears, laid or pooled: the one name, or "mixed".
 std::string RoadWears() {
@@ -72,10 +64,9 @@ class MaterialPreviewTool : public testing::Journey {
     return "<none>";
   }
   ::testing::AssertionResult Press(std::string_view text) {
-    const DebugDrawCommand* control = Drawn(text);
+    const DebugDrawCommand* control = OverlayDrawn(text);
     if (!control) return ::testing::AssertionFailure() << "the overlay draws no " << text;
-    DebugOverlay::PointerDown(MiddleOf(*control));
-    DebugOverlay::PointerUp(MiddleOf(*control));
+    testing::PressOverlay(*control);
     Step(2);
     return ::testing::AssertionSuccess();
   }
@@ -102,7 +93,7 @@ TEST_F(MaterialPreviewTool, StepsAndListsTheRoadPaintsOverEverySegment) {
 
   // Five paints: two down the left edge, three down the right; the steps give way to them.
   ASSERT_TRUE(Press("List"));
-  EXPECT_EQ(Drawn(">"), nullptr);
+  EXPECT_EQ(OverlayDrawn(">"), nullptr);
   const float w = static_cast<float>(Screen::Width());
   const struct {
     const char* name;
@@ -113,7 +104,7 @@ TEST_F(MaterialPreviewTool, StepsAndListsTheRoadPaintsOverEverySegment) {
               {"Concrete", w - 120, 40},
               {"Bus lane", w - 120, 70}};
   for (const auto& entry : list) {
-    const DebugDrawCommand* button = Drawn(entry.name);
+    const DebugDrawCommand* button = OverlayDrawn(entry.name);
     ASSERT_NE(button, nullptr) << entry.name;
     EXPECT_EQ(button->kind, DebugDrawCommand::Kind::Button) << entry.name;
     EXPECT_FLOAT_EQ(button->rect.x, entry.x) << entry.name;
@@ -128,7 +119,7 @@ TEST_F(MaterialPreviewTool, StepsAndListsTheRoadPaintsOverEverySegment) {
 
   ASSERT_TRUE(Tap(kOpener));
   EXPECT_EQ(Caption(), "<none>");
-  EXPECT_EQ(Drawn("List"), nullptr);
+  EXPECT_EQ(OverlayDrawn("List"), nullptr);
   EXPECT_EQ(TextAt(std::string(kOpener) + "/Label"), "MATERIALS");
 }
 
@@ -149,7 +140,7 @@ class WindowMaterialPreview : public testing::WindowSceneTest {
   }
   // A click of the window's mouse on an overlay control, as SDL reports it.
   void Click(std::string_view text) {
-    const DebugDrawCommand* control = Drawn(text);
+    const DebugDrawCommand* control = OverlayDrawn(text);
     ASSERT_NE(control, nullptr) << text;
     const Vector2 at = MiddleOf(*control);
     for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {

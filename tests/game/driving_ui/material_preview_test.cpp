@@ -11,6 +11,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/services/debug_overlay.hpp"
 #include "tests/game/driving_ui/driving_ui_test.hpp"
+#include "tests/support/overlay_controls.hpp"
 
 namespace vex {
 namespace {
@@ -27,12 +28,6 @@ class MaterialPreviewTest : public testing::DrivingUiTest {
     preview = GameObject::Create("preview")->AddComponent<MaterialPreview>();
     preview->targets.emplace_back(target);
   }
-  static const DebugDrawCommand* Drawn(std::string_view text) {
-    for (const DebugDrawCommand& command : DebugOverlay::Commands()) {
-      if (command.text == text) return &command;
-    }
-    return nullptr;
-  }
   // The caption's text, "" when none is drawn.
   static std::string Caption() {
     for (const DebugDrawCommand& command : DebugOverlay::Commands()) {
@@ -41,12 +36,9 @@ class MaterialPreviewTest : public testing::DrivingUiTest {
     return "";
   }
   ::testing::AssertionResult Press(std::string_view text) {
-    const DebugDrawCommand* control = Drawn(text);
+    const DebugDrawCommand* control = testing::OverlayDrawn(text);
     if (!control) return ::testing::AssertionFailure() << "nothing drawn reads " << text;
-    const Vector2 at{control->rect.x + control->rect.width / 2,
-                     control->rect.y + control->rect.height / 2};
-    DebugOverlay::PointerDown(at);
-    DebugOverlay::PointerUp(at);
+    testing::PressOverlay(*control);
     runtime.RunFrames(2);
     return ::testing::AssertionSuccess();
   }
@@ -65,7 +57,7 @@ TEST_F(MaterialPreviewTest, AnEmptyListDrawsItsControlsAndStepsNowhere) {
   EXPECT_EQ(target->SharedMaterial(), road);
   ASSERT_TRUE(Press("List"));
   EXPECT_TRUE(preview->ListMode());
-  EXPECT_EQ(Drawn(">"), nullptr) << "the list replaces the steps";
+  EXPECT_EQ(testing::OverlayDrawn(">"), nullptr) << "the list replaces the steps";
 }
 
 TEST_F(MaterialPreviewTest, AnEmptySlotShowsNoNameAndLeavesTheTargetsAsTheyAre) {

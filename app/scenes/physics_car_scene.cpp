@@ -25,7 +25,7 @@
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/physics_car/car_audio.hpp"
 #include "game/race/physics_car/car_physics.hpp"
-#include "game/race/physics_car/physics_car_prefab.hpp"
+#include "game/prefabs/physics_car_prefab.hpp"
 #include "game/race/presentation/tyre_mark_mesh.hpp"
 #include "game/race/presentation/wheel_effects.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/race/physics_car/physics_car_prefab.hpp"
+#include "game/prefabs/physics_car_prefab.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -9,7 +9,7 @@
 #include "engine/render/shapes.hpp"
 #include "game/data/catalog/car_table.hpp"
 #include "game/garage/anti_roll_bar.hpp"
-#include "game/race/car/car_body_look.hpp"
+#include "game/prefabs/car_body_look.hpp"
 #include "game/race/physics_car/car_audio.hpp"
 #include "game/race/physics_car/car_physics.hpp"
 #include "game/race/physics_car/replay_recorder.hpp"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/scenes/vehicle_customization_demo.hpp"
+#include "app/scenes/vehicle_demo_stage.hpp"
 #include "app/scenes/vehicle_test_damage.hpp"
 #include "app/scenes/vehicle_test_effects.hpp"
 #include "app/scenes/vehicle_test_laps.hpp"
@@ -26,8 +27,6 @@
 #include "engine/render/shapes.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/vehicle/camera/camera.hpp"
@@ -205,11 +204,7 @@ class VehicleTestCourse final : public Behaviour {
 // naming the keys that drive the car.
 GameObject& AddKeysHint() {
   GameObject* canvas = GameObject::Create("Keys Hint Canvas");
-  canvas->AddComponent<Canvas>();
-  auto* scaler = canvas->AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1920.f, 1080.f});
-  scaler->SetMatchWidthOrHeight(0.5f);
+  vehicle_demo::DressCanvas(*canvas);
   GameObject* line = GameObject::Create("Keys Hint", &canvas->GetTransform());
   RectTransform& rect = RectTransform::Require(*line);
   rect.SetAnchors({0.f, 0.f}, {0.5f, 0.f});

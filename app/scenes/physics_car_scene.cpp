@@ -21,11 +21,11 @@
 #include "game/data/replay/ghost_car.hpp"
 #include "game/data/replay/replay_recording.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/prefabs/physics_car_prefab.hpp"
 #include "game/race/car/car_sound_bank.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/physics_car/car_audio.hpp"
 #include "game/race/physics_car/car_physics.hpp"
-#include "game/prefabs/physics_car_prefab.hpp"
 #include "game/race/presentation/tyre_mark_mesh.hpp"
 #include "game/race/presentation/wheel_effects.hpp"
 
@@ -169,6 +169,8 @@ void PhysicsCarCourse::SecondLap(CarPhysics& c) {
   GameObject* copy =
       ReplayCarBuilder::GetOrCreate().MakeReplayCar(c.GetGameObject(), "Ignore Raycast");
   replayCar = Ref<GameObject>(copy);
+  // The copy carries the live car's settings: only the live car's workings are on screen.
+  if (auto* copied = copy->GetComponent<CarPhysics>()) copied->showDebugOverlay = false;
   // The live car starts over two lanes to the left of its recorded lap.
   Rigidbody* body = c.GetGameObject().GetComponent<Rigidbody>();
   const Vector3 start{RunTuning::lanePositions[1], kStartHeight, 0.0f};

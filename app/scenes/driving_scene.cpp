@@ -2,11 +2,12 @@
 
 #include "app/scenes/driving_hud.hpp"
 #include "app/scenes/driving_presentation.hpp"
+#include "app/scenes/material_preview_tool.hpp"
 #include "app/scenes/race_nitro_offer.hpp"
 #include "app/scenes/road_scenery.hpp"
 #include "app/scenes/run_hud_panels.hpp"
 #include "app/scenes/scene_services.hpp"
-#include "app/scenes/traffic_templates.hpp"
+#include "game/prefabs/traffic_templates.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/scene.hpp"
@@ -81,6 +82,7 @@ void BuildDrivingScene(Scene& scene) {
   if (hudCanvas) BuildNoInternetScreen(*hudCanvas, FindObjectOfType<ButtonUIClick>());
   ReportRewardedAdButtons();
   AddArrivalInterstitial();
+  BuildMaterialPreviewTool();
 }
 
 }  // namespace vex

@@ -109,12 +109,12 @@ void SettingsControl::OnControllerTypeChanged(int mode) {
   HighlightController(mode);
 }
 
-void SettingsControl::SetToggle(Toggle& toggle, bool on) {
+void SettingsControl::SetToggle(SettingSwitch& toggle, bool on) {
   toggle.isTrue = on;
   toggle.Refresh();
 }
 
-void SettingsControl::ClickToggle(Toggle& toggle, SettingsToggle which) {
+void SettingsControl::ClickToggle(SettingSwitch& toggle, SettingsToggle which) {
   SetToggle(toggle, !toggle.isTrue);
   Click();
   toggles_[which].Raise();

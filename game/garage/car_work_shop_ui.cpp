@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -682,6 +683,33 @@ void CarWorkShopUi::HideBuyAnimation() {
   SetShown(buyAnimation, false);
   SetShown(emptyPanel, false);
   for (const Ref<GameObject>& object : onAnimationHideObjects) SetShown(object, true);
+}
+
+void CarWorkShopUi::RegisterHandlers() {
+  using W = CarWorkShopUi;
+  const std::pair<const char*, void (W::*)()> handlers[] = {
+      {"OnPurchaseVehicleButtonClicked", &W::OnPurchaseVehicleButtonClicked},
+      {"OnEngineButtonClicked", &W::OnEngineButtonClicked},
+      {"OnEngineUpgradeButtonClicked", &W::OnEngineUpgradeButtonClicked},
+      {"OnBrakeButtonClicked", &W::OnBrakeButtonClicked},
+      {"OnBrakeUpgradeButtonClicked", &W::OnBrakeUpgradeButtonClicked},
+      {"OnHandlingButtonClicked", &W::OnHandlingButtonClicked},
+      {"OnHandlingUpgradeButtonClicked", &W::OnHandlingUpgradeButtonClicked},
+      {"ResetSlot", &W::ResetSlot},
+      {"OnDecreaseGearRatioButtonClicked", &W::OnDecreaseGearRatioButtonClicked},
+      {"OnIncreaseGearRatioButtonClicked", &W::OnIncreaseGearRatioButtonClicked},
+      {"OnDecreaseRideHeightButtonClicked", &W::OnDecreaseRideHeightButtonClicked},
+      {"OnIncreaseRideHeightButtonClicked", &W::OnIncreaseRideHeightButtonClicked},
+      {"OnDecreaseFrontCamberButtonClicked", &W::OnDecreaseFrontCamberButtonClicked},
+      {"OnIncreaseFrontCamberButtonClicked", &W::OnIncreaseFrontCamberButtonClicked},
+      {"OnDecreaseRearCamberButtonClicked", &W::OnDecreaseRearCamberButtonClicked},
+      {"OnIncreaseRearCamberButtonClicked", &W::OnIncreaseRearCamberButtonClicked},
+      {"OnPlateButtonClicked", &W::OnPlateButtonClicked},
+      {"PlayButtonSound", &W::PlayButtonSound},
+  };
+  for (const auto& [name, method] : handlers) {
+    HandlerRegistry::Register<W>("CarWorkShopUi", name, method);
+  }
 }
 
 }  // namespace vex

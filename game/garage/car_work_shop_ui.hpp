@@ -68,6 +68,8 @@ struct StepButtons {
 // the pictures of it (the garage brought up, the celebration) come later.
 class CarWorkShopUi : public Behaviour, public GarageWorkshop {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr int kShownMaxLevel = 6;  // the level text always counts to 6
   static constexpr int kMinRideHeight = -35, kMaxRideHeight = 20, kRideHeightStep = 5;
   static constexpr float kMinCamber = 0.f, kMaxCamber = 10.f, kCamberStep = 0.5f;

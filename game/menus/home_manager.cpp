@@ -7,6 +7,7 @@
 
 #include "engine/anim/tweens.hpp"
 #include "engine/audio/audio_listener.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/static_state.hpp"
@@ -553,5 +554,52 @@ VEX_HOME_EVENT(OptionAChanged, optionAChanged_, std::function<void(bool)>)
 VEX_HOME_EVENT(OptionBChanged, optionBChanged_, std::function<void(bool)>)
 
 #undef VEX_HOME_EVENT
+
+void HomeManager::RegisterHandlers() {
+  using H = HomeManager;
+  HandlerRegistry::Register<H>("HomeManager", "SelectMode", &H::SelectMode);
+  HandlerRegistry::Register<H>("HomeManager", "SelectDayNight", &H::SelectDayNight);
+  HandlerRegistry::Register<H>("HomeManager", "DirectionType", &H::DirectionType);
+  HandlerRegistry::Register<H>("HomeManager", "SelectLevel", &H::SelectLevel);
+  HandlerRegistry::Register<H>("HomeManager", "SelectUnlockedLevel", &H::SelectUnlockedLevel);
+  HandlerRegistry::Register<H>("HomeManager", "CloseLevelSelect", &H::CloseLevelSelect);
+  HandlerRegistry::Register<H>("HomeManager", "OpenLevelSelect", &H::OpenLevelSelect);
+  HandlerRegistry::Register<H>("HomeManager", "LoadMainRoad", &H::LoadMainRoad);
+  HandlerRegistry::Register<H>("HomeManager", "LoadMainRoadNight", &H::LoadMainRoadNight);
+  HandlerRegistry::Register<H>("HomeManager", "LoadWinterNight", &H::LoadWinterNight);
+  HandlerRegistry::Register<H>("HomeManager", "CheatLevel", &H::CheatLevel);
+  HandlerRegistry::Register<H>("HomeManager", "OpenCrossPromoPopUp", &H::OpenCrossPromoPopUp);
+  HandlerRegistry::Register<H>("HomeManager", "crosspromeopenbtn", &H::crosspromeopenbtn);
+  HandlerRegistry::Register<H>("HomeManager", "MoreGamelink", &H::MoreGamelink);
+  HandlerRegistry::Register<H>("HomeManager", "RateusPopupOpen", &H::RateusPopupOpen);
+  HandlerRegistry::Register<H>("HomeManager", "RateusPopupclose", &H::RateusPopupclose);
+  HandlerRegistry::Register<H>("HomeManager", "ShowBanner", &H::ShowBanner);
+  HandlerRegistry::Register<H>("HomeManager", "HideBanner", &H::HideBanner);
+  HandlerRegistry::Register<H>("HomeManager", "AD_Mode2", &H::AD_Mode2);
+  HandlerRegistry::Register<H>("HomeManager", "EnterGarage", &H::EnterGarage);
+  HandlerRegistry::Register<H>("HomeManager", "CloseNotice", &H::CloseNotice);
+  HandlerRegistry::Register("HomeManager", "InGarage",
+                            [](Component& target, std::string_view argument) {
+                              static_cast<H&>(target).InGarage(argument == "true");
+                            });
+  // The daily-reward transitions report nothing.
+  HandlerRegistry::Register("HomeManager", "AD_Home2DailyReward",
+                            [](Component&, std::string_view) {});
+  HandlerRegistry::Register("HomeManager", "AD_DailyReward2Home",
+                            [](Component&, std::string_view) {});
+  const std::pair<const char*, const char*> transitions[] = {
+      {"AD_Home2Garage", "Home2Garage"},     {"AD_Garage2Home", "Garage2Home"},
+      {"AD_Garage2Mode", "Garage2Mode"},     {"AD_Home2Mode", "Home2Mode"},
+      {"AD_Home2Settings", "Home2Settings"}, {"AD_Settings2Home", "Settings2Home"},
+      {"AD_Track2Mode", "Track2Mode"},       {"AD_Mode2Track", "Mode2Track"},
+  };
+  for (const auto& [member, transition] : transitions) {
+    HandlerRegistry::Register(
+        "HomeManager", member,
+        [transition = std::string(transition)](Component& target, std::string_view) {
+          static_cast<H&>(target).ReportTransition(transition);
+        });
+  }
+}
 
 }  // namespace vex

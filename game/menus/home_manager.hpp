@@ -37,6 +37,8 @@ namespace vex {
 // and the notices, and hands every choice to the menu connector, which owns the selection.
 class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   // The screens' animations and the delay before the menu builds itself.
   static constexpr float kAnimationSeconds = 0.18f;
   static constexpr float kBuildDelaySeconds = 0.1f;

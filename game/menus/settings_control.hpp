@@ -24,6 +24,8 @@ namespace vex {
 // the new values.
 class SettingsControl : public Behaviour, public ISettingsView {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr int kLanguages = 8;
   static constexpr int kControllerModes = 3;
 

@@ -21,6 +21,8 @@
 #include "game/garage/sound_effects_player.hpp"
 #include "game/garage/upgrade_slider.hpp"
 #include "game/garage/workshop_links.hpp"
+#include "game/garage/workshop_tuning.hpp"
+#include "game/garage/workshop_tuning.hpp"
 #include "game/race/car/car_tuning.hpp"
 #include "game/race/car/player_car.hpp"
 
@@ -135,14 +137,14 @@ class CarWorkShopUi : public Behaviour, public GarageWorkshop {
   void OnBrakeUpgradeButtonClicked() { BuyUpgrade(UpgradeRow::Brake); }
   void OnHandlingUpgradeButtonClicked() { BuyUpgrade(UpgradeRow::Handling); }
   void ResetSlot();
-  void OnDecreaseGearRatioButtonClicked();
-  void OnIncreaseGearRatioButtonClicked();
-  void OnDecreaseRideHeightButtonClicked();
-  void OnIncreaseRideHeightButtonClicked();
-  void OnDecreaseFrontCamberButtonClicked();
-  void OnIncreaseFrontCamberButtonClicked();
-  void OnDecreaseRearCamberButtonClicked();
-  void OnIncreaseRearCamberButtonClicked();
+  void OnDecreaseGearRatioButtonClicked() { tuningButtons_.DecreaseGearRatio(); }
+  void OnIncreaseGearRatioButtonClicked() { tuningButtons_.IncreaseGearRatio(); }
+  void OnDecreaseRideHeightButtonClicked() { tuningButtons_.DecreaseRideHeight(); }
+  void OnIncreaseRideHeightButtonClicked() { tuningButtons_.IncreaseRideHeight(); }
+  void OnDecreaseFrontCamberButtonClicked() { tuningButtons_.DecreaseFrontCamber(); }
+  void OnIncreaseFrontCamberButtonClicked() { tuningButtons_.IncreaseFrontCamber(); }
+  void OnDecreaseRearCamberButtonClicked() { tuningButtons_.DecreaseRearCamber(); }
+  void OnIncreaseRearCamberButtonClicked() { tuningButtons_.IncreaseRearCamber(); }
   void OnPlateButtonClicked() { RefreshSliders(false); }
   void PlayButtonSound();
 
@@ -184,6 +186,8 @@ class CarWorkShopUi : public Behaviour, public GarageWorkshop {
   void OnDisable() override;
 
  private:
+  friend class WorkshopTuning;
+
   UpgradeRowWidgets& Widgets(UpgradeRow row);
   // The bonus, step, max level and base price of a row of the bound car.
   float Bonus(UpgradeRow row) const;
@@ -224,6 +228,7 @@ class CarWorkShopUi : public Behaviour, public GarageWorkshop {
   RoutineHandle closeRoutines_[3];
   RoutineHandle bounceRoutine_;
   RoutineHandle performanceCall_;
+  WorkshopTuning tuningButtons_{*this};
 };
 
 }  // namespace vex

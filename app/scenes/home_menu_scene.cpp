@@ -318,9 +318,9 @@ void BuildLevelPanel(MenuParts& m) {
 }
 
 // A switch of the settings screen that shows its state, under its label.
-void ShowsItsState(Toggle& toggle, Button* button) {
+void ShowsItsState(SettingSwitch& toggle, Button* button) {
   const OnOffWords words = AddOnOffWords(button->GetGameObject(), {0, -48});
-  toggle.type = Toggle::Type::Switch;
+  toggle.type = SettingSwitch::Type::Switch;
   toggle.onImages.emplace_back(words.on);
   toggle.offImages.emplace_back(words.off);
 }

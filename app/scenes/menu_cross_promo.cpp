@@ -5,7 +5,6 @@
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_widgets.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/handler_registry.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/ui/aspect_ratio_fitter.hpp"
@@ -28,13 +27,6 @@ using CrossPromo::CrossPromoPopupView;
 
 constexpr Vector2 kPictureSize{1280, 720};
 constexpr Vector2 kPromoButtonSize{180, 180};
-
-void RegisterPopupHandlers() {
-  HandlerRegistry::Register<CrossPromoPopupView>("CrossPromoPopupView", "OpenURL",
-                                                 &CrossPromoPopupView::OpenURL);
-  HandlerRegistry::Register<CrossPromoPopupView>("CrossPromoPopupView", "ClosePopup",
-                                                 &CrossPromoPopupView::ClosePopup);
-}
 
 // The pop-up over a dimmed menu: the promoted game's picture, fitted to its own shape, and a
 // close button at its corner.
@@ -62,7 +54,6 @@ void BuildPopup(GameObject& root) {
 }  // namespace
 
 void BuildCrossPromotion(MenuParts& m) {
-  RegisterPopupHandlers();
   const std::string& popupName = Texts::Get(MenuTexts::kCrossPromoPopupPrefab);
   if (!Prefabs::Has(popupName)) Prefabs::Register(popupName, BuildPopup);
   auto* manager = GameObject::Create("CrossPromo")->AddComponent<CrossPromoManager>();

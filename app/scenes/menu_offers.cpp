@@ -3,7 +3,6 @@
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_widgets.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/handler_registry.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -64,21 +63,9 @@ void BuildCashReward(MenuParts& m, GameObject& wallet) {
       &AddText("Plus", offer->GetGameObject(), {105, 0}, "+", 44)->GetGameObject();
 }
 
-void RegisterShopHandlers() {
-  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyExtra1", &ExtrasShop::BuyExtra1);
-  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyExtra2", &ExtrasShop::BuyExtra2);
-  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyEnvironmentExtraA",
-                                        &ExtrasShop::BuyEnvironmentExtraA);
-  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyEnvironmentExtraB",
-                                        &ExtrasShop::BuyEnvironmentExtraB);
-  HandlerRegistry::Register<MenuManagerConnector>("MenuManagerConnector", "BuyFullNitro",
-                                                  &MenuManagerConnector::BuyFullNitro);
-}
-
 }  // namespace
 
 void BuildRoadExtras(MenuParts& m) {
-  RegisterShopHandlers();
   GameObject* road = m.nav->selectWayPanel.Get();
   auto* connector = m.root->GetComponent<MenuManagerConnector>();
   if (!road || !connector) return;

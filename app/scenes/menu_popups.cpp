@@ -4,7 +4,6 @@
 
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_widgets.hpp"
-#include "engine/core/handler_registry.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
@@ -96,8 +95,6 @@ void BuildRateUsPopup(MenuParts& m) {
 }  // namespace
 
 void BuildMenuPopups(MenuParts& m) {
-  HandlerRegistry::Register<RewardedAdsManager>("RewardedAdsManager", "RateUsButton",
-                                                &RewardedAdsManager::RateUsButton);
   BuildNotice(m);
   BuildRateUsPopup(m);
   BuildMessagePopup(m);  // over the others: the back key closes it first

@@ -2,7 +2,6 @@
 
 #include "app/scenes/menu_widgets.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/handler_registry.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/garage/nitro_offer_panel.hpp"
@@ -12,8 +11,6 @@ namespace vex {
 using namespace menu_widgets;
 
 void BuildRaceNitroOffer(GameObject& canvas) {
-  HandlerRegistry::Register<UIButtonsd>("UIButtonsd", "OnAcceptButtonClicked",
-                                        &UIButtonsd::OnAcceptButtonClicked);
   // The panel only holds the card: the road and the controls stay in reach around it. It lies
   // under every other screen of the run (pause, revive, results), which cover it.
   GameObject* panel = GameObject::Create("NitroOfferPanel", &canvas.GetTransform());

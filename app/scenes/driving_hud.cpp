@@ -135,7 +135,8 @@ void BuildControlSet(GameObject& set, int value, bool mirrored, ButtonUIClick& f
   };
   const Vector2 pedal{210.f, 260.f};
   hold("Brake", {1.f, 0.f}, {-420.f, 170.f}, pedal, Kind::Brake);
-  hold("Throttle", {1.f, 0.f}, {-170.f, 190.f}, {210.f, 300.f}, Kind::Acceleration);
+  // The throttle pedal holds the throttle full down while pressed.
+  hold("Throttle", {1.f, 0.f}, {-170.f, 190.f}, {210.f, 300.f}, Kind::FullThrottle);
   if (value == 2 || value == 3) {
     hold("Left", {0.f, 0.f}, {170.f, 170.f}, pedal, Kind::TurnLeft);
     hold("Right", {0.f, 0.f}, {420.f, 170.f}, pedal, Kind::TurnRight);
@@ -513,16 +514,21 @@ void BuildDrivingHud() {
   const auto mode = static_cast<std::size_t>(DrivingSettings::ControlValue() / 2);
   if (mode < inverters.size()) inverters[mode]->Apply();
 
-  // Pause, camera and light buttons along the top right.
-  TapButton("Pause", canvas, {1.f, 1.f}, {-80.f, -70.f}, {120.f, 110.f}, *buttons, "GamePause");
+  // Pause, camera and light buttons along the top right. A pause mutes the race until it goes
+  // on (the mute needs the race still running, so it comes first).
+  TapButton("Pause", canvas, {1.f, 1.f}, {-80.f, -70.f}, {120.f, 110.f}, *screen, "SoundOffPasue")
+      ->OnClick()
+      .Bind(*buttons, "GamePause");
   TapButton("Camera", canvas, {1.f, 1.f}, {-220.f, -70.f}, {120.f, 110.f}, *buttons,
             "ChangeCamera");
   auto* animations = controllers->AddComponent<GameUIAnimationManager>();
   Button* lights = TapButton("Lights", canvas, {1.f, 1.f}, {-360.f, -70.f}, {120.f, 110.f},
                              *animations, "OnLightButtonClicked");
+  lights->OnClick().Bind(*screen, "PlayButtonSound");
   animations->forwarder = buttons;
   animations->soundPlayer = SoundEffectsPlayer::Find();
   animations->lightButtonImage = lights->GetGameObject().GetComponent<Image>();
+  animations->lightsOffColor = kPanel;  // off, the button looks as it does before the first tap
   animations->nitroButton = &nitroImage->GetGameObject();
   Image* hint = Panel("NitroHint", canvas, {0.5f, 0.5f},
                       {GameUIAnimationManager::kHintAwayX, 120.f}, {520.f, 110.f});

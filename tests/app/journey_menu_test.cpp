@@ -80,6 +80,8 @@ TEST_F(Journey, TheDaysRewardIsClaimedFromTheCalendarThatOpensAtLaunch) {
   const int cash = PlayerProgress::Instance().GetCoins();
   const std::string claim = PathTo("Claim");
   ASSERT_TRUE(StepUntil([&] { return Tappable(claim); }, 3.f, "the calendar's CLAIM"));
+  EXPECT_EQ(TextAt(PathTo("Day1") + "/Status"), "CLAIM TODAY") << "today's box says so";
+  EXPECT_EQ(TextAt(PathTo("Day2") + "/Status"), "LOCKED");
   ASSERT_TRUE(Tap(claim));
   StepSeconds(3.f);
   EXPECT_GT(PlayerProgress::Instance().GetCoins(), cash);

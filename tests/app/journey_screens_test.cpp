@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
+#include "engine/audio/audio_listener.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/text_table.hpp"
@@ -16,6 +17,7 @@
 #include "engine/ui/image.hpp"
 #include "game/data/catalog/catalog_types.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/driving_ui/driving_settings.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/presentation/car_lighting.hpp"
@@ -149,11 +151,12 @@ TEST_F(Journey, AWatchedCashAdPaysTheCashTheButtonOffers) {
 constexpr const char* kRoadExtras = "MenuCanvas/SelectWayPanel/Extras";
 
 // The road selection sells the extras for cash: one the player can pay, then one too dear,
-// which brings the notice instead.
+// which brings the notice instead, naming the cash; a full tank with no gold names the gold.
 TEST_F(Journey, TheRoadSelectionSellsExtrasForCash) {
   ReturningPlayer();
   ASSERT_TRUE(LaunchToMenu());
   PlayerProgress::Instance().SetCoins(5000);
+  PlayerProgress::Instance().SetGold(0);
   for (const char* button :
        {"HomePanel/PlayButton", "ModeSelectPanel/CareerMode", "DayNightSelectPanel/Morning"}) {
     ASSERT_TRUE(Tap(std::string("MenuCanvas/") + button)) << button;
@@ -165,6 +168,15 @@ TEST_F(Journey, TheRoadSelectionSellsExtrasForCash) {
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 1000);
   StepSeconds(0.5f);
   EXPECT_TRUE(Shows("MenuCanvas/NoticePanel"));
+  EXPECT_TRUE(Draws("NOT ENOUGH CASH"));
+  EXPECT_FALSE(Draws("NOT ENOUGH GOLD"));
+  ASSERT_TRUE(Tap("MenuCanvas/NoticePanel/NoticeOk"));
+  Settle();
+  EXPECT_FALSE(Shows("MenuCanvas/NoticePanel"));
+  ASSERT_TRUE(Tap(std::string(kRoadExtras) + "/FullNitro"));
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Draws("NOT ENOUGH GOLD"));
+  EXPECT_FALSE(Draws("NOT ENOUGH CASH"));
 }
 
 // One gold buys a full nitro tank for the next run, even with no canister in stock.
@@ -247,6 +259,34 @@ TEST_F(Journey, ThePlayerCarMirrorsTheRoadStretchItDrives) {
       Texts::Get(PresentationTexts::kReflectionCubemapProperty));
   ASSERT_NE(mirrored, nullptr) << "no reflection zone over the road";
   EXPECT_EQ(mirrored->Name(), "Road/Sky");
+}
+
+// The driving controls as a player uses them: the throttle pedal speeds the car up, the lights
+// button lights its lamp and puts it out, and the pause button mutes the race under the pause
+// panel until it goes on.
+TEST_F(Journey, TheDrivingControlsActOnTheRun) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::FREEWorld));
+  const std::string pedal = "DrivingHudCanvas/Layout" +
+                            std::to_string(DrivingSettings::ControlValue()) + "/Normal/Throttle";
+  ASSERT_TRUE(Hold(pedal, 3.f));
+  EXPECT_GT(std::stoi(TextAt("DrivingHudCanvas/Speedometer/Speed")), 30)
+      << "the pedal held for three seconds";
+
+  const auto lamp = [] { return At("DrivingHudCanvas/Lights")->GetComponent<Image>()->GetColor(); };
+  const Color off = lamp();
+  ASSERT_TRUE(Tap("DrivingHudCanvas/Lights"));
+  EXPECT_FALSE(lamp() == off) << "the lamp lights";
+  ASSERT_TRUE(Tap("DrivingHudCanvas/Lights"));
+  EXPECT_TRUE(lamp() == off);
+
+  ASSERT_TRUE(Tap("DrivingHudCanvas/Pause"));
+  EXPECT_TRUE(Shows("DrivingHudCanvas/PausePanel"));
+  EXPECT_EQ(AudioListener::Volume(), 0.f) << "the race is silent while paused";
+  ASSERT_TRUE(TapAtOnce("DrivingHudCanvas/PausePanel/Continue"));
+  EXPECT_FALSE(Shows("DrivingHudCanvas/PausePanel"));
+  EXPECT_EQ(AudioListener::Volume(), 1.f);
 }
 
 }  // namespace

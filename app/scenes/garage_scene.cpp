@@ -299,6 +299,12 @@ void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browse
     m.nav->previous = &previous->GetGameObject();
     m.nav->next = &next->GetGameObject();
     m.nav->raceButtonGarage = &race->GetGameObject();
+    // Leaving the garage while a locked car is shown brings the player's own car back.
+    if (Transform* back = panel.GetTransform().Find("Back")) {
+      if (auto* button = back->GetGameObject().GetComponent<Button>()) {
+        button->OnClick().Bind(browser, "OnBackButtonClicked");
+      }
+    }
   } else {
     auto* loader = race->GetGameObject().AddComponent<SceneLoadButton>();
     loader->sceneName = Texts::Get(DataTexts::kMenuScene);

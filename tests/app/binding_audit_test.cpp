@@ -68,7 +68,6 @@ const std::map<Handler, std::string_view>& NotYetBound() {
       {{"ButtonUIClick", "HandbrakeReleased"}, "no handbrake button: the race car ignores it"},
       {{"ButtonUIClick", "RestartNow"}, "an instant restart button"},
       {{"CarWorkshopHandle", "GarageCarPrValue"}, "the garage car browser"},
-      {{"CarWorkshopHandle", "OnBackButtonClicked"}, "the garage car browser"},
       {{"GameUIAnimationManager", "OnSettingPanelClose"}, "the pause panel's settings tabs"},
       {{"GameUIAnimationManager", "OnTabButtonClick"}, "the pause panel's settings tabs"},
       {{"PauseManager", "OnAutomaticGearChanged"}, "the pause panel's settings"},

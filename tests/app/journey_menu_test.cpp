@@ -153,6 +153,26 @@ TEST_F(Journey, ACarIsBoughtWithTheMoneyForItAndShortOfItNothingIsSpent) {
   }
 }
 
+// Leaving the garage while a locked car is shown brings the player's own car back: the next
+// visit shows its name and the race button, not the locked car's buy button.
+TEST_F(Journey, LeavingTheGarageOnALockedCarBringsTheOwnCarBack) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(Tap(PathTo("GarageButton")));
+  const std::string name = PathTo("CarName");
+  const std::string own = TextAt(name);
+  ASSERT_TRUE(Tap(PathTo("NextCar")));
+  Settle();
+  ASSERT_NE(TextAt(name), own);
+  ASSERT_TRUE(Shows(PathTo("BuyButton")));
+  ASSERT_TRUE(Tap("MenuCanvas/GaragePanel/Back"));
+  ASSERT_TRUE(Tap(PathTo("GarageButton")));
+  Settle();
+  EXPECT_EQ(TextAt(name), own);
+  EXPECT_TRUE(Shows(PathTo("RaceButton")));
+  EXPECT_FALSE(Shows(PathTo("BuyButton")));
+}
+
 // In the garage the upgrade tab raises the engine a level for its price, and the paint tab
 // buys a body colour that the car then wears.
 TEST_F(Journey, TheGarageUpgradesTheEngineAndPaintsTheBody) {

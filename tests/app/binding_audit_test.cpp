@@ -45,6 +45,7 @@ const std::map<Handler, std::string_view>& ReachedOtherwise() {
       {{"SettingsControl", "EffectsOff"}, "the sound toggle button's own handler"},
       {{"SettingsControl", "OnSoundFXLevelChanged"}, "the sound toggle button's own handler"},
       {{"PauseManager", "ReapplyControllerMode"}, "the first-run controller selection"},
+      {{"PauseManager", "OnMirrorsChanged"}, "the mirrors button's handler raises the same event"},
       {{"CrossPromoPopupView", "OpenURL"}, "the cross-promotion pop-up's template, when it opens"},
       {{"ButtonUIClick", "ThrottlePressed"}, "the full-throttle pedal's handlers"},
       {{"ButtonUIClick", "ThrottleReleased"}, "the full-throttle pedal's handlers"},
@@ -68,12 +69,6 @@ const std::map<Handler, std::string_view>& NotYetBound() {
       {{"ButtonUIClick", "HandbrakeReleased"}, "no handbrake button: the race car ignores it"},
       {{"ButtonUIClick", "RestartNow"}, "an instant restart button"},
       {{"CarWorkshopHandle", "GarageCarPrValue"}, "the garage car browser"},
-      {{"GameUIAnimationManager", "OnSettingPanelClose"}, "the pause panel's settings tabs"},
-      {{"GameUIAnimationManager", "OnTabButtonClick"}, "the pause panel's settings tabs"},
-      {{"PauseManager", "OnAutomaticGearChanged"}, "the pause panel's settings"},
-      {{"PauseManager", "OnFloatingDashboardChaned"}, "the pause panel's settings"},
-      {{"PauseManager", "OnMirrorsChanged"}, "the pause panel's settings"},
-      {{"PauseManager", "OnShowBloodClicked"}, "the pause panel's settings"},
       {{"UIAnimationManager", "FromGarage"}, "the garage"},
   };
   return handlers;

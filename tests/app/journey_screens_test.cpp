@@ -289,5 +289,43 @@ TEST_F(Journey, TheDrivingControlsActOnTheRun) {
   EXPECT_EQ(AudioListener::Volume(), 1.f);
 }
 
+// The pause settings open by their tabs, one page at a time; each switch of the advanced page
+// lights its lamp when turned on and puts it out when turned off; the close button slides the
+// panel away and the run goes on, and the next pause shows the panel where it was.
+TEST_F(Journey, ThePauseSettingsOpenByTabAndCloseIntoTheRun) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::EndlessMode));
+  const std::string pause = "DrivingHudCanvas/PausePanel/";
+  ASSERT_TRUE(Tap("DrivingHudCanvas/Pause"));
+  const char* pages[] = {"GeneralSlots", "ControlSlots", "AdvancedSlots"};
+  EXPECT_TRUE(Shows(pause + pages[0])) << "the pause opens on the general page";
+  for (const int tab : {1, 0, 2}) {
+    const char* tabs[] = {"GeneralTab", "ControlTab", "AdvancedTab"};
+    ASSERT_TRUE(Tap(pause + tabs[tab]));
+    for (int page = 0; page < 3; ++page) {
+      EXPECT_EQ(Shows(pause + pages[page]), page == tab) << tabs[tab] << ": " << pages[page];
+    }
+    EXPECT_FALSE(Tappable(pause + tabs[tab])) << "the open tab takes no tap";
+  }
+  for (const std::string name : {"Mirrors", "Blood", "FloatingDashboard"}) {
+    const std::string button = pause + "AdvancedSlots/Looks/" + name;
+    const bool on = Shows(button + "/" + name + "On");
+    EXPECT_NE(Shows(button + "/" + name + "Off"), on) << name << ": one lamp at a time";
+    for (const bool expected : {!on, on}) {
+      ASSERT_TRUE(Tap(button));
+      EXPECT_EQ(Shows(button + "/" + name + "On"), expected) << name;
+      EXPECT_EQ(Shows(button + "/" + name + "Off"), !expected) << name;
+    }
+  }
+
+  ASSERT_TRUE(Tap(pause + "Close"));
+  StepSeconds(0.6f);
+  EXPECT_FALSE(Shows("DrivingHudCanvas/PausePanel"));
+  ASSERT_TRUE(WaitForRacing()) << "the run goes on";
+  ASSERT_TRUE(Tap("DrivingHudCanvas/Pause"));
+  EXPECT_NEAR(ScreenX("DrivingHudCanvas/PausePanel"), 960.f, 1.f);
+}
+
 }  // namespace
 }  // namespace vex

@@ -548,6 +548,7 @@ void BuildNitroShop(MenuGarageLinks& links, MenuParts& m) {
   tag->rewardType = RewardType::NitroMenu;
   auto* shop = owner->AddComponent<NitroShop>();
   shop->isMenu = true;
+  shop->menuView = m.home;
   shop->nitroPanel = RefTo(&rect);
   AddText("Title", *panel, {0, 400}, "NITRO", 72);
   shop->nitroCountText = RefTo(AddText("Count", *panel, {0, 300}, "", 48));

@@ -16,7 +16,9 @@
 #include "engine/services/ad_overlay_screen.hpp"
 #include "engine/ui/image.hpp"
 #include "game/data/catalog/catalog_types.hpp"
+#include "game/data/progress/car_record.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
 #include "game/driving_ui/driving_settings.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
 #include "game/race/car/player_car.hpp"
@@ -57,6 +59,25 @@ TEST_F(Journey, OfflineTheMenuWaitsBehindTheNoConnectionScreenUntilARetryFindsTh
   EXPECT_FALSE(Shows(kMenuOffline));
   ASSERT_TRUE(Tap("MenuCanvas/HomePanel/PlayButton"));
   EXPECT_TRUE(Shows("MenuCanvas/ModeSelectPanel"));
+}
+
+// A launch with no connection goes on to the menu, where the no-connection screen waits over
+// it; once the network is back a retry lets the player in.
+TEST_F(Journey, AnOfflineLaunchReachesTheMenuBehindTheNoConnectionScreen) {
+  ReturningPlayer();
+  SetOnline(false);
+  Launch();
+  ASSERT_TRUE(StepUntil([] { return ActiveScene() == scene_index::kMenu; }, 20.f, "the menu"));
+  ASSERT_TRUE(StepUntil([] { return Shows(kMenuOffline); }, 5.f, "the no-connection screen"));
+  EXPECT_TRUE(Draws("NO INTERNET CONNECTION"));
+  EXPECT_FALSE(AdShown());
+  EXPECT_FALSE(Tappable("MenuCanvas/HomePanel/PlayButton")) << "the screen covers the menu";
+  SetOnline(true);
+  ASSERT_TRUE(Tap(kMenuRetry));
+  StepSeconds(3.7f);
+  EXPECT_FALSE(Shows(kMenuOffline));
+  ASSERT_TRUE(WaitForMenu());
+  EXPECT_TRUE(Tappable("MenuCanvas/HomePanel/PlayButton"));
 }
 
 // Losing the connection mid-race pauses the run under the screen; its close button hides it and
@@ -122,6 +143,37 @@ TEST_F(Journey, TheWalletsNitroButtonOpensTheNitroShop) {
   ASSERT_TRUE(Tap("MenuCanvas/NitroShopPanel/Close"));
   Settle();
   EXPECT_TRUE(Tap("MenuCanvas/HomePanel/PlayButton")) << "the shop is out of the way";
+}
+
+// A gold car the player cannot pay sends them from the garage to the nitro shop, where the gold
+// they have buys charges; closing the shop brings the garage back with its buy button.
+TEST_F(Journey, AGoldCarShortOfGoldOpensTheNitroShopFromTheGarage) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  const std::vector<std::string>& roster = LevelCatalog::Instance().Cars();
+  const auto gold = std::ranges::find_if(roster, [](const std::string& car) {
+    return CarRecord::Find(car)->currency == CurrencyType::Gold;
+  });
+  ASSERT_NE(gold, roster.end());
+  const CarRecord& car = *CarRecord::Find(*gold);
+  PlayerProgress::Instance().SetGold(car.GetPrice());  // a gold car needs more than its price
+  NitroStock::Instance().Change(-NitroStock::kMax);
+  ASSERT_TRUE(Tap(PathTo("GarageButton")));
+  for (auto at = roster.begin(); at != gold; ++at) ASSERT_TRUE(Tap(PathTo("NextCar")));
+  ASSERT_TRUE(Tap(PathTo("BuyButton")));
+  Settle();
+  EXPECT_FALSE(car.IsOwned());
+  constexpr const char* kShop = "MenuCanvas/NitroShopPanel";
+  ASSERT_TRUE(Shows(kShop));
+  EXPECT_NEAR(ScreenX(kShop), 960.f, 1.f) << "the shop is in";
+  ASSERT_TRUE(Tap(std::string(kShop) + "/OneCard"));
+  EXPECT_EQ(NitroStock::Instance().Count(), 1);
+  StepSeconds(1.f);
+  EXPECT_EQ(TextAt("MenuCanvas/Wallet/Gold/Figure"), std::to_string(car.GetPrice() - 1))
+      << "the wallet shows the gold the charge took";
+  ASSERT_TRUE(Tap(std::string(kShop) + "/Close"));
+  Settle();
+  EXPECT_TRUE(Tappable(PathTo("BuyButton"))) << "back in the garage";
 }
 
 // The button under the cash offers the ad's cash reward; a watched ad pays it, and its coins fly

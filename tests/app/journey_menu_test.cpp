@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
+#include "engine/net/image_conversion.hpp"
+#include "engine/net/sprite.hpp"
+#include "engine/net/texture_2d.hpp"
 #include "engine/services/url_opener.hpp"
+#include "engine/ui/image.hpp"
 #include "game/data/progress/car_record.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "tests/app/journey.hpp"
+#include "tests/engine/net/local_web_server.hpp"
 
 namespace vex {
 namespace {
@@ -106,6 +112,50 @@ TEST_F(Journey, ASettingChosenIsShownWhenTheSettingsOpenAgain) {
   Settle();
   EXPECT_TRUE(Shows(general + "/ImperialShown"));
   EXPECT_FALSE(Shows(general + "/MetricShown"));
+}
+
+// A picture of `width` by `height` pixels, as the promotion's server sends it.
+std::string Png(int width, int height) {
+  const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4), 200);
+  const std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(width, height, rgba);
+  return {png.begin(), png.end()};
+}
+
+// From a cold launch the remote values name a promoted game; its pictures come down, its button
+// shows on the home panel and opens the pop-up, whose picture leads to the game's store page.
+TEST_F(Journey, ACrossPromotionFromAColdLaunchLeadsToThePromotedGame) {
+  testing::LocalWebServer server;
+  for (const auto& [path, body] :
+       {std::pair{"/promo.png", Png(8, 4)}, {"/button.png", Png(2, 2)}}) {
+    server.Server().Get(path, [body](const httplib::Request&, httplib::Response& response) {
+      response.set_content(body, "image/png");
+    });
+  }
+  server.Start();
+  const nlohmann::json promotion{{"android",
+                                  {{{"name", "Other"},
+                                    {"appID", "game.other"},
+                                    {"storeLink", "https://play.example/game.other"},
+                                    {"imageLink", server.Url("/promo.png")},
+                                    {"buttonImageLink", server.Url("/button.png")},
+                                    {"noOfTimesToShow", 3}}}}};
+  const nlohmann::json remote{{"cross_promo", "1_1"}, {"cross_promo_data", promotion.dump()}};
+  WriteServiceFile("remote_config.json", remote.dump());
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+
+  const std::string button = In(kHome, "CrossPromoButton");
+  ASSERT_TRUE(StepUntil([&] { return Shows(button); }, 10.f, "the promotion's button"));
+  ASSERT_TRUE(Tap(button));
+  const std::string picture = "CrossPromoPopup/Card/PromoPicture";
+  ASSERT_TRUE(StepUntil([&] { return Shows(picture); }, 2.f, "the pop-up"));
+  const Image* shown = At(picture)->GetComponent<Image>();
+  ASSERT_NE(shown->GetSprite(), nullptr);
+  EXPECT_EQ(shown->GetSprite()->Texture()->Width(), 8) << "the promoted game's picture";
+  ASSERT_TRUE(Tap(picture));
+  ASSERT_FALSE(UrlOpener::Opened().empty());
+  EXPECT_TRUE(UrlOpener::Opened().back().starts_with("https://play.example/game.other"))
+      << UrlOpener::Opened().back();
 }
 
 // RATE US opens its pop-up; rating opens the store page, thanks the player, and the entry is

@@ -206,6 +206,8 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
     item->carId = car;
     item->index = i;
     list.Register(*item);
+    // The tapped car's rating goes up under its name with the car.
+    face->AddComponent<Button>()->OnClick().Bind(browser, "GarageCarPrValue", std::to_string(i));
     // The name across the card's middle, clear of the badges in its top corners.
     AddText("Name", *face, {0, 0}, car, 22);
     browser.slotImage.emplace_back(RectTransform::Of(*face));

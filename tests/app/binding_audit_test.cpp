@@ -68,7 +68,6 @@ const std::map<Handler, std::string_view>& NotYetBound() {
       {{"ButtonUIClick", "HandbrakePressed"}, "no handbrake button: the race car ignores it"},
       {{"ButtonUIClick", "HandbrakeReleased"}, "no handbrake button: the race car ignores it"},
       {{"ButtonUIClick", "RestartNow"}, "an instant restart button"},
-      {{"CarWorkshopHandle", "GarageCarPrValue"}, "the garage car browser"},
       {{"UIAnimationManager", "FromGarage"}, "the garage"},
   };
   return handlers;

@@ -223,6 +223,21 @@ TEST_F(Journey, LeavingTheGarageOnALockedCarBringsTheOwnCarBack) {
   EXPECT_FALSE(Shows(PathTo("BuyButton")));
 }
 
+// A car tapped on the garage's strip shows its rating under its name, as its slot does.
+TEST_F(Journey, ACarTappedOnTheGaragesStripShowsItsRating) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(Tap(PathTo("GarageButton")));
+  const std::string rating = "MenuCanvas/GaragePanel/Rating/Figure";
+  for (const char* slot : {"Slot2", "Slot1"}) {
+    const std::string face = PathTo(slot) + "/Face";
+    ASSERT_TRUE(Tap(face));
+    Settle();
+    ASSERT_TRUE(Shows(rating));
+    EXPECT_EQ(TextAt(rating), TextAt(face + "/Rating")) << slot;
+  }
+}
+
 // In the garage the upgrade tab raises the engine a level for its price, and the paint tab
 // buys a body colour that the car then wears.
 TEST_F(Journey, TheGarageUpgradesTheEngineAndPaintsTheBody) {

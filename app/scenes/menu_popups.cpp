@@ -4,9 +4,11 @@
 
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_widgets.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
+#include "game/data/data_texts.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/menu_popup_a.hpp"
 #include "game/menus/menu_popup_b.hpp"
@@ -37,7 +39,8 @@ void BuildNotice(MenuParts& m) {
   HomeManager& h = *m.home;
   GameObject* backdrop = AddBackdrop("NoticeBackdrop", *m.canvas);
   GameObject* notice = AddCard("NoticePanel", *m.canvas);
-  AddText("NoticeText", *notice, {0, 80}, "NOT ENOUGH GOLD");
+  h.noticeText = Ref<Text>(
+      AddText("NoticeText", *notice, {0, 80}, Texts::Get(DataTexts::kNotEnoughGoldNotice)));
   AddButton("NoticeOk", *notice, {0, -140}, kSmallButton, "OK", {{m.home, "CloseNotice"}});
   h.noticeBackdrop = std::make_unique<PanelFade>(backdrop);
   h.noticePanel = std::make_unique<PanelFade>(notice);

@@ -233,7 +233,9 @@ void InputManager::RefreshHud() {
     distanceShown /= HudTuning::kilometresPerMile;
     speed /= HudTuning::kilometresPerMile;
   }
-  const float remaining = race_->TimeRemaining();
+  // Time runs out a little past zero within the last frame; the readouts stop at zero.
+  const float left = race_->TimeRemaining();
+  const float remaining = left > 0.f ? left : 0.f;
   const int score = race_->Points();
   const float nitro = car->GetNitroAmount();
 

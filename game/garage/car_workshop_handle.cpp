@@ -305,6 +305,8 @@ void CarWorkshopHandle::ReloadSelectedCar() {
   ShowCarModel(selected, true);
   currentIndex_ = index;
   LevelCatalog::Instance().SelectCar(selected);
+  // The buttons follow the car shown again: a locked car browsed before leaves no buy button.
+  ShowOwnershipState(CurrentOwned());
 }
 
 void CarWorkshopHandle::ShowOwnershipState(bool owned) {

@@ -117,8 +117,11 @@ void DailyRewardManager::StyleSlot(int slot, DailySlotState state) {
     } else if (claimed) {
       status->SetText(Texts::Get(GarageTexts::kDailyClaimedText));
       status->SetColor(colorGray);
-    } else if (slot == DailyRewardCalendar::kCarDay) {
-      status->SetText(Texts::Get(GarageTexts::kDailyCarDayText));
+    } else {
+      // Today's box says what it holds: the car on the last day, the day's cash before it.
+      status->SetText(Texts::Get(slot == DailyRewardCalendar::kCarDay
+                                     ? GarageTexts::kDailyCarDayText
+                                     : GarageTexts::kDailyTodayText));
     }
   }
   if (Text* day = At(dayTexts, slot))

@@ -91,7 +91,7 @@ NitroShopResult NitroShop::AddNitro(int count, int card) {
 NitroShopResult NitroShop::Sell(int count, std::string_view item, int card) {
   // The price also counts towards the player's spending total, as every garage price does.
   if (!GaragePurchase::Pay(CurrencyType::Gold, count * kPricePerCharge, item,
-                           Texts::Get(GarageTexts::kNitroItemId), nullptr)) {
+                           Texts::Get(GarageTexts::kNitroItemId), menuView)) {
     return Refuse(NitroShopResult::NotEnoughGold);
   }
   const NitroShopResult result = AddNitro(count, card);

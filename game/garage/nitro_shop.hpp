@@ -14,6 +14,8 @@
 
 namespace vex {
 
+class MenuView;
+
 class RewardTag;
 
 // What a purchase or an ad request in the nitro shop came to.
@@ -47,6 +49,8 @@ class NitroShop : public Behaviour {
   Ref<RectTransform> endPosition;
   // Driving scene only.
   Ref<GameObject> addNitro;
+  // The menu whose wallet shows the gold a purchase takes; none in a race.
+  MenuView* menuView = nullptr;
   Ref<Button> nitroButton;
   Ref<NitroManager> nitroManager;
 

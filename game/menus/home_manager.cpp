@@ -474,8 +474,10 @@ void HomeManager::ShowGold(int amount, bool /*flag*/, bool count, float duration
 
 // Notices and screens.
 
-void HomeManager::OpenNotice(const std::string& /*text*/, int /*first*/, int /*second*/) {
+void HomeManager::OpenNotice(const std::string& text, int /*first*/, int /*second*/) {
   if (screen_ == MenuScreen::Busy) return;
+  // The notice names what the purchase is short of; a caller that names nothing keeps the last.
+  if (Text* label = noticeText.Get(); label && !text.empty()) label->SetText(text);
   SoundManager::PlayButtonSound();
   // A notice opened again (also while it closes) keeps the screen from before the first one.
   if (screen_ != MenuScreen::Notice) savedScreen_ = screen_;

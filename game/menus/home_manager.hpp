@@ -133,6 +133,7 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   Color warningNormalColor = Color::White();
   std::unique_ptr<PanelFade> noticePanel;
   std::unique_ptr<PanelFade> noticeBackdrop;
+  Ref<Text> noticeText;
   Ref<SoundEffectsPlayer> soundHost;
   Ref<UILevelDatainfo> levelDataInfo;
   Ref<MenuManagerConnector> menuManagerConnector;

@@ -185,6 +185,7 @@ void PauseManager::OnShowBloodClicked() {
 
 void PauseManager::RefreshBlood() {
   PlayerProgress::Instance().SetShowBlood(bloodToggle.isTrue);
+  bloodToggle.Refresh();
 }
 
 void PauseManager::PrivacyPolicy() {

@@ -1,8 +1,10 @@
 #include "game/data/menu/extras_shop.hpp"
 
 #include "engine/core/handler_registry.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/math/mathf.hpp"
 #include "game/data/catalog/environment_names.hpp"
+#include "game/data/data_texts.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/progress/lifetime_stats.hpp"
 #include "game/data/progress/player_progress.hpp"
@@ -77,7 +79,8 @@ void ExtrasShop::SpendCoins(int amount) {
 }
 
 void ExtrasShop::OpenNotEnoughPanel(int /*ignored*/) {
-  if (MenuView* view = HomeView()) view->OpenNotice(std::string(), 0, 0);
+  if (MenuView* view = HomeView())
+    view->OpenNotice(Texts::Get(DataTexts::kNotEnoughCashNotice), 0, 0);
 }
 
 void ExtrasShop::BuyExtra1() {

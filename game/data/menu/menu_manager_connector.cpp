@@ -235,7 +235,7 @@ void MenuManagerConnector::BuyFullNitro() {
   PlayerProgress& p = Progress();
   MenuView* view = HomeView();
   if (p.GetGold() < 1) {
-    if (view) view->OpenNotice(std::string(), 0, 1);
+    if (view) view->OpenNotice(Texts::Get(DataTexts::kNotEnoughGoldNotice), 0, 1);
     return;
   }
   Catalog().fullNitroNextRun = true;

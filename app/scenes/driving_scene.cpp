@@ -6,7 +6,7 @@
 #include "app/scenes/road_scenery.hpp"
 #include "app/scenes/run_hud_panels.hpp"
 #include "app/scenes/scene_services.hpp"
-#include "app/scenes/traffic_templates.hpp"
+#include "game/prefabs/traffic_templates.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/scene.hpp"

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/behaviour.hpp"
@@ -11,17 +12,20 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/primitive_meshes.hpp"
+#include "engine/render/shapes.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/replay/builder/replay_car_builder.hpp"
 #include "game/data/replay/ghost_car.hpp"
 #include "game/data/replay/replay_recording.hpp"
 #include "game/data/selection/level_catalog.hpp"
+#include "game/prefabs/physics_car_prefab.hpp"
 #include "game/race/car/car_sound_bank.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/physics_car/car_audio.hpp"
 #include "game/race/physics_car/car_physics.hpp"
-#include "game/race/physics_car/physics_car_prefab.hpp"
 #include "game/race/presentation/tyre_mark_mesh.hpp"
 #include "game/race/presentation/wheel_effects.hpp"
 
@@ -34,6 +38,29 @@ constexpr float kRoadHalfWidth = 7.5f;
 constexpr int kRoadSurfaceLayer = 23;
 constexpr float kStartHeight = 0.6f;
 constexpr float kLapSeconds = 12.0f;
+constexpr float kDashLength = 3.0f;
+constexpr float kDashSpacing = 12.0f;
+
+// The road as it is drawn: asphalt with the dashed lines between its four lanes, on a field.
+void AddRoadLook(GameObject& road) {
+  const Vector3 size{2.0f * kRoadHalfWidth, 1.0f, kRoadLength};
+  AddShape(road, PrimitiveMeshes::Box(size), SolidMaterial("Asphalt", {0.2f, 0.2f, 0.22f, 1.0f}));
+  const auto dash = PrimitiveMeshes::Box({0.15f, 0.02f, kDashLength});
+  std::vector<PlacedMesh> dashes;
+  for (std::size_t lane = 1; lane < RunTuning::lanePositions.size(); ++lane) {
+    const float x = (RunTuning::lanePositions[lane - 1] + RunTuning::lanePositions[lane]) / 2.0f;
+    for (float z = -kRoadLength / 2.0f; z < kRoadLength / 2.0f; z += kDashSpacing) {
+      dashes.push_back({dash, {x, 0.51f, z}});
+    }
+  }
+  GameObject* lines = GameObject::Create("Lane Lines", &road.GetTransform());
+  AddShape(*lines, CombineShapes(dashes, true),
+           SolidMaterial("Lane Line", {0.9f, 0.9f, 0.85f, 1.0f}));
+  GameObject* field = GameObject::Create("Field", &road.GetTransform());
+  field->GetTransform().SetLocalPosition({0.0f, 0.45f, 0.0f});
+  AddShape(*field, PrimitiveMeshes::Plane({400.0f, kRoadLength + 200.0f}, 8),
+           SolidMaterial("Grass", {0.22f, 0.45f, 0.18f, 1.0f}));
+}
 
 // The car's sound sources, with the run car's synthesised clips: the test bench's car is heard.
 void EquipSounds(GameObject& carObject) {
@@ -66,6 +93,12 @@ void BuildPhysicsCarTest(Scene& /*scene*/) {
                                         Quaternion::Identity());
   road->SetLayer(kRoadSurfaceLayer);
   road->AddComponent<BoxCollider>()->SetSize({2.0f * kRoadHalfWidth, 1.0f, kRoadLength});
+  AddRoadLook(*road);
+  GameObject* sun =
+      GameObject::Create("Sun", Vector3::Zero(), Quaternion::Euler(50.0f, -30.0f, 0.0f));
+  Light* light = sun->AddComponent<Light>();
+  light->SetType(LightType::Directional);
+  light->SetIntensity(1.0f);
 
   LevelCatalog& catalog = LevelCatalog::Instance();
   const std::string name = catalog.selectedCar.empty() && !catalog.Cars().empty()
@@ -136,6 +169,8 @@ void PhysicsCarCourse::SecondLap(CarPhysics& c) {
   GameObject* copy =
       ReplayCarBuilder::GetOrCreate().MakeReplayCar(c.GetGameObject(), "Ignore Raycast");
   replayCar = Ref<GameObject>(copy);
+  // The copy carries the live car's settings: only the live car's workings are on screen.
+  if (auto* copied = copy->GetComponent<CarPhysics>()) copied->showDebugOverlay = false;
   // The live car starts over two lanes to the left of its recorded lap.
   Rigidbody* body = c.GetGameObject().GetComponent<Rigidbody>();
   const Vector3 start{RunTuning::lanePositions[1], kStartHeight, 0.0f};

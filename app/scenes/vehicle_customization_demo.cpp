@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/scenes/ui_kit.hpp"
-#include "engine/core/application.hpp"
+#include "app/session/autopilot.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/static_state.hpp"
@@ -298,7 +298,7 @@ void VehicleCustomizationCourse::Update() {
   if (!setUp_ && Time::TimeSinceSceneLoad() >= kSetUpSeconds) SetUp(*vehicle);
   // Once per run: the restarted scene only checks the car it gets back.
   const bool restartedBefore = restarted_ || !carBeforeRestart_.empty();
-  if (Application::IsHeadless() && !restartedBefore &&
+  if (Autopilots::CoursesScripted() && !restartedBefore &&
       Time::TimeSinceSceneLoad() >= restartSeconds) {
     Restart(*vehicle);
   }

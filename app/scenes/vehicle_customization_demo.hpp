@@ -12,8 +12,9 @@ class TORV_CarController;
 
 // The customization part of the vehicle test road: the demo car keeps its loadout in the
 // store, a panel of the package's customization controls opens once the car is set up, and the
-// first time on a device the car gets a demo loadout. Headless, the course then drives, saves
-// the loadout and restarts the scene, and the restarted scene must show the same car.
+// first time on a device the car gets a demo loadout. When the course drives by its script
+// (headless or with the autopilot), it then saves the loadout and restarts the scene, and the
+// restarted scene must show the same car.
 class VehicleCustomizationCourse final : public Behaviour {
  public:
   // When the panel opens (and a demo loadout is put on): the car has taken its loadout.

@@ -1,7 +1,7 @@
 #include "app/scenes/vehicle_test_effects.hpp"
 
+#include "app/session/autopilot.hpp"
 #include "engine/audio/audio_listener.hpp"
-#include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/lights/lights.hpp"
@@ -18,7 +18,7 @@ class CourseLights final : public Behaviour {
   void Start() override {
     TORV_CarController* vehicle = car.Get();
     TORV_Lights* lights = vehicle ? vehicle->Lights() : nullptr;
-    if (lights && Application::IsHeadless()) lights->lowBeamHeadLightsOn = true;
+    if (lights && Autopilots::CoursesScripted()) lights->lowBeamHeadLightsOn = true;
   }
 };
 

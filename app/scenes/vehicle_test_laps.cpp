@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/core/application.hpp"
+#include "app/session/autopilot.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
@@ -26,7 +26,7 @@ namespace vex {
 namespace {
 
 constexpr int kAICars = 3;
-// The headless run records the player from the end of its idle second for twelve seconds.
+// The scripted course records the player from the end of its idle second for twelve seconds.
 constexpr float kRecordFrom = 1.f;
 constexpr float kRecordUntil = 13.f;
 constexpr Vector3 kReplayCarPlace{5.f, 0.6f, -10.f};
@@ -55,7 +55,7 @@ class VehicleTestLaps final : public Behaviour {
     TORV_CarController* car = player.Get();
     TORV_Recorder* recorder = car ? RecorderOf(*car) : nullptr;
     if (!recorder) return;
-    if (Application::IsHeadless()) ScriptRecording(*recorder);
+    if (Autopilots::CoursesScripted()) ScriptRecording(*recorder);
     WatchRecording(*recorder);
     WatchReplay();
     for (std::size_t i = 0; i < drivers.size(); ++i) WatchLaps(i);

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "app/scenes/vehicle_customization_demo.hpp"
+#include "app/scenes/vehicle_demo_stage.hpp"
 #include "app/scenes/vehicle_test_damage.hpp"
 #include "app/scenes/vehicle_test_effects.hpp"
 #include "app/scenes/vehicle_test_laps.hpp"
-#include "engine/core/application.hpp"
+#include "app/session/autopilot.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/scene.hpp"
@@ -26,6 +27,8 @@
 #include "engine/render/shapes.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/core/wheel_collider.hpp"
@@ -41,6 +44,7 @@ namespace vex {
 namespace {
 
 constexpr std::string_view kSceneName = "scene.vehicleTest";
+constexpr std::string_view kKeysHint = "vehicleTest.keysHint";
 
 // The road runs along +z; the terrain patch continues it, and a slope rises at its end.
 constexpr float kRoadEnd = 470.f;
@@ -104,18 +108,24 @@ void AddTerrainPatch() {
   AddTerrainLook(*object, kLayers);
 }
 
-// Drives the car through a fixed course when the run is headless (full throttle through the
-// gears, a stop, a slalom, a handbrake turn) and prints speed, gear and RPM once a second.
-// With a player at the keys it leaves the car to the input manager.
+// Drives the car through a fixed course when the run is headless or the autopilot drives (full
+// throttle through the gears, a stop, a slalom, a handbrake turn) and prints speed, gear and RPM
+// once a second. With a player at the keys it leaves the car to the input manager and shows
+// which keys drive.
 class VehicleTestCourse final : public Behaviour {
  public:
   Ref<TORV_CarController> car;
+  Ref<GameObject> keysHint;
 
  protected:
   void Update() override {
     TORV_CarController* vehicle = car.Get();
     if (!vehicle) return;
-    if (Application::IsHeadless()) {
+    const bool scripted = Autopilots::CoursesScripted();
+    if (GameObject* hint = keysHint.Get(); hint && hint->IsActiveSelf() == scripted) {
+      hint->SetActive(!scripted);
+    }
+    if (scripted) {
       Script(*vehicle);
       // Handed in every frame, as a driver that takes over does: applying a handling preset
       // starts the input component on a fresh record.
@@ -180,8 +190,8 @@ class VehicleTestCourse final : public Behaviour {
     fmt::print(
         "vehicle: t {:5.1f} s  speed {:6.1f} km/h  gear {}{}  rpm {:5.0f}  at ({:.0f}, {:.0f})  "
         "ground {}\n",
-        Time::TimeSinceSceneLoad(), vehicle.speed, vehicle.reversingNow ? "R" : "", vehicle.currentGear + 1,
-        vehicle.engineRPM, position.x, position.z, ground);
+        Time::TimeSinceSceneLoad(), vehicle.speed, vehicle.reversingNow ? "R" : "",
+        vehicle.currentGear + 1, vehicle.engineRPM, position.x, position.z, ground);
   }
 
   std::shared_ptr<TORV_Inputs> record_ = std::make_shared<TORV_Inputs>();
@@ -189,6 +199,26 @@ class VehicleTestCourse final : public Behaviour {
   float legStart_ = 0.f;
   float nextReport_ = 1.f;
 };
+
+// Two lines at the bottom left of the screen, clear of the customization panel on the right,
+// naming the keys that drive the car.
+GameObject& AddKeysHint() {
+  GameObject* canvas = GameObject::Create("Keys Hint Canvas");
+  vehicle_demo::DressCanvas(*canvas);
+  GameObject* line = GameObject::Create("Keys Hint", &canvas->GetTransform());
+  RectTransform& rect = RectTransform::Require(*line);
+  rect.SetAnchors({0.f, 0.f}, {0.5f, 0.f});
+  rect.SetPivot({0.f, 0.f});
+  rect.SetAnchoredPosition({24.f, 12.f});
+  rect.SetSizeDelta({-24.f, 80.f});
+  Text* text = line->AddComponent<Text>();
+  text->SetText(Texts::Get(kKeysHint));
+  text->SetFontSize(28);
+  text->SetAlignment(Text::Alignment::Left);
+  text->SetRaycastTarget(false);
+  line->SetActive(false);
+  return *line;
+}
 
 void BuildVehicleTest(Scene& /*scene*/) {
   TORV_DemoGrounds::RegisterAssets();
@@ -226,6 +256,7 @@ void BuildVehicleTest(Scene& /*scene*/) {
                         rig.GetGameObject().GetComponentInChildren<Camera>(true)->GetGameObject());
   auto* course = GameObject::Create("Test Course")->AddComponent<VehicleTestCourse>();
   course->car = vehicle->GetComponent<TORV_CarController>();
+  course->keysHint = Ref<GameObject>(&AddKeysHint());
   AddVehicleTestLaps(*course->car.Get());
   AddVehicleCustomizationDemo(*course->car.Get());
   AddVehicleTestDamageLane();
@@ -236,6 +267,9 @@ void BuildVehicleTest(Scene& /*scene*/) {
 void RegisterVehicleTestScene() {
   RegisterVehicleTexts();
   Texts::Set(kSceneName, "VehicleTest");
+  Texts::Set(kKeysHint,
+             "Arrows or WASD: drive and steer    Space: handbrake\n"
+             "Left Shift / Ctrl: gears    F: nitro    C: camera    R: record");
   SceneManager::Register(scene_index::kVehicleTest, Texts::Get(kSceneName), BuildVehicleTest);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/application.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/input/input_system.hpp"
@@ -39,6 +40,10 @@ void Autopilots::Enable() {
 
 bool Autopilots::Enabled() {
   return EngineSystems::TryGet<AutopilotSystem>() != nullptr;
+}
+
+bool Autopilots::CoursesScripted() {
+  return Application::IsHeadless() || Enabled();
 }
 
 AutopilotDriver* Autopilots::Current() {

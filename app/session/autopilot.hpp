@@ -48,6 +48,9 @@ class Autopilots {
   static void Register(std::string sceneName, Factory factory);
   static void Enable();
   static bool Enabled();
+  // Whether the test scenes drive their scripted courses: headless, or in a window with the
+  // autopilots on. Otherwise the player at the keys drives them.
+  static bool CoursesScripted();
   // The driver of the active scene, or nullptr.
   static AutopilotDriver* Current();
   // The reports of the drivers whose scenes have ended since the last call, in the order they

@@ -28,7 +28,7 @@
 #include "game/data/replay/ghost_car.hpp"
 #include "game/data/replay/replay_player.hpp"
 #include "game/race/physics_car/car_physics.hpp"
-#include "game/race/physics_car/physics_car_prefab.hpp"
+#include "game/prefabs/physics_car_prefab.hpp"
 #include "game/race/presentation/wheel_effects.hpp"
 
 namespace vex {

@@ -14,7 +14,7 @@
 #include "engine/time/time.hpp"
 #include "game/content/game_parts.hpp"
 #include "game/data/selection/level_catalog.hpp"
-#include "game/race/car/car_prefabs.hpp"
+#include "game/prefabs/car_prefabs.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/physics_layers.hpp"
 

@@ -24,7 +24,7 @@
 #include "game/menus/sound_toggle_buttons.hpp"
 #include "game/menus/vex_main_select_control.hpp"
 #include "game/menus/vibration_switch.hpp"
-#include "game/race/car/car_prefabs.hpp"
+#include "game/prefabs/car_prefabs.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"

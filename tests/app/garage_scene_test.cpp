@@ -36,7 +36,7 @@
 #include "game/menus/car_slot_item.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"
-#include "game/race/car/car_prefabs.hpp"
+#include "game/prefabs/car_prefabs.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"

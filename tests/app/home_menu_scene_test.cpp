@@ -42,7 +42,7 @@
 #include "game/menus/settings_control.hpp"
 #include "game/menus/settings_events.hpp"
 #include "game/menus/ui_animation_manager.hpp"
-#include "game/race/car/car_prefabs.hpp"
+#include "game/prefabs/car_prefabs.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"
 #include "game/race/results/completion_marks.hpp"

@@ -21,7 +21,7 @@
 #include "game/garage/garage_browser_texts.hpp"
 #include "game/garage/garage_texts.hpp"
 #include "game/menus/home_manager.hpp"
-#include "game/race/car/car_prefabs.hpp"
+#include "game/prefabs/car_prefabs.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/race_texts.hpp"

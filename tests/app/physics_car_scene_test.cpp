@@ -16,6 +16,7 @@
 #include "engine/storage/key_value_store.hpp"
 #include "game/data/replay/replay_player.hpp"
 #include "game/race/physics_car/car_audio.hpp"
+#include "game/race/physics_car/car_physics.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace vex {
@@ -72,6 +73,9 @@ TEST(PhysicsCarScene, DrivesRecordsSavesAndDrivesAgainBesideItsReplay) {
   EXPECT_LT(worstReplayError, 4.0f);
   // The second lap runs beside the replay, never through it.
   EXPECT_GT(closestPass, 1.8f);
+  // Only the live car's workings are on screen: its copy draws no second overlay over them.
+  ASSERT_TRUE(course->replayCar);
+  EXPECT_FALSE(course->replayCar->GetComponent<CarPhysics>()->showDebugOverlay);
   EXPECT_GT(course->car->GetTransform().GetPosition().y, 0.0f);
 }
 

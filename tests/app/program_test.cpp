@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/scenes/physics_car_scene.hpp"
+#include "engine/core/object_queries.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/time/time.hpp"
+#include "game/vehicle/core/car_controller.hpp"
+#include "game/vehicle_setup/scene/scene_manager.hpp"
 #include "tests/engine/storage/log_capture.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -174,6 +181,48 @@ TEST(Program, AFileSizeLimitFailsTheWritesInsteadOfEndingTheGame) {
     return RunHeadless(data.Path(), 120);
   });
   EXPECT_EQ(exitCode, 0) << "-1: a signal ended the game";
+}
+
+// The two test roads given as the first scene with the autopilot: each car drives off down its
+// road.
+TEST(Program, TheAutopilotDrivesTheTestRoadsCars) {
+  const struct {
+    const char* scene;
+    std::function<const Transform*()> car;
+  } cases[] = {
+      {"VehicleTest",
+       [] {
+         const TORV_CarController* car = TORV_SceneManager::Instance().currentVehicle.Get();
+         return car ? &car->GetTransform() : nullptr;
+       }},
+      {"PhysicsCarTest",
+       [] {
+         const PhysicsCarCourse* course = FindObjectOfType<PhysicsCarCourse>();
+         return course && course->car ? &course->car->GetTransform() : nullptr;
+       }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.scene);
+    testing::TempDir data;
+    ProgramOptions options;
+    options.headless = true;
+    options.autopilot = true;
+    options.scene = test.scene;
+    options.dataDir = data.Path();
+    float travelled = 0.f;
+    // Two runs of the scene from its start, a short and a longer one.
+    for (const auto& [frames, atLeast] : {std::pair{240, 5.f}, std::pair{600, 40.f}}) {
+      options.frames = frames;
+      ::testing::internal::CaptureStdout();
+      EXPECT_EQ(RunProgram(options), 0);
+      ::testing::internal::GetCapturedStdout();
+      const Transform* car = test.car();
+      ASSERT_NE(car, nullptr);
+      const float now = car->GetPosition().z;
+      EXPECT_GT(now, std::max(travelled, atLeast)) << "after " << frames << " frames";
+      travelled = now;
+    }
+  }
 }
 
 TEST(Program, AnUnknownFirstSceneFails) {

@@ -32,7 +32,7 @@
 #include "game/garage/upgrade_slider.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"
-#include "game/race/car/car_prefabs.hpp"
+#include "game/prefabs/car_prefabs.hpp"
 #include "game/race/car/car_texts.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/physics_layers.hpp"

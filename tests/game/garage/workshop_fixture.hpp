@@ -15,7 +15,7 @@
 #include "game/garage/car_work_shop_ui.hpp"
 #include "game/garage/garage_texts.hpp"
 #include "game/garage/workshop_texts.hpp"
-#include "game/race/car/car_prefabs.hpp"
+#include "game/prefabs/car_prefabs.hpp"
 #include "game/race/car/car_tuning.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/physics_layers.hpp"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/scenes/road_scenery.hpp"
-#include "app/scenes/traffic_templates.hpp"
+#include "game/prefabs/traffic_templates.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/scene/scene_manager.hpp"

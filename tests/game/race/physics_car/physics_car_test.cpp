@@ -5,7 +5,7 @@
 #include "engine/physics/wheel/wheel_collider.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/garage/anti_roll_bar.hpp"
-#include "game/race/physics_car/physics_car_prefab.hpp"
+#include "game/prefabs/physics_car_prefab.hpp"
 #include "tests/game/race/physics_car/physics_car_fixture.hpp"
 
 namespace vex {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/scenes/traffic_templates.hpp"
+#include "game/prefabs/traffic_templates.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/runtime/runtime.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/scenes/road_scenery.hpp"
-#include "app/scenes/traffic_templates.hpp"
+#include "game/prefabs/traffic_templates.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/text_table.hpp"

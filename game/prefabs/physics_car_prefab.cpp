@@ -1,11 +1,15 @@
-#include "game/race/physics_car/physics_car_prefab.hpp"
+#include "game/prefabs/physics_car_prefab.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel/wheel_collider.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/shapes.hpp"
+#include "game/data/catalog/car_table.hpp"
 #include "game/garage/anti_roll_bar.hpp"
+#include "game/prefabs/car_body_look.hpp"
 #include "game/race/physics_car/car_audio.hpp"
 #include "game/race/physics_car/car_physics.hpp"
 #include "game/race/physics_car/replay_recorder.hpp"
@@ -19,6 +23,32 @@ constexpr float kRadius = 0.35f;
 constexpr Vector3 kWheelPlaces[4] = {
     {-0.8f, 0.0f, 1.3f}, {0.8f, 0.0f, 1.3f}, {-0.8f, 0.0f, -1.3f}, {0.8f, 0.0f, -1.3f}};
 constexpr const char* kWheelNames[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+constexpr Vector3 kColliderSize{1.8f, 0.5f, 4.0f};
+// The drawn body stands taller than the flat collider: its sills hang just above the wheel
+// centres, its roof a car's height over the road.
+constexpr Vector3 kBodySize{1.8f, 1.3f, 4.0f};
+constexpr float kBodyCentreHeight = 0.4f;
+
+// The body of the garage's car of that name (a sedan for any other name), in a paint of its own
+// with glass and trim, and the tyre and rim of its wheels.
+void AddLooks(GameObject& root, const std::string& name, Transform* const (&wheelMeshes)[4]) {
+  const int position = CarTable::PositionOf(name);
+  const CarBodyClass bodyClass =
+      position >= 0 ? CarBodyLook::ClassOf(position) : CarBodyClass::Sedan;
+  const CarBodyLook look = CarBodyLook::Build(bodyClass, kBodySize);
+  const auto paint = SolidMaterial("PhysicsCar/Paint", Color(0.78f, 0.16f, 0.1f, 1.0f));
+  const auto glass = SolidMaterial("PhysicsCar/Glass", Color(0.1f, 0.14f, 0.2f, 1.0f));
+  const auto trim = SolidMaterial("PhysicsCar/Trim", Color(0.07f, 0.07f, 0.08f, 1.0f));
+  GameObject* shell = GameObject::Create("Body", &root.GetTransform());
+  shell->GetTransform().SetLocalPosition({0.0f, kBodyCentreHeight, 0.0f});
+  AddShape(*shell, look.body, paint).SetSharedMaterials({paint, glass, trim});
+  const auto tyre = SolidMaterial("PhysicsCar/Tyre", Color(0.05f, 0.05f, 0.05f, 1.0f));
+  const auto rim = SolidMaterial("PhysicsCar/Rim", Color(0.7f, 0.7f, 0.72f, 1.0f));
+  const auto wheel = CarBodyLook::Wheel(kRadius, 0.24f);
+  for (Transform* mesh : wheelMeshes) {
+    AddShape(mesh->GetGameObject(), wheel, tyre).SetSharedMaterials({tyre, rim});
+  }
+}
 
 }  // namespace
 
@@ -39,7 +69,7 @@ GameObject* PhysicsCarPrefab::Build(const std::string& name, const Vector3& posi
     meshes[i] = &mesh->GetTransform();
   }
 
-  root->AddComponent<BoxCollider>()->SetSize({1.8f, 0.5f, 4.0f});
+  root->AddComponent<BoxCollider>()->SetSize(kColliderSize);
   root->AddComponent<ReplayRecorder>();
   auto* body = root->AddComponent<Rigidbody>();
   body->SetMass(kMass);
@@ -88,6 +118,8 @@ GameObject* PhysicsCarPrefab::Build(const std::string& name, const Vector3& posi
   car->finalDrive = 3.6f;
   car->rearWheelsDriven = true;
   car->automatic = true;
+  // Last, so that the components a physics step reads stay side by side.
+  AddLooks(*root, name, meshes);
   root->SetActive(true);
   return root;
 }

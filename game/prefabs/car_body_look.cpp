@@ -1,4 +1,4 @@
-#include "game/race/car/car_body_look.hpp"
+#include "game/prefabs/car_body_look.hpp"
 
 #include <array>
 #include <vector>

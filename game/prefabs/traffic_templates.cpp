@@ -1,4 +1,4 @@
-#include "app/scenes/traffic_templates.hpp"
+#include "game/prefabs/traffic_templates.hpp"
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"

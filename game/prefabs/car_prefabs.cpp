@@ -1,4 +1,4 @@
-#include "game/race/car/car_prefabs.hpp"
+#include "game/prefabs/car_prefabs.hpp"
 
 #include <memory>
 #include <string>
@@ -22,7 +22,7 @@
 #include "game/driving_ui/exhaust_fire.hpp"
 #include "game/garage/garage_browser_texts.hpp"
 #include "game/garage/garage_wheels_model.hpp"
-#include "game/race/car/car_body_look.hpp"
+#include "game/prefabs/car_body_look.hpp"
 #include "game/race/car/car_sound_bank.hpp"
 #include "game/race/car/car_tuning.hpp"
 #include "game/race/car/engine_sound_layers.hpp"

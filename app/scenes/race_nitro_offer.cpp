@@ -1,6 +1,6 @@
 #include "app/scenes/race_nitro_offer.hpp"
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -8,15 +8,12 @@
 
 namespace vex {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 void BuildRaceNitroOffer(GameObject& canvas) {
   // The panel only holds the card: the road and the controls stay in reach around it. It lies
   // under every other screen of the run (pause, revive, results), which cover it.
-  GameObject* panel = GameObject::Create("NitroOfferPanel", &canvas.GetTransform());
-  RectTransform& whole = RectTransform::Require(*panel);
-  whole.SetAnchors({0, 0}, {1, 1});
-  whole.SetSizeDelta({0, 0});
+  GameObject* panel = AddLayer("NitroOfferPanel", canvas);
   panel->GetTransform().SetSiblingIndex(0);
   auto* offer = panel->AddComponent<UIButtonsd>();
   // On the left edge, between the counters above and the steering buttons below.

@@ -2,6 +2,7 @@
 
 #include "app/scenes/driving_hud.hpp"
 #include "app/scenes/driving_presentation.hpp"
+#include "app/scenes/material_preview_tool.hpp"
 #include "app/scenes/race_nitro_offer.hpp"
 #include "app/scenes/road_scenery.hpp"
 #include "app/scenes/run_hud_panels.hpp"
@@ -81,6 +82,7 @@ void BuildDrivingScene(Scene& scene) {
   if (hudCanvas) BuildNoInternetScreen(*hudCanvas, FindObjectOfType<ButtonUIClick>());
   ReportRewardedAdButtons();
   AddArrivalInterstitial();
+  BuildMaterialPreviewTool();
 }
 
 }  // namespace vex

@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "app/scenes/home_menu_parts.hpp"
-#include "app/scenes/menu_widgets.hpp"
-#include "engine/core/handler_registry.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
@@ -18,7 +17,7 @@
 namespace vex {
 namespace {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 constexpr Vector2 kPopupSize{900, 500};
 constexpr float kBackdropAlpha = 0.6f;
@@ -58,10 +57,10 @@ void BuildMessagePopup(MenuParts& m) {
   popup->messageText = AddText("Message", *card, {0, 40}, "", 40);
   Button* first =
       AddButton("MessageFirst", *card, {-220, -150}, kWideButton, "", {{popup, "FirstButton"}});
-  popup->firstLabelText = first->GetGameObject().GetComponentInChildren<Text>(true);
+  popup->firstLabelText = &LabelOf(*first);
   Button* second =
       AddButton("MessageSecond", *card, {220, -150}, kWideButton, "", {{popup, "SecondButton"}});
-  popup->secondLabelText = second->GetGameObject().GetComponentInChildren<Text>(true);
+  popup->secondLabelText = &LabelOf(*second);
   popup->secondButton = &second->GetGameObject();
 }
 
@@ -99,8 +98,6 @@ void BuildRateUsPopup(MenuParts& m) {
 }  // namespace
 
 void BuildMenuPopups(MenuParts& m) {
-  HandlerRegistry::Register<RewardedAdsManager>("RewardedAdsManager", "RateUsButton",
-                                                &RewardedAdsManager::RateUsButton);
   BuildNotice(m);
   BuildRateUsPopup(m);
   BuildMessagePopup(m);  // over the others: the back key closes it first

@@ -196,7 +196,7 @@ void AddRoadLook(GameObject& segment, float length, int kind, bool underpass,
   std::vector<PlacedMesh> lines;
   for (float x : kLineXs) lines.push_back({line, {x, 0.01f, 0.f}});
   surface.push_back({CombineShapes(lines, true), Vector3::Zero()});
-  AddPiece(segment, "Surface", CombineShapes(surface, false), look.asphalt, Vector3::Zero())
+  AddPiece(segment, kRoadSurfaceName, CombineShapes(surface, false), look.asphalt, Vector3::Zero())
       .SetSharedMaterials({look.asphalt, look.line});
   const std::shared_ptr<const Mesh> verge = PrimitiveMeshes::Plane({kVergeWidth, length}, 4);
   const float vergeX = (kRoadWidth + kVergeWidth) / 2.f;

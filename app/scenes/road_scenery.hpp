@@ -17,5 +17,7 @@ float SegmentLengthOf(const RoadSet& set);
 
 // The child of every segment that draws its grass verges, dressed for the time of day.
 inline constexpr const char* kRoadVergesName = "Verges";
+// The child of every segment that draws its asphalt and painted lines.
+inline constexpr const char* kRoadSurfaceName = "Surface";
 
 }  // namespace vex

@@ -9,7 +9,6 @@
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_widgets.hpp"
 #include "engine/core/behaviour.hpp"
-#include "engine/core/handler_registry.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
@@ -677,17 +676,9 @@ void BuildUpgradeHint(MenuParts& m, const Ref<Text>& levelPanelPr) {
                  ->GetGameObject()));
 }
 
-void RegisterPanelHandlers() {
-  HandlerRegistry::Register("NitroShop", "RequestAdNitro", [](Component& target, std::string_view) {
-    auto& shop = static_cast<NitroShop&>(target);
-    if (const auto* tag = shop.GetGameObject().GetComponent<RewardTag>()) shop.RequestAdNitro(*tag);
-  });
-}
-
 }  // namespace
 
 void BuildWorkshopPanels(MenuParts& m) {
-  RegisterPanelHandlers();
   GameObject* garage = m.nav->garage.Get();
   auto* browser = m.root->GetComponent<CarWorkshopHandle>();
   Button* buy = browser && browser->buyButton

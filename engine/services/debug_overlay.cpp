@@ -120,6 +120,15 @@ void DebugOverlay::SetScreenSize(Vector2 size) {
   State().screen = size;
 }
 
+bool DebugOverlay::Covers(Vector2 position) {
+  return std::ranges::any_of(State().commands, [position](const DebugDrawCommand& command) {
+    const bool control = command.kind == DebugDrawCommand::Kind::Button ||
+                         command.kind == DebugDrawCommand::Kind::Toggle ||
+                         command.kind == DebugDrawCommand::Kind::Window;
+    return control && Contains(command.rect, position);
+  });
+}
+
 void DebugOverlay::PointerDown(Vector2 position) {
   OverlayState& state = State();
   state.pressStart = position;

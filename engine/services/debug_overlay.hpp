@@ -53,6 +53,10 @@ class DebugOverlay final : public EngineSystem {
   static Vector2 ScreenSize();
   static void SetScreenSize(Vector2 size);
 
+  // Whether a button, toggle or window the overlay drew in its last frame lies under the point:
+  // a press there is the overlay's, and the window keeps it from the game's UI beneath.
+  static bool Covers(Vector2 position);
+
   // The pointer, from the window or a test.
   static void PointerDown(Vector2 position);
   static void PointerMove(Vector2 position);

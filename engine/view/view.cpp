@@ -113,6 +113,26 @@ void ViewSystem::FitScreen() {
   DebugOverlay::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
 }
 
+bool ViewSystem::TakenByOverlay(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) return false;
+      overlayHeld_ = DebugOverlay::Covers(
+          {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+      return overlayHeld_;
+    case SDL_MOUSEMOTION:
+      return overlayHeld_;
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) return false;
+      const bool held = overlayHeld_;
+      overlayHeld_ = false;
+      return held;
+    }
+    default:
+      return false;
+  }
+}
+
 void ViewSystem::OnFrameBegin() {
   if (!window_) return;
   const unsigned now = SDL_GetTicks();
@@ -132,7 +152,7 @@ void ViewSystem::OnFrameBegin() {
       event.button.x = static_cast<Sint32>(event.button.x * toPixels);
       event.button.y = static_cast<Sint32>(event.button.y * toPixels);
     }
-    input_->Handle(event, window_->Height());
+    if (!TakenByOverlay(event)) input_->Handle(event, window_->Height());
     switch (event.type) {
       case SDL_QUIT:
         // The application's own quit path: the game saves as it would on a phone.

@@ -8,6 +8,8 @@
 #include "engine/view/frame_stats.hpp"
 #include "engine/view/window.hpp"
 
+union SDL_Event;
+
 namespace vex {
 
 class AudioDevice;
@@ -54,6 +56,9 @@ class ViewSystem final : public EngineSystem {
  private:
   friend class View;
   void FitScreen();
+  // Whether a pointer event belongs to the debug overlay alone: from a left press on one of its
+  // controls until that button is lifted, the game's own input does not see the pointer.
+  bool TakenByOverlay(const SDL_Event& event);
   void Shutdown();
 
   std::unique_ptr<Window> window_;
@@ -65,6 +70,7 @@ class ViewSystem final : public EngineSystem {
   double cpuMilliseconds_ = 0;
   unsigned lastTicks_ = 0;
   bool minimised_ = false;
+  bool overlayHeld_ = false;  // the left button went down on a debug overlay control
 };
 
 }  // namespace vex

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
@@ -245,6 +246,13 @@ void DailyRewardManager::Finish() {
   if (Image* button = dailyBonusButtonImage.Get()) button->SetSprite(dailyBonusOffImage);
   if (garage) garage->RefreshOwnedSlots();
   if (panels) panels->CloseDailyRewards();
+}
+
+void DailyRewardManager::RegisterHandlers() {
+  HandlerRegistry::Register<DailyRewardManager>("DailyRewardManager", "GetDayBonus",
+                                                &DailyRewardManager::GetDayBonus);
+  HandlerRegistry::Register<DailyRewardManager>("DailyRewardManager", "RefreshFinalDayReward",
+                                                &DailyRewardManager::RefreshFinalDayReward);
 }
 
 }  // namespace vex

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
@@ -185,6 +186,23 @@ void NitroShop::CloseNitroShop() {
       hub->ShowBanner(MenuNavigationState::GarageShown() ? BannerPlacement::BannerGarage
                                                          : BannerPlacement::BannerMenu);
     }
+  });
+}
+
+void NitroShop::RegisterHandlers() {
+  HandlerRegistry::Register("NitroShop", "BuyOneNitro", [](Component& target, std::string_view) {
+    static_cast<NitroShop&>(target).BuyOneNitro();
+  });
+  HandlerRegistry::Register("NitroShop", "BuyRemainingNitro",
+                            [](Component& target, std::string_view) {
+                              static_cast<NitroShop&>(target).BuyRemainingNitro();
+                            });
+  HandlerRegistry::Register<NitroShop>("NitroShop", "OpenNitroShop", &NitroShop::OpenNitroShop);
+  HandlerRegistry::Register<NitroShop>("NitroShop", "CloseNitroShop", &NitroShop::CloseNitroShop);
+  // The ad-charge button carries the tag of its reward beside the shop.
+  HandlerRegistry::Register("NitroShop", "RequestAdNitro", [](Component& target, std::string_view) {
+    auto& shop = static_cast<NitroShop&>(target);
+    if (const auto* tag = shop.GetGameObject().GetComponent<RewardTag>()) shop.RequestAdNitro(*tag);
   });
 }
 

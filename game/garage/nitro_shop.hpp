@@ -27,6 +27,8 @@ enum class NitroShopResult { Added, AdRequested, StockFull, NotEnoughGold, OneCh
 // redraw from its change event, so the two screens never overwrite each other's count.
 class NitroShop : public Behaviour {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr int kPricePerCharge = 1;
   static constexpr int kAdCharges = 2;
   static constexpr float kSlideSeconds = 0.4f;

@@ -1,5 +1,6 @@
 #include "game/data/menu/extras_shop.hpp"
 
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/math/mathf.hpp"
 #include "game/data/catalog/environment_names.hpp"
@@ -109,6 +110,15 @@ void ExtrasShop::BuyExtra(int k) {
   }
   StoreMark(k);
   SpendCoins(price);
+}
+
+void ExtrasShop::RegisterHandlers() {
+  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyExtra1", &ExtrasShop::BuyExtra1);
+  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyExtra2", &ExtrasShop::BuyExtra2);
+  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyEnvironmentExtraA",
+                                        &ExtrasShop::BuyEnvironmentExtraA);
+  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyEnvironmentExtraB",
+                                        &ExtrasShop::BuyEnvironmentExtraB);
 }
 
 }  // namespace vex

@@ -2,6 +2,7 @@
 
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/time/time.hpp"
@@ -363,6 +364,11 @@ void MenuManagerConnector::RefreshAll() {
     browser->ReloadSelectedCar();
   }
   if (MenuView* view = HomeView()) view->SetScreen(MenuScreen::Home);
+}
+
+void MenuManagerConnector::RegisterHandlers() {
+  HandlerRegistry::Register<MenuManagerConnector>("MenuManagerConnector", "BuyFullNitro",
+                                                  &MenuManagerConnector::BuyFullNitro);
 }
 
 }  // namespace vex

@@ -567,6 +567,8 @@ void BuildDailyCalendar(MenuGarageLinks& links, MenuParts& m, CarWorkShopUi& w) 
   auto* daily = m.root->AddComponent<DailyRewardManager>();
   daily->calendar.coinList = {500, 1000, 1500, 2000, 2500, 3000, 5000};
   daily->calendar.goldList = {1, 2, 3, 4, 5, 6, 10};
+  // Today's label stands out on a strip of its own, under white writing.
+  daily->bottomImageColor = Color{0.1f, 0.5f, 0.2f, 1.f};
   daily->currentDay = RefTo(AddText("CurrentDay", *panel, {0, 420}, "", 56));
   daily->daysText = RefTo(AddText("DaysLeft", *panel, {0, 350}, "", 36));
   for (int i = 0; i < DailyRewardCalendar::kDays; ++i) {

@@ -274,11 +274,17 @@ TEST_F(DemoScenes, TheOverridePanelDrivesThePlayerCarFromItsSliders) {
   const auto status = [] {
     return GameObject::Find("Override Status")->GetComponent<Text>()->GetText();
   };
+  const auto label = [](const char* name) {
+    return GameObject::Find(name)->GetComponentInChildren<Text>(true)->GetText();
+  };
   EXPECT_EQ(status(), "Overriding inputs: No");
+  EXPECT_EQ(label("Override Switch"), "Override: off") << "built while its panel was hidden";
+  EXPECT_EQ(label("Player Switch"), "Player: on");
   GameObject::Find("Override Throttle")->GetComponent<Slider>()->SetValue(0.8f);
   Click("Override Switch");
   Run(4.f);
   EXPECT_EQ(status(), "Overriding inputs: Yes");
+  EXPECT_EQ(label("Override Switch"), "Override: on");
   EXPECT_GT(car->speed, 15.f);
   EXPECT_EQ(GameObject::Find("Override Throttle Value")->GetComponent<Text>()->GetText(), "0.80");
 

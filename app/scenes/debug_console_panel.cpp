@@ -3,13 +3,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
-#include "engine/ui/canvas_scaler.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
@@ -18,7 +15,7 @@
 namespace vex {
 namespace {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 // Above every scene's canvases and the frame-rate window (1000).
 constexpr int kSortingOrder = 2000;
@@ -35,35 +32,13 @@ constexpr Color kBackdrop{0.04f, 0.05f, 0.07f, 0.85f};
 constexpr Color kListBackdrop{0.f, 0.f, 0.f, 0.35f};
 constexpr Color kLabel{0.05f, 0.05f, 0.05f, 1.f};
 
-// Fills the parent's rectangle but for the given margins.
-RectTransform& Inset(GameObject& object, float left, float bottom, float right, float top) {
-  RectTransform& rect = RectTransform::Require(object);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetSizeDelta({-(left + right), -(bottom + top)});
-  rect.SetAnchoredPosition({(left - right) / 2, (bottom - top) / 2});
-  return rect;
-}
-
-// A band across the top of the parent, `top` below its top edge.
-RectTransform& TopBand(GameObject& object, float top, float height, float sideMargin) {
-  RectTransform& rect = RectTransform::Require(object);
-  rect.SetAnchors({0, 1}, {1, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetSizeDelta({-2 * sideMargin, height});
-  rect.SetAnchoredPosition({0, -top});
-  return rect;
-}
-
 // A white button with a dark label: the console tints the face (category colours, the capture
 // state), so the label must read on every tint.
 Button* ConsoleButton(const std::string& name, GameObject& parent, Vector2 size,
                       const std::string& label, std::initializer_list<Binding> bindings = {}) {
-  Button* button = AddButton(name, parent, {0, 0}, size, label, bindings);
-  button->TargetGraphic()->SetColor(Color::White());
-  Text* text = button->GetGameObject().GetComponentInChildren<Text>(true);
-  Place(text->GetGameObject(), {0, 0}, size);
-  text->SetFontSize(kFontSize);
-  text->SetColor(kLabel);
+  Button* button = AddButton(name, parent, {0, 0}, size, label, bindings,
+                             {.face = Color::White(), .labelBox = size, .fontSize = kFontSize});
+  LabelOf(*button).SetColor(kLabel);
   return button;
 }
 
@@ -94,13 +69,13 @@ Toolbar BuildToolbar(GameObject& expanded, DebugConsole& console) {
 // The list of lines and action buttons: a window that the player drags, whose content grows
 // down from its top as the console adds to it.
 RectTransform& BuildList(GameObject& expanded, float top) {
-  GameObject* view = AddMark("ConsoleList", expanded, {0, 0}, {0, 0}, kListBackdrop);
-  view->GetComponent<Image>()->SetRaycastTarget(true);  // drags start anywhere on the list
-  RectTransform& viewRect = Inset(*view, kMargin, kMargin, kMargin, top);
+  // Drags start anywhere on the list.
+  GameObject* view =
+      AddMark("ConsoleList", expanded, {0, 0}, {0, 0}, kListBackdrop, Touches::Catch);
+  RectTransform& viewRect = Stretch(*view, kMargin, kMargin, kMargin, top);
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->SetHorizontal(false);
-  GameObject* content = GameObject::Create("ConsoleEntries", &view->GetTransform());
-  RectTransform& contentRect = TopBand(*content, 0, 0, 0);
+  RectTransform& contentRect = PlaceAcrossTop(*AddHolder("ConsoleEntries", *view), 0, 0, 0);
   scroll->SetViewport(&viewRect);
   scroll->SetContent(&contentRect);
   return contentRect;
@@ -111,16 +86,14 @@ void BuildTemplates(GameObject& panel, DebugConsole& console) {
   GameObject* templates = GameObject::Create("ConsoleTemplates", &panel.GetTransform());
   templates->SetActive(false);
 
-  GameObject* line = GameObject::Create("ConsoleLine", &templates->GetTransform());
-  TopBand(*line, 0, kLineHeight, kMargin / 2);
-  Text* text = line->AddComponent<Text>();
-  text->SetFontSize(kFontSize);
-  text->SetRaycastTarget(false);
+  Text* text = AddText("ConsoleLine", *templates, {}, {}, "", kFontSize);
+  text->SetAlignment(Text::Alignment::Left);
+  PlaceAcrossTop(text->GetGameObject(), 0, kLineHeight, kMargin / 2);
   console.entryTemplate = text;
 
   Button* action = ConsoleButton("ConsoleActionButton", *templates, {0, 0}, "");
-  TopBand(action->GetGameObject(), 0, kActionButtonHeight, kMargin / 2);
-  Inset(action->GetGameObject().GetComponentInChildren<Text>(true)->GetGameObject(), 0, 0, 0, 0);
+  PlaceAcrossTop(action->GetGameObject(), 0, kActionButtonHeight, kMargin / 2);
+  Stretch(LabelOf(*action).GetGameObject());
   console.actionButtonTemplate = action;
 
   Button* category = ConsoleButton("ConsoleCategoryButton", *templates, kCategoryButton, "");
@@ -132,8 +105,8 @@ void BuildTemplates(GameObject& panel, DebugConsole& console) {
 GameObject* BuildValuesPanel(GameObject& expanded) {
   GameObject* values = AddMark("ConsoleValues", expanded, {0, 0}, {400, 520}, kBackdrop);
   PlaceOnEdge(*values, {0, 1}, {1, 1}, {-kMargin, 0});
-  Text* title = AddText("ConsoleValuesTitle", *values, {0, 0}, "VALUES", kFontSize);
-  PlaceOnEdge(title->GetGameObject(), {0.5f, 1}, {0.5f, 1}, {0, -kMargin}).SetSizeDelta({380, 40});
+  Text* title = AddText("ConsoleValuesTitle", *values, {0, 0}, {380, 40}, "VALUES", kFontSize);
+  PlaceOnEdge(title->GetGameObject(), {0.5f, 1}, {0.5f, 1}, {0, -kMargin});
   values->SetActive(false);
   return values;
 }
@@ -142,27 +115,17 @@ GameObject* BuildValuesPanel(GameObject& expanded) {
 
 DebugConsole* BuildDebugConsole() {
   GameObject* root = GameObject::Create("DebugConsole");
-  root->AddComponent<Canvas>()->SetSortingOrder(kSortingOrder);
-  auto* scaler = root->AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(kReferenceScreen);
-  scaler->SetMatchWidthOrHeight(0.5f);
+  MakeCanvas(*root, {.sortingOrder = kSortingOrder});
   auto* console = root->AddComponent<DebugConsole>();
   console->minimized = true;
 
   // The strip, its full height along the right edge.
-  GameObject* panel = GameObject::Create("ConsolePanel", &root->GetTransform());
-  RectTransform& strip = RectTransform::Require(*panel);
-  strip.SetAnchors({1, 0}, {1, 1});
-  strip.SetPivot({1, 0.5f});
-  strip.SetSizeDelta({kStripWidth, 0});
-  strip.SetAnchoredPosition({0, 0});
+  GameObject* panel = AddHolder("ConsolePanel", *root);
+  PlaceSpan(*panel, {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {kStripWidth, 0});
   console->panel = panel->AddComponent<CanvasGroup>();
   panel->SetActive(false);
 
-  GameObject* expanded = GameObject::Create("ConsoleExpanded", &panel->GetTransform());
-  Inset(*expanded, 0, 0, 0, 0);
-  expanded->AddComponent<Image>()->SetColor(kBackdrop);
+  GameObject* expanded = AddPanel("ConsoleExpanded", *panel, true, kBackdrop);
   console->expandedContent = expanded;
   const Toolbar bar = BuildToolbar(*expanded, *console);
   console->minimizeButton = bar.minimize;
@@ -173,17 +136,16 @@ DebugConsole* BuildDebugConsole() {
   console->entriesParent = &BuildList(*expanded, categoriesTop + kCategoryButton.y + kGap);
   console->valuesPanel = BuildValuesPanel(*expanded);
 
-  GameObject* categories = GameObject::Create("ConsoleCategories", &panel->GetTransform());
-  console->categoryButtonsParent = &TopBand(*categories, categoriesTop, kCategoryButton.y, kMargin);
+  console->categoryButtonsParent = &PlaceAcrossTop(*AddHolder("ConsoleCategories", *panel),
+                                                   categoriesTop, kCategoryButton.y, kMargin);
   BuildTemplates(*panel, *console);
 
   // The tab on the right edge, a little above the middle, clear of the driving controls below.
-  GameObject* marker = GameObject::Create("ConsoleMarker", &root->GetTransform());
+  GameObject* marker = AddHolder("ConsoleMarker", *root, {}, kMarker);
   PlaceOnEdge(*marker, {1, 0.75f}, {1, 0.5f}, {-kMargin, 0});
-  RectTransform::Require(*marker).SetSizeDelta(kMarker);
   Button* maximize = ConsoleButton("ConsoleMaximize", *marker, kMarker, "CONSOLE");
   maximize->TargetGraphic()->SetColor(kBackdrop);
-  maximize->GetGameObject().GetComponentInChildren<Text>(true)->SetColor(Color::White());
+  LabelOf(*maximize).SetColor(Color::White());
   console->maximizeButton = maximize;
   console->minimizedMarker = marker;
   marker->SetActive(false);

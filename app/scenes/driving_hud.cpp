@@ -16,6 +16,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
@@ -135,7 +136,8 @@ void BuildControlSet(GameObject& set, int value, bool mirrored, ButtonUIClick& f
   };
   const Vector2 pedal{210.f, 260.f};
   hold("Brake", {1.f, 0.f}, {-420.f, 170.f}, pedal, Kind::Brake);
-  hold("Throttle", {1.f, 0.f}, {-170.f, 190.f}, {210.f, 300.f}, Kind::Acceleration);
+  // The throttle pedal holds the throttle full down while pressed.
+  hold("Throttle", {1.f, 0.f}, {-170.f, 190.f}, {210.f, 300.f}, Kind::FullThrottle);
   if (value == 2 || value == 3) {
     hold("Left", {0.f, 0.f}, {170.f, 170.f}, pedal, Kind::TurnLeft);
     hold("Right", {0.f, 0.f}, {420.f, 170.f}, pedal, Kind::TurnRight);
@@ -201,54 +203,130 @@ PopUpUI* PopUp(const std::string& name, GameObject& canvas, float y) {
   return popUp;
 }
 
+// An on/off setting of the pause panel: a button with a lamp in its corner that its toggle
+// lights while the setting is on.
+void SwitchButton(const std::string& name, GameObject& parent, Vector2 offset,
+                  PauseManager& settings, const std::string& handler, Toggle& toggle) {
+  GameObject& button =
+      TapButton(name, parent, {0.5f, 0.5f}, offset, {280.f, 100.f}, settings, handler)
+          ->GetGameObject();
+  toggle.type = Toggle::Type::Switch;
+  toggle.onImages.emplace_back(
+      &Panel(name + "On", button, {1.f, 1.f}, {-15.f, -15.f}, {24.f, 24.f}, kAccent)
+           ->GetGameObject());
+  toggle.offImages.emplace_back(
+      &Panel(name + "Off", button, {1.f, 1.f}, {-15.f, -15.f}, {24.f, 24.f})->GetGameObject());
+}
+
+// One tab's page of the pause panel, between the tab row and the run buttons.
+GameObject* PausePage(const std::string& name, GameObject& root, GameUIAnimationManager& tabs) {
+  GameObject* page = Element(name, root, {0.5f, 0.5f}, {0.f, -30.f}, {1300.f, 440.f});
+  tabs.tabSlots.emplace_back(page);
+  return page;
+}
+
+// Each row of a page fades in on its own as its tab opens.
+Ref<CanvasGroup> Row(GameObject& page, const std::string& name, float y) {
+  GameObject* row = Element(name, page, {0.5f, 0.5f}, {0.f, y}, {1300.f, 110.f});
+  return Ref<CanvasGroup>(row->AddComponent<CanvasGroup>());
+}
+
 PauseManager* BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHandler& screen,
+                              GameUIAnimationManager& tabs,
                               const std::vector<Ref<InvertControls>>& inverters) {
   Image* panel =
       Panel("PausePanel", canvas, {0.5f, 0.5f}, {}, {1400.f, 860.f}, Color{0.f, 0.f, 0.f, 0.92f});
   GameObject& root = panel->GetGameObject();
-  Label("PauseTitle", root, {0.5f, 1.f}, {0.f, -70.f}, {600.f, 90.f}, 64, "PAUSED");
-  TapButton("Continue", root, {0.5f, 0.f}, {-380.f, 110.f}, {320.f, 120.f}, buttons,
+  Label("PauseTitle", root, {0.5f, 1.f}, {0.f, -60.f}, {600.f, 80.f}, 60, "PAUSED");
+  // The close button slides the panel away and the run goes on.
+  TapButton("Close", root, {1.f, 1.f}, {-80.f, -60.f}, {110.f, 90.f}, tabs, "OnSettingPanelClose");
+  TapButton("Continue", root, {0.5f, 0.f}, {-380.f, 90.f}, {320.f, 110.f}, buttons,
             "PauseToContinue");
-  TapButton("Restart", root, {0.5f, 0.f}, {0.f, 110.f}, {320.f, 120.f}, buttons, "PauseToRestart");
-  TapButton("Home", root, {0.5f, 0.f}, {380.f, 110.f}, {320.f, 120.f}, buttons, "PasueToHome");
+  TapButton("Restart", root, {0.5f, 0.f}, {0.f, 90.f}, {320.f, 110.f}, buttons, "PauseToRestart");
+  TapButton("Home", root, {0.5f, 0.f}, {380.f, 90.f}, {320.f, 110.f}, buttons, "PasueToHome");
+
+  // The settings in three tabs: general, control, advanced.
+  const char* tabNames[] = {"GeneralTab", "ControlTab", "AdvancedTab"};
+  const char* tabTitles[] = {"GENERAL", "CONTROLS", "ADVANCED"};
+  for (int tab = 0; tab < 3; ++tab) {
+    Button* button = TapButton(tabNames[tab], root, {0.5f, 1.f}, {(tab - 1) * 340.f, -160.f},
+                               {320.f, 80.f}, tabs, "OnTabButtonClick", std::to_string(tab));
+    Text* title = button->GetGameObject().GetComponentInChildren<Text>();
+    title->SetText(tabTitles[tab]);
+    title->SetColor(tab == 0 ? tabs.tabTitleTextOnColor : tabs.tabTitleTextOffColor);
+    button->SetInteractable(tab != 0);
+    tabs.tabButtons.emplace_back(button);
+    tabs.tabButtonImages.emplace_back(button->GetGameObject().GetComponent<Image>());
+    tabs.tabTitleTexts.emplace_back(title);
+  }
 
   auto* settings = root.AddComponent<PauseManager>();
   settings->soundPlayer = SoundEffectsPlayer::Find();
   settings->invertControlsUI = inverters;
-  Image* track = Panel("Sensitivity", root, {0.5f, 0.5f}, {0.f, 170.f}, {700.f, 40.f});
-  auto* slider = track->GetGameObject().AddComponent<Slider>();
-  menu_widgets::DressSlider(*slider, kAccent);
-  slider->OnValueChanged().Bind(*settings, "OnSensitivityLevelChanged");
-  settings->sensitivitySlider = slider;
-  settings->sensitivityText =
-      Label("SensitivityValue", root, {0.5f, 0.5f}, {460.f, 170.f}, {180.f, 60.f}, 36);
-  const char* cards[] = {"Tilt", "Buttons", "Wheel"};
-  for (int mode = 0; mode < 3; ++mode) {
-    TapButton(cards[mode], root, {0.5f, 0.5f}, {(mode - 1) * 360.f, 40.f}, {320.f, 110.f},
-              *settings, "OnControllerModeChanged", std::to_string(mode));
-  }
-  TapButton("Kilometres", root, {0.5f, 0.5f}, {-540.f, -100.f}, {240.f, 100.f}, *settings,
-            "OnUnitsChanged");
-  TapButton("Miles", root, {0.5f, 0.5f}, {-280.f, -100.f}, {240.f, 100.f}, *settings,
+
+  // General: sound, units, vibration and the privacy policy.
+  GameObject* general = PausePage("GeneralSlots", root, tabs);
+  Ref<CanvasGroup> sound = Row(*general, "Sound", 150.f);
+  AddSoundToggles(sound->GetGameObject(), {160.f, 0.f}, {-160.f, 0.f}, {280.f, 100.f}, nullptr,
+                  settings);
+  Ref<CanvasGroup> units = Row(*general, "Units", 20.f);
+  TapButton("Kilometres", units->GetGameObject(), {0.5f, 0.5f}, {-160.f, 0.f}, {280.f, 100.f},
+            *settings, "OnUnitsChanged");
+  TapButton("Miles", units->GetGameObject(), {0.5f, 0.5f}, {160.f, 0.f}, {280.f, 100.f}, *settings,
             "OnUnitsNotChanged");
-  TapButton("AutoThrottle", root, {0.5f, 0.5f}, {0.f, -100.f}, {280.f, 100.f}, *settings,
-            "OnAutomaticThrottleClicked");
-  TapButton("Mirrors", root, {0.5f, 0.5f}, {300.f, -100.f}, {240.f, 100.f}, *settings,
-            "OnMirrorsEnabledClicked");
-  TapButton("Invert", root, {0.5f, 0.5f}, {560.f, -100.f}, {240.f, 100.f}, *settings,
-            "InvertControlsOnClick");
-  TapButton("PrivacyPolicy", root, {0.5f, 0.5f}, {-560.f, -200.f}, {240.f, 90.f}, *settings,
-            "PrivacyPolicy");
-  AddSoundToggles(root, {160.f, -200.f}, {-160.f, -200.f}, {280.f, 90.f}, nullptr, settings);
+  Ref<CanvasGroup> more = Row(*general, "More", -110.f);
   auto* vibration = root.AddComponent<VibrationSwitch>();
-  GameObject& vibrate = TapButton("Vibration", root, {0.5f, 0.5f}, {560.f, -200.f}, {240.f, 90.f},
-                                  *vibration, "VibrationOnCLick")
+  GameObject& vibrate = TapButton("Vibration", more->GetGameObject(), {0.5f, 0.5f}, {-160.f, 0.f},
+                                  {280.f, 100.f}, *vibration, "VibrationOnCLick")
                             ->GetGameObject();
   vibration->onIndicator =
       &Panel("VibrationOn", vibrate, {1.f, 1.f}, {-15.f, -15.f}, {24.f, 24.f}, kAccent)
            ->GetGameObject();
   vibration->offIndicator =
       &Panel("VibrationOff", vibrate, {1.f, 1.f}, {-15.f, -15.f}, {24.f, 24.f})->GetGameObject();
+  TapButton("PrivacyPolicy", more->GetGameObject(), {0.5f, 0.5f}, {160.f, 0.f}, {280.f, 100.f},
+            *settings, "PrivacyPolicy");
+  tabs.pauseGeneralSlots = {sound, units, more};
+
+  // Control: steering sensitivity, the controller, and how the car is driven.
+  GameObject* control = PausePage("ControlSlots", root, tabs);
+  Ref<CanvasGroup> steering = Row(*control, "Steering", 160.f);
+  Image* track =
+      Panel("Sensitivity", steering->GetGameObject(), {0.5f, 0.5f}, {-100.f, 0.f}, {700.f, 40.f});
+  auto* slider = track->GetGameObject().AddComponent<Slider>();
+  menu_widgets::DressSlider(*slider, kAccent);
+  slider->OnValueChanged().Bind(*settings, "OnSensitivityLevelChanged");
+  settings->sensitivitySlider = slider;
+  settings->sensitivityText = Label("SensitivityValue", steering->GetGameObject(), {0.5f, 0.5f},
+                                    {360.f, 0.f}, {180.f, 60.f}, 36);
+  Ref<CanvasGroup> cards = Row(*control, "Controller", 30.f);
+  const char* cardNames[] = {"Tilt", "Buttons", "Wheel"};
+  for (int mode = 0; mode < 3; ++mode) {
+    TapButton(cardNames[mode], cards->GetGameObject(), {0.5f, 0.5f}, {(mode - 1) * 360.f, 0.f},
+              {320.f, 100.f}, *settings, "OnControllerModeChanged", std::to_string(mode));
+  }
+  Ref<CanvasGroup> driving = Row(*control, "Driving", -100.f);
+  TapButton("AutoThrottle", driving->GetGameObject(), {0.5f, 0.5f}, {-360.f, 0.f}, {320.f, 100.f},
+            *settings, "OnAutomaticThrottleClicked");
+  TapButton("AutoGear", driving->GetGameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {320.f, 100.f},
+            *settings, "OnAutomaticGearChanged");
+  TapButton("Invert", driving->GetGameObject(), {0.5f, 0.5f}, {360.f, 0.f}, {320.f, 100.f},
+            *settings, "InvertControlsOnClick");
+  tabs.pauseControlSlots = {steering, cards, driving};
+
+  // Advanced: the mirrors, the crash's blood and the floating dashboard.
+  GameObject* advanced = PausePage("AdvancedSlots", root, tabs);
+  Ref<CanvasGroup> looks = Row(*advanced, "Looks", 60.f);
+  GameObject& row = looks->GetGameObject();
+  SwitchButton("Mirrors", row, {-360.f, 0.f}, *settings, "OnMirrorsEnabledClicked",
+               settings->mirrorToggle);
+  SwitchButton("Blood", row, {0.f, 0.f}, *settings, "OnShowBloodClicked", settings->bloodToggle);
+  SwitchButton("FloatingDashboard", row, {360.f, 0.f}, *settings, "OnFloatingDashboardChaned",
+               settings->dashboardToggle);
+  tabs.pauseAdvanceSlots = {looks};
+  control->SetActive(false);
+  advanced->SetActive(false);
+
   root.SetActive(false);
   screen.pausePanel = &root;
   return settings;
@@ -513,23 +591,28 @@ void BuildDrivingHud() {
   const auto mode = static_cast<std::size_t>(DrivingSettings::ControlValue() / 2);
   if (mode < inverters.size()) inverters[mode]->Apply();
 
-  // Pause, camera and light buttons along the top right.
-  TapButton("Pause", canvas, {1.f, 1.f}, {-80.f, -70.f}, {120.f, 110.f}, *buttons, "GamePause");
+  // Pause, camera and light buttons along the top right. A pause mutes the race until it goes
+  // on (the mute needs the race still running, so it comes first).
+  TapButton("Pause", canvas, {1.f, 1.f}, {-80.f, -70.f}, {120.f, 110.f}, *screen, "SoundOffPasue")
+      ->OnClick()
+      .Bind(*buttons, "GamePause");
   TapButton("Camera", canvas, {1.f, 1.f}, {-220.f, -70.f}, {120.f, 110.f}, *buttons,
             "ChangeCamera");
   auto* animations = controllers->AddComponent<GameUIAnimationManager>();
   Button* lights = TapButton("Lights", canvas, {1.f, 1.f}, {-360.f, -70.f}, {120.f, 110.f},
                              *animations, "OnLightButtonClicked");
+  lights->OnClick().Bind(*screen, "PlayButtonSound");
   animations->forwarder = buttons;
   animations->soundPlayer = SoundEffectsPlayer::Find();
   animations->lightButtonImage = lights->GetGameObject().GetComponent<Image>();
+  animations->lightsOffColor = kPanel;  // off, the button looks as it does before the first tap
   animations->nitroButton = &nitroImage->GetGameObject();
   Image* hint = Panel("NitroHint", canvas, {0.5f, 0.5f},
                       {GameUIAnimationManager::kHintAwayX, 120.f}, {520.f, 110.f});
   Label("NitroHintLabel", hint->GetGameObject(), {0.5f, 0.5f}, {}, {500.f, 100.f}, 40,
         "TAP N2O TO BOOST");
   animations->nitroToster = &RectTransform::Require(hint->GetGameObject());
-  PauseManager* settings = BuildPausePanel(canvas, *buttons, *screen, inverters);
+  PauseManager* settings = BuildPausePanel(canvas, *buttons, *screen, *animations, inverters);
   animations->pausePanel = &RectTransform::Require(*screen->pausePanel);
   Image* blocker =
       Panel("InputBlocker", canvas, {0.5f, 0.5f}, {}, {1920.f, 1080.f}, Color{0.f, 0.f, 0.f, 0.f});

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/scenes/road_scenery.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/transform.hpp"
@@ -12,9 +13,6 @@
 #include "engine/render/render_settings.hpp"
 #include "engine/render/shapes.hpp"
 #include "engine/render/text_mesh.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "game/driving_ui/cockpit_readouts.hpp"
 #include "game/menus/sky_controller.hpp"
 #include "game/menus/speed_text_mirror.hpp"
@@ -79,13 +77,8 @@ constexpr std::array<Look, 3> kLooks{{
 }};
 
 GameObject* FullScreenFilter(const char* name, GameObject& canvas, const Color& color) {
-  GameObject* filter = GameObject::Create(name, &canvas.GetTransform());
-  RectTransform& rect = RectTransform::Require(*filter);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetSizeDelta({0, 0});
-  Image* image = filter->AddComponent<Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
+  GameObject* filter = ui_kit::AddMark(name, canvas, {}, {}, color);
+  ui_kit::Stretch(*filter);
   filter->SetActive(false);
   return filter;
 }
@@ -106,7 +99,7 @@ void BuildDrivingSky() {
 
   // The colour filters sit under the HUD.
   GameObject* filters = GameObject::Create("SkyFilters");
-  filters->AddComponent<Canvas>()->SetSortingOrder(-10);
+  ui_kit::MakeCanvas(*filters, {.fit = ui_kit::Fit::Unscaled, .sortingOrder = -10});
 
   GameObject* skyObject = GameObject::Create("Sky");
   auto* sky = skyObject->AddComponent<SkyController>();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/ui/button.hpp"
@@ -20,7 +20,7 @@
 namespace vex {
 namespace {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 constexpr Color kShadow{0.f, 0.f, 0.f, 0.8f};
 constexpr Color kTimerFill{0.f, 1.f, 0.8f, 1.f};
@@ -28,27 +28,14 @@ constexpr Color kTrack{1.f, 1.f, 1.f, 0.2f};
 constexpr Vector2 kRowText{380, 50};
 constexpr Color kBannerColor{0.05f, 0.05f, 0.1f, 0.85f};
 
-GameObject* Holder(const std::string& name, GameObject& parent) {
-  GameObject* holder = GameObject::Create(name, &parent.GetTransform());
-  Place(*holder, {}, kReferenceScreen);
-  return holder;
-}
-
-Text* SizedText(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
-                int fontSize, std::string text = "") {
-  Text* label = AddText(name, parent, position, std::move(text), fontSize);
-  Place(label->GetGameObject(), position, size);
-  return label;
-}
-
 // A title drawn over its shadow: both texts always show the same words.
 void Title(const std::string& name, GameObject& parent, Vector2 position, int fontSize,
            Ref<Text>& title, Ref<Text>& shadow) {
   Text* under =
-      SizedText(name + "Shadow", parent, position + Vector2{4, -4}, {1400, 110}, fontSize);
+      AddText(name + "Shadow", parent, position + Vector2{4, -4}, {1400, 110}, "", fontSize);
   under->SetColor(kShadow);
   shadow = under;
-  title = SizedText(name, parent, position, {1400, 110}, fontSize);
+  title = AddText(name, parent, position, {1400, 110}, "", fontSize);
 }
 
 // A button that asks for a rewarded ad of `type`.
@@ -63,18 +50,15 @@ Button* AdButton(const std::string& name, GameObject& parent, Vector2 position, 
 void BuildContinuePanel(GameObject& canvas, GameEnd& offer, ButtonUIClick& buttons) {
   GameObject* panel = AddPanel("ContinuePanel", canvas, false);
   Title("ContinueTitle", *panel, {0, 320}, 96, offer.titleText, offer.titleText1);
-  offer.timerText = SizedText("ReviveCountdown", *panel, {0, 150}, {300, 180}, 150);
+  offer.timerText = AddText("ReviveCountdown", *panel, {0, 150}, {300, 180}, "", 150);
   GameObject* track = AddMark("ReviveTimerTrack", *panel, {0, 40}, {640, 26}, kTrack);
-  Image* fill =
-      AddMark("ReviveTimerFill", *track, {}, {640, 26}, kTimerFill)->GetComponent<Image>();
-  fill->SetType(Image::Type::Filled);
-  fill->SetFillMethod(Image::FillMethod::Horizontal);
-  offer.timerFillImage = fill;
+  offer.timerFillImage = AddFill("ReviveTimerFill", *track, {}, {640, 26}, kTimerFill, 1);
 
   Button* coins = AddButton("ReviveCoinButton", *panel, {-260, -150}, kWideButton, "REVIVE",
                             {{&offer, "ReviveCash"}});
   offer.ReviveCoinButton = &coins->GetGameObject();
-  offer.RevievAmount = SizedText("RevivePrice", coins->GetGameObject(), {30, -110}, {240, 60}, 40);
+  offer.RevievAmount =
+      AddText("RevivePrice", coins->GetGameObject(), {30, -110}, {240, 60}, "", 40);
   GameObject* coin =
       AddMark("ReviveCoinIcon", coins->GetGameObject(), {-90, -110}, {44, 44}, kButtonColor);
   offer.reviveAdIcon = coin;
@@ -93,12 +77,12 @@ void BuildContinuePanel(GameObject& canvas, GameEnd& offer, ButtonUIClick& butto
   // The two banners fly across the screen over the run, outside the panel.
   GameObject* timeUp =
       AddMark("TimeUpBanner", canvas, {-GameEnd::kBannerOffX, 120}, {1100, 160}, kBannerColor);
-  SizedText("TimeUpBannerText", *timeUp, {}, {1000, 140}, 96, "TIME'S UP");
+  AddText("TimeUpBannerText", *timeUp, {}, {1000, 140}, "TIME'S UP", 96);
   timeUp->SetActive(false);
   offer.timeUpPopUp = timeUp->GetComponent<RectTransform>();
   GameObject* added =
       AddMark("TimeAddedBanner", canvas, {-GameEnd::kBannerOffX, 120}, {1100, 160}, kBannerColor);
-  SizedText("TimeAddedBannerText", *added, {}, {1000, 140}, 96, "TIME ADDED");
+  AddText("TimeAddedBannerText", *added, {}, {1000, 140}, "TIME ADDED", 96);
   auto* addedGroup = added->AddComponent<CanvasGroup>();
   addedGroup->SetAlpha(0.f);
   added->SetActive(false);
@@ -110,10 +94,10 @@ void BuildContinuePanel(GameObject& canvas, GameEnd& offer, ButtonUIClick& butto
 // One line of the breakdown: what it counts, the run's figure and the coins it paid.
 void Row(GameObject& parent, const std::string& name, float y, const std::string& label,
          Ref<Text>* labelText, Ref<Text>* figure, Ref<Text>* money) {
-  Text* shown = SizedText(name + "Label", parent, {-420, y}, kRowText, 40, label);
+  Text* shown = AddText(name + "Label", parent, {-420, y}, kRowText, label, 40);
   if (labelText) *labelText = shown;
-  if (figure) *figure = SizedText(name + "Figure", parent, {0, y}, kRowText, 40);
-  if (money) *money = SizedText(name + "Money", parent, {420, y}, kRowText, 40);
+  if (figure) *figure = AddText(name + "Figure", parent, {0, y}, kRowText, "", 40);
+  if (money) *money = AddText(name + "Money", parent, {420, y}, kRowText, "", 40);
 }
 
 void BuildResultsPanel(GameObject& canvas, GameEndManager& results, ButtonUIClick& buttons,
@@ -123,14 +107,14 @@ void BuildResultsPanel(GameObject& canvas, GameEndManager& results, ButtonUIClic
   fade->SetActive(false);
   animations.fadeImage = fade->GetComponent<Image>();
 
-  GameObject* figures = Holder("ResultGroup", *panel);
+  GameObject* figures = AddHolder("ResultGroup", *panel, {}, kReferenceScreen);
   animations.resultGroup = figures->AddComponent<CanvasGroup>();
-  animations.carrierText = SizedText("ResultKind", *figures, {0, 415}, {900, 50}, 32);
+  animations.carrierText = AddText("ResultKind", *figures, {0, 415}, {900, 50}, "", 32);
   Title("ResultTitle", *figures, {0, 345}, 80, results.titleText, results.titleText1);
-  results.levelText = SizedText("ResultLevel", *figures, {0, 275}, {900, 60}, 44);
-  results.carrierModeBonusText = SizedText("ResultGoldBonus", *figures, {0, 225}, {900, 50}, 36);
+  results.levelText = AddText("ResultLevel", *figures, {0, 275}, {900, 60}, "", 44);
+  results.carrierModeBonusText = AddText("ResultGoldBonus", *figures, {0, 225}, {900, 50}, "", 36);
   GameObject* timeOut = AddMark("TimeOutPanel", *figures, {-640, 345}, {320, 90}, kLockColor);
-  SizedText("TimeOutLabel", *timeOut, {}, {300, 80}, 44, "TIME OUT");
+  AddText("TimeOutLabel", *timeOut, {}, {300, 80}, "TIME OUT", 44);
   timeOut->SetActive(false);
   results.TimeOutPanel = timeOut;
   Row(*figures, "Distance", 165, "DISTANCE", nullptr, &results.distanceMeterText,
@@ -138,38 +122,38 @@ void BuildResultsPanel(GameObject& canvas, GameEndManager& results, ButtonUIClic
   Row(*figures, "HighSpeed", 115, "HIGH SPEED", nullptr, &results.speedingMeterText,
       &results.speedingMeterMoneyText);
   // The figures' units: the distance in the player's units, the time at high speed in seconds.
-  Text* distanceUnit = SizedText("ResultDistanceUnit", *figures, {150, 165}, {120, 50}, 32);
+  Text* distanceUnit = AddText("ResultDistanceUnit", *figures, {150, 165}, {120, 50}, "", 32);
   auto* units = distanceUnit->GetGameObject().AddComponent<UIKMButton>();
   units->unitText = distanceUnit;
   units->variant = false;
   units->refreshWhenEnabled = true;
-  SizedText("ResultHighSpeedUnit", *figures, {150, 115}, {120, 50}, 32, "SEC");
+  AddText("ResultHighSpeedUnit", *figures, {150, 115}, {120, 50}, "SEC", 32);
   Row(*figures, "Overtakes", 65, "CLOSE OVERTAKES", nullptr, &results.closeOvertakeText,
       &results.closeOvertakeMoneyText);
   Row(*figures, "OppositeLane", 15, "", &results.oppositeLinePFText, &results.oppositeLineText,
       &results.oppositeLineMoneyText);
   Row(*figures, "Points", -35, "POINTS", nullptr, &results.pointsText, nullptr);
   Row(*figures, "Mission", -85, "BONUS", nullptr, nullptr, &results.missionCompletedMoneyText);
-  SizedText("TotalLabel", *figures, {-420, -145}, kRowText, 52, "TOTAL");
-  results.totalMoneyEarnedText = SizedText("TotalMoney", *figures, {420, -145}, kRowText, 52);
+  AddText("TotalLabel", *figures, {-420, -145}, kRowText, "TOTAL", 52);
+  results.totalMoneyEarnedText = AddText("TotalMoney", *figures, {420, -145}, kRowText, "", 52);
 
   // The doubling offer of a plain result, or the follow-up of a career run that refused a
   // continue.
-  GameObject* standard = Holder("StandardResult", *figures);
+  GameObject* standard = AddHolder("StandardResult", *figures, {}, kReferenceScreen);
   Button* doubler =
       AdButton("DoubleReward", *standard, {0, -235}, {480, 90}, "", RewardType::GameOver);
   results.cashDoublerText =
-      SizedText("DoubleRewardAmount", doubler->GetGameObject(), {}, {460, 80}, 40);
+      AddText("DoubleRewardAmount", doubler->GetGameObject(), {}, {460, 80}, "", 40);
   results.doubleOffer = &doubler->GetGameObject();
-  animations.RewardSlottext = SizedText("RewardSlot", *standard, {480, -235}, {360, 60}, 32);
+  animations.RewardSlottext = AddText("RewardSlot", *standard, {480, -235}, {360, 60}, "", 32);
   standard->SetActive(false);
   animations.standardResult = standard;
-  GameObject* followUp = Holder("OfferFollowUp", *figures);
-  SizedText("OfferFollowUpText", *followUp, {0, -235}, {900, 80}, 44, "TRY THE LEVEL AGAIN");
+  GameObject* followUp = AddHolder("OfferFollowUp", *figures, {}, kReferenceScreen);
+  AddText("OfferFollowUpText", *followUp, {0, -235}, {900, 80}, "TRY THE LEVEL AGAIN", 44);
   followUp->SetActive(false);
   animations.offerFollowUp = followUp;
 
-  GameObject* row = Holder("ResultButtons", *panel);
+  GameObject* row = AddHolder("ResultButtons", *panel, {}, kReferenceScreen);
   animations.restartButton = row->AddComponent<CanvasGroup>();
   const Vector2 size{360, 100};
   Button* restart =

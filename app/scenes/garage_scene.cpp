@@ -206,6 +206,8 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
     item->carId = car;
     item->index = i;
     list.Register(*item);
+    // The tapped car's rating goes up under its name with the car.
+    face->AddComponent<Button>()->OnClick().Bind(browser, "GarageCarPrValue", std::to_string(i));
     // The name across the card's middle, clear of the badges in its top corners.
     AddText("Name", *face, {0, 0}, car, 22);
     browser.slotImage.emplace_back(RectTransform::Of(*face));
@@ -244,6 +246,7 @@ void BuildSideButtons(GameObject& panel, CarWorkshopHandle& browser, GarageCamAn
     GameObject& object = button->GetGameObject();
     PlaceOnEdge(object, {0, 0.5f}, {0.5f, 0.5f},
                 {CarWorkshopHandle::kSideShownX, kSideTopY - kSideGap * static_cast<float>(i)});
+    if (i == 0) button->OnClick().Bind(browser, "SelectCarForUpgrade");
     if (nav) {
       button->OnClick().Bind(*nav, "OpenTab", tabs[i]);
       nav->upgradeButtonRects.emplace_back(&object);
@@ -298,6 +301,12 @@ void BuildGaragePanel(MenuParts& m, GameObject& panel, CarWorkshopHandle& browse
     m.nav->previous = &previous->GetGameObject();
     m.nav->next = &next->GetGameObject();
     m.nav->raceButtonGarage = &race->GetGameObject();
+    // Leaving the garage while a locked car is shown brings the player's own car back.
+    if (Transform* back = panel.GetTransform().Find("Back")) {
+      if (auto* button = back->GetGameObject().GetComponent<Button>()) {
+        button->OnClick().Bind(browser, "OnBackButtonClicked");
+      }
+    }
   } else {
     auto* loader = race->GetGameObject().AddComponent<SceneLoadButton>();
     loader->sceneName = Texts::Get(DataTexts::kMenuScene);

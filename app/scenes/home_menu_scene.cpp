@@ -13,10 +13,10 @@
 #include "app/scenes/menu_offers.hpp"
 #include "app/scenes/menu_popups.hpp"
 #include "app/scenes/menu_quality_buttons.hpp"
-#include "app/scenes/menu_widgets.hpp"
 #include "app/scenes/scene_services.hpp"
 #include "app/scenes/sound_bank.hpp"
 #include "app/scenes/sound_toggles.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "app/scenes/workshop_panels.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handler_registry.hpp"
@@ -26,8 +26,6 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/device.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
@@ -54,7 +52,7 @@
 namespace vex {
 namespace {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 // The times of day sit above the middle of their screen; the road choice lies under them.
 constexpr float kTimesY = 200.f;
@@ -62,8 +60,7 @@ constexpr float kTimesY = 200.f;
 // The developer's shortcuts along the foot of the home screen, shown in debug builds only: the
 // driving scenes at once, and any career level by its number.
 void BuildDeveloperTools(MenuParts& m, GameObject& home) {
-  GameObject* tools = GameObject::Create("DeveloperTools", &home.GetTransform());
-  Place(*tools, {0, -370}, {860, 160});
+  GameObject* tools = AddHolder("DeveloperTools", home, {0, -370}, {860, 160});
   const Vector2 kTool{270, 64};
   AddButton("MainRoad", *tools, {-290, 40}, kTool, "MAIN ROAD", {{m.home, "LoadMainRoad"}});
   AddButton("MainRoadNight", *tools, {0, 40}, kTool, "MAIN NIGHT", {{m.home, "LoadMainRoadNight"}});
@@ -86,9 +83,8 @@ void BuildDeveloperTools(MenuParts& m, GameObject& home) {
 }
 
 void BuildHomePanel(MenuParts& m) {
-  GameObject* panel = AddPanel("HomePanel", *m.canvas, true);
   // The showroom's car shows faintly behind the home menu, the lowest of the panels.
-  panel->GetComponent<Image>()->SetColor({0.08f, 0.09f, 0.12f, 0.85f});
+  GameObject* panel = AddPanel("HomePanel", *m.canvas, true, {0.08f, 0.09f, 0.12f, 0.85f});
   m.nav->menu = panel;
   HomeManager& h = *m.home;
   AddText("Title", *panel, {0, 380}, "VEX ROAD", 96);
@@ -101,9 +97,8 @@ void BuildHomePanel(MenuParts& m) {
   AddButton("PlayButton", *panel, {0, -60}, {520, 180}, "PLAY",
             {{m.nav, "OnModeSelectionOpen"}, {m.home, "AD_Home2Mode"}});
   // The garage and the settings stand on the foot of the screen, higher while a banner is there.
-  GameObject* bottom = GameObject::Create("BottomButtons", &panel->GetTransform());
+  GameObject* bottom = AddHolder("BottomButtons", *panel, {}, {kReferenceScreen.x, kWideButton.y});
   RectTransform& row = PlaceOnEdge(*bottom, {0.5f, 0}, {0.5f, 0}, {0, HomeManager::kHomeButtonY});
-  row.SetSizeDelta({kReferenceScreen.x, kWideButton.y});
   h.homebutton = &row;
   AddButton("GarageButton", *bottom, {-640, 0}, kWideButton, "GARAGE",
             {{m.home, "AD_Home2Garage"},
@@ -122,8 +117,7 @@ void BuildHomePanel(MenuParts& m) {
 
 // The player's cash and gold along the top, over the home menu and the garage alike.
 void BuildWallet(MenuParts& m) {
-  GameObject* wallet = GameObject::Create("Wallet", &m.canvas->GetTransform());
-  Place(*wallet, {0, 0}, kReferenceScreen);
+  GameObject* wallet = AddHolder("Wallet", *m.canvas, {0, 0}, kReferenceScreen);
   m.home->cashText = AddCounter("Cash", *wallet, {-kWalletX, kWalletY}, "CASH");
   m.home->gemText = AddCounter("Gold", *wallet, {kWalletX, kWalletY}, "GOLD");
   // It lies just over the garage, under the panels that open over both.
@@ -137,8 +131,8 @@ constexpr Color kGlowColor{1, 0.85f, 0.4f, 0.45f};
 
 // A padlock: its body, and the shackle over it.
 RectTransform& AddPadlock(GameObject& parent, Vector2 position) {
-  GameObject* padlock = GameObject::Create("Padlock", &parent.GetTransform());
-  RectTransform& rect = Place(*padlock, position, {70, 90});
+  GameObject* padlock = AddHolder("Padlock", parent, position, {70, 90});
+  RectTransform& rect = *RectTransform::Of(*padlock);
   AddMark("Shackle", *padlock, {0, 18}, {46, 46}, kPadlockColor);
   AddMark("ShackleHole", *padlock, {0, 14}, {26, 30}, kLockColor);
   AddMark("Body", *padlock, {0, -18}, {70, 50}, kPadlockColor);
@@ -160,25 +154,19 @@ LockableChoice AddLockableChoice(const std::string& name, GameObject& panel, Vec
   c.stripe = AddMark("Stripe", card, {0, 52}, {kWideButton.x - 16, 14}, kButtonColor)
                  ->GetComponent<Image>();
   // The title over the face, under the lock.
-  c.title = card.GetComponentInChildren<Text>(true);
+  c.title = &LabelOf(*button);
   Place(c.title->GetGameObject(), {0, -6}, {400, 80});
   c.title->GetTransform().SetAsLastSibling();
   c.shine = card.AddComponent<ShineEffect>();
-  Image* backdrop =
-      AddMark("LockBackdrop", card, {0, 0}, kWideButton, kLockColor)->GetComponent<Image>();
-  backdrop->SetType(Image::Type::Filled);
-  backdrop->SetFillMethod(Image::FillMethod::Vertical);
-  c.lockBackdrop = backdrop;
+  c.lockBackdrop = AddFill("LockBackdrop", card, {0, 0}, kWideButton, kLockColor, 1,
+                           Image::FillMethod::Vertical);
   c.padlock = &AddPadlock(card, {-150, 0});
   GameObject* plate = AddMark("UnlockPlate", card, {70, -48}, {250, 48}, kPanelColor);
-  Text* plateText = AddText(
-      "Level", *plate, {0, 0},
-      fmt::format(fmt::runtime(Texts::Get(MenuTexts::kUnlocksAtLevel)), opensAtIndex + 1), 30);
-  Place(plateText->GetGameObject(), {0, 0}, {240, 44});
+  AddText("Level", *plate, {0, 0}, {240, 44},
+          fmt::format(fmt::runtime(Texts::Get(MenuTexts::kUnlocksAtLevel)), opensAtIndex + 1), 30);
   c.plate = RectTransform::Of(*plate);
   GameObject* badge = AddMark("NewBadge", card, {165, 75}, {110, 50}, {0.85f, 0.15f, 0.15f, 1});
-  Text* badgeText = AddText("New", *badge, {0, 0}, "NEW", 30);
-  Place(badgeText->GetGameObject(), {0, 0}, {100, 44});
+  AddText("New", *badge, {0, 0}, {100, 44}, "NEW", 30);
   badge->SetActive(false);
   c.badge = badge;
   return c;
@@ -300,19 +288,16 @@ void BuildLevelPanel(MenuParts& m) {
   info.goldRewardText = AddText("GoldReward", *panel, {300, 130}, "");
   constexpr int kColumns = 20;
   constexpr Vector2 kCell{88, 70};
-  GameObject* grid = GameObject::Create("Levels", &panel->GetTransform());
-  Place(*grid, {0, -100}, {kColumns * kCell.x, 5 * kCell.y});
+  GameObject* grid = AddHolder("Levels", *panel, {0, -100}, {kColumns * kCell.x, 5 * kCell.y});
   for (int index = 0; index < HomeManager::kCareerLevels; ++index) {
     const int column = index % kColumns;
     const int row = index / kColumns;
     const Vector2 at{(static_cast<float>(column) - (kColumns - 1) / 2.f) * kCell.x,
                      (2 - static_cast<float>(row)) * kCell.y};
     const std::string number = std::to_string(index + 1);
-    Button* level = AddButton("Level" + number, *grid, at, {80, 60}, number, {});
+    Button* level = AddButton("Level" + number, *grid, at, {80, 60}, number, {},
+                              {.labelBox = {76, 56}, .fontSize = 30});
     level->OnClick().Bind(*m.home, "SelectLevel", std::to_string(index));
-    Text* label = level->GetGameObject().GetComponentInChildren<Text>(true);
-    label->SetFontSize(30);
-    Place(label->GetGameObject(), {0, 0}, {76, 56});
     m.home->levelButtons.emplace_back(level);
   }
   AddButton("PlayLevel", *panel, {0, -400}, kWideButton, "PLAY", {{m.home, "SelectUnlockedLevel"}});
@@ -321,9 +306,9 @@ void BuildLevelPanel(MenuParts& m) {
 }
 
 // A switch of the settings screen that shows its state, under its label.
-void ShowsItsState(Toggle& toggle, Button* button) {
+void ShowsItsState(SettingSwitch& toggle, Button* button) {
   const OnOffWords words = AddOnOffWords(button->GetGameObject(), {0, -48});
-  toggle.type = Toggle::Type::Switch;
+  toggle.type = SettingSwitch::Type::Switch;
   toggle.onImages.emplace_back(words.on);
   toggle.offImages.emplace_back(words.off);
 }
@@ -369,7 +354,9 @@ void BuildSettingsPanel(MenuParts& m) {
     s.controllerCards[static_cast<std::size_t>(i)] =
         AddMark("Chosen", card->GetGameObject(), {0, -100}, {300, 16}, kButtonColor);
   }
-  s.sensitivitySlider = AddSlider("Sensitivity", controls, {-150, 0}, s, "OnSensitivityChanged");
+  Slider* sensitivity = AddSlider("Sensitivity", controls, {-150, 0}, {700, 60});
+  sensitivity->OnValueChanged().Bind(s, "OnSensitivityChanged");
+  s.sensitivitySlider = sensitivity;
   s.sensitivityText = AddText("SensitivityText", controls, {450, 0}, "", 40);
   ShowsItsState(s.throttleToggle, AddButton("AutoThrottle", controls, {-450, -180}, kWideButton,
                                             "AUTO THROTTLE", {{&s, "OnAutomaticThrottleClicked"}}));
@@ -425,10 +412,7 @@ void BuildLoadingCovers(MenuParts& m) {
 
   GameObject* cover = AddPanel("LoadingScreen", *m.canvas, false);
   AddText("LoadingText", *cover, {0, 60}, "LOADING...");
-  Image* fill = AddMark("Fill", *cover, {0, -60}, {1200, 40}, kButtonColor)->GetComponent<Image>();
-  fill->SetType(Image::Type::Filled);
-  fill->SetFillMethod(Image::FillMethod::Horizontal);
-  fill->SetFillAmount(0);
+  Image* fill = AddFill("Fill", *cover, {0, -60}, {1200, 40}, kButtonColor);
   auto* screen = m.root->AddComponent<LoadingScreenManager>();
   screen->loadingPanel = cover;
   screen->fillImage = fill;
@@ -450,12 +434,8 @@ void BuildHomeMenuScene(Scene& /*scene*/) {
   sound->AddComponent<SoundManager>()->soundController = player;
 
   GameObject* canvasObject = GameObject::Create("MenuCanvas");
-  canvasObject->AddComponent<Canvas>();
-  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(kReferenceScreen);
   // Never smaller than the reference: the panels' edges keep their place on a wide phone.
-  scaler->SetMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+  MakeCanvas(*canvasObject, {.fit = Fit::Expand});
 
   // The connector finds the home menu on its own object.
   MenuParts m;

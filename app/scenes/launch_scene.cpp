@@ -1,13 +1,11 @@
 #include "app/scenes/launch_scene.hpp"
 
 #include "app/scenes/debug_console_panel.hpp"
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/services/device.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
@@ -24,7 +22,7 @@
 namespace vex {
 namespace {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 constexpr Vector2 kBarSize{900, 36};
 constexpr Color kBackdrop{0.07f, 0.1f, 0.18f, 1};
@@ -47,21 +45,12 @@ void BuildLaunchScene(Scene& /*scene*/) {
   // The title over a loading bar that fills while the menu loads and the launch ad is awaited,
   // with the load's progress beside it.
   GameObject* screen = GameObject::Create("LaunchScreen");
-  screen->AddComponent<Canvas>();
-  auto* scaler = screen->AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(kReferenceScreen);
-  scaler->SetMatchWidthOrHeight(0.5f);
-  AddPanel("Backdrop", *screen, true)->GetComponent<Image>()->SetColor(kBackdrop);
+  MakeCanvas(*screen);
+  AddPanel("Backdrop", *screen, true, kBackdrop);
   // The title's box is as tall as its big letters.
-  Place(AddText("Title", *screen, {0, 120}, "VEX ROAD", 140)->GetGameObject(), {0, 120},
-        {1200, 200});
+  AddText("Title", *screen, {0, 120}, {1200, 200}, "VEX ROAD", 140);
   AddMark("LoadingTrack", *screen, {0, -200}, kBarSize, kTrackColor);
-  GameObject* bar = AddMark("LoadingBar", *screen, {0, -200}, kBarSize, kFillColor);
-  Image* fill = bar->GetComponent<Image>();
-  fill->SetType(Image::Type::Filled);
-  fill->SetFillMethod(Image::FillMethod::Horizontal);
-  fill->SetFillAmount(0.f);
+  Image* fill = AddFill("LoadingBar", *screen, {0, -200}, kBarSize, kFillColor);
   Text* text = AddText("LoadingText", *screen, {0, -290}, "0%", 40);
   InitAds* loading = screen->AddComponent<InitAds>();
   loading->loadingBar = fill;

@@ -3,15 +3,12 @@
 #include <string>
 
 #include "app/scenes/home_menu_parts.hpp"
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/handler_registry.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/ui/aspect_ratio_fitter.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/ads/cross_promo_popup.hpp"
@@ -22,38 +19,27 @@
 namespace vex {
 namespace {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 using CrossPromo::CrossPromoManager;
 using CrossPromo::CrossPromoPopupView;
 
 constexpr Vector2 kPictureSize{1280, 720};
 constexpr Vector2 kPromoButtonSize{180, 180};
 
-void RegisterPopupHandlers() {
-  HandlerRegistry::Register<CrossPromoPopupView>("CrossPromoPopupView", "OpenURL",
-                                                 &CrossPromoPopupView::OpenURL);
-  HandlerRegistry::Register<CrossPromoPopupView>("CrossPromoPopupView", "ClosePopup",
-                                                 &CrossPromoPopupView::ClosePopup);
-}
-
 // The pop-up over a dimmed menu: the promoted game's picture, fitted to its own shape, and a
 // close button at its corner.
 void BuildPopup(GameObject& root) {
-  RectTransform::Require(root);
-  root.AddComponent<Canvas>();
-  auto* scaler = root.AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+  // The pop-up keeps the scaler's own reference size, not the menu's.
+  MakeCanvas(root, {.reference = {800, 600}, .fit = Fit::Expand});
   auto* view = root.AddComponent<CrossPromoPopupView>();
-  GameObject* dim = AddPanel("Backdrop", root, true);
-  dim->GetComponent<Image>()->SetColor({0, 0, 0, 0.7f});
-  GameObject* card = GameObject::Create("Card", &root.GetTransform());
-  view->card = Ref<RectTransform>(&Place(*card, {0, 0}, kPictureSize));
-  GameObject* picture = AddMark("PromoPicture", *card, {0, 0}, kPictureSize, Color::White());
+  AddPanel("Backdrop", root, true, {0, 0, 0, 0.7f});
+  GameObject* card = AddHolder("Card", root, {0, 0}, kPictureSize);
+  view->card = Ref<RectTransform>(RectTransform::Of(*card));
+  GameObject* picture =
+      AddMark("PromoPicture", *card, {0, 0}, kPictureSize, Color::White(), Touches::Catch);
   auto* image = picture->GetComponent<Image>();
-  image->SetRaycastTarget(true);
   picture->AddComponent<AspectRatioFitter>()->SetAspectMode(AspectRatioFitter::Mode::FitInParent);
-  picture->AddComponent<Button>()->OnClick().Bind(*view, "OpenURL");
+  MakeButton(*picture, {{view, "OpenURL"}});
   view->promoImage = Ref<Image>(image);
   AddButton("Close", *card, {kPictureSize.x / 2 - 60, kPictureSize.y / 2 - 60}, {100, 100}, "X",
             {{view, "ClosePopup"}});
@@ -62,7 +48,6 @@ void BuildPopup(GameObject& root) {
 }  // namespace
 
 void BuildCrossPromotion(MenuParts& m) {
-  RegisterPopupHandlers();
   const std::string& popupName = Texts::Get(MenuTexts::kCrossPromoPopupPrefab);
   if (!Prefabs::Has(popupName)) Prefabs::Register(popupName, BuildPopup);
   auto* manager = GameObject::Create("CrossPromo")->AddComponent<CrossPromoManager>();
@@ -71,8 +56,7 @@ void BuildCrossPromotion(MenuParts& m) {
   HomeManager& h = *m.home;
   GameObject& home = *m.nav->menu;
   Button* promo = AddButton("CrossPromoButton", home, {-640, -90}, kPromoButtonSize, "",
-                            {{m.home, "OpenCrossPromoPopUp"}});
-  promo->GetGameObject().GetComponent<Image>()->SetColor(Color::White());
+                            {{m.home, "OpenCrossPromoPopUp"}}, {.face = Color::White()});
   promo->GetGameObject().SetActive(false);
   h.crossPromoButton = promo;
   Button* more = AddButton("MoreGames", home, {640, -90}, {300, 110}, "MORE GAMES",

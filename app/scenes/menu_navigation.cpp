@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/scenes/home_menu_parts.hpp"
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/anim/tween_animation.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -27,7 +27,7 @@
 
 namespace vex {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 namespace {
 
@@ -73,8 +73,7 @@ void WireGarageParts(UIAnimationManager& nav, GameObject& root) {
 
 // One button slides the strip and the arrows away to show the car, the other brings them back.
 void AddShowHideButtons(UIAnimationManager& nav, GameObject& garage) {
-  GameObject* holder = GameObject::Create("ShowHideUI", &garage.GetTransform());
-  Place(*holder, {0, 0}, {1, 1});
+  GameObject* holder = AddHolder("ShowHideUI", garage, {0, 0}, {1, 1});
   auto* toggle = holder->AddComponent<ShowHideUI>();
   Button* hide = AddButton("HideUI", garage, {}, kSmallButton, "HIDE UI", {{toggle, "HideUI"}});
   Button* show = AddButton("ShowUI", garage, {}, kSmallButton, "SHOW UI", {{toggle, "ShowUI"}});
@@ -101,8 +100,8 @@ void AddShowHideButtons(UIAnimationManager& nav, GameObject& garage) {
 
 void BuildInputBlocker(MenuParts& m) {
   UIAnimationManager& nav = *m.nav;
-  GameObject* blocker = AddPanel("InputBlocker", *m.canvas, false);
-  blocker->GetComponent<Image>()->SetColor({0, 0, 0, 0});  // unseen, but it takes the touches
+  // Unseen, but it takes the touches.
+  GameObject* blocker = AddPanel("InputBlocker", *m.canvas, false, {0, 0, 0, 0});
   nav.emptyPanel = blocker;
   // The mode buttons come in one by one as the mode selection opens.
   if (GameObject* modes = nav.modeSelectPanel.Get()) {
@@ -130,8 +129,10 @@ void WireSettingsTabs(MenuParts& m) {
   for (int i = 0; i < UIAnimationManager::kSettingsTabs; ++i) {
     Transform* tab = panel->GetTransform().Find(tabs[i]);
     if (!tab) continue;
-    nav.tabButtons[i] = tab->GetGameObject().GetComponent<Button>();
-    nav.tabTitleTexts[i] = tab->GetGameObject().GetComponentInChildren<Text>(true);
+    Button* button = tab->GetGameObject().GetComponent<Button>();
+    if (!button) continue;
+    nav.tabButtons[i] = button;
+    nav.tabTitleTexts[i] = &LabelOf(*button);
   }
 }
 

@@ -1,9 +1,8 @@
 #include "app/scenes/menu_offers.hpp"
 
 #include "app/scenes/home_menu_parts.hpp"
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/handler_registry.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -20,7 +19,7 @@
 
 namespace vex {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 namespace {
 
@@ -34,7 +33,7 @@ void BuildNitroEntry(MenuParts& m) {
   if (!shop || !home) return;
   Button* open = AddButton("NitroButton", *home, {650, -30}, {200, 90}, "NITRO",
                            {{shop, "OpenNitroShop"}, {m.nav, "OpenNitroShop"}});
-  Place(open->GetGameObject().GetComponentInChildren<Text>()->GetGameObject(), {-20, 0}, {160, 70});
+  Place(LabelOf(*open).GetGameObject(), {-20, 0}, {160, 70});
   GameObject* plus = &AddText("Plus", open->GetGameObject(), {80, 0}, "+", 56)->GetGameObject();
   shop->plusIcon = plus;
   m.nav->nitroPlusIcon = plus;
@@ -48,7 +47,7 @@ void BuildCashReward(MenuParts& m, GameObject& wallet) {
   // Under the cash it adds to, clear of the garage's back button in the corner.
   Button* offer = AddButton("FreeCashButton", wallet, {-kWalletX - 60, kWalletY - 95}, {260, 80},
                             "", {{coins, "OnClick", "0"}, {tag, "WatchRewardedAd"}});
-  Text* amount = offer->GetGameObject().GetComponentInChildren<Text>();
+  Text* amount = &LabelOf(*offer);
   amount->SetFontSize(36);
   Place(amount->GetGameObject(), {-20, 0}, {200, 70});
   coins->buttonList.emplace_back(offer->GetGameObject().GetComponent<RectTransform>());
@@ -64,21 +63,9 @@ void BuildCashReward(MenuParts& m, GameObject& wallet) {
       &AddText("Plus", offer->GetGameObject(), {105, 0}, "+", 44)->GetGameObject();
 }
 
-void RegisterShopHandlers() {
-  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyExtra1", &ExtrasShop::BuyExtra1);
-  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyExtra2", &ExtrasShop::BuyExtra2);
-  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyEnvironmentExtraA",
-                                        &ExtrasShop::BuyEnvironmentExtraA);
-  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyEnvironmentExtraB",
-                                        &ExtrasShop::BuyEnvironmentExtraB);
-  HandlerRegistry::Register<MenuManagerConnector>("MenuManagerConnector", "BuyFullNitro",
-                                                  &MenuManagerConnector::BuyFullNitro);
-}
-
 }  // namespace
 
 void BuildRoadExtras(MenuParts& m) {
-  RegisterShopHandlers();
   GameObject* road = m.nav->selectWayPanel.Get();
   auto* connector = m.root->GetComponent<MenuManagerConnector>();
   if (!road || !connector) return;
@@ -86,8 +73,7 @@ void BuildRoadExtras(MenuParts& m) {
   if (SoundEffectsPlayer* sounds = m.settings->soundPlayer.Get()) {
     shop->soundHost = &sounds->GetGameObject();
   }
-  GameObject* row = GameObject::Create("Extras", &road->GetTransform());
-  Place(*row, {0, -300}, {1800, 140});
+  GameObject* row = AddHolder("Extras", *road, {0, -300}, {1800, 140});
   const auto price = [](int k) {
     return std::to_string(ExtrasShop::kPrices[static_cast<std::size_t>(k - 1)]) + " $";
   };

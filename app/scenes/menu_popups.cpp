@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "app/scenes/home_menu_parts.hpp"
-#include "app/scenes/menu_widgets.hpp"
-#include "engine/core/handler_registry.hpp"
+#include "app/scenes/ui_kit.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/rewarded_ads_manager.hpp"
+#include "game/data/data_texts.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/menu_popup_a.hpp"
 #include "game/menus/menu_popup_b.hpp"
@@ -16,7 +17,7 @@
 namespace vex {
 namespace {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 constexpr Vector2 kPopupSize{900, 500};
 constexpr float kBackdropAlpha = 0.6f;
@@ -38,7 +39,8 @@ void BuildNotice(MenuParts& m) {
   HomeManager& h = *m.home;
   GameObject* backdrop = AddBackdrop("NoticeBackdrop", *m.canvas);
   GameObject* notice = AddCard("NoticePanel", *m.canvas);
-  AddText("NoticeText", *notice, {0, 80}, "NOT ENOUGH GOLD");
+  h.noticeText = Ref<Text>(
+      AddText("NoticeText", *notice, {0, 80}, Texts::Get(DataTexts::kNotEnoughGoldNotice)));
   AddButton("NoticeOk", *notice, {0, -140}, kSmallButton, "OK", {{m.home, "CloseNotice"}});
   h.noticeBackdrop = std::make_unique<PanelFade>(backdrop);
   h.noticePanel = std::make_unique<PanelFade>(notice);
@@ -55,10 +57,10 @@ void BuildMessagePopup(MenuParts& m) {
   popup->messageText = AddText("Message", *card, {0, 40}, "", 40);
   Button* first =
       AddButton("MessageFirst", *card, {-220, -150}, kWideButton, "", {{popup, "FirstButton"}});
-  popup->firstLabelText = first->GetGameObject().GetComponentInChildren<Text>(true);
+  popup->firstLabelText = &LabelOf(*first);
   Button* second =
       AddButton("MessageSecond", *card, {220, -150}, kWideButton, "", {{popup, "SecondButton"}});
-  popup->secondLabelText = second->GetGameObject().GetComponentInChildren<Text>(true);
+  popup->secondLabelText = &LabelOf(*second);
   popup->secondButton = &second->GetGameObject();
 }
 
@@ -96,8 +98,6 @@ void BuildRateUsPopup(MenuParts& m) {
 }  // namespace
 
 void BuildMenuPopups(MenuParts& m) {
-  HandlerRegistry::Register<RewardedAdsManager>("RewardedAdsManager", "RateUsButton",
-                                                &RewardedAdsManager::RateUsButton);
   BuildNotice(m);
   BuildRateUsPopup(m);
   BuildMessagePopup(m);  // over the others: the back key closes it first

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -13,7 +13,7 @@
 
 namespace vex {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 void BuildQualityButtons(GameObject& tab, GameObject& panel, GameObject& root,
                          SoundEffectsPlayer* soundPlayer) {

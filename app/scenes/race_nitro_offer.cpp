@@ -1,25 +1,19 @@
 #include "app/scenes/race_nitro_offer.hpp"
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/handler_registry.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/garage/nitro_offer_panel.hpp"
 
 namespace vex {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 void BuildRaceNitroOffer(GameObject& canvas) {
-  HandlerRegistry::Register<UIButtonsd>("UIButtonsd", "OnAcceptButtonClicked",
-                                        &UIButtonsd::OnAcceptButtonClicked);
   // The panel only holds the card: the road and the controls stay in reach around it. It lies
   // under every other screen of the run (pause, revive, results), which cover it.
-  GameObject* panel = GameObject::Create("NitroOfferPanel", &canvas.GetTransform());
-  RectTransform& whole = RectTransform::Require(*panel);
-  whole.SetAnchors({0, 0}, {1, 1});
-  whole.SetSizeDelta({0, 0});
+  GameObject* panel = AddLayer("NitroOfferPanel", canvas);
   panel->GetTransform().SetSiblingIndex(0);
   auto* offer = panel->AddComponent<UIButtonsd>();
   // On the left edge, between the counters above and the steering buttons below.

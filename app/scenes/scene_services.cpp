@@ -4,23 +4,22 @@
 #include <array>
 #include <string_view>
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/ad_scene_helpers.hpp"
+#include "game/ads/message_panel.hpp"
 #include "game/ads/no_internet.hpp"
 #include "game/menus/button_ui_click.hpp"
 
 namespace vex {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 GameObject* BuildNoInternetScreen(GameObject& canvas, ButtonUIClick* runButtons) {
-  GameObject* panel = AddPanel("NoInternetPanel", canvas, false);
-  panel->GetComponent<Image>()->SetColor({0, 0, 0, 0.85f});
+  GameObject* panel = AddPanel("NoInternetPanel", canvas, false, {0, 0, 0, 0.85f});
   GameObject* box = AddMark("NoInternetBox", *panel, {0, 0}, {1200, 560}, kPanelColor);
   AddText("Title", *box, {0, 180}, "NO INTERNET CONNECTION", 60);
   GameObject* holder = GameObject::Create("NoInternetWatch", &canvas.GetTransform());
@@ -43,6 +42,15 @@ GameObject* BuildNoInternetScreen(GameObject& canvas, ButtonUIClick* runButtons)
     runButtons->noInternetPanel = panel;
     AddButton("Close", *box, {520, 210}, {110, 110}, "X", {{runButtons, "CloseNoInternetPanel"}});
   }
+  return panel;
+}
+
+GameObject* AddMessagePanel(GameObject& canvas) {
+  GameObject* panel = AddPanel("MessagePanel", canvas, false, {0, 0, 0, 0.5f});
+  auto* messages = panel->AddComponent<MessagePanel>();
+  GameObject* box = AddMark("MessageBox", *panel, {0, 0}, {1100, 380}, kPanelColor);
+  AddText("MessageText", *box, {0, 60}, "", 48);
+  AddButton("MessageClose", *box, {0, -100}, kSmallButton, "OK", {{messages, "Close"}});
   return panel;
 }
 

@@ -1,6 +1,6 @@
 #include "app/scenes/sound_toggles.hpp"
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -12,7 +12,7 @@
 namespace vex {
 namespace {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 template <class T>
 void AddToggle(GameObject& parent, const char* name, const char* label, const char* handler,

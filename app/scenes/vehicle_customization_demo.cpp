@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "app/session/autopilot.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
@@ -17,10 +17,7 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/event_system.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/vehicle/core/car_controller.hpp"
@@ -34,10 +31,10 @@
 namespace vex {
 namespace {
 
-using menu_widgets::Place;
+using namespace ui_kit;
 using Setting = TORV_UI_SuspensionSlider::SuspensionSetting;
 
-constexpr Color kPanelColor{0.05f, 0.06f, 0.09f, 0.78f};
+constexpr Color kDemoPanelColor{0.05f, 0.06f, 0.09f, 0.78f};
 constexpr Color kTrackColor{0.2f, 0.2f, 0.24f, 1.f};
 constexpr Color kFillColor{0.95f, 0.55f, 0.1f, 1.f};
 constexpr float kColumnWidth = 440.f;
@@ -48,32 +45,13 @@ constexpr Color kDemoPaint{0.78f, 0.07f, 0.09f, 1.f};
 constexpr int kDemoSpoiler = 1;
 constexpr int kDemoWheel = 2;
 
-Text* AddLabel(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
-               std::string text, int fontSize, Text::Alignment alignment) {
-  GameObject* object = GameObject::Create(name, &parent.GetTransform());
-  Place(*object, position, size);
-  Text* label = object->AddComponent<Text>();
-  label->SetText(std::move(text));
-  label->SetFontSize(fontSize);
-  label->SetAlignment(alignment);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
-// A track with a fill up to the value.
-Slider* AddTrack(GameObject& object, float minValue, float maxValue) {
-  object.AddComponent<Image>()->SetColor(kTrackColor);
-  GameObject* fill = GameObject::Create("Fill", &object.GetTransform());
-  RectTransform& fillRect = RectTransform::Require(*fill);
-  fillRect.SetAnchors({0, 0}, {1, 1});
-  fillRect.SetSizeDelta({0, 0});
-  Image* fillImage = fill->AddComponent<Image>();
-  fillImage->SetColor(kFillColor);
-  fillImage->SetRaycastTarget(false);
-  Slider* slider = object.AddComponent<Slider>();
-  slider->SetFillRect(&fillRect);
-  slider->SetRange(minValue, maxValue);
-  return slider;
+// A track lit up to the value, without a knob.
+SliderLook Track(float minValue, float maxValue) {
+  return {.minValue = minValue,
+          .maxValue = maxValue,
+          .track = kTrackColor,
+          .fill = kFillColor,
+          .handle = false};
 }
 
 // The top-left corner of a column's row, measured from the panel's centre.
@@ -91,18 +69,16 @@ void AddUpgradeButtons(GameObject& panel) {
                            {"Brake", TORV_UI_UpgradeButton::UpgradeClass::Brake},
                            {"Speed", TORV_UI_UpgradeButton::UpgradeClass::Speed},
                            {"Nitro", TORV_UI_UpgradeButton::UpgradeClass::NOS}};
-  AddLabel(panel, "Upgrades Title", RowAt(0, 0), {kColumnWidth - 20.f, kRow}, "Upgrades", 34,
-           Text::Alignment::Center);
+  AddText("Upgrades Title", panel, RowAt(0, 0), {kColumnWidth - 20.f, kRow}, "Upgrades", 34);
   float row = 1.2f;
   for (const Row& entry : kRows) {
     const Vector2 at = RowAt(0, row);
-    Button* button =
-        menu_widgets::AddButton(std::string(entry.name) + " Upgrade", panel, {at.x - 60.f, at.y},
-                                {280.f, kRow * 0.85f}, entry.name, {});
+    Button* button = AddButton(std::string(entry.name) + " Upgrade", panel, {at.x - 60.f, at.y},
+                               {280.f, kRow * 0.85f}, entry.name, {});
     auto* upgrade = button->GetGameObject().AddComponent<TORV_UI_UpgradeButton>();
     upgrade->upgradeClass = entry.upgrade;
-    upgrade->levelText = AddLabel(panel, std::string(entry.name) + " Level", {at.x + 150.f, at.y},
-                                  {100.f, kRow}, "0", 34, Text::Alignment::Center);
+    upgrade->levelText = AddText(std::string(entry.name) + " Level", panel, {at.x + 150.f, at.y},
+                                 {100.f, kRow}, "0", 34);
     button->OnClick().Bind(*upgrade, "OnClick");
     row += 1.f;
   }
@@ -110,22 +86,19 @@ void AddUpgradeButtons(GameObject& panel) {
 
 void AddColorPicker(GameObject& panel, const char* name, TORV_UI_ColorPicker::ColorTarget target,
                     float row) {
-  AddLabel(panel, std::string(name) + " Title", RowAt(0, row), {kColumnWidth - 20.f, kRow}, name,
-           30, Text::Alignment::Center);
-  GameObject* holder = GameObject::Create(std::string(name) + " Picker", &panel.GetTransform());
-  Place(*holder, {0, 0}, {0, 0});
+  AddText(std::string(name) + " Title", panel, RowAt(0, row), {kColumnWidth - 20.f, kRow}, name,
+          30);
+  GameObject* holder = AddHolder(std::string(name) + " Picker", panel);
   auto* picker = holder->AddComponent<TORV_UI_ColorPicker>();
   picker->colorTarget = target;
   const char* channels[] = {"R", "G", "B"};
   Ref<Slider>* sliders[] = {&picker->redSlider, &picker->greenSlider, &picker->blueSlider};
   for (int channel = 0; channel < 3; ++channel) {
     const Vector2 at = RowAt(0, row + 1.f + static_cast<float>(channel) * 0.8f);
-    AddLabel(panel, std::string(name) + " " + channels[channel], {at.x - 190.f, at.y}, {50.f, kRow},
-             channels[channel], 28, Text::Alignment::Center);
-    GameObject* track = GameObject::Create(std::string(name) + " " + channels[channel] + " Slider",
-                                           &panel.GetTransform());
-    Place(*track, {at.x + 20.f, at.y}, {340.f, 26.f});
-    *sliders[channel] = AddTrack(*track, 0.f, 1.f);
+    AddText(std::string(name) + " " + channels[channel], panel, {at.x - 190.f, at.y}, {50.f, kRow},
+            channels[channel], 28);
+    *sliders[channel] = AddSlider(std::string(name) + " " + channels[channel] + " Slider", panel,
+                                  {at.x + 20.f, at.y}, {340.f, 26.f}, Track(0.f, 1.f));
   }
 }
 
@@ -148,22 +121,22 @@ void AddSuspensionSliders(GameObject& panel) {
       {"Ride height front", Setting::SuspensionTargets_Front, 0.f, 1.f},
       {"Ride height rear", Setting::SuspensionTargets_Rear, 0.f, 1.f},
   };
-  AddLabel(panel, "Suspension Title", RowAt(1, 0), {kColumnWidth - 20.f, kRow}, "Suspension", 34,
-           Text::Alignment::Center);
+  AddText("Suspension Title", panel, RowAt(1, 0), {kColumnWidth - 20.f, kRow}, "Suspension", 34);
   float row = 1.f;
   for (const Row& entry : kRows) {
     const Vector2 label = RowAt(1, row);
-    AddLabel(panel, std::string(entry.name) + " Label", {label.x - 60.f, label.y},
-             {300.f, kRow * 0.8f}, entry.name, 26, Text::Alignment::Left);
+    AddText(std::string(entry.name) + " Label", panel, {label.x - 60.f, label.y},
+            {300.f, kRow * 0.8f}, entry.name, 26)
+        ->SetAlignment(Text::Alignment::Left);
     const Vector2 at = RowAt(1, row + 0.75f);
-    GameObject* track =
-        GameObject::Create(std::string(entry.name) + " Slider", &panel.GetTransform());
-    Place(*track, {at.x - 50.f, at.y}, {320.f, 26.f});
-    Slider* slider = AddTrack(*track, entry.minValue, entry.maxValue);
-    auto* control = track->AddComponent<TORV_UI_SuspensionSlider>();
+    Slider* slider = AddSlider(std::string(entry.name) + " Slider", panel, {at.x - 50.f, at.y},
+                               {320.f, 26.f}, Track(entry.minValue, entry.maxValue));
+    auto* control = slider->GetGameObject().AddComponent<TORV_UI_SuspensionSlider>();
     control->suspensionSetting = entry.setting;
-    control->valueText = AddLabel(panel, std::string(entry.name) + " Value", {at.x + 160.f, at.y},
-                                  {120.f, kRow}, "", 26, Text::Alignment::Right);
+    Text* value = AddText(std::string(entry.name) + " Value", panel, {at.x + 160.f, at.y},
+                          {120.f, kRow}, "", 26);
+    value->SetAlignment(Text::Alignment::Right);
+    control->valueText = value;
     slider->OnValueChanged().Bind(*control, "ApplySliderValue");
     row += 1.7f;
   }
@@ -177,19 +150,12 @@ GameObject* AddVehicleCustomizationPanel() {
   if (!FindObjectOfType<EventSystem>())
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   GameObject* canvasObject = GameObject::Create("Customization Canvas");
-  canvasObject->AddComponent<Canvas>();
-  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(menu_widgets::kReferenceScreen);
-  scaler->SetMatchWidthOrHeight(0.5f);
-  GameObject* panel = GameObject::Create("Customization Panel", &canvasObject->GetTransform());
+  MakeCanvas(*canvasObject);
+  GameObject* panel =
+      AddMark("Customization Panel", *canvasObject, {}, {}, kDemoPanelColor, Touches::Catch);
   // The full height of the screen, whatever its shape.
-  RectTransform& area = RectTransform::Require(*panel);
-  area.SetAnchors({1.f, 0.f}, {1.f, 1.f});
-  area.SetPivot({1.f, 0.5f});
-  area.SetAnchoredPosition({-10.f, 0.f});
-  area.SetSizeDelta({2.f * kColumnWidth + 20.f, -20.f});
-  panel->AddComponent<Image>()->SetColor(kPanelColor);
+  PlaceSpan(*panel, {1.f, 0.f}, {1.f, 1.f}, {1.f, 0.5f}, {-10.f, 0.f},
+            {2.f * kColumnWidth + 20.f, -20.f});
   AddUpgradeButtons(*panel);
   AddColorPicker(*panel, "Wheel smoke", TORV_UI_ColorPicker::ColorTarget::WheelSmoke, 7.f);
   AddColorPicker(*panel, "Headlights", TORV_UI_ColorPicker::ColorTarget::Headlights, 11.f);

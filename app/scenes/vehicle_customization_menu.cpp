@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/scenes/menu_widgets.hpp"
-#include "app/scenes/vehicle_ui_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -19,24 +18,18 @@
 namespace vex {
 namespace {
 
-using menu_widgets::AddButton;
-using menu_widgets::Place;
+using namespace ui_kit;
 
 constexpr Vector2 kChoice{220.f, 80.f};
-constexpr int kColumns = 4;
-
-// Where the `index`th button of a panel stands: rows of four from the top left.
-Vector2 GridAt(int index) {
-  return {-345.f + 230.f * static_cast<float>(index % kColumns),
-          150.f - 100.f * static_cast<float>(index / kColumns)};
-}
+// Where the buttons of a panel stand: rows of four from the top left.
+constexpr Grid kChoices{.first = {-345.f, 150.f}, .step = {230.f, 100.f}, .columns = 4};
 
 // A button that calls `click` on the component of type T it carries, set up by `setUp`.
 template <class T, class SetUp>
 T* AddChoice(GameObject& panel, const std::string& label, int index, void (T::*click)(),
              SetUp setUp) {
-  Button* button = AddButton(label, panel, GridAt(index), kChoice, label, {});
-  button->GetGameObject().FindChild("Label")->GetComponent<Text>()->SetFontSize(32);
+  Button* button =
+      AddButton(label, panel, kChoices.At(index), kChoice, label, {}, {.fontSize = 32});
   T* choice = button->GetGameObject().AddComponent<T>();
   setUp(*choice, *button);
   button->OnClick().AddListener(choice, [choice, click] { (choice->*click)(); });
@@ -47,19 +40,17 @@ void AddPaints(GameObject& panel) {
   const char* names[] = {"Orange", "Red",  "Green",   "Blue", "Black",
                          "White",  "Cyan", "Magenta", "Pink"};
   for (int i = 0; i < 9; ++i) {
-    AddChoice<TORV_UI_ColorButton>(
-        panel, names[i], i, &TORV_UI_ColorButton::OnClick,
-        [i](TORV_UI_ColorButton& paint, Button& button) {
-          paint.color = static_cast<ButtonColor>(i);
-          Color swatch = PaintOf(paint.color);
-          swatch.a = std::min(swatch.a, 1.f);
-          button.GetGameObject().GetComponent<Image>()->SetColor(swatch);
-          // Dark letters on the light swatches.
-          if (swatch.r + swatch.g + swatch.b > 1.5f) {
-            button.GetGameObject().FindChild("Label")->GetComponent<Text>()->SetColor(
-                {0.05f, 0.05f, 0.08f, 1.f});
-          }
-        });
+    AddChoice<TORV_UI_ColorButton>(panel, names[i], i, &TORV_UI_ColorButton::OnClick,
+                                   [i](TORV_UI_ColorButton& paint, Button& button) {
+                                     paint.color = static_cast<ButtonColor>(i);
+                                     Color swatch = PaintOf(paint.color);
+                                     swatch.a = std::min(swatch.a, 1.f);
+                                     button.GetGameObject().GetComponent<Image>()->SetColor(swatch);
+                                     // Dark letters on the light swatches.
+                                     if (swatch.r + swatch.g + swatch.b > 1.5f) {
+                                       LabelOf(button).SetColor({0.05f, 0.05f, 0.08f, 1.f});
+                                     }
+                                   });
   }
 }
 
@@ -95,22 +86,13 @@ void AddSuspension(GameObject& panel) {
   TORV_UI_SuspensionSlider::RegisterHandlers();
   float y = 150.f;
   for (const Row& row : kRows) {
-    Text* caption =
-        menu_widgets::AddText(std::string(row.name) + " Caption", panel, {-250.f, y}, row.name, 30);
-    Place(caption->GetGameObject(), {-250.f, y}, {320.f, 60.f});
-    GameObject* track =
-        GameObject::Create(std::string(row.name) + " Slider", &panel.GetTransform());
-    Place(*track, {120.f, y}, {360.f, 30.f});
-    track->AddComponent<Image>()->SetColor(menu_widgets::kLockColor);
-    auto* slider = track->AddComponent<Slider>();
-    slider->SetRange(row.minValue, row.maxValue);
-    menu_widgets::DressSlider(*slider, menu_widgets::kButtonColor);
-    auto* control = track->AddComponent<TORV_UI_SuspensionSlider>();
+    AddText(std::string(row.name) + " Caption", panel, {-250.f, y}, {320.f, 60.f}, row.name, 30);
+    Slider* slider = AddSlider(std::string(row.name) + " Slider", panel, {120.f, y}, {360.f, 30.f},
+                               {.minValue = row.minValue, .maxValue = row.maxValue});
+    auto* control = slider->GetGameObject().AddComponent<TORV_UI_SuspensionSlider>();
     control->suspensionSetting = row.setting;
-    Text* value =
-        menu_widgets::AddText(std::string(row.name) + " Value", panel, {380.f, y}, "", 30);
-    Place(value->GetGameObject(), {380.f, y}, {140.f, 60.f});
-    control->valueText = value;
+    control->valueText =
+        AddText(std::string(row.name) + " Value", panel, {380.f, y}, {140.f, 60.f}, "", 30);
     slider->OnValueChanged().Bind(*control, "ApplySliderValue");
     y -= 90.f;
   }
@@ -130,13 +112,12 @@ void AddUpgrades(GameObject& panel) {
   TORV_UI_UpgradeButton::RegisterHandlers();
   int index = 0;
   for (const Entry& entry : kUpgrades) {
-    Button* button = AddButton(std::string(entry.name) + " Upgrade", panel, GridAt(index), kChoice,
-                               entry.name, {});
+    Button* button = AddButton(std::string(entry.name) + " Upgrade", panel, kChoices.At(index),
+                               kChoice, entry.name, {});
     auto* upgrade = button->GetGameObject().AddComponent<TORV_UI_UpgradeButton>();
     upgrade->upgradeClass = entry.upgrade;
-    Text* level = menu_widgets::AddText("Level", button->GetGameObject(), {80.f, -24.f}, "0", 26);
-    Place(level->GetGameObject(), {80.f, -24.f}, {50.f, 30.f});
-    upgrade->levelText = level;
+    upgrade->levelText =
+        AddText("Level", button->GetGameObject(), {80.f, -24.f}, {50.f, 30.f}, "0", 26);
     button->OnClick().Bind(*upgrade, "OnClick");
     ++index;
   }
@@ -172,9 +153,8 @@ void AddNeons(GameObject& panel) {
 }  // namespace
 
 GameObject* AddVehicleCustomizationMenu(GameObject& parent) {
-  GameObject* panel = GameObject::Create("Customization Panel", &parent.GetTransform());
-  Place(*panel, {0.f, 20.f}, {1120.f, 820.f});
-  panel->AddComponent<Image>()->SetColor(menu_widgets::kPanelColor);
+  GameObject* panel = AddMark("Customization Panel", parent, {0.f, 20.f}, {1120.f, 820.f},
+                              kPanelColor, Touches::Catch);
   auto* menu = panel->AddComponent<TORV_UI_CustomizationMenu>();
 
   struct Tab {
@@ -202,10 +182,9 @@ GameObject* AddVehicleCustomizationMenu(GameObject& parent) {
   };
   float x = -483.f;
   for (const Tab& tab : tabs) {
-    Button* button =
-        AddButton(std::string(tab.name) + " Tab", *panel, {x, 340.f}, {130.f, 64.f}, tab.name, {});
-    button->GetGameObject().FindChild("Label")->GetComponent<Text>()->SetFontSize(24);
-    GameObject* content = vehicle_ui::AddLayer(std::string(tab.name) + " Panel", *panel);
+    Button* button = AddButton(std::string(tab.name) + " Tab", *panel, {x, 340.f}, {130.f, 64.f},
+                               tab.name, {}, {.fontSize = 24});
+    GameObject* content = ui_kit::AddLayer(std::string(tab.name) + " Panel", *panel);
     tab.fill(*content);
     content->SetActive(false);
     *tab.panel = content;
@@ -220,9 +199,8 @@ GameObject* AddVehicleCustomizationMenu(GameObject& parent) {
       [](TORV_UI_ResetCustomizationButton&, Button& button) {
         Place(button.GetGameObject(), {-200.f, -350.f}, {260.f, 80.f});
       });
-  Button* close =
-      AddButton("Close Customization", *panel, {200.f, -350.f}, {260.f, 80.f}, "Close", {});
-  close->GetGameObject().FindChild("Label")->GetComponent<Text>()->SetFontSize(32);
+  Button* close = AddButton("Close Customization", *panel, {200.f, -350.f}, {260.f, 80.f}, "Close",
+                            {}, {.fontSize = 32});
   close->OnClick().AddListener(panel, [panel] { panel->SetActive(false); });
   return panel;
 }

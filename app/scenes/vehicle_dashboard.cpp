@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "app/scenes/vehicle_customization_menu.hpp"
-#include "app/scenes/vehicle_ui_widgets.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/transform.hpp"
@@ -14,7 +13,6 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/vehicle_setup/rebind/ui_rebind_input.hpp"
@@ -30,10 +28,7 @@
 namespace vex {
 namespace {
 
-using menu_widgets::AddButton;
-using menu_widgets::AddMark;
-using menu_widgets::AddText;
-using menu_widgets::Place;
+using namespace ui_kit;
 
 constexpr Vector2 kDialCentre{0.f, -330.f};
 constexpr float kDialSize = 280.f;
@@ -45,35 +40,26 @@ constexpr Color kNeedleColor{0.95f, 0.25f, 0.15f, 1.f};
 constexpr Color kLabelDark{0.35f, 0.35f, 0.38f, 1.f};
 constexpr Color kIndicatorColor{0.3f, 0.95f, 0.35f, 1.f};
 
-Text* AddLabel(const std::string& name, GameObject& parent, Vector2 at, Vector2 size,
-               std::string text, int fontSize) {
-  Text* label = AddText(name, parent, at, std::move(text), fontSize);
-  Place(label->GetGameObject(), at, size);
-  return label;
-}
-
 void AddSpeedometer(TORV_DashboardUI& dashboard, GameObject& panel) {
   AddMark("Dial", panel, kDialCentre, {kDialSize, kDialSize}, kDialColor);
   GameObject* needle = AddMark("Needle", panel, kDialCentre, {10.f, 125.f}, kNeedleColor);
-  RectTransform& rect = RectTransform::Require(*needle);
-  rect.SetPivot({0.5f, 0.f});
-  rect.SetAnchoredPosition(kDialCentre);
+  PlaceOnEdge(*needle, {0.5f, 0.5f}, {0.5f, 0.f}, kDialCentre);
   needle->GetTransform().SetLocalEulerAngles({0.f, 0.f, kNeedleRest});
   dashboard.speedometer.needle = needle;
   dashboard.gearText =
-      AddLabel("Gear Text", panel, kDialCentre + Vector2{0.f, 75.f}, {120.f, 70.f}, "", 56);
-  dashboard.gearText->SetColor(menu_widgets::kButtonColor);
+      AddText("Gear Text", panel, kDialCentre + Vector2{0.f, 75.f}, {120.f, 70.f}, "", 56);
+  dashboard.gearText->SetColor(kButtonColor);
   dashboard.speedText =
-      AddLabel("Speed Text", panel, kDialCentre + Vector2{0.f, -10.f}, {240.f, 80.f}, "", 64);
-  AddLabel("Speed Unit", panel, kDialCentre + Vector2{0.f, -60.f}, {200.f, 40.f}, "km/h", 26)
-      ->SetColor(menu_widgets::kCaptionColor);
+      AddText("Speed Text", panel, kDialCentre + Vector2{0.f, -10.f}, {240.f, 80.f}, "", 64);
+  AddText("Speed Unit", panel, kDialCentre + Vector2{0.f, -60.f}, {200.f, 40.f}, "km/h", 26)
+      ->SetColor(kCaptionColor);
   dashboard.rpmText =
-      AddLabel("RPM Text", panel, kDialCentre + Vector2{0.f, -105.f}, {200.f, 40.f}, "", 30);
+      AddText("RPM Text", panel, kDialCentre + Vector2{0.f, -105.f}, {200.f, 40.f}, "", 30);
 }
 
 Image* AddLamp(GameObject& panel, const std::string& name, float x) {
   GameObject* lamp = AddMark(name + " Lamp", panel, {x, 440.f}, {96.f, 52.f}, {0, 0, 0, 0.2f});
-  AddLabel("Label", *lamp, {0.f, 0.f}, {96.f, 52.f}, name, 28)->SetColor(kLabelDark);
+  AddText("Label", *lamp, {0.f, 0.f}, {96.f, 52.f}, name, 28)->SetColor(kLabelDark);
   return lamp->GetComponent<Image>();
 }
 
@@ -87,14 +73,13 @@ void AddLamps(TORV_DashboardUI& dashboard, GameObject& panel) {
 }
 
 Image* AddGauge(GameObject& panel, const std::string& name, float x, Color color) {
-  AddLabel(name + " Caption", panel, {x, -395.f}, {240.f, 36.f}, name, 26)
-      ->SetColor(menu_widgets::kCaptionColor);
-  return menu_widgets::AddFillBar(name + " Gauge", panel, {x, -435.f}, {240.f, 28.f}, color);
+  AddText(name + " Caption", panel, {x, -395.f}, {240.f, 36.f}, name, 26)->SetColor(kCaptionColor);
+  return AddFillBar(name + " Gauge", panel, {x, -435.f}, {240.f, 28.f}, color);
 }
 
 GameObject* AddIndicatorTag(GameObject& panel, const std::string& name, Color color) {
   GameObject* tag = AddMark(name, panel, {560.f, 440.f}, {180.f, 52.f}, color);
-  AddLabel("Label", *tag, {0.f, 0.f}, {180.f, 52.f}, name, 30);
+  AddText("Label", *tag, {0.f, 0.f}, {180.f, 52.f}, name, 30);
   tag->SetActive(false);
   return tag;
 }
@@ -103,9 +88,7 @@ GameObject* AddIndicatorTag(GameObject& panel, const std::string& name, Color co
 TORV_UI_ActionButton* AddCommand(GameObject& parent, const std::string& name, Vector2 at,
                                  ButtonAction action, bool indicated = false,
                                  Vector2 size = kCommandButton) {
-  Button* button = AddButton(name + " Button", parent, at, size, name, {});
-  Text* label = button->GetGameObject().FindChild("Label")->GetComponent<Text>();
-  label->SetFontSize(32);
+  Button* button = AddButton(name + " Button", parent, at, size, name, {}, {.fontSize = 32});
   auto* command = button->GetGameObject().AddComponent<TORV_UI_ActionButton>();
   command->action = action;
   if (indicated) {
@@ -125,17 +108,13 @@ void AddGearControls(TORV_DashboardUI& dashboard, GameObject& panel) {
       &AddCommand(panel, "+", {250.f, -250.f}, ButtonAction::GearUp, false, {110.f, 80.f})
            ->GetGameObject();
 
-  GameObject* selector = GameObject::Create("DNRP Selector", &panel.GetTransform());
-  Place(*selector, {0.f, -150.f}, {360.f, 34.f});
-  selector->AddComponent<Image>()->SetColor(menu_widgets::kLockColor);
-  auto* slider = selector->AddComponent<Slider>();
-  slider->SetRange(0.f, 3.f);
-  slider->SetWholeNumbers(true);
-  menu_widgets::DressSlider(*slider, menu_widgets::kButtonColor);
+  GameObject* selector = &AddSlider("DNRP Selector", panel, {0.f, -150.f}, {360.f, 34.f},
+                                    {.minValue = 0.f, .maxValue = 3.f, .wholeNumbers = true})
+                              ->GetGameObject();
   const char* positions[] = {"D", "N", "R", "P"};
   for (int i = 0; i < 4; ++i) {
-    AddLabel(std::string(positions[i]) + " Position", *selector,
-             {-162.f + 108.f * static_cast<float>(i), 40.f}, {60.f, 40.f}, positions[i], 30);
+    AddText(std::string(positions[i]) + " Position", *selector,
+            {-162.f + 108.f * static_cast<float>(i), 40.f}, {60.f, 40.f}, positions[i], 30);
   }
   selector->AddComponent<TORV_UI_GearSelectorSlider>();
   selector->SetActive(false);
@@ -166,7 +145,7 @@ void AddCommands(GameObject& panel) {
 }
 
 GameObject* AddDashboardPanel(TORV_DashboardUI& dashboard) {
-  GameObject* panel = vehicle_ui::AddLayer("Dashboard Panel", dashboard.GetGameObject());
+  GameObject* panel = AddLayer("Dashboard Panel", dashboard.GetGameObject());
   AddSpeedometer(dashboard, *panel);
   AddLamps(dashboard, *panel);
   dashboard.nitroGauge = AddGauge(*panel, "NITRO", -330.f, {0.2f, 0.6f, 1.f, 1.f});
@@ -180,7 +159,7 @@ GameObject* AddDashboardPanel(TORV_DashboardUI& dashboard) {
 
 // A caption on the left of a row of the options panel.
 void AddRowCaption(GameObject& panel, const std::string& name, float y) {
-  AddLabel(name + " Caption", panel, {-250.f, y}, {320.f, 60.f}, name, 34)
+  AddText(name + " Caption", panel, {-250.f, y}, {320.f, 60.f}, name, 34)
       ->SetAlignment(Text::Alignment::Left);
 }
 
@@ -188,7 +167,7 @@ template <class Control>
 Control* AddSettingDropdown(GameObject& panel, const std::string& name, float y,
                             const std::vector<std::string>& options) {
   AddRowCaption(panel, name, y);
-  Dropdown* dropdown = vehicle_ui::AddDropdown(name + " Dropdown", panel, {150.f, y}, options);
+  Dropdown* dropdown = AddDropdown(name + " Dropdown", panel, {150.f, y}, options);
   return dropdown->GetGameObject().AddComponent<Control>();
 }
 
@@ -240,10 +219,9 @@ void AddAidButtons(GameObject& panel) {
 }
 
 void AddOptionsPanel(TORV_DashboardUI& dashboard) {
-  GameObject* panel = GameObject::Create("Options Panel", &dashboard.GetTransform());
-  Place(*panel, {0.f, 20.f}, {900.f, 900.f});
-  panel->AddComponent<Image>()->SetColor(menu_widgets::kPanelColor);
-  AddLabel("Title", *panel, {0.f, 410.f}, {600.f, 60.f}, "Options", 44);
+  GameObject* panel = AddMark("Options Panel", dashboard.GetGameObject(), {0.f, 20.f},
+                              {900.f, 900.f}, kPanelColor, Touches::Catch);
+  AddText("Title", *panel, {0.f, 410.f}, {600.f, 60.f}, "Options", 44);
   AddAidButtons(*panel);
   auto* reset =
       AddButton("Reset Bindings Button", *panel, {-180.f, -370.f}, {320.f, 80.f}, "Reset keys", {})
@@ -262,30 +240,29 @@ void AddOptionsPanel(TORV_DashboardUI& dashboard) {
 }
 
 void AddInformer(GameObject& canvas) {
-  GameObject* holder = GameObject::Create("Vehicle Informer", &canvas.GetTransform());
-  Place(*holder, {0.f, 0.f}, {0.f, 0.f});
+  GameObject* holder = AddHolder("Vehicle Informer", canvas);
   auto* informer = holder->AddComponent<TORV_UI_Informer>();
   GameObject* panel =
       AddMark("Informer Panel", *holder, {0.f, 360.f}, {900.f, 70.f}, {0.f, 0.f, 0.f, 0.6f});
   informer->panel = panel->AddComponent<CanvasGroup>();
-  informer->messageText = AddLabel("Message", *panel, {0.f, 0.f}, {880.f, 64.f}, "", 34);
+  informer->messageText = AddText("Message", *panel, {0.f, 0.f}, {880.f, 64.f}, "", 34);
   panel->SetActive(false);
 }
 
 void AddVersionLine(GameObject& canvas) {
-  Text* line = AddLabel("Package Version", canvas, {0.f, -478.f}, {360.f, 30.f}, "", 20);
-  line->SetColor(menu_widgets::kCaptionColor);
+  Text* line = AddText("Package Version", canvas, {0.f, -478.f}, {360.f, 30.f}, "", 20);
+  line->SetColor(kCaptionColor);
   line->GetGameObject().AddComponent<TORV_UI_FixedText>();
 }
 
 }  // namespace
 
 GameObject* AddVehicleMobilePanel(GameObject& canvas) {
-  return vehicle_ui::AddLayer("Mobile Panel", canvas);
+  return AddLayer("Mobile Panel", canvas);
 }
 
 void AddVehicleDashboard(GameObject& canvas, GameObject& mobilePanel) {
-  GameObject* holder = vehicle_ui::AddLayer("Vehicle Dashboard", canvas);
+  GameObject* holder = AddLayer("Vehicle Dashboard", canvas);
   auto* dashboard = holder->AddComponent<TORV_DashboardUI>();
   GameObject* panel = AddDashboardPanel(*dashboard);
   dashboard->dashboardPanel = panel;

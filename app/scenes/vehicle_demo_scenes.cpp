@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "app/scenes/vehicle_demo_stage.hpp"
 #include "app/scenes/vehicle_selection_scene.hpp"
 #include "app/scenes/vehicle_showroom_scene.hpp"
@@ -17,8 +17,7 @@
 namespace vex {
 namespace {
 
-using menu_widgets::AddButton;
-using menu_widgets::Place;
+using namespace ui_kit;
 
 struct SwitcherEntry {
   DemoScene scene;
@@ -64,8 +63,8 @@ GameObject* AddDemoSceneSwitcher() {
     button->OnClick().AddListener(sceneButton, [sceneButton] { sceneButton->OnClick(); });
     y -= 90.f;
   }
-  GameObject* loading = menu_widgets::AddPanel("Demo Loading Screen", *canvas, false);
-  menu_widgets::AddText("Demo Loading Text", *loading, {0.f, 0.f}, "Loading...", 64);
+  GameObject* loading = AddPanel("Demo Loading Screen", *canvas, false);
+  AddText("Demo Loading Text", *loading, {0.f, 0.f}, "Loading...", 64);
   switcher->loadingScreen = loading;
   return canvas;
 }

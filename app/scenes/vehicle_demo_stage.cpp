@@ -1,6 +1,6 @@
 #include "app/scenes/vehicle_demo_stage.hpp"
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "app/scenes/vehicle_demo_scenes.hpp"
 #include "app/scenes/vehicle_diagnostic_panels.hpp"
 #include "engine/core/game_object.hpp"
@@ -10,8 +10,6 @@
 #include "engine/render/material.hpp"
 #include "engine/render/primitive_meshes.hpp"
 #include "engine/render/shapes.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/event_system.hpp"
 #include "game/vehicle_setup/demo/demo_content.hpp"
 #include "game/vehicle_setup/demo/demo_grounds.hpp"
@@ -46,16 +44,8 @@ GameObject* AddCanvas(const char* name) {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   }
   GameObject* canvas = GameObject::Create(name);
-  DressCanvas(*canvas);
+  ui_kit::MakeCanvas(*canvas);
   return canvas;
-}
-
-void DressCanvas(GameObject& object) {
-  object.AddComponent<Canvas>();
-  auto* scaler = object.AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(menu_widgets::kReferenceScreen);
-  scaler->SetMatchWidthOrHeight(0.5f);
 }
 
 }  // namespace vex::vehicle_demo

@@ -25,8 +25,6 @@ void AddSun();
 
 // The package's UI canvas (and the scene's event system, when it has none yet).
 GameObject* AddCanvas(const char* name = "Vehicle Canvas");
-// Makes `object` a canvas scaled from the reference screen.
-void DressCanvas(GameObject& object);
 
 }  // namespace vehicle_demo
 

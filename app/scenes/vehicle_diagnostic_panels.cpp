@@ -4,14 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "app/scenes/menu_widgets.hpp"
-#include "app/scenes/vehicle_demo_stage.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/vehicle/core/car_controller.hpp"
@@ -27,7 +24,7 @@
 namespace vex {
 namespace {
 
-using menu_widgets::Place;
+using namespace ui_kit;
 
 constexpr int kLineSize = 22;
 constexpr float kLine = 26.f;
@@ -36,13 +33,11 @@ constexpr Vector2 kTelemetryAt{200.f, 20.f};
 constexpr Vector2 kTelemetrySize{1200.f, 700.f};
 constexpr Color kBackdrop{0.05f, 0.06f, 0.08f, 0.82f};
 
+// A readout, left-aligned from its box's left end.
 Text* AddLine(GameObject& parent, const std::string& name, Vector2 at, float width) {
-  GameObject* object = GameObject::Create(name, &parent.GetTransform());
-  Place(*object, at, {width, kLine});
-  Text* text = object->AddComponent<Text>();
-  text->SetFontSize(kLineSize);
+  Text* text = AddText(name, parent, at, {width, kLine}, "", kLineSize);
   text->SetColor(kReadout);
-  text->SetRaycastTarget(false);
+  text->SetAlignment(Text::Alignment::Left);
   return text;
 }
 
@@ -50,12 +45,9 @@ Text* AddLine(GameObject& parent, const std::string& name, Vector2 at, float wid
 // while the pointer is over it.
 GameObject* AddToggledPanel(GameObject& canvas, const std::string& name, Vector2 buttonAt,
                             Vector2 panelAt, Vector2 size) {
-  GameObject* panel = GameObject::Create(name + " Panel", &canvas.GetTransform());
-  Place(*panel, panelAt, size);
-  panel->AddComponent<Image>()->SetColor(kBackdrop);
+  GameObject* panel = AddMark(name + " Panel", canvas, panelAt, size, kBackdrop, Touches::Catch);
   panel->SetActive(false);
-  Button* open =
-      menu_widgets::AddButton(name + " Button", canvas, buttonAt, {220.f, 80.f}, name, {});
+  Button* open = AddButton(name + " Button", canvas, buttonAt, {220.f, 80.f}, name, {});
   open->OnClick().AddListener(panel, [panel] { panel->SetActive(!panel->IsActiveSelf()); });
   auto* hover = open->GetGameObject().AddComponent<TORV_UI_HoverText>();
   hover->hoverColor = {1.f, 0.95f, 0.6f, 1.f};
@@ -106,28 +98,20 @@ void AddTelemetryLines(GameObject& panel) {
 }
 
 Slider* AddOverrideSlider(GameObject& panel, const char* name, float y, float minValue) {
-  GameObject* object = GameObject::Create(std::string("Override ") + name, &panel.GetTransform());
-  Place(*object, {60.f, y}, {420.f, 40.f});
-  object->AddComponent<Image>()->SetColor(menu_widgets::kLockColor);
-  Slider* slider = object->AddComponent<Slider>();
-  slider->SetRange(minValue, 1.f);
-  menu_widgets::DressSlider(*slider, menu_widgets::kButtonColor);
+  Slider* slider = AddSlider(std::string("Override ") + name, panel, {60.f, y}, {420.f, 40.f},
+                             {.minValue = minValue});
   AddLine(panel, std::string("Override ") + name + " Label", {-250.f, y}, 180.f)->SetText(name);
-  GameObject* value =
-      GameObject::Create(std::string("Override ") + name + " Value", &object->GetTransform());
-  Place(*value, {270.f, 0.f}, {100.f, kLine});
-  Text* shown = value->AddComponent<Text>();
-  shown->SetFontSize(kLineSize);
-  shown->SetColor(kReadout);
-  value->AddComponent<TORV_UI_SliderValueText>();
+  AddLine(slider->GetGameObject(), std::string("Override ") + name + " Value", {270.f, 0.f}, 100.f)
+      ->GetGameObject()
+      .AddComponent<TORV_UI_SliderValueText>();
   return slider;
 }
 
 // A button that flips an on/off choice and shows it in its label ("Override: on").
 void AddSwitch(GameObject& panel, const std::string& name, Vector2 at, bool on,
                std::function<void(bool)> changed) {
-  Button* button = menu_widgets::AddButton(name + " Switch", panel, at, {300.f, 60.f}, "", {});
-  Text* label = button->GetGameObject().GetComponentInChildren<Text>();
+  Button* button = AddButton(name + " Switch", panel, at, {300.f, 60.f}, "", {});
+  Text* label = &LabelOf(*button);
   const auto show = [label, name](bool value) {
     if (label) label->SetText(name + (value ? ": on" : ": off"));
   };
@@ -159,11 +143,7 @@ void AddInputOverride(GameObject& canvas, TORV_CarController* vehicle) {
 
 // Behind every other element: a drag over the free screen turns the vehicle camera.
 void AddCameraDragArea(GameObject& canvas) {
-  GameObject* area = GameObject::Create("Camera Drag Area", &canvas.GetTransform());
-  RectTransform& rect = RectTransform::Require(*area);
-  rect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
-  rect.SetSizeDelta({0.f, 0.f});
-  area->AddComponent<Image>()->SetColor({0.f, 0.f, 0.f, 0.f});
+  GameObject* area = AddPanel("Camera Drag Area", canvas, true, {0.f, 0.f, 0.f, 0.f});
   area->AddComponent<TORV_UI_CameraDragArea>();
   area->GetTransform().SetAsFirstSibling();
 }
@@ -182,10 +162,9 @@ void RegisterTelemetryTemplate() {
   const std::string& name = Texts::Get(PanelTexts::kTelemetryTemplate);
   if (Prefabs::Has(name)) return;
   Prefabs::Register(name, [](GameObject& root) {
-    vehicle_demo::DressCanvas(root);
-    GameObject* panel = GameObject::Create("Telemetry Panel", &root.GetTransform());
-    Place(*panel, kTelemetryAt, kTelemetrySize);
-    panel->AddComponent<Image>()->SetColor(kBackdrop);
+    MakeCanvas(root);
+    GameObject* panel =
+        AddMark("Telemetry Panel", root, kTelemetryAt, kTelemetrySize, kBackdrop, Touches::Catch);
     AddTelemetryLines(*panel);
   });
 }

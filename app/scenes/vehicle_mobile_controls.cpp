@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/event_trigger.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/vehicle_setup/mobile/mobile_inputs.hpp"
 #include "game/vehicle_setup/mobile/ui_joystick.hpp"
@@ -17,7 +16,7 @@
 namespace vex {
 namespace {
 
-using menu_widgets::Place;
+using namespace ui_kit;
 
 constexpr Vector2 kPedal{170.f, 150.f};
 constexpr Color kWheelColor{0.85f, 0.87f, 0.9f, 0.8f};
@@ -25,34 +24,24 @@ constexpr Color kStickBaseColor{0.1f, 0.1f, 0.12f, 0.6f};
 constexpr Color kKnobColor{0.95f, 0.55f, 0.1f, 1.f};
 
 TORV_UI_MobileButton* AddPedal(GameObject& root, const char* name, Vector2 at, const char* label) {
-  Button* button = menu_widgets::AddButton(name, root, at, kPedal, label, {});
+  Button* button = AddButton(name, root, at, kPedal, label, {});
   return button->GetGameObject().AddComponent<TORV_UI_MobileButton>();
 }
 
 TORV_UI_SteeringWheel* AddWheel(GameObject& root) {
-  GameObject* object = GameObject::Create("Touch Steering Wheel", &root.GetTransform());
-  Place(*object, {-660.f, -250.f}, {380.f, 380.f});
-  object->AddComponent<Image>()->SetColor(kWheelColor);
+  GameObject* object = AddMark("Touch Steering Wheel", root, {-660.f, -250.f}, {380.f, 380.f},
+                               kWheelColor, Touches::Catch);
   object->AddComponent<CanvasGroup>();
   object->AddComponent<EventTrigger>();
   // The spoke shows which way the wheel is turned.
-  GameObject* spoke = GameObject::Create("Spoke", &object->GetTransform());
-  Place(*spoke, {0.f, 95.f}, {40.f, 190.f});
-  Image* spokeImage = spoke->AddComponent<Image>();
-  spokeImage->SetColor(kKnobColor);
-  spokeImage->SetRaycastTarget(false);
+  AddMark("Spoke", *object, {0.f, 95.f}, {40.f, 190.f}, kKnobColor);
   return object->AddComponent<TORV_UI_SteeringWheel>();
 }
 
 TORV_UI_Joystick* AddJoystick(GameObject& root) {
-  GameObject* base = GameObject::Create("Touch Joystick", &root.GetTransform());
-  Place(*base, {-660.f, -250.f}, {300.f, 300.f});
-  base->AddComponent<Image>()->SetColor(kStickBaseColor);
-  GameObject* knob = GameObject::Create("Touch Joystick Knob", &base->GetTransform());
-  Place(*knob, {0.f, 0.f}, {120.f, 120.f});
-  Image* knobImage = knob->AddComponent<Image>();
-  knobImage->SetColor(kKnobColor);
-  knobImage->SetRaycastTarget(false);
+  GameObject* base = AddMark("Touch Joystick", root, {-660.f, -250.f}, {300.f, 300.f},
+                             kStickBaseColor, Touches::Catch);
+  GameObject* knob = AddMark("Touch Joystick Knob", *base, {0.f, 0.f}, {120.f, 120.f}, kKnobColor);
   auto* stick = base->AddComponent<TORV_UI_Joystick>();
   stick->background = RectTransform::Of(*base);
   stick->handle = RectTransform::Of(*knob);
@@ -64,8 +53,7 @@ TORV_UI_Joystick* AddJoystick(GameObject& root) {
 void AddVehicleMobileControls(GameObject& canvas) {
   GameObject* holder = GameObject::Create("Mobile Inputs", &canvas.GetTransform());
   auto* mobile = holder->AddComponent<TORV_MobileInputs>();
-  GameObject* root = GameObject::Create("Mobile Controls", &canvas.GetTransform());
-  Place(*root, {0.f, 0.f}, menu_widgets::kReferenceScreen);
+  GameObject* root = AddHolder("Mobile Controls", canvas, {0.f, 0.f}, kReferenceScreen);
   mobile->controllerRoot = root;
   mobile->gasButton = AddPedal(*root, "Touch Gas", {820.f, -390.f}, "Gas");
   mobile->brakeButton = AddPedal(*root, "Touch Brake Pedal", {630.f, -390.f}, "Brake");

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/input/input_action.hpp"
@@ -11,8 +11,6 @@
 #include "engine/net/sprite.hpp"
 #include "engine/net/texture_2d.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/vehicle_setup/content/content_assets.hpp"
 #include "game/vehicle_setup/rebind/ui_rebind_icons.hpp"
@@ -22,17 +20,14 @@
 namespace vex {
 namespace {
 
-using menu_widgets::AddButton;
-using menu_widgets::Place;
+using namespace ui_kit;
 
 constexpr float kRowHeight = 64.f;
 
+// A row's words, left-aligned from its box's left end.
 Text* AddRowText(GameObject& parent, const std::string& name, Vector2 at, Vector2 size) {
-  GameObject* object = GameObject::Create(name, &parent.GetTransform());
-  Place(*object, at, size);
-  Text* text = object->AddComponent<Text>();
-  text->SetFontSize(30);
-  text->SetRaycastTarget(false);
+  Text* text = AddText(name, parent, at, size, "", 30);
+  text->SetAlignment(Text::Alignment::Left);
   return text;
 }
 
@@ -67,20 +62,16 @@ void AddRow(GameObject& panel, const std::shared_ptr<InputActionAsset>& actions,
             InputAction& action, int bindingIndex, float y, GameObject& overlay, Text& prompt) {
   const InputBinding& binding = action.Bindings()[static_cast<std::size_t>(bindingIndex)];
   const std::string name = action.Name() + " " + std::to_string(bindingIndex);
-  GameObject* rowObject = GameObject::Create(name + " Row", &panel.GetTransform());
-  Place(*rowObject, {0.f, y}, {760.f, kRowHeight});
+  GameObject* rowObject = AddHolder(name + " Row", panel, {0.f, y}, {760.f, kRowHeight});
   auto* row = rowObject->AddComponent<TORV_UI_RebindInput>();
   row->m_RebindOverlay = &overlay;
   row->m_RebindText = &prompt;
   row->SetActionLabel(AddRowText(*rowObject, name + " Label", {-270.f, 0.f}, {220.f, kRowHeight}));
   // The binding's text and, beside it under the same parent, the image a gamepad icon shows in.
-  GameObject* shown = GameObject::Create(name + " Binding", &rowObject->GetTransform());
-  Place(*shown, {-20.f, 0.f}, {260.f, kRowHeight});
+  GameObject* shown = AddHolder(name + " Binding", *rowObject, {-20.f, 0.f}, {260.f, kRowHeight});
   Text* text = AddRowText(*shown, name + " Binding Text", {0.f, 0.f}, {260.f, kRowHeight});
-  GameObject* icon =
-      GameObject::Create(Texts::Get(PackageTexts::kBindingIconName), &shown->GetTransform());
-  Place(*icon, {0.f, 0.f}, {56.f, 56.f});
-  icon->AddComponent<Image>();
+  GameObject* icon = AddMark(Texts::Get(PackageTexts::kBindingIconName), *shown, {0.f, 0.f},
+                             {56.f, 56.f}, Color::White(), Touches::Catch);
   icon->SetActive(false);
   row->SetBindingText(text);
   row->SetAction({actions, &action});
@@ -98,16 +89,14 @@ GameObject* AddVehicleRebindMenu(GameObject& canvas) {
   const auto asset = TORV_InputActions::Instance();
   if (!asset || !asset->inputActions) return nullptr;
   RegisterPackageTexts();
-  GameObject* menu = GameObject::Create("Rebind Menu", &canvas.GetTransform());
-  Place(*menu, {0.f, 0.f}, {820.f, 760.f});
-  menu->AddComponent<Image>()->SetColor(menu_widgets::kPanelColor);
+  GameObject* menu =
+      AddMark("Rebind Menu", canvas, {0.f, 0.f}, {820.f, 760.f}, kPanelColor, Touches::Catch);
   // It takes the rows each time the menu opens.
   auto* icons = menu->AddComponent<TORV_UI_RebindIcons>();
   AddIcons(*icons);
 
-  GameObject* overlay = GameObject::Create("Rebind Overlay", &menu->GetTransform());
-  Place(*overlay, {0.f, 0.f}, {820.f, 760.f});
-  overlay->AddComponent<Image>()->SetColor({0.f, 0.f, 0.f, 0.85f});
+  GameObject* overlay = AddMark("Rebind Overlay", *menu, {0.f, 0.f}, {820.f, 760.f},
+                                {0.f, 0.f, 0.f, 0.85f}, Touches::Catch);
   Text* prompt = AddRowText(*overlay, "Rebind Prompt", {0.f, 0.f}, {760.f, 120.f});
   prompt->SetAlignment(Text::Alignment::Center);
 

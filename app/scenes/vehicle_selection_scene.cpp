@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "app/scenes/vehicle_demo_scenes.hpp"
 #include "app/scenes/vehicle_demo_stage.hpp"
 #include "app/scenes/vehicle_mobile_controls.hpp"
@@ -32,7 +32,7 @@
 namespace vex {
 namespace {
 
-using menu_widgets::AddButton;
+using ui_kit::AddButton;
 
 // Headless, steps through the line-up, drives the chosen vehicle off, swaps it for the other
 // demo vehicle on the road and drives on, printing each step; with a player it does nothing.
@@ -126,10 +126,10 @@ void BuildVehicleSelection(Scene& /*scene*/) {
 
   GameObject* canvas = vehicle_demo::AddCanvas();
   AddVehicleMobileControls(*canvas);
-  GameObject* lineUpButtons = GameObject::Create("Selection Buttons", &canvas->GetTransform());
-  menu_widgets::Place(*lineUpButtons, {0.f, -430.f}, {900.f, 120.f});
-  GameObject* driveButtons = GameObject::Create("Road Buttons", &canvas->GetTransform());
-  menu_widgets::Place(*driveButtons, {0.f, 350.f}, {900.f, 100.f});
+  GameObject* lineUpButtons =
+      ui_kit::AddHolder("Selection Buttons", *canvas, {0.f, -430.f}, {900.f, 120.f});
+  GameObject* driveButtons =
+      ui_kit::AddHolder("Road Buttons", *canvas, {0.f, 350.f}, {900.f, 100.f});
   AddButton("Previous Vehicle", *lineUpButtons, {-300.f, 0.f}, {220.f, 100.f}, "<", {})
       ->OnClick()
       .AddListener(selection, [selection] { selection->SelectPrevious(); });

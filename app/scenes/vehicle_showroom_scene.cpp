@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "app/scenes/vehicle_customization_demo.hpp"
 #include "app/scenes/vehicle_demo_scenes.hpp"
 #include "app/scenes/vehicle_demo_stage.hpp"
@@ -23,9 +23,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/pointer_event_data.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
 #include "game/vehicle/powertrain/vehicle_input.hpp"
@@ -130,19 +128,12 @@ TORV_ShowroomCamera* AddShowroomCamera(Transform& spot) {
 GameObject* AddShowroomUI(TORV_CustomizationShowroom& showroom) {
   GameObject* panel = AddVehicleCustomizationPanel();
   GameObject* canvas = &panel->GetTransform().GetParent()->GetGameObject();
-  GameObject* ui = GameObject::Create("Showroom UI", &canvas->GetTransform());
-  RectTransform& area = RectTransform::Require(*ui);
-  area.SetAnchors({0.f, 0.f}, {1.f, 1.f});
-  area.SetSizeDelta({0.f, 0.f});
-  GameObject* drag = GameObject::Create("Showroom Drag Area", &ui->GetTransform());
-  RectTransform& dragRect = RectTransform::Require(*drag);
-  dragRect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
-  dragRect.SetSizeDelta({0.f, 0.f});
-  drag->AddComponent<Image>()->SetColor({0.f, 0.f, 0.f, 0.f});
+  GameObject* ui = ui_kit::AddLayer("Showroom UI", *canvas);
+  GameObject* drag = ui_kit::AddPanel("Showroom Drag Area", *ui, true, {0.f, 0.f, 0.f, 0.f});
   drag->AddComponent<TORV_UI_ShowroomDragArea>();
   panel->GetTransform().SetParent(&ui->GetTransform(), false);
   panel->SetActive(true);
-  menu_widgets::AddButton("Leave Showroom", *ui, {-760.f, -440.f}, {300.f, 100.f}, "Drive out", {})
+  ui_kit::AddButton("Leave Showroom", *ui, {-760.f, -440.f}, {300.f, 100.f}, "Drive out", {})
       ->OnClick()
       .AddListener(&showroom, [&showroom] { showroom.ExitShowroom(); });
   ui->SetActive(false);

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/scenes/ui_kit.hpp"
 #include "app/scenes/vehicle_customization_demo.hpp"
 #include "app/scenes/vehicle_demo_stage.hpp"
 #include "app/scenes/vehicle_test_damage.hpp"
@@ -27,7 +28,6 @@
 #include "engine/render/shapes.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/vehicle/camera/camera.hpp"
 #include "game/vehicle/core/car_controller.hpp"
@@ -204,20 +204,13 @@ class VehicleTestCourse final : public Behaviour {
 // naming the keys that drive the car.
 GameObject& AddKeysHint() {
   GameObject* canvas = GameObject::Create("Keys Hint Canvas");
-  vehicle_demo::DressCanvas(*canvas);
-  GameObject* line = GameObject::Create("Keys Hint", &canvas->GetTransform());
-  RectTransform& rect = RectTransform::Require(*line);
-  rect.SetAnchors({0.f, 0.f}, {0.5f, 0.f});
-  rect.SetPivot({0.f, 0.f});
-  rect.SetAnchoredPosition({24.f, 12.f});
-  rect.SetSizeDelta({-24.f, 80.f});
-  Text* text = line->AddComponent<Text>();
-  text->SetText(Texts::Get(kKeysHint));
-  text->SetFontSize(28);
+  ui_kit::MakeCanvas(*canvas);
+  Text* text = ui_kit::AddText("Keys Hint", *canvas, {}, {}, Texts::Get(kKeysHint), 28);
   text->SetAlignment(Text::Alignment::Left);
-  text->SetRaycastTarget(false);
-  line->SetActive(false);
-  return *line;
+  GameObject& line = text->GetGameObject();
+  ui_kit::PlaceSpan(line, {0.f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {24.f, 12.f}, {-24.f, 80.f});
+  line.SetActive(false);
+  return line;
 }
 
 void BuildVehicleTest(Scene& /*scene*/) {

@@ -9,7 +9,6 @@
 #include "app/scenes/home_menu_parts.hpp"
 #include "app/scenes/menu_widgets.hpp"
 #include "engine/core/behaviour.hpp"
-#include "engine/core/handler_registry.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
@@ -436,11 +435,24 @@ void BuildTabs(CarWorkShopUi& w, CarPaintShop& paint, CarWorkshopHandle& browser
     button->OnClick().Bind(paint, "OnColorTabClicked");
   }
   if (Button* button = sideButton(2)) button->OnClick().Bind(paint, "OnRimTabClicked");
+  // The tuning reads the car's settings into its rows as it opens.
+  if (Button* button = sideButton(3)) button->OnClick().Bind(w, "OnPlateButtonClicked");
+  // A colour swatch clicks as it is picked.
+  for (GameObject* swatches : {body, rims}) {
+    for (Button* swatch : swatches->GetComponentsInChildren<Button>(true)) {
+      const std::string& name = swatch->GetGameObject().GetName();
+      if (name.starts_with("Body") || name.starts_with("Rim")) {
+        swatch->OnClick().Bind(w, "PlayButtonSound");
+      }
+    }
+  }
+  // Back from a tab, the rating shows the shown car's again.
   Button* back = AddButton("TabBack", panel, {-800, 440}, kSmallButton, "BACK",
                            {{&nav, "CloseTab"},
                             {&paint, "RevertBodyColorPreview"},
                             {&paint, "RevertRimColorPreview"},
-                            {&w, "ResetSlot"}});
+                            {&w, "ResetSlot"},
+                            {&browser, "garageCurrentPrTxt"}});
   back->GetGameObject().SetActive(false);
   nav.backButton = &back->GetGameObject();
 }
@@ -535,6 +547,7 @@ void BuildNitroShop(MenuGarageLinks& links, MenuParts& m) {
   tag->rewardType = RewardType::NitroMenu;
   auto* shop = owner->AddComponent<NitroShop>();
   shop->isMenu = true;
+  shop->menuView = m.home;
   shop->nitroPanel = RefTo(&rect);
   AddText("Title", *panel, {0, 400}, "NITRO", 72);
   shop->nitroCountText = RefTo(AddText("Count", *panel, {0, 300}, "", 48));
@@ -556,7 +569,8 @@ void BuildNitroShop(MenuGarageLinks& links, MenuParts& m) {
       RefTo(fill->GetGameObject().GetComponent<RectTransform>());
   shop->remainingNitroCountText = RefTo(AddText("Refill", *panel, {500, -130}, "", 32));
   shop->remainingNitroPriceText = RefTo(AddText("RefillPrice", *panel, {500, -180}, "", 32));
-  AddButton("Close", *panel, {860, 440}, kSmallButton, "CLOSE", {{shop, "CloseNitroShop"}});
+  AddButton("Close", *panel, {860, 440}, kSmallButton, "CLOSE",
+            {{shop, "CloseNitroShop"}, {m.nav, "CloseNitroShop"}});
   links.nitroShop = RefTo(shop);
   links.rewardTargets.nitroShop = RefTo(shop);
 }
@@ -660,17 +674,9 @@ void BuildUpgradeHint(MenuParts& m, const Ref<Text>& levelPanelPr) {
                  ->GetGameObject()));
 }
 
-void RegisterPanelHandlers() {
-  HandlerRegistry::Register("NitroShop", "RequestAdNitro", [](Component& target, std::string_view) {
-    auto& shop = static_cast<NitroShop&>(target);
-    if (const auto* tag = shop.GetGameObject().GetComponent<RewardTag>()) shop.RequestAdNitro(*tag);
-  });
-}
-
 }  // namespace
 
 void BuildWorkshopPanels(MenuParts& m) {
-  RegisterPanelHandlers();
   GameObject* garage = m.nav->garage.Get();
   auto* browser = m.root->GetComponent<CarWorkshopHandle>();
   Button* buy = browser && browser->buyButton

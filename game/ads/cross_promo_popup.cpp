@@ -2,6 +2,7 @@
 
 #include "engine/anim/tweens.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/static_state.hpp"
@@ -192,6 +193,13 @@ Routine CrossPromoPopupView::DestroyAfterClose() {
 Routine CrossPromoPopupView::SetAppOpenBoolFalse() {
   co_await WaitSeconds{kAppOpenAgainSeconds};
   AdAndAnalyticsManager::AppOpenAllowed = true;
+}
+
+void CrossPromoPopupView::RegisterHandlers() {
+  HandlerRegistry::Register<CrossPromoPopupView>("CrossPromoPopupView", "OpenURL",
+                                                 &CrossPromoPopupView::OpenURL);
+  HandlerRegistry::Register<CrossPromoPopupView>("CrossPromoPopupView", "ClosePopup",
+                                                 &CrossPromoPopupView::ClosePopup);
 }
 
 }  // namespace vex::CrossPromo

@@ -62,6 +62,8 @@ class CrossPromoManager : public Behaviour {
 // picture shows, and a press on it opens the promoted game's store page.
 class CrossPromoPopupView : public Behaviour {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static inline CrossPromoPopupView* instance = nullptr;
   // The reason this pop-up holds the game still.
   static constexpr const char* kPauseReason = "cross-promotion";

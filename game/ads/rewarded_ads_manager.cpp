@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
@@ -183,6 +184,18 @@ void RewardedAdsManager::GrantPlayInfinite() {
 
 Routine RewardedAdsManager::PlayInfiniteDelay() {
   co_await WaitSeconds{kPlayInfiniteDelaySeconds};
+}
+
+void RewardedAdsManager::RegisterHandlers() {
+  HandlerRegistry::Register<RewardedAdsManager>("RewardedAdsManager", "RateUsButton",
+                                                &RewardedAdsManager::RateUsButton);
+  // A rewarded-ad button carries the tag of its reward and asks for the ad through it.
+  HandlerRegistry::Register("RewardTag", "WatchRewardedAd",
+                            [](Component& target, std::string_view) {
+                              if (RewardedAdsManager* ads = RewardedAdsManager::instance) {
+                                ads->WatchRewardedAd(static_cast<RewardTag&>(target));
+                              }
+                            });
 }
 
 }  // namespace vex

@@ -62,6 +62,8 @@ class AdReviveScreen {
 // Each scene's copy becomes the class-wide instance.
 class RewardedAdsManager : public Behaviour {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static inline RewardedAdsManager* instance = nullptr;
 
   // The highest cash a single reward may pay, whatever the remote value says.

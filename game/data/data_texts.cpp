@@ -170,6 +170,8 @@ void RegisterDataTexts() {
       {kCurrencyCoin, "Coin"},
       {kCurrencyGold, "Gold"},
       {kCurrencyExtra, "Extra"},
+      {kNotEnoughCashNotice, "NOT ENOUGH CASH"},
+      {kNotEnoughGoldNotice, "NOT ENOUGH GOLD"},
       {kEnvironment0, "E0"},
       {kEnvironment1, "E1"},
       {kEnvironment2, "E2"},

@@ -169,6 +169,9 @@ inline constexpr std::string_view kCarExtraTextDefault = "car.extraTextDefault";
 inline constexpr std::string_view kCurrencyCoin = "currency.coin";
 inline constexpr std::string_view kCurrencyGold = "currency.gold";
 inline constexpr std::string_view kCurrencyExtra = "currency.extra";
+// The menu notice that names the currency a purchase is short of.
+inline constexpr std::string_view kNotEnoughCashNotice = "notice.notEnoughCash";
+inline constexpr std::string_view kNotEnoughGoldNotice = "notice.notEnoughGold";
 inline constexpr std::string_view kEnvironment0 = "scene.e0";
 inline constexpr std::string_view kEnvironment1 = "scene.e1";
 inline constexpr std::string_view kEnvironment2 = "scene.e2";

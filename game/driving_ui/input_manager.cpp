@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/input/input.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -232,7 +233,9 @@ void InputManager::RefreshHud() {
     distanceShown /= HudTuning::kilometresPerMile;
     speed /= HudTuning::kilometresPerMile;
   }
-  const float remaining = race_->TimeRemaining();
+  // Time runs out a little past zero within the last frame; the readouts stop at zero.
+  const float left = race_->TimeRemaining();
+  const float remaining = left > 0.f ? left : 0.f;
   const int score = race_->Points();
   const float nitro = car->GetNitroAmount();
 
@@ -293,6 +296,13 @@ void InputManager::KeepBestRecords(int distance, int score) {
   keep(endless ? DrivingUiTexts::kBestEndlessDistanceKey : DrivingUiTexts::kBestTimedDistanceKey,
        distance);
   keep(endless ? DrivingUiTexts::kBestEndlessScoreKey : DrivingUiTexts::kBestTimedScoreKey, score);
+}
+
+void InputManager::RegisterHandlers() {
+  HandlerRegistry::Register<InputManager>("InputManager", "OnLightButtonClicked",
+                                          &InputManager::OnLightButtonClicked);
+  HandlerRegistry::Register<InputManager>("InputManager", "CycleCamera",
+                                          &InputManager::CycleCamera);
 }
 
 }  // namespace vex

@@ -29,6 +29,8 @@ class VEX_RmpControl;
 // endless and timed modes. Until the run binds it to a car it does nothing.
 class InputManager : public SceneSingleton<InputManager>, public RunControls {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr float kTiltDeadZone = 0.005f;
   static constexpr float kTiltGain = 1.0050251f;
   static constexpr float kTiltOffset = 0.0050251484f;

@@ -1,6 +1,7 @@
 #include "game/driving_ui/nitro_fill.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/net/reachability.hpp"
@@ -127,6 +128,13 @@ void NitroFill::OnPointerUp(PointerEventData& /*data*/) {
 Routine NitroFill::MarkReadyLater() {
   co_await WaitSeconds{kReadyDelay};
   if (emptyLatched_) ready_ = true;
+}
+
+void NitroFill::RegisterHandlers() {
+  HandlerRegistry::Register<NitroFill>("NitroFill", "OnNitroButtonClick",
+                                       &NitroFill::OnNitroButtonClick);
+  HandlerRegistry::Register<NitroFill>("NitroFill", "OnAdRewarded", &NitroFill::OnAdRewarded);
+  HandlerRegistry::Register<NitroFill>("NitroFill", "OnAdClosed", &NitroFill::OnAdClosed);
 }
 
 }  // namespace vex

@@ -25,6 +25,8 @@ class RewardTag;
 // restored and a message says why.
 class NitroFill : public Behaviour, public PointerUpHandler {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr float kReadyDelay = 0.5f;
 
   Ref<RewardTag> setAdRewardType;

@@ -19,6 +19,7 @@ constexpr const char* kHandlers[][2] = {
     {"GearDownPressed", "GearDownReleased"},
     {"SteerLeftPressed", "SteerLeftReleased"},
     {"SteerRightPressed", "SteerRightReleased"},
+    {"FullThrottlePressed", "FullThrottleReleased"},
 };
 
 void SetVerticalScale(Image& image, float y) {

@@ -31,7 +31,9 @@ class PointerUpHandlerButton : public Behaviour,
     ShiftUp = 3,
     ShiftDown = 4,
     TurnLeft = 5,
-    TurnRight = 6
+    TurnRight = 6,
+    // The throttle pedal that forces full throttle.
+    FullThrottle = 7
   };
 
   ButtonType Type = ButtonType::Acceleration;

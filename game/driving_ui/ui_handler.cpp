@@ -5,6 +5,7 @@
 #include "engine/anim/tweens.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/routine.hpp"
@@ -334,6 +335,11 @@ void UIOverButton::Update() {
   if (Image* fill = comboFillImage.Get(); fill && source_->Duration() > 0.f) {
     fill->SetFillAmount(source_->Remaining() / source_->Duration());
   }
+}
+
+void UIHandler::RegisterHandlers() {
+  HandlerRegistry::Register<UIHandler>("UIHandler", "PlayButtonSound", &UIHandler::PlayButtonSound);
+  HandlerRegistry::Register<UIHandler>("UIHandler", "SoundOffPasue", &UIHandler::SoundOffPasue);
 }
 
 }  // namespace vex

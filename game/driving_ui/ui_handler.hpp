@@ -38,6 +38,8 @@ class VEX_RmpControl;
 // of run, the continue offer and the objective notices to their panels.
 class UIHandler : public SceneSingleton<UIHandler>, public RunHud {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   using Action = std::function<void()>;
 
   static constexpr float StepTime = 0.18f;

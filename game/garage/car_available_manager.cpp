@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/core/transform.hpp"
@@ -202,6 +203,12 @@ void CarAvailableManager::Close() {
   PlayClick();
   StartRoutine(HidePopup());
   if (!upgradeMode_) MarkPopupShown(suggestedIndex_);
+}
+
+void CarAvailableManager::RegisterHandlers() {
+  using M = CarAvailableManager;
+  HandlerRegistry::Register<M>("CarAvailableManager", "GoToGarage", &M::GoToGarage);
+  HandlerRegistry::Register<M>("CarAvailableManager", "Close", &M::Close);
 }
 
 }  // namespace vex

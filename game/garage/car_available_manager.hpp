@@ -28,6 +28,8 @@ class Sprite;
 // CarAvailableGarage). Every animation runs in real time, so it plays over a frozen game.
 class CarAvailableManager : public Behaviour, public CarAvailability {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr int kRunsPerSuggestion = 3;
   static constexpr float kOffX = 2000.f;
   static constexpr float kAwaySeconds = 0.1f;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -370,6 +371,28 @@ void CarPaintShop::CarColorUIUpadte() {
     }
   }
   LoadBodyColorLocks();
+}
+
+void CarPaintShop::RegisterHandlers() {
+  using P = CarPaintShop;
+  const char* kClass = "CarPaintShop";
+  const std::pair<const char*, void (P::*)()> handlers[] = {
+      {"OnColorTabClicked", &P::OnColorTabClicked},
+      {"BuyBodyColor", &P::BuyBodyColor},
+      {"ApplyBodyColor", &P::ApplyBodyColor},
+      {"OnRimTabClicked", &P::OnRimTabClicked},
+      {"BuyRimColor", &P::BuyRimColor},
+      {"ApplyRimColor", &P::ApplyRimColor},
+      {"onClickSolid", &P::onClickSolid},
+      {"onClickMetallic", &P::onClickMetallic},
+      {"onClickMatte", &P::onClickMatte},
+      {"CarColorUIUpadte", &P::CarColorUIUpadte},
+      {"RevertBodyColorPreview", &P::RevertBodyColorPreview},
+      {"RevertRimColorPreview", &P::RevertRimColorPreview},
+  };
+  for (const auto& [name, method] : handlers) HandlerRegistry::Register<P>(kClass, name, method);
+  HandlerRegistry::Register<P>(kClass, "OnBodyColorSlotClick", &P::OnBodyColorSlotClick);
+  HandlerRegistry::Register<P>(kClass, "OnRimColorSlotClick", &P::OnRimColorSlotClick);
 }
 
 }  // namespace vex

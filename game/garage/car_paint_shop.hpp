@@ -49,6 +49,8 @@ struct CarCalorList {
 // the key is rewritten), so a damaged value never reaches past a table.
 class CarPaintShop : public Behaviour {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr float kRimRaiseSeconds = 0.6f;
   static constexpr float kRimSlotRaise = 24.f;
   static constexpr float kRimMarkerDrop = -80.f;

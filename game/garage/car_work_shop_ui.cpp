@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -525,82 +526,6 @@ void CarWorkShopUi::AfterTuningChange() {
   RefreshSliders(false);
 }
 
-void CarWorkShopUi::OnDecreaseGearRatioButtonClicked() {
-  if (!tuning_ || tuning_->GearSetting() <= kMinGearRatio) return;
-  if (SoundEffectsPlayer* sound = soundEffects.Get()) sound->PlayPopupSound();
-  tuning_->SetGearSetting(tuning_->GearSetting() - 1);
-  record_->SetGearRatio(tuning_->GearSetting());
-  AfterTuningChange();
-}
-
-void CarWorkShopUi::OnIncreaseGearRatioButtonClicked() {
-  if (!tuning_ || tuning_->GearSetting() >= kMaxGearRatio) return;
-  if (SoundEffectsPlayer* sound = soundEffects.Get()) sound->PlayPopupSound();
-  tuning_->SetGearSetting(tuning_->GearSetting() + 1);
-  record_->SetGearRatio(tuning_->GearSetting());
-  AfterTuningChange();
-}
-
-void CarWorkShopUi::OnDecreaseRideHeightButtonClicked() {
-  if (!tuning_ || tuning_->RideHeight() < kMinRideHeight + 1) return;
-  if (SoundEffectsPlayer* sound = soundEffects.Get()) sound->PlayPopupSound();
-  tuning_->SetRideHeight(tuning_->RideHeight() - kRideHeightStep);
-  record_->SetRideHeight(tuning_->RideHeight());
-  if (wheels_) wheels_->SetRideHeight(tuning_->RideHeight());
-  AfterTuningChange();
-}
-
-void CarWorkShopUi::OnIncreaseRideHeightButtonClicked() {
-  if (!tuning_ || tuning_->RideHeight() >= kMaxRideHeight) return;
-  if (SoundEffectsPlayer* sound = soundEffects.Get()) sound->PlayPopupSound();
-  tuning_->SetRideHeight(tuning_->RideHeight() + kRideHeightStep);
-  record_->SetRideHeight(tuning_->RideHeight());
-  if (wheels_) wheels_->SetRideHeight(tuning_->RideHeight());
-  AfterTuningChange();
-}
-
-namespace {
-// The camber buttons stop just inside the limits, so a value a step's rounding away from a
-// limit still counts as at it.
-constexpr float kCamberLow = 0.2f, kCamberHigh = 9.8f;
-}  // namespace
-
-void CarWorkShopUi::OnDecreaseFrontCamberButtonClicked() {
-  if (!tuning_ || tuning_->FrontCamber() <= kCamberLow) return;
-  if (SoundEffectsPlayer* sound = soundEffects.Get()) sound->PlayPopupSound();
-  tuning_->SetFrontCamber(tuning_->FrontCamber() - kCamberStep);
-  record_->SetFrontCamber(tuning_->FrontCamber());
-  if (wheels_) wheels_->SetFrontCamber(tuning_->FrontCamber());
-  AfterTuningChange();
-}
-
-void CarWorkShopUi::OnIncreaseFrontCamberButtonClicked() {
-  if (!tuning_ || tuning_->FrontCamber() >= kCamberHigh) return;
-  if (SoundEffectsPlayer* sound = soundEffects.Get()) sound->PlayPopupSound();
-  tuning_->SetFrontCamber(tuning_->FrontCamber() + kCamberStep);
-  record_->SetFrontCamber(tuning_->FrontCamber());
-  if (wheels_) wheels_->SetFrontCamber(tuning_->FrontCamber());
-  AfterTuningChange();
-}
-
-void CarWorkShopUi::OnDecreaseRearCamberButtonClicked() {
-  if (!tuning_ || tuning_->RearCamber() <= kCamberLow) return;
-  if (SoundEffectsPlayer* sound = soundEffects.Get()) sound->PlayPopupSound();
-  tuning_->SetRearCamber(tuning_->RearCamber() - kCamberStep);
-  record_->SetRearCamber(tuning_->RearCamber());
-  if (wheels_) wheels_->SetRearCamber(tuning_->RearCamber());
-  AfterTuningChange();
-}
-
-void CarWorkShopUi::OnIncreaseRearCamberButtonClicked() {
-  if (!tuning_ || tuning_->RearCamber() >= kCamberHigh) return;
-  if (SoundEffectsPlayer* sound = soundEffects.Get()) sound->PlayPopupSound();
-  tuning_->SetRearCamber(tuning_->RearCamber() + kCamberStep);
-  record_->SetRearCamber(tuning_->RearCamber());
-  if (wheels_) wheels_->SetRearCamber(tuning_->RearCamber());
-  AfterTuningChange();
-}
-
 void CarWorkShopUi::PlayButtonSound() {
   if (SoundEffectsPlayer* sound = soundEffects.Get()) sound->PlayButtonSound();
 }
@@ -682,6 +607,33 @@ void CarWorkShopUi::HideBuyAnimation() {
   SetShown(buyAnimation, false);
   SetShown(emptyPanel, false);
   for (const Ref<GameObject>& object : onAnimationHideObjects) SetShown(object, true);
+}
+
+void CarWorkShopUi::RegisterHandlers() {
+  using W = CarWorkShopUi;
+  const std::pair<const char*, void (W::*)()> handlers[] = {
+      {"OnPurchaseVehicleButtonClicked", &W::OnPurchaseVehicleButtonClicked},
+      {"OnEngineButtonClicked", &W::OnEngineButtonClicked},
+      {"OnEngineUpgradeButtonClicked", &W::OnEngineUpgradeButtonClicked},
+      {"OnBrakeButtonClicked", &W::OnBrakeButtonClicked},
+      {"OnBrakeUpgradeButtonClicked", &W::OnBrakeUpgradeButtonClicked},
+      {"OnHandlingButtonClicked", &W::OnHandlingButtonClicked},
+      {"OnHandlingUpgradeButtonClicked", &W::OnHandlingUpgradeButtonClicked},
+      {"ResetSlot", &W::ResetSlot},
+      {"OnDecreaseGearRatioButtonClicked", &W::OnDecreaseGearRatioButtonClicked},
+      {"OnIncreaseGearRatioButtonClicked", &W::OnIncreaseGearRatioButtonClicked},
+      {"OnDecreaseRideHeightButtonClicked", &W::OnDecreaseRideHeightButtonClicked},
+      {"OnIncreaseRideHeightButtonClicked", &W::OnIncreaseRideHeightButtonClicked},
+      {"OnDecreaseFrontCamberButtonClicked", &W::OnDecreaseFrontCamberButtonClicked},
+      {"OnIncreaseFrontCamberButtonClicked", &W::OnIncreaseFrontCamberButtonClicked},
+      {"OnDecreaseRearCamberButtonClicked", &W::OnDecreaseRearCamberButtonClicked},
+      {"OnIncreaseRearCamberButtonClicked", &W::OnIncreaseRearCamberButtonClicked},
+      {"OnPlateButtonClicked", &W::OnPlateButtonClicked},
+      {"PlayButtonSound", &W::PlayButtonSound},
+  };
+  for (const auto& [name, method] : handlers) {
+    HandlerRegistry::Register<W>("CarWorkShopUi", name, method);
+  }
 }
 
 }  // namespace vex

@@ -21,6 +21,8 @@
 #include "game/garage/sound_effects_player.hpp"
 #include "game/garage/upgrade_slider.hpp"
 #include "game/garage/workshop_links.hpp"
+#include "game/garage/workshop_tuning.hpp"
+#include "game/garage/workshop_tuning.hpp"
 #include "game/race/car/car_tuning.hpp"
 #include "game/race/car/player_car.hpp"
 
@@ -68,6 +70,8 @@ struct StepButtons {
 // the pictures of it (the garage brought up, the celebration) come later.
 class CarWorkShopUi : public Behaviour, public GarageWorkshop {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr int kShownMaxLevel = 6;  // the level text always counts to 6
   static constexpr int kMinRideHeight = -35, kMaxRideHeight = 20, kRideHeightStep = 5;
   static constexpr float kMinCamber = 0.f, kMaxCamber = 10.f, kCamberStep = 0.5f;
@@ -133,14 +137,14 @@ class CarWorkShopUi : public Behaviour, public GarageWorkshop {
   void OnBrakeUpgradeButtonClicked() { BuyUpgrade(UpgradeRow::Brake); }
   void OnHandlingUpgradeButtonClicked() { BuyUpgrade(UpgradeRow::Handling); }
   void ResetSlot();
-  void OnDecreaseGearRatioButtonClicked();
-  void OnIncreaseGearRatioButtonClicked();
-  void OnDecreaseRideHeightButtonClicked();
-  void OnIncreaseRideHeightButtonClicked();
-  void OnDecreaseFrontCamberButtonClicked();
-  void OnIncreaseFrontCamberButtonClicked();
-  void OnDecreaseRearCamberButtonClicked();
-  void OnIncreaseRearCamberButtonClicked();
+  void OnDecreaseGearRatioButtonClicked() { tuningButtons_.DecreaseGearRatio(); }
+  void OnIncreaseGearRatioButtonClicked() { tuningButtons_.IncreaseGearRatio(); }
+  void OnDecreaseRideHeightButtonClicked() { tuningButtons_.DecreaseRideHeight(); }
+  void OnIncreaseRideHeightButtonClicked() { tuningButtons_.IncreaseRideHeight(); }
+  void OnDecreaseFrontCamberButtonClicked() { tuningButtons_.DecreaseFrontCamber(); }
+  void OnIncreaseFrontCamberButtonClicked() { tuningButtons_.IncreaseFrontCamber(); }
+  void OnDecreaseRearCamberButtonClicked() { tuningButtons_.DecreaseRearCamber(); }
+  void OnIncreaseRearCamberButtonClicked() { tuningButtons_.IncreaseRearCamber(); }
   void OnPlateButtonClicked() { RefreshSliders(false); }
   void PlayButtonSound();
 
@@ -182,6 +186,8 @@ class CarWorkShopUi : public Behaviour, public GarageWorkshop {
   void OnDisable() override;
 
  private:
+  friend class WorkshopTuning;
+
   UpgradeRowWidgets& Widgets(UpgradeRow row);
   // The bonus, step, max level and base price of a row of the bound car.
   float Bonus(UpgradeRow row) const;
@@ -222,6 +228,7 @@ class CarWorkShopUi : public Behaviour, public GarageWorkshop {
   RoutineHandle closeRoutines_[3];
   RoutineHandle bounceRoutine_;
   RoutineHandle performanceCall_;
+  WorkshopTuning tuningButtons_{*this};
 };
 
 }  // namespace vex

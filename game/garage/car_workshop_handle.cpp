@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
@@ -304,6 +305,8 @@ void CarWorkshopHandle::ReloadSelectedCar() {
   ShowCarModel(selected, true);
   currentIndex_ = index;
   LevelCatalog::Instance().SelectCar(selected);
+  // The buttons follow the car shown again: a locked car browsed before leaves no buy button.
+  ShowOwnershipState(CurrentOwned());
 }
 
 void CarWorkshopHandle::ShowOwnershipState(bool owned) {
@@ -478,6 +481,17 @@ void CarWorkshopHandle::StoreCurrentTopSpeed() {
   if (!std::isfinite(top)) return;
   KeyValueStore::Instance().SetFloat(Texts::Get(DrivingUiTexts::kSpeedometerScaleKey),
                                      std::nearbyint(top));
+}
+
+void CarWorkshopHandle::RegisterHandlers() {
+  using B = CarWorkshopHandle;
+  const char* kBrowser = "CarWorkshopHandle";
+  HandlerRegistry::Register<B>(kBrowser, "OnNextCarClicked", &B::OnNextCarClicked);
+  HandlerRegistry::Register<B>(kBrowser, "OnPrevCarClicked", &B::OnPrevCarClicked);
+  HandlerRegistry::Register<B>(kBrowser, "OnBackButtonClicked", &B::OnBackButtonClicked);
+  HandlerRegistry::Register<B>(kBrowser, "garageCurrentPrTxt", &B::garageCurrentPrTxt);
+  HandlerRegistry::Register<B>(kBrowser, "SelectCarForUpgrade", &B::SelectCarForUpgrade);
+  HandlerRegistry::Register<B>(kBrowser, "GarageCarPrValue", &B::GarageCarPrValue);
 }
 
 }  // namespace vex

@@ -33,6 +33,8 @@ class CarWorkshopHandle : public SceneSingleton<CarWorkshopHandle>,
                           public WorkshopCarBrowser,
                           public IGarageCarBrowser {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr int kDisplayScene = 8;  // shows the cars without their wheels models
   static constexpr float kSlotRaise = 35.f;
   static constexpr float kSlotSeconds = 0.4f;

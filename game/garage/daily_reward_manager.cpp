@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
@@ -116,8 +117,11 @@ void DailyRewardManager::StyleSlot(int slot, DailySlotState state) {
     } else if (claimed) {
       status->SetText(Texts::Get(GarageTexts::kDailyClaimedText));
       status->SetColor(colorGray);
-    } else if (slot == DailyRewardCalendar::kCarDay) {
-      status->SetText(Texts::Get(GarageTexts::kDailyCarDayText));
+    } else {
+      // Today's box says what it holds: the car on the last day, the day's cash before it.
+      status->SetText(Texts::Get(slot == DailyRewardCalendar::kCarDay
+                                     ? GarageTexts::kDailyCarDayText
+                                     : GarageTexts::kDailyTodayText));
     }
   }
   if (Text* day = At(dayTexts, slot))
@@ -242,6 +246,13 @@ void DailyRewardManager::Finish() {
   if (Image* button = dailyBonusButtonImage.Get()) button->SetSprite(dailyBonusOffImage);
   if (garage) garage->RefreshOwnedSlots();
   if (panels) panels->CloseDailyRewards();
+}
+
+void DailyRewardManager::RegisterHandlers() {
+  HandlerRegistry::Register<DailyRewardManager>("DailyRewardManager", "GetDayBonus",
+                                                &DailyRewardManager::GetDayBonus);
+  HandlerRegistry::Register<DailyRewardManager>("DailyRewardManager", "RefreshFinalDayReward",
+                                                &DailyRewardManager::RefreshFinalDayReward);
 }
 
 }  // namespace vex

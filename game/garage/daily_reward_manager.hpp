@@ -36,6 +36,8 @@ class DailyRewardPanels {
 // the menu blocked.
 class DailyRewardManager : public Behaviour {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static inline DailyRewardManager* instance = nullptr;
 
   static constexpr float kOpenDelaySeconds = 0.5f;

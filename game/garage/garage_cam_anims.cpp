@@ -1,6 +1,7 @@
 #include "game/garage/garage_cam_anims.hpp"
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/transform.hpp"
 #include "game/ads/ad_and_analytics_manager.hpp"
 #include "game/ads/ad_settings.hpp"
@@ -95,6 +96,19 @@ void GarageCamAnims::Frontcamber() {
 void GarageCamAnims::RearCamber() {
   TurnRig({4, 0, 0});
   MoveRig({-0.8f, kRigHeight, -1.8f});
+}
+
+void GarageCamAnims::RegisterHandlers() {
+  using C = GarageCamAnims;
+  const char* kCamera = "GarageCamAnims";
+  HandlerRegistry::Register<C>(kCamera, "GarageAnim", &C::GarageAnim);
+  HandlerRegistry::Register<C>(kCamera, "UpgradeAnim", &C::UpgradeAnim);
+  HandlerRegistry::Register<C>(kCamera, "ColorAnim", &C::ColorAnim);
+  HandlerRegistry::Register<C>(kCamera, "RimsAnim", &C::RimsAnim);
+  HandlerRegistry::Register<C>(kCamera, "CustomizeAnim", &C::CustomizeAnim);
+  HandlerRegistry::Register<C>(kCamera, "RideHeight", &C::RideHeight);
+  HandlerRegistry::Register<C>(kCamera, "Frontcamber", &C::Frontcamber);
+  HandlerRegistry::Register<C>(kCamera, "RearCamber", &C::RearCamber);
 }
 
 }  // namespace vex

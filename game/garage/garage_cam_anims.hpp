@@ -14,6 +14,8 @@ class VEXCamTouchPostion;
 // and position and the showroom zoom, animated together. The player can still orbit afterwards.
 class GarageCamAnims : public Behaviour, public WorkshopCamera {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr float kMoveSeconds = 0.4f;
   static constexpr float kUpgradeZoomSeconds = 0.6f;
   static constexpr float kZoomTurnSeconds = 0.1f;

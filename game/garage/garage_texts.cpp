@@ -18,6 +18,7 @@ void RegisterGarageTexts() {
       {kDailyLockedText, "LOCKED"},
       {kDailyClaimedText, "CLAIMED"},
       {kDailyCarDayText, "CLAIM THE CAR"},
+      {kDailyTodayText, "CLAIM TODAY"},
       {kCashCurrency, "Cash"},
       {kGoldCurrency, "Gold"},
       {kDailyItemType, "DailyReward"},

@@ -21,6 +21,7 @@ inline constexpr std::string_view kDailyDaysLeft = "daily.daysLeft";
 inline constexpr std::string_view kDailyLockedText = "daily.locked";
 inline constexpr std::string_view kDailyClaimedText = "daily.claimed";
 inline constexpr std::string_view kDailyCarDayText = "daily.carDay";
+inline constexpr std::string_view kDailyTodayText = "daily.today";
 
 inline constexpr std::string_view kCashCurrency = "currency.cash";
 inline constexpr std::string_view kGoldCurrency = "currency.gold";

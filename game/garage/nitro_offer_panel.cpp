@@ -1,6 +1,7 @@
 #include "game/garage/nitro_offer_panel.hpp"
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/routine.hpp"
 #include "game/race/run/core_manager.hpp"
@@ -25,6 +26,11 @@ Routine UIButtonsd::SlideAway() {
   }
   co_await WaitRealSeconds{kSlideTime};
   if (GameObject* panel = buyNitroPanel.Get()) panel->SetActive(false);
+}
+
+void UIButtonsd::RegisterHandlers() {
+  HandlerRegistry::Register<UIButtonsd>("UIButtonsd", "OnAcceptButtonClicked",
+                                        &UIButtonsd::OnAcceptButtonClicked);
 }
 
 }  // namespace vex

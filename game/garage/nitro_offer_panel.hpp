@@ -13,6 +13,8 @@ namespace vex {
 // panel slides away in real time (so also while the game is paused) and stays hidden.
 class UIButtonsd : public Behaviour {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr float kCloseDelay = 0.2f;
   static constexpr float kSlideTime = 0.4f;
   static constexpr float kHiddenY = -800.f;

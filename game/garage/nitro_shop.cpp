@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
@@ -90,7 +91,7 @@ NitroShopResult NitroShop::AddNitro(int count, int card) {
 NitroShopResult NitroShop::Sell(int count, std::string_view item, int card) {
   // The price also counts towards the player's spending total, as every garage price does.
   if (!GaragePurchase::Pay(CurrencyType::Gold, count * kPricePerCharge, item,
-                           Texts::Get(GarageTexts::kNitroItemId), nullptr)) {
+                           Texts::Get(GarageTexts::kNitroItemId), menuView)) {
     return Refuse(NitroShopResult::NotEnoughGold);
   }
   const NitroShopResult result = AddNitro(count, card);
@@ -185,6 +186,23 @@ void NitroShop::CloseNitroShop() {
       hub->ShowBanner(MenuNavigationState::GarageShown() ? BannerPlacement::BannerGarage
                                                          : BannerPlacement::BannerMenu);
     }
+  });
+}
+
+void NitroShop::RegisterHandlers() {
+  HandlerRegistry::Register("NitroShop", "BuyOneNitro", [](Component& target, std::string_view) {
+    static_cast<NitroShop&>(target).BuyOneNitro();
+  });
+  HandlerRegistry::Register("NitroShop", "BuyRemainingNitro",
+                            [](Component& target, std::string_view) {
+                              static_cast<NitroShop&>(target).BuyRemainingNitro();
+                            });
+  HandlerRegistry::Register<NitroShop>("NitroShop", "OpenNitroShop", &NitroShop::OpenNitroShop);
+  HandlerRegistry::Register<NitroShop>("NitroShop", "CloseNitroShop", &NitroShop::CloseNitroShop);
+  // The ad-charge button carries the tag of its reward beside the shop.
+  HandlerRegistry::Register("NitroShop", "RequestAdNitro", [](Component& target, std::string_view) {
+    auto& shop = static_cast<NitroShop&>(target);
+    if (const auto* tag = shop.GetGameObject().GetComponent<RewardTag>()) shop.RequestAdNitro(*tag);
   });
 }
 

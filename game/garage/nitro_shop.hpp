@@ -14,6 +14,8 @@
 
 namespace vex {
 
+class MenuView;
+
 class RewardTag;
 
 // What a purchase or an ad request in the nitro shop came to.
@@ -25,6 +27,8 @@ enum class NitroShopResult { Added, AdRequested, StockFull, NotEnoughGold, OneCh
 // redraw from its change event, so the two screens never overwrite each other's count.
 class NitroShop : public Behaviour {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr int kPricePerCharge = 1;
   static constexpr int kAdCharges = 2;
   static constexpr float kSlideSeconds = 0.4f;
@@ -45,6 +49,8 @@ class NitroShop : public Behaviour {
   Ref<RectTransform> endPosition;
   // Driving scene only.
   Ref<GameObject> addNitro;
+  // The menu whose wallet shows the gold a purchase takes; none in a race.
+  MenuView* menuView = nullptr;
   Ref<Button> nitroButton;
   Ref<NitroManager> nitroManager;
 

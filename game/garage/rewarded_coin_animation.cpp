@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/text_table.hpp"
@@ -100,6 +101,11 @@ Routine RewardedCoinAnimation::FlyCoins() {
   }
   co_await WaitRealSeconds{CoinFlight::kGapSeconds};
   flight_.Clear();
+}
+
+void RewardedCoinAnimation::RegisterHandlers() {
+  HandlerRegistry::Register<RewardedCoinAnimation>("RewardedCoinAnimation", "OnClick",
+                                                   &RewardedCoinAnimation::OnClick);
 }
 
 }  // namespace vex

@@ -27,6 +27,8 @@ class RunMoneyTotal {
 // the coins are only a picture of it, so leaving the screen mid-flight loses nothing.
 class RewardedCoinAnimation : public Behaviour, public CashRewardAnimation {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr int kMaxReward = RewardedAdsManager::kCashRewardCap;
 
   std::vector<Ref<RectTransform>> buttonList;

@@ -179,8 +179,15 @@ void GameUIAnimationManager::OnSettingPanelClose() {
 
 Routine GameUIAnimationManager::ClosePausePanel() {
   co_await WaitRealSeconds{kSlideTime};
-  if (RectTransform* panel = pausePanel.Get()) panel->GetGameObject().SetActive(false);
+  if (RectTransform* panel = pausePanel.Get()) {
+    panel->GetGameObject().SetActive(false);
+    Tweens::Kill(*panel);              // the slide may still have its last frame to go
+    panel->SetAnchoredPositionX(0.f);  // where the next pause shows it
+  }
   Show(emptyPanel, false);
+  // A pause closed is a pause left: the run goes on as from the continue button, rather than
+  // staying frozen with nothing on the screen to go on from.
+  if (ButtonUIClick* buttons = forwarder.Get()) buttons->PauseToContinue();
 }
 
 Routine GameUIAnimationManager::NitroHintRoutine() {

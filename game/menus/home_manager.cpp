@@ -7,6 +7,7 @@
 
 #include "engine/anim/tweens.hpp"
 #include "engine/audio/audio_listener.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/static_state.hpp"
@@ -30,11 +31,11 @@
 #include "game/data/menu/menu_manager_connector.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/menu/settings_view.hpp"
-#include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/garage/car_workshop_handle.hpp"
 #include "game/garage/garage_texts.hpp"
 #include "game/garage/sound_effects_player.hpp"
+#include "game/menus/home_menu_values.hpp"
 #include "game/menus/loading_screen_manager.hpp"
 #include "game/menus/menu_ads.hpp"
 #include "game/menus/menu_popup_a.hpp"
@@ -48,10 +49,6 @@
 
 namespace vex {
 namespace {
-
-// The chosen state of a free mode: never chosen, chosen, confirmed by a time of day.
-constexpr int kChosen = 1;
-constexpr int kConfirmed = 2;
 
 struct ClassState {
   Ref<HomeManager> instance;
@@ -69,72 +66,9 @@ ClassState& State() {
   return *state;
 }
 
-KeyValueStore& Store() {
-  return KeyValueStore::Instance();
-}
-const std::string& T(std::string_view key) {
-  return Texts::Get(key);
-}
-
-// A stored menu value kept to its range: anything else reads as the default, with a log line.
-int StoredInt(std::string_view key, int lowest, int highest, int fallback = 0) {
-  const int value = Store().GetInt(T(key), fallback);
-  if (value >= lowest && value <= highest) return value;
-  Log::Warning(fmt::runtime(T(MenuTexts::kOutOfRange)), T(key), value, fallback);
-  return fallback;
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void ShowRect(const Ref<RectTransform>& rect, bool shown) {
-  if (RectTransform* r = rect.Get()) r->GetGameObject().SetActive(shown);
-}
-
-void Tint(const Ref<Image>& image, const Color& color) {
-  if (Image* i = image.Get()) i->SetColor(color);
-}
-
-void EnableShine(const Ref<ShineEffect>& shine, bool enabled) {
-  if (ShineEffect* s = shine.Get()) s->SetEnabled(enabled);
-}
-
-// A choice still locked: greyed, behind its backdrop and padlock, with the plate that says
-// which level opens it and without its new-badge.
-void ShowLocked(const LockableChoice& choice, const Color& frame, const Color& title) {
-  if (Button* button = choice.button.Get()) button->SetInteractable(false);
-  Tint(choice.frame, frame);
-  Tint(choice.stripe, frame);
-  if (Text* text = choice.title.Get()) text->SetColor(title);
-  if (Image* backdrop = choice.lockBackdrop.Get()) {
-    backdrop->SetFillAmount(1);
-    backdrop->GetGameObject().SetActive(true);
-  }
-  ShowRect(choice.padlock, true);
-  ShowRect(choice.plate, true);
-  EnableShine(choice.shine, true);
-  Show(choice.badge, false);
-}
-
-// A choice that is open: it takes taps, in its open colours.
-void ShowOpen(const LockableChoice& choice, const Color& frame, const Color& title) {
-  if (Button* button = choice.button.Get()) button->SetInteractable(true);
-  Tint(choice.frame, frame);
-  Tint(choice.stripe, frame);
-  if (Text* text = choice.title.Get()) text->SetColor(title);
-}
-
-// An open choice after its unlock has been seen: no lock left, the new-badge on.
-void ShowUnlockedSteady(const LockableChoice& choice) {
-  EnableShine(choice.shine, false);
-  if (Image* backdrop = choice.lockBackdrop.Get()) backdrop->GetGameObject().SetActive(false);
-  ShowRect(choice.padlock, false);
-  ShowRect(choice.plate, false);
-  Show(choice.badge, true);
-}
-
 }  // namespace
+
+using namespace home_menu;
 
 HomeManager* HomeManager::Instance() {
   return State().instance.Get();
@@ -263,105 +197,11 @@ SoundEffectsPlayer* HomeManager::Sounds() const {
 }
 
 void HomeManager::RefreshModeButtons() {
-  const int completed = CompletedCareerLevels();
-  const std::string_view shownKeys[] = {MenuTexts::kEndlessUnlockShownKey,
-                                        MenuTexts::kTimedUnlockShownKey};
-  const int unlockCounts[] = {kEndlessUnlockAt, kTimedUnlockAt};
-  const std::size_t count = std::min(modeUnlockedLevel.size(), modeButtons.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    LockableChoice& choice = modeButtons[i];
-    if (CurrentLevelIndex() < modeUnlockedLevel[i]) {
-      ShowLocked(choice, lockedBorderColor, lockedBorderColor);
-      continue;
-    }
-    const bool endless = i == 0;
-    ShowOpen(choice, endless ? endlessBorderColor : unlockedBorderColor, unlockedTitleColor);
-    if (endless) {
-      for (const Ref<Image>& image : endlessImage) Tint(image, unlockedBorderColor);
-    }
-    // The steady look has no glow; the unlock animation lights the next glow for a moment.
-    GameObject* steadyGlow = i < glowPartical.size() ? glowPartical[i].Get() : nullptr;
-    GameObject* unlockGlow = i + 1 < glowPartical.size() ? glowPartical[i + 1].Get() : nullptr;
-    if (i < 2 && completed == unlockCounts[i] && StoredInt(shownKeys[i], 0, 1) == 0) {
-      Store().SetInt(T(shownKeys[i]), 1);
-      EnableShine(choice.shine, false);
-      StartRoutine(PlayModeUnlockAnimation(choice, Ref<GameObject>(unlockGlow)));
-    } else {
-      if (steadyGlow) steadyGlow->SetActive(false);
-      ShowUnlockedSteady(choice);
-    }
-  }
-  if (StoredInt(MenuTexts::kEndlessChosenKey, 0, kConfirmed) == kConfirmed) {
-    if (!modeButtons.empty()) Show(modeButtons[0].badge, false);
-    ShowBestResult(0, infiniteHighScore, infiniteDistanceText, infinitePointsText);
-  }
-  if (StoredInt(MenuTexts::kTimedChosenKey, 0, kConfirmed) == kConfirmed) {
-    if (modeButtons.size() > 1) Show(modeButtons[1].badge, false);
-    ShowBestResult(1, timeTrialHighScore, timeTrialDistanceText, timeTrialPointsText);
-  }
-}
-
-void HomeManager::ShowBestResult(int mode, const Ref<GameObject>& panel, const Ref<Text>& distance,
-                                 const Ref<Text>& points) {
-  const PlayerProgress& progress = PlayerProgress::Instance();
-  // The best points of a mode are its best of either lane layout, its distance that of the run.
-  const int best =
-      mode == 0 ? std::max(progress.GetBestEndlessSingleLine(), progress.GetBestEndlessDualLine())
-                : std::max(progress.GetBestTimedSingleLine(), progress.GetBestTimedDualLine());
-  if (best <= 0) {
-    Show(panel, false);
-    return;
-  }
-  if (Text* text = distance.Get()) {
-    text->SetText(T(MenuTexts::kDistancePrefix) + fmt::format("{:.2f}", best / 1000.0) +
-                  T(MenuTexts::kDistanceSuffix));
-  }
-  if (Text* text = points.Get()) text->SetText(T(MenuTexts::kPointsPrefix) + std::to_string(best));
-  Show(panel, true);
-}
-
-// The padlock drops away, the backdrop empties, the plate follows with a glow; the new-badge
-// comes a while after.
-Routine HomeManager::PlayModeUnlockAnimation(LockableChoice choice, Ref<GameObject> glow) {
-  co_await WaitSeconds{kUnlockDelaySeconds};
-  if (SoundEffectsPlayer* sounds = Sounds()) sounds->PlayMenuSound();
-  Sequence unlock = Tweens::NewSequence();
-  if (RectTransform* padlock = choice.padlock.Get()) {
-    unlock.Insert(0,
-                  Tweens::AnchorPos(*padlock, kPadlockDropTo, kDropSeconds).SetEase(Ease::InBack));
-  }
-  if (Image* backdrop = choice.lockBackdrop.Get()) {
-    unlock.Insert(kBackdropAtSeconds, Tweens::Fill(*backdrop, 0, kBackdropSeconds));
-  }
-  if (RectTransform* plate = choice.plate.Get()) {
-    unlock.Insert(kPlateAtSeconds,
-                  Tweens::AnchorPos(*plate, kPlateDropTo, kDropSeconds).SetEase(Ease::InBack));
-  }
-  unlock.InsertCallback(kPlateAtSeconds, [glow] { Show(glow, true); });
-  co_await WaitSeconds{kGlowForSeconds};
-  Show(glow, false);
-  ShowRect(choice.padlock, false);
-  co_await WaitSeconds{kBadgeAfterSeconds};
-  Show(choice.badge, true);
+  unlockLooks_.RefreshModeButtons();
 }
 
 void HomeManager::RefreshTimeOfDayButtons() {
-  const std::size_t count = std::min(dayNightModeUnlockedLevel.size(), dayNightModeButtons.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    LockableChoice& choice = dayNightModeButtons[i];
-    if (CurrentLevelIndex() < dayNightModeUnlockedLevel[i]) {
-      ShowLocked(choice, dayNightLockedBorderColor, dayNightTitleLockedColor);
-      continue;
-    }
-    ShowOpen(choice, dayNightUnlockedBorderColor, dayNightTitleUnlockedColor);
-    ShowUnlockedSteady(choice);
-  }
-  if (StoredInt(MenuTexts::kEveningSeenKey, 0, 1) == 1 && count > 0) {
-    Show(dayNightModeButtons[0].badge, false);
-  }
-  if (StoredInt(MenuTexts::kMidnightSeenKey, 0, 1) == 1 && count > 1) {
-    Show(dayNightModeButtons[1].badge, false);
-  }
+  unlockLooks_.RefreshTimeOfDayButtons();
 }
 
 void HomeManager::SelectMode(int index) {
@@ -634,8 +474,10 @@ void HomeManager::ShowGold(int amount, bool /*flag*/, bool count, float duration
 
 // Notices and screens.
 
-void HomeManager::OpenNotice(const std::string& /*text*/, int /*first*/, int /*second*/) {
+void HomeManager::OpenNotice(const std::string& text, int /*first*/, int /*second*/) {
   if (screen_ == MenuScreen::Busy) return;
+  // The notice names what the purchase is short of; a caller that names nothing keeps the last.
+  if (Text* label = noticeText.Get(); label && !text.empty()) label->SetText(text);
   SoundManager::PlayButtonSound();
   // A notice opened again (also while it closes) keeps the screen from before the first one.
   if (screen_ != MenuScreen::Notice) savedScreen_ = screen_;
@@ -714,5 +556,52 @@ VEX_HOME_EVENT(OptionAChanged, optionAChanged_, std::function<void(bool)>)
 VEX_HOME_EVENT(OptionBChanged, optionBChanged_, std::function<void(bool)>)
 
 #undef VEX_HOME_EVENT
+
+void HomeManager::RegisterHandlers() {
+  using H = HomeManager;
+  HandlerRegistry::Register<H>("HomeManager", "SelectMode", &H::SelectMode);
+  HandlerRegistry::Register<H>("HomeManager", "SelectDayNight", &H::SelectDayNight);
+  HandlerRegistry::Register<H>("HomeManager", "DirectionType", &H::DirectionType);
+  HandlerRegistry::Register<H>("HomeManager", "SelectLevel", &H::SelectLevel);
+  HandlerRegistry::Register<H>("HomeManager", "SelectUnlockedLevel", &H::SelectUnlockedLevel);
+  HandlerRegistry::Register<H>("HomeManager", "CloseLevelSelect", &H::CloseLevelSelect);
+  HandlerRegistry::Register<H>("HomeManager", "OpenLevelSelect", &H::OpenLevelSelect);
+  HandlerRegistry::Register<H>("HomeManager", "LoadMainRoad", &H::LoadMainRoad);
+  HandlerRegistry::Register<H>("HomeManager", "LoadMainRoadNight", &H::LoadMainRoadNight);
+  HandlerRegistry::Register<H>("HomeManager", "LoadWinterNight", &H::LoadWinterNight);
+  HandlerRegistry::Register<H>("HomeManager", "CheatLevel", &H::CheatLevel);
+  HandlerRegistry::Register<H>("HomeManager", "OpenCrossPromoPopUp", &H::OpenCrossPromoPopUp);
+  HandlerRegistry::Register<H>("HomeManager", "crosspromeopenbtn", &H::crosspromeopenbtn);
+  HandlerRegistry::Register<H>("HomeManager", "MoreGamelink", &H::MoreGamelink);
+  HandlerRegistry::Register<H>("HomeManager", "RateusPopupOpen", &H::RateusPopupOpen);
+  HandlerRegistry::Register<H>("HomeManager", "RateusPopupclose", &H::RateusPopupclose);
+  HandlerRegistry::Register<H>("HomeManager", "ShowBanner", &H::ShowBanner);
+  HandlerRegistry::Register<H>("HomeManager", "HideBanner", &H::HideBanner);
+  HandlerRegistry::Register<H>("HomeManager", "AD_Mode2", &H::AD_Mode2);
+  HandlerRegistry::Register<H>("HomeManager", "EnterGarage", &H::EnterGarage);
+  HandlerRegistry::Register<H>("HomeManager", "CloseNotice", &H::CloseNotice);
+  HandlerRegistry::Register("HomeManager", "InGarage",
+                            [](Component& target, std::string_view argument) {
+                              static_cast<H&>(target).InGarage(argument == "true");
+                            });
+  // The daily-reward transitions report nothing.
+  HandlerRegistry::Register("HomeManager", "AD_Home2DailyReward",
+                            [](Component&, std::string_view) {});
+  HandlerRegistry::Register("HomeManager", "AD_DailyReward2Home",
+                            [](Component&, std::string_view) {});
+  const std::pair<const char*, const char*> transitions[] = {
+      {"AD_Home2Garage", "Home2Garage"},     {"AD_Garage2Home", "Garage2Home"},
+      {"AD_Garage2Mode", "Garage2Mode"},     {"AD_Home2Mode", "Home2Mode"},
+      {"AD_Home2Settings", "Home2Settings"}, {"AD_Settings2Home", "Settings2Home"},
+      {"AD_Track2Mode", "Track2Mode"},       {"AD_Mode2Track", "Mode2Track"},
+  };
+  for (const auto& [member, transition] : transitions) {
+    HandlerRegistry::Register(
+        "HomeManager", member,
+        [transition = std::string(transition)](Component& target, std::string_view) {
+          static_cast<H&>(target).ReportTransition(transition);
+        });
+  }
+}
 
 }  // namespace vex

@@ -23,6 +23,7 @@
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/menu/settings_view.hpp"
 #include "game/garage/sound_effects_player.hpp"
+#include "game/menus/home_unlock_looks.hpp"
 #include "game/menus/loading_screen_manager.hpp"
 #include "game/menus/menu_view.hpp"
 #include "game/menus/panel_fade.hpp"
@@ -31,24 +32,13 @@
 
 namespace vex {
 
-// A mode or time-of-day button that opens with the career, and the parts of its locked look.
-struct LockableChoice {
-  Ref<Button> button;
-  Ref<Image> frame;
-  Ref<Image> stripe;
-  Ref<Text> title;
-  Ref<Image> lockBackdrop;  // emptied by the unlock animation
-  Ref<RectTransform> padlock;
-  Ref<RectTransform> plate;  // names the level that opens it
-  Ref<ShineEffect> shine;    // beckons while locked
-  Ref<GameObject> badge;     // "NEW" once open
-};
-
 // The home menu: the player picks a mode, a time of day, a road and (in the career) a level,
 // and starts the run from here. It shows which modes and times of day are open, the balances
 // and the notices, and hands every choice to the menu connector, which owns the selection.
 class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   // The screens' animations and the delay before the menu builds itself.
   static constexpr float kAnimationSeconds = 0.18f;
   static constexpr float kBuildDelaySeconds = 0.1f;
@@ -143,6 +133,7 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   Color warningNormalColor = Color::White();
   std::unique_ptr<PanelFade> noticePanel;
   std::unique_ptr<PanelFade> noticeBackdrop;
+  Ref<Text> noticeText;
   Ref<SoundEffectsPlayer> soundHost;
   Ref<UILevelDatainfo> levelDataInfo;
   Ref<MenuManagerConnector> menuManagerConnector;
@@ -247,17 +238,16 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   void OnDestroy() override;
 
  private:
+  friend class HomeUnlockLooks;
+
   Routine BuildMenu();
   Routine CloseRateUs();
   Routine CountCoins(float amount);
-  Routine PlayModeUnlockAnimation(LockableChoice choice, Ref<GameObject> glow);
   void RefreshCrossPromoButton();
   void RefreshLevelButtons();
   void LiftHomeButtons(float y);
   static void LoadSceneAtOnce(std::string_view nameKey);
   void CloseCurrentScreen();
-  void ShowBestResult(int mode, const Ref<GameObject>& panel, const Ref<Text>& distance,
-                      const Ref<Text>& points);
   void PickRandomRoad();
   int CompletedCareerLevels() const;
   SoundEffectsPlayer* Sounds() const;
@@ -288,6 +278,7 @@ class HomeManager : public SceneSingleton<HomeManager>, public MenuView {
   bool offerPending_ = true;
   // Where the bottom buttons are heading (NaN: nowhere yet).
   float homeHeading_ = std::numeric_limits<float>::quiet_NaN();
+  HomeUnlockLooks unlockLooks_{*this};
 };
 
 }  // namespace vex

@@ -64,7 +64,7 @@ void PauseManager::Initialize() {
   }
   RefreshSensitivityText();
   const bool throttle = progress.GetAutomaticThrottle();
-  for (Toggle& toggle : throttleToggle) {
+  for (SettingSwitch& toggle : throttleToggle) {
     toggle.isTrue = throttle;
     toggle.Refresh();
   }
@@ -72,7 +72,7 @@ void PauseManager::Initialize() {
   bloodToggle.isTrue = progress.GetShowBlood();
   mirrorToggle.isTrue = progress.GetMirrorsEnabled();
   dashboardToggle.isTrue = progress.GetFloatingDashboard();
-  for (const Toggle* toggle : {&unitToggle, &bloodToggle, &mirrorToggle, &dashboardToggle}) {
+  for (const SettingSwitch* toggle : {&unitToggle, &bloodToggle, &mirrorToggle, &dashboardToggle}) {
     toggle->Refresh();
   }
   const int t = throttleToggle.empty() ? 0 : (throttleToggle[0].isTrue ? 1 : 0);
@@ -143,7 +143,7 @@ void PauseManager::OnAutomaticGearChanged() {
 void PauseManager::RefreshAutomaticThrottle() {
   const bool on = StoredSwitch(PauseTexts::kAutomaticThrottleKey) != 0;
   PlayerProgress::Instance().SetAutomaticThrottle(on);
-  for (Toggle& toggle : throttleToggle) {
+  for (SettingSwitch& toggle : throttleToggle) {
     toggle.isTrue = on;
     toggle.Refresh();
   }
@@ -185,6 +185,7 @@ void PauseManager::OnShowBloodClicked() {
 
 void PauseManager::RefreshBlood() {
   PlayerProgress::Instance().SetShowBlood(bloodToggle.isTrue);
+  bloodToggle.Refresh();
 }
 
 void PauseManager::PrivacyPolicy() {

@@ -10,33 +10,12 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/driving_ui/control_layouts.hpp"
+#include "game/menus/setting_switch.hpp"
 #include "game/menus/settings_events.hpp"
 
 namespace vex {
 
 class SoundEffectsPlayer;
-
-// One on/off setting of a settings panel. Only the units toggle changes what it shows: its
-// highlight images follow the value.
-struct Toggle {
-  // A unit toggle and a switch show their on or off images; the others only keep their value.
-  enum class Type { None, Unit, Quality, Switch };
-
-  Type type = Type::None;
-  bool isTrue = false;
-  std::vector<Ref<GameObject>> onImages;
-  std::vector<Ref<GameObject>> offImages;
-
-  void Refresh() const {
-    if (type != Type::Unit && type != Type::Switch) return;
-    for (const Ref<GameObject>& image : onImages) {
-      if (GameObject* object = image.Get()) object->SetActive(isTrue);
-    }
-    for (const Ref<GameObject>& image : offImages) {
-      if (GameObject* object = image.Get()) object->SetActive(!isTrue);
-    }
-  }
-};
 
 // The settings block of the pause panel: music, effects, steering sensitivity, controller
 // choice, automatic throttle, units, blood effect, mirrors, floating dashboard and inverted
@@ -53,11 +32,11 @@ class PauseManager : public Behaviour {
   Color onSensitivityColor{1.f, 1.f, 1.f, 1.f};
   Color offSensitivityColor{0.5f, 0.5f, 0.5f, 1.f};
   Ref<GameObject> selectControllerGoButton;
-  std::vector<Toggle> throttleToggle = std::vector<Toggle>(2);
-  Toggle unitToggle = UnitToggle();
-  Toggle bloodToggle;
-  Toggle mirrorToggle;
-  Toggle dashboardToggle;
+  std::vector<SettingSwitch> throttleToggle = std::vector<SettingSwitch>(2);
+  SettingSwitch unitToggle = UnitToggle();
+  SettingSwitch bloodToggle;
+  SettingSwitch mirrorToggle;
+  SettingSwitch dashboardToggle;
   Ref<GameObject> onInvertControls;
   Ref<GameObject> offInvertControls;
   std::vector<Ref<InvertControls>> invertControlsUI;  // by controller mode
@@ -96,9 +75,9 @@ class PauseManager : public Behaviour {
   void RefreshSensitivityText();
   void ShowControllerMode(int mode);
   void ShowGoButton();
-  static Toggle UnitToggle() {
-    Toggle toggle;
-    toggle.type = Toggle::Type::Unit;
+  static SettingSwitch UnitToggle() {
+    SettingSwitch toggle;
+    toggle.type = SettingSwitch::Type::Unit;
     return toggle;
   }
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/render/quality_settings.hpp"
@@ -82,6 +83,12 @@ Routine QualityManager::FakeLoadingBar() {
   }
   co_await WaitRealSeconds{kBarHoldSeconds};
   if (GameObject* panel = loadingPanel.Get()) panel->SetActive(false);
+}
+
+void QualityManager::RegisterHandlers() {
+  using Q = QualityManager;
+  HandlerRegistry::Register<Q>("QualityManager", "ChangeQuality", &Q::ChangeQuality);
+  HandlerRegistry::Register<Q>("QualityManager", "QualityButtonClick", &Q::QualityButtonClick);
 }
 
 }  // namespace vex

@@ -17,6 +17,8 @@ namespace vex {
 // loading bar while the new level settles.
 class QualityManager : public Behaviour {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr int kLow = -1;
   static constexpr int kMedium = 0;
   static constexpr int kHigh = 1;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/services/url_opener.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -109,12 +110,12 @@ void SettingsControl::OnControllerTypeChanged(int mode) {
   HighlightController(mode);
 }
 
-void SettingsControl::SetToggle(Toggle& toggle, bool on) {
+void SettingsControl::SetToggle(SettingSwitch& toggle, bool on) {
   toggle.isTrue = on;
   toggle.Refresh();
 }
 
-void SettingsControl::ClickToggle(Toggle& toggle, SettingsToggle which) {
+void SettingsControl::ClickToggle(SettingSwitch& toggle, SettingsToggle which) {
   SetToggle(toggle, !toggle.isTrue);
   Click();
   toggles_[which].Raise();
@@ -204,6 +205,29 @@ void SettingsControl::RemoveHandler(ListenerId id) {
   if (found == removals_.end()) return;
   found->second();
   removals_.erase(found);
+}
+
+void SettingsControl::RegisterHandlers() {
+  using S = SettingsControl;
+  const char* kSettings = "SettingsControl";
+  HandlerRegistry::Register<S>(kSettings, "OnMusicLevelChanged", &S::OnMusicLevelChanged);
+  HandlerRegistry::Register<S>(kSettings, "MusicOff", &S::MusicOff);
+  HandlerRegistry::Register<S>(kSettings, "OnSoundFXLevelChanged", &S::OnSoundFXLevelChanged);
+  HandlerRegistry::Register<S>(kSettings, "EffectsOff", &S::EffectsOff);
+  HandlerRegistry::Register<S>(kSettings, "OnSensitivityChanged", &S::OnSensitivityChanged);
+  HandlerRegistry::Register<S>(kSettings, "OnControllerTypeChanged", &S::OnControllerTypeChanged);
+  HandlerRegistry::Register<S>(kSettings, "OnAutomaticGearClicked", &S::OnAutomaticGearClicked);
+  HandlerRegistry::Register<S>(kSettings, "OnAutomaticThrottleClicked",
+                               &S::OnAutomaticThrottleClicked);
+  HandlerRegistry::Register<S>(kSettings, "InvertControlsOnClick", &S::InvertControlsOnClick);
+  HandlerRegistry::Register<S>(kSettings, "OnShowBloodClicked", &S::OnShowBloodClicked);
+  HandlerRegistry::Register<S>(kSettings, "OnMirrorsEnabledClicked", &S::OnMirrorsEnabledClicked);
+  HandlerRegistry::Register<S>(kSettings, "PrivacyPolicy", &S::PrivacyPolicy);
+  HandlerRegistry::Register<S>(kSettings, "OnFloatingDahsboardClicked",
+                               &S::OnFloatingDahsboardClicked);
+  HandlerRegistry::Register<S>(kSettings, "OnUnitTypeChangedOn", &S::OnUnitTypeChangedOn);
+  HandlerRegistry::Register<S>(kSettings, "OnUnitTypeChangedOFF", &S::OnUnitTypeChangedOFF);
+  HandlerRegistry::Register<S>(kSettings, "NextLanguage", &S::NextLanguage);
 }
 
 }  // namespace vex

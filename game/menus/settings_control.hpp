@@ -14,7 +14,7 @@
 #include "engine/ui/text.hpp"
 #include "game/data/menu/settings_view.hpp"
 #include "game/garage/sound_effects_player.hpp"
-#include "game/menus/pause_manager.hpp"
+#include "game/menus/setting_switch.hpp"
 
 namespace vex {
 
@@ -24,6 +24,8 @@ namespace vex {
 // the new values.
 class SettingsControl : public Behaviour, public ISettingsView {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr int kLanguages = 8;
   static constexpr int kControllerModes = 3;
 
@@ -37,12 +39,12 @@ class SettingsControl : public Behaviour, public ISettingsView {
   Color onSensitivityColor{1, 1, 1, 1};
   Color offSensitivityColor{0.5f, 0.5f, 0.5f, 1};
   // The switches as the pause panel shows them; the units one shows its value.
-  Toggle gearToggle;
-  Toggle throttleToggle;
-  Toggle unitToggle = UnitToggle();
-  Toggle bloodToggle;
-  Toggle mirrorToggle;
-  Toggle dashboardToggle;
+  SettingSwitch gearToggle;
+  SettingSwitch throttleToggle;
+  SettingSwitch unitToggle = UnitToggle();
+  SettingSwitch bloodToggle;
+  SettingSwitch mirrorToggle;
+  SettingSwitch dashboardToggle;
   std::array<Ref<GameObject>, kControllerModes> controllerCards;
   Ref<GameObject> onInvertControls;
   Ref<GameObject> offInvertControls;
@@ -91,13 +93,13 @@ class SettingsControl : public Behaviour, public ISettingsView {
  private:
   enum LevelEvent { MusicLevel, EffectsLevel };
   void Raise(LevelEvent event, float level);
-  static Toggle UnitToggle() {
-    Toggle toggle;
-    toggle.type = Toggle::Type::Unit;
+  static SettingSwitch UnitToggle() {
+    SettingSwitch toggle;
+    toggle.type = SettingSwitch::Type::Unit;
     return toggle;
   }
-  void ClickToggle(Toggle& toggle, SettingsToggle which);
-  void SetToggle(Toggle& toggle, bool on);
+  void ClickToggle(SettingSwitch& toggle, SettingsToggle which);
+  void SetToggle(SettingSwitch& toggle, bool on);
   void ChooseUnits(int units);
   void HighlightController(int mode);
   void RefreshInvertControls();

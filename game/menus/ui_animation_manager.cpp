@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/core/text_table.hpp"
@@ -563,6 +564,35 @@ Routine UIAnimationManager::CloseRewards() {
   co_await WaitSeconds{kRewardsShrinkSeconds};
   Show(dailyRewardsPanel, false);
   Block(false);
+}
+
+void UIAnimationManager::RegisterHandlers() {
+  using A = UIAnimationManager;
+  const char* kNav = "UIAnimationManager";
+  HandlerRegistry::Register<A>(kNav, "OnModeSelectionOpen", &A::OnModeSelectionOpen);
+  HandlerRegistry::Register<A>(kNav, "OnModeSelectionClose", &A::OnModeSelectionClose);
+  HandlerRegistry::Register<A>(kNav, "OnDayNightOpen", &A::OnDayNightOpen);
+  HandlerRegistry::Register<A>(kNav, "OnDayNightClose", &A::OnDayNightClose);
+  HandlerRegistry::Register<A>(kNav, "ModeSlotAnimation", &A::ModeSlotAnimation);
+  HandlerRegistry::Register<A>(kNav, "OnSelectWayClose", &A::OnSelectWayClose);
+  HandlerRegistry::Register<A>(kNav, "OnSettingPanelOpen", &A::OnSettingPanelOpen);
+  HandlerRegistry::Register<A>(kNav, "OnSettingPanelClose", &A::OnSettingPanelClose);
+  HandlerRegistry::Register<A>(kNav, "OnTabButtonClick", &A::OnTabButtonClick);
+  HandlerRegistry::Register<A>(kNav, "Garage", &A::Garage);
+  HandlerRegistry::Register<A>(kNav, "Menu", &A::Menu);
+  HandlerRegistry::Register<A>(kNav, "OpenDailyRewards", &A::OpenDailyRewards);
+  HandlerRegistry::Register<A>(kNav, "CloseDailyRewards", &A::CloseDailyRewards);
+  HandlerRegistry::Register<A>(kNav, "OpenTab", &A::OpenTab);
+  HandlerRegistry::Register<A>(kNav, "CloseTab", &A::CloseTab);
+  HandlerRegistry::Register<A>(kNav, "OpenNitroShop", &A::OpenNitroShop);
+  HandlerRegistry::Register<A>(kNav, "CloseNitroShop", &A::CloseNitroShop);
+  HandlerRegistry::Register(kNav, "SettingAndRewards",
+                            [](Component& target, std::string_view argument) {
+                              static_cast<A&>(target).SettingAndRewards(argument == "true");
+                            });
+  HandlerRegistry::Register(kNav, "FromGarage", [](Component& target, std::string_view argument) {
+    static_cast<A&>(target).FromGarage(argument == "true");
+  });
 }
 
 }  // namespace vex

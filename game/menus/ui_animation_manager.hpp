@@ -37,6 +37,8 @@ class UIAnimationManager : public Behaviour,
                            public IHomePanelAnimator,
                            public IGaragePanelController {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr int kSettingsTabs = 3;
 
   // Timings of the moves, in seconds of game time.

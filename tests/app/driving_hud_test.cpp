@@ -114,6 +114,7 @@ TEST_F(DrivingHudTest, PauseSettingsAndThePauseShopReachTheRunAfterResuming) {
 
   const int stock = NitroStock::Instance().Count();
   NitroStock::Instance().Change(+3);  // bought in the pause shop
+  Tap("ControlTab");                  // the controller cards' page
   Tap("Tilt");                        // controller card 0
 
   EXPECT_EQ(PlayerProgress::Instance().GetControllerMode(), 0);
@@ -196,6 +197,7 @@ TEST_F(DrivingHudTest, InvertedControlsMirrorTheLayoutAndMoveTheNitroButton) {
   EXPECT_GT(ScreenPointOf("Throttle").x, 960.f);
   EXPECT_GT(ScreenPointOf("NitroButton").x, 960.f);
   Tap("Pause");
+  Tap("ControlTab");
   Tap("Invert");
   EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(DrivingUiTexts::kInvertControlsKey), 0), 1);
   Tap("Continue");

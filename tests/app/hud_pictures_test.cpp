@@ -241,6 +241,13 @@ TEST_F(WindowHud, ThePausePanelIsDrawnOverTheWholeHud) {
     EXPECT_NE(e->name.find("/PausePanel/"), std::string::npos) << e->name << " over the pause";
   }
   for (const auto& fault : Faults()) ADD_FAILURE() << "paused: " << fault;
+  // Each settings page of the pause keeps its parts apart too.
+  for (const char* tab : {"ControlTab", "AdvancedTab", "GeneralTab"}) {
+    ASSERT_TRUE(Tap(tab));
+    runtime.RunFrames(60);
+    Draw();
+    for (const auto& fault : Faults()) ADD_FAILURE() << tab << ": " << fault;
+  }
 }
 
 }  // namespace

@@ -184,14 +184,28 @@ void Journey::Settle() {
   if (!button->IsInteractable()) {
     return ::testing::AssertionFailure() << path << " is not interactable";
   }
-  const Vector2 at = RectTransform::Of(*object)->ScreenPosition();
+  return Press(*object, path, 0.f);
+}
+
+::testing::AssertionResult Journey::Hold(std::string_view path, float seconds) {
+  Settle();
+  GameObject* object = At(path);
+  if (!object) return ::testing::AssertionFailure() << "no object at " << path;
+  if (!object->IsActiveInHierarchy()) return ::testing::AssertionFailure() << path << " is hidden";
+  return Press(*object, path, seconds);
+}
+
+::testing::AssertionResult Journey::Press(GameObject& object, std::string_view path,
+                                          float seconds) {
+  const Vector2 at = RectTransform::Of(object)->ScreenPosition();
   if (const Graphic* top = UiRaycast::TopmostAt(at);
-      !top || !IsWithin(&top->GetGameObject(), *object)) {
+      !top || !IsWithin(&top->GetGameObject(), object)) {
     return ::testing::AssertionFailure()
            << path << " is covered by " << (top ? PathOf(top->GetGameObject()) : "nothing drawn");
   }
   InputFeed::TouchDown(kFinger, at);
   runtime_.Step();
+  StepSeconds(seconds);
   InputFeed::TouchUp(kFinger, at);
   runtime_.Step();
   runtime_.Step();

@@ -75,6 +75,9 @@ class Journey : public ::testing::Test {
   // The same tap without waiting for the menu to settle first, for a screen whose own clock runs
   // out while looping tweens (a pulsing button) keep the menu from ever settling.
   ::testing::AssertionResult TapAtOnce(std::string_view path);
+  // Presses the shown control at `path` (a hold button: a pedal, the handbrake), keeps the finger
+  // down for `seconds` of game frames, and lifts it.
+  ::testing::AssertionResult Hold(std::string_view path, float seconds);
   // The phone's own dialogs drawn over the game (the consent form, the permission request):
   // whether one offers the answer `label`, and a tap on it.
   static bool DialogOffers(std::string_view label);
@@ -113,6 +116,9 @@ class Journey : public ::testing::Test {
 
   TempDir data_;
   Runtime runtime_{Runtime::Settings{.simulatedClock = true, .frameTime = 1.f / 60.f}};
+
+ private:
+  ::testing::AssertionResult Press(GameObject& object, std::string_view path, float seconds);
 };
 
 }  // namespace vex::testing

@@ -76,6 +76,8 @@ class AdTransitions : public Journey {
 TEST_F(AdTransitions, TheMenusScreenChangesCountTheirTransitions) {
   Walk({
       {"MenuCanvas/HomePanel/PlayButton", {"Home2Mode"}},
+      {"MenuCanvas/ModeSelectPanel/CareerLevels", {"Mode2Track"}},
+      {"MenuCanvas/LevelSelectPanel/Close", {"Track2Mode"}},
       {"MenuCanvas/ModeSelectPanel/Back", {"Mode2Home"}},
       {"SettingsButton", {"Home2Settings"}},
       {"MenuCanvas/SettingPanel/Close", {"Settings2Home"}},
@@ -124,6 +126,30 @@ TEST_F(AdTransitions, AFailedRunCountsItsModesTransition) {
     EXPECT_EQ(CountedSince(before), std::vector<std::string>{c.counted});
   }
   Walk({{"DrivingHudCanvas/LevelCompletePanel/ResultButtons/ResultHome", {"Fail2other_Levels"}}});
+}
+
+// The results of an endless or a timed run show no ad at once: the way out of them is counted
+// when the next screen has come, as its mode's transition.
+TEST_F(AdTransitions, LeavingEndlessOrTimedResultsCountsOnArrival) {
+  struct Case {
+    GameMode mode;
+    const char* counted;
+  };
+  for (const Case& c : {Case{GameMode::EndlessMode, "Result2other_Endless"},
+                        Case{GameMode::TimedMode, "Result2other_TimeTrial"}}) {
+    SCOPED_TRACE(c.counted);
+    ASSERT_TRUE(DriveNow(c.mode));
+    StepSeconds(1.f);
+    Crash();
+    ASSERT_TRUE(StepUntil([] { return Shows(kResults); }, 15.f, "the results"));
+    const std::string home = "DrivingHudCanvas/LevelCompletePanel/ResultButtons/ResultHome";
+    ASSERT_TRUE(StepUntil([&] { return Tappable(home); }, 10.f, "HOME"));
+    const Counts before = Counted();
+    ASSERT_TRUE(Tap(home));
+    EXPECT_EQ(CountedSince(before), std::vector<std::string>{}) << "nothing yet on the results";
+    ASSERT_TRUE(WaitForMenu());
+    EXPECT_EQ(CountedSince(before), std::vector<std::string>{c.counted});
+  }
 }
 
 // A won career level counts the transition to its results, and NEXT the one out of them.

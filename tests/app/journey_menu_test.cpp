@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
+#include "engine/net/image_conversion.hpp"
+#include "engine/net/sprite.hpp"
+#include "engine/net/texture_2d.hpp"
 #include "engine/services/url_opener.hpp"
+#include "engine/ui/image.hpp"
 #include "game/data/progress/car_record.hpp"
 #include "game/data/progress/player_progress.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "tests/app/journey.hpp"
+#include "tests/engine/net/local_web_server.hpp"
 
 namespace vex {
 namespace {
@@ -80,6 +86,8 @@ TEST_F(Journey, TheDaysRewardIsClaimedFromTheCalendarThatOpensAtLaunch) {
   const int cash = PlayerProgress::Instance().GetCoins();
   const std::string claim = PathTo("Claim");
   ASSERT_TRUE(StepUntil([&] { return Tappable(claim); }, 3.f, "the calendar's CLAIM"));
+  EXPECT_EQ(TextAt(PathTo("Day1") + "/Status"), "CLAIM TODAY") << "today's box says so";
+  EXPECT_EQ(TextAt(PathTo("Day2") + "/Status"), "LOCKED");
   ASSERT_TRUE(Tap(claim));
   StepSeconds(3.f);
   EXPECT_GT(PlayerProgress::Instance().GetCoins(), cash);
@@ -104,6 +112,50 @@ TEST_F(Journey, ASettingChosenIsShownWhenTheSettingsOpenAgain) {
   Settle();
   EXPECT_TRUE(Shows(general + "/ImperialShown"));
   EXPECT_FALSE(Shows(general + "/MetricShown"));
+}
+
+// A picture of `width` by `height` pixels, as the promotion's server sends it.
+std::string Png(int width, int height) {
+  const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4), 200);
+  const std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(width, height, rgba);
+  return {png.begin(), png.end()};
+}
+
+// From a cold launch the remote values name a promoted game; its pictures come down, its button
+// shows on the home panel and opens the pop-up, whose picture leads to the game's store page.
+TEST_F(Journey, ACrossPromotionFromAColdLaunchLeadsToThePromotedGame) {
+  testing::LocalWebServer server;
+  for (const auto& [path, body] :
+       {std::pair{"/promo.png", Png(8, 4)}, {"/button.png", Png(2, 2)}}) {
+    server.Server().Get(path, [body](const httplib::Request&, httplib::Response& response) {
+      response.set_content(body, "image/png");
+    });
+  }
+  server.Start();
+  const nlohmann::json promotion{{"android",
+                                  {{{"name", "Other"},
+                                    {"appID", "game.other"},
+                                    {"storeLink", "https://play.example/game.other"},
+                                    {"imageLink", server.Url("/promo.png")},
+                                    {"buttonImageLink", server.Url("/button.png")},
+                                    {"noOfTimesToShow", 3}}}}};
+  const nlohmann::json remote{{"cross_promo", "1_1"}, {"cross_promo_data", promotion.dump()}};
+  WriteServiceFile("remote_config.json", remote.dump());
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+
+  const std::string button = In(kHome, "CrossPromoButton");
+  ASSERT_TRUE(StepUntil([&] { return Shows(button); }, 10.f, "the promotion's button"));
+  ASSERT_TRUE(Tap(button));
+  const std::string picture = "CrossPromoPopup/Card/PromoPicture";
+  ASSERT_TRUE(StepUntil([&] { return Shows(picture); }, 2.f, "the pop-up"));
+  const Image* shown = At(picture)->GetComponent<Image>();
+  ASSERT_NE(shown->GetSprite(), nullptr);
+  EXPECT_EQ(shown->GetSprite()->Texture()->Width(), 8) << "the promoted game's picture";
+  ASSERT_TRUE(Tap(picture));
+  ASSERT_FALSE(UrlOpener::Opened().empty());
+  EXPECT_TRUE(UrlOpener::Opened().back().starts_with("https://play.example/game.other"))
+      << UrlOpener::Opened().back();
 }
 
 // RATE US opens its pop-up; rating opens the store page, thanks the player, and the entry is
@@ -148,6 +200,41 @@ TEST_F(Journey, ACarIsBoughtWithTheMoneyForItAndShortOfItNothingIsSpent) {
     const int left = c.bought ? c.cash - price : c.cash;
     EXPECT_EQ(PlayerProgress::Instance().GetCoins(), left);
     EXPECT_TRUE(Draws(std::to_string(left))) << "the wallet shows the balance";
+  }
+}
+
+// Leaving the garage while a locked car is shown brings the player's own car back: the next
+// visit shows its name and the race button, not the locked car's buy button.
+TEST_F(Journey, LeavingTheGarageOnALockedCarBringsTheOwnCarBack) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(Tap(PathTo("GarageButton")));
+  const std::string name = PathTo("CarName");
+  const std::string own = TextAt(name);
+  ASSERT_TRUE(Tap(PathTo("NextCar")));
+  Settle();
+  ASSERT_NE(TextAt(name), own);
+  ASSERT_TRUE(Shows(PathTo("BuyButton")));
+  ASSERT_TRUE(Tap("MenuCanvas/GaragePanel/Back"));
+  ASSERT_TRUE(Tap(PathTo("GarageButton")));
+  Settle();
+  EXPECT_EQ(TextAt(name), own);
+  EXPECT_TRUE(Shows(PathTo("RaceButton")));
+  EXPECT_FALSE(Shows(PathTo("BuyButton")));
+}
+
+// A car tapped on the garage's strip shows its rating under its name, as its slot does.
+TEST_F(Journey, ACarTappedOnTheGaragesStripShowsItsRating) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(Tap(PathTo("GarageButton")));
+  const std::string rating = "MenuCanvas/GaragePanel/Rating/Figure";
+  for (const char* slot : {"Slot2", "Slot1"}) {
+    const std::string face = PathTo(slot) + "/Face";
+    ASSERT_TRUE(Tap(face));
+    Settle();
+    ASSERT_TRUE(Shows(rating));
+    EXPECT_EQ(TextAt(rating), TextAt(face + "/Rating")) << slot;
   }
 }
 

@@ -33,6 +33,11 @@ TEST_F(Journey, ATimeUpFliesItsBannerAcrossBeforeTheOfferAndARevivalAnnouncesThe
   StepSeconds(0.6f);
   EXPECT_NEAR(ScreenX(kTimeUp), kScreenMiddle, 1.f);
   EXPECT_TRUE(Draws("TIME'S UP"));
+  // The three time readouts along the top stop at zero, never below it.
+  for (const char* readout : {"DrivingHudCanvas/TimePanel/Timer", "DrivingHudCanvas/RemainingTime",
+                              "DrivingHudCanvas/TimeAttackPanel/TimeAttack"}) {
+    EXPECT_EQ(TextAt(readout), "0") << readout;
+  }
   EXPECT_FALSE(Shows(kOffer)) << "the offer waits for the banner";
   StepSeconds(1.f);
   EXPECT_GT(ScreenX(kTimeUp), kScreenMiddle) << "it leaves to the right";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenes/scene_catalog.hpp"
+#include "engine/audio/audio_listener.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/text_table.hpp"
@@ -15,7 +16,10 @@
 #include "engine/services/ad_overlay_screen.hpp"
 #include "engine/ui/image.hpp"
 #include "game/data/catalog/catalog_types.hpp"
+#include "game/data/progress/car_record.hpp"
 #include "game/data/progress/player_progress.hpp"
+#include "game/data/selection/level_catalog.hpp"
+#include "game/driving_ui/driving_settings.hpp"
 #include "game/driving_ui/nitro_stock.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/presentation/car_lighting.hpp"
@@ -55,6 +59,25 @@ TEST_F(Journey, OfflineTheMenuWaitsBehindTheNoConnectionScreenUntilARetryFindsTh
   EXPECT_FALSE(Shows(kMenuOffline));
   ASSERT_TRUE(Tap("MenuCanvas/HomePanel/PlayButton"));
   EXPECT_TRUE(Shows("MenuCanvas/ModeSelectPanel"));
+}
+
+// A launch with no connection goes on to the menu, where the no-connection screen waits over
+// it; once the network is back a retry lets the player in.
+TEST_F(Journey, AnOfflineLaunchReachesTheMenuBehindTheNoConnectionScreen) {
+  ReturningPlayer();
+  SetOnline(false);
+  Launch();
+  ASSERT_TRUE(StepUntil([] { return ActiveScene() == scene_index::kMenu; }, 20.f, "the menu"));
+  ASSERT_TRUE(StepUntil([] { return Shows(kMenuOffline); }, 5.f, "the no-connection screen"));
+  EXPECT_TRUE(Draws("NO INTERNET CONNECTION"));
+  EXPECT_FALSE(AdShown());
+  EXPECT_FALSE(Tappable("MenuCanvas/HomePanel/PlayButton")) << "the screen covers the menu";
+  SetOnline(true);
+  ASSERT_TRUE(Tap(kMenuRetry));
+  StepSeconds(3.7f);
+  EXPECT_FALSE(Shows(kMenuOffline));
+  ASSERT_TRUE(WaitForMenu());
+  EXPECT_TRUE(Tappable("MenuCanvas/HomePanel/PlayButton"));
 }
 
 // Losing the connection mid-race pauses the run under the screen; its close button hides it and
@@ -122,6 +145,37 @@ TEST_F(Journey, TheWalletsNitroButtonOpensTheNitroShop) {
   EXPECT_TRUE(Tap("MenuCanvas/HomePanel/PlayButton")) << "the shop is out of the way";
 }
 
+// A gold car the player cannot pay sends them from the garage to the nitro shop, where the gold
+// they have buys charges; closing the shop brings the garage back with its buy button.
+TEST_F(Journey, AGoldCarShortOfGoldOpensTheNitroShopFromTheGarage) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  const std::vector<std::string>& roster = LevelCatalog::Instance().Cars();
+  const auto gold = std::ranges::find_if(roster, [](const std::string& car) {
+    return CarRecord::Find(car)->currency == CurrencyType::Gold;
+  });
+  ASSERT_NE(gold, roster.end());
+  const CarRecord& car = *CarRecord::Find(*gold);
+  PlayerProgress::Instance().SetGold(car.GetPrice());  // a gold car needs more than its price
+  NitroStock::Instance().Change(-NitroStock::kMax);
+  ASSERT_TRUE(Tap(PathTo("GarageButton")));
+  for (auto at = roster.begin(); at != gold; ++at) ASSERT_TRUE(Tap(PathTo("NextCar")));
+  ASSERT_TRUE(Tap(PathTo("BuyButton")));
+  Settle();
+  EXPECT_FALSE(car.IsOwned());
+  constexpr const char* kShop = "MenuCanvas/NitroShopPanel";
+  ASSERT_TRUE(Shows(kShop));
+  EXPECT_NEAR(ScreenX(kShop), 960.f, 1.f) << "the shop is in";
+  ASSERT_TRUE(Tap(std::string(kShop) + "/OneCard"));
+  EXPECT_EQ(NitroStock::Instance().Count(), 1);
+  StepSeconds(1.f);
+  EXPECT_EQ(TextAt("MenuCanvas/Wallet/Gold/Figure"), std::to_string(car.GetPrice() - 1))
+      << "the wallet shows the gold the charge took";
+  ASSERT_TRUE(Tap(std::string(kShop) + "/Close"));
+  Settle();
+  EXPECT_TRUE(Tappable(PathTo("BuyButton"))) << "back in the garage";
+}
+
 // The button under the cash offers the ad's cash reward; a watched ad pays it, and its coins fly
 // from the button to the cash counter.
 TEST_F(Journey, AWatchedCashAdPaysTheCashTheButtonOffers) {
@@ -149,11 +203,12 @@ TEST_F(Journey, AWatchedCashAdPaysTheCashTheButtonOffers) {
 constexpr const char* kRoadExtras = "MenuCanvas/SelectWayPanel/Extras";
 
 // The road selection sells the extras for cash: one the player can pay, then one too dear,
-// which brings the notice instead.
+// which brings the notice instead, naming the cash; a full tank with no gold names the gold.
 TEST_F(Journey, TheRoadSelectionSellsExtrasForCash) {
   ReturningPlayer();
   ASSERT_TRUE(LaunchToMenu());
   PlayerProgress::Instance().SetCoins(5000);
+  PlayerProgress::Instance().SetGold(0);
   for (const char* button :
        {"HomePanel/PlayButton", "ModeSelectPanel/CareerMode", "DayNightSelectPanel/Morning"}) {
     ASSERT_TRUE(Tap(std::string("MenuCanvas/") + button)) << button;
@@ -165,6 +220,15 @@ TEST_F(Journey, TheRoadSelectionSellsExtrasForCash) {
   EXPECT_EQ(PlayerProgress::Instance().GetCoins(), 1000);
   StepSeconds(0.5f);
   EXPECT_TRUE(Shows("MenuCanvas/NoticePanel"));
+  EXPECT_TRUE(Draws("NOT ENOUGH CASH"));
+  EXPECT_FALSE(Draws("NOT ENOUGH GOLD"));
+  ASSERT_TRUE(Tap("MenuCanvas/NoticePanel/NoticeOk"));
+  Settle();
+  EXPECT_FALSE(Shows("MenuCanvas/NoticePanel"));
+  ASSERT_TRUE(Tap(std::string(kRoadExtras) + "/FullNitro"));
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Draws("NOT ENOUGH GOLD"));
+  EXPECT_FALSE(Draws("NOT ENOUGH CASH"));
 }
 
 // One gold buys a full nitro tank for the next run, even with no canister in stock.
@@ -247,6 +311,72 @@ TEST_F(Journey, ThePlayerCarMirrorsTheRoadStretchItDrives) {
       Texts::Get(PresentationTexts::kReflectionCubemapProperty));
   ASSERT_NE(mirrored, nullptr) << "no reflection zone over the road";
   EXPECT_EQ(mirrored->Name(), "Road/Sky");
+}
+
+// The driving controls as a player uses them: the throttle pedal speeds the car up, the lights
+// button lights its lamp and puts it out, and the pause button mutes the race under the pause
+// panel until it goes on.
+TEST_F(Journey, TheDrivingControlsActOnTheRun) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::FREEWorld));
+  const std::string pedal = "DrivingHudCanvas/Layout" +
+                            std::to_string(DrivingSettings::ControlValue()) + "/Normal/Throttle";
+  ASSERT_TRUE(Hold(pedal, 3.f));
+  EXPECT_GT(std::stoi(TextAt("DrivingHudCanvas/Speedometer/Speed")), 30)
+      << "the pedal held for three seconds";
+
+  const auto lamp = [] { return At("DrivingHudCanvas/Lights")->GetComponent<Image>()->GetColor(); };
+  const Color off = lamp();
+  ASSERT_TRUE(Tap("DrivingHudCanvas/Lights"));
+  EXPECT_FALSE(lamp() == off) << "the lamp lights";
+  ASSERT_TRUE(Tap("DrivingHudCanvas/Lights"));
+  EXPECT_TRUE(lamp() == off);
+
+  ASSERT_TRUE(Tap("DrivingHudCanvas/Pause"));
+  EXPECT_TRUE(Shows("DrivingHudCanvas/PausePanel"));
+  EXPECT_EQ(AudioListener::Volume(), 0.f) << "the race is silent while paused";
+  ASSERT_TRUE(TapAtOnce("DrivingHudCanvas/PausePanel/Continue"));
+  EXPECT_FALSE(Shows("DrivingHudCanvas/PausePanel"));
+  EXPECT_EQ(AudioListener::Volume(), 1.f);
+}
+
+// The pause settings open by their tabs, one page at a time; each switch of the advanced page
+// lights its lamp when turned on and puts it out when turned off; the close button slides the
+// panel away and the run goes on, and the next pause shows the panel where it was.
+TEST_F(Journey, ThePauseSettingsOpenByTabAndCloseIntoTheRun) {
+  ReturningPlayer();
+  ASSERT_TRUE(LaunchToMenu());
+  ASSERT_TRUE(DriveNow(GameMode::EndlessMode));
+  const std::string pause = "DrivingHudCanvas/PausePanel/";
+  ASSERT_TRUE(Tap("DrivingHudCanvas/Pause"));
+  const char* pages[] = {"GeneralSlots", "ControlSlots", "AdvancedSlots"};
+  EXPECT_TRUE(Shows(pause + pages[0])) << "the pause opens on the general page";
+  for (const int tab : {1, 0, 2}) {
+    const char* tabs[] = {"GeneralTab", "ControlTab", "AdvancedTab"};
+    ASSERT_TRUE(Tap(pause + tabs[tab]));
+    for (int page = 0; page < 3; ++page) {
+      EXPECT_EQ(Shows(pause + pages[page]), page == tab) << tabs[tab] << ": " << pages[page];
+    }
+    EXPECT_FALSE(Tappable(pause + tabs[tab])) << "the open tab takes no tap";
+  }
+  for (const std::string name : {"Mirrors", "Blood", "FloatingDashboard"}) {
+    const std::string button = pause + "AdvancedSlots/Looks/" + name;
+    const bool on = Shows(button + "/" + name + "On");
+    EXPECT_NE(Shows(button + "/" + name + "Off"), on) << name << ": one lamp at a time";
+    for (const bool expected : {!on, on}) {
+      ASSERT_TRUE(Tap(button));
+      EXPECT_EQ(Shows(button + "/" + name + "On"), expected) << name;
+      EXPECT_EQ(Shows(button + "/" + name + "Off"), !expected) << name;
+    }
+  }
+
+  ASSERT_TRUE(Tap(pause + "Close"));
+  StepSeconds(0.6f);
+  EXPECT_FALSE(Shows("DrivingHudCanvas/PausePanel"));
+  ASSERT_TRUE(WaitForRacing()) << "the run goes on";
+  ASSERT_TRUE(Tap("DrivingHudCanvas/Pause"));
+  EXPECT_NEAR(ScreenX("DrivingHudCanvas/PausePanel"), 960.f, 1.f);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(Journey, TheSettingsAndThePausePanelOpenThePrivacyPolicy) {
   AdAndAnalyticsManager::PrivacyPolicyLink = "https://privacy.example/vex";
   ASSERT_TRUE(DriveNow(GameMode::EndlessMode));
   ASSERT_TRUE(Tap("DrivingHudCanvas/Pause"));
-  ASSERT_TRUE(Tap("DrivingHudCanvas/PausePanel/PrivacyPolicy"));
+  ASSERT_TRUE(Tap("DrivingHudCanvas/PausePanel/GeneralSlots/More/PrivacyPolicy"));
   EXPECT_EQ(UrlOpener::Opened().back(), "https://privacy.example/vex");
 }
 

@@ -30,6 +30,7 @@
 #include "game/garage/daily_reward_manager.hpp"
 #include "game/garage/garage_wheels_model.hpp"
 #include "game/garage/upgrade_slider.hpp"
+#include "game/menus/car_slot_item.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/ui_animation_manager.hpp"
 #include "game/prefabs/car_prefabs.hpp"
@@ -72,6 +73,7 @@ class WorkshopPanels : public testing::MenuSceneTest {
     std::vector<const GameObject*> shown;
     for (Button* button : FindObjectsOfType<Button>()) {
       const GameObject& object = button->GetGameObject();
+      if (object.GetComponent<CarSlotItem>()) continue;  // the slots make the row itself
       if (object.IsActiveInHierarchy() &&
           object.GetTransform().IsChildOf(nav.garage->GetTransform())) {
         shown.push_back(&object);

@@ -1,7 +1,10 @@
 #include "game/data/menu/extras_shop.hpp"
 
+#include "engine/core/handler_registry.hpp"
+#include "engine/core/text_table.hpp"
 #include "engine/math/mathf.hpp"
 #include "game/data/catalog/environment_names.hpp"
+#include "game/data/data_texts.hpp"
 #include "game/data/menu/menu_sound.hpp"
 #include "game/data/progress/lifetime_stats.hpp"
 #include "game/data/progress/player_progress.hpp"
@@ -76,7 +79,8 @@ void ExtrasShop::SpendCoins(int amount) {
 }
 
 void ExtrasShop::OpenNotEnoughPanel(int /*ignored*/) {
-  if (MenuView* view = HomeView()) view->OpenNotice(std::string(), 0, 0);
+  if (MenuView* view = HomeView())
+    view->OpenNotice(Texts::Get(DataTexts::kNotEnoughCashNotice), 0, 0);
 }
 
 void ExtrasShop::BuyExtra1() {
@@ -106,6 +110,15 @@ void ExtrasShop::BuyExtra(int k) {
   }
   StoreMark(k);
   SpendCoins(price);
+}
+
+void ExtrasShop::RegisterHandlers() {
+  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyExtra1", &ExtrasShop::BuyExtra1);
+  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyExtra2", &ExtrasShop::BuyExtra2);
+  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyEnvironmentExtraA",
+                                        &ExtrasShop::BuyEnvironmentExtraA);
+  HandlerRegistry::Register<ExtrasShop>("ExtrasShop", "BuyEnvironmentExtraB",
+                                        &ExtrasShop::BuyEnvironmentExtraB);
 }
 
 }  // namespace vex

@@ -15,6 +15,8 @@ class MenuView;
 // the two environment buttons sell the pair of the current environment.
 class ExtrasShop : public Behaviour {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr std::array<int, 8> kPrices{4000, 8000, 2000, 4000, 4000, 8000, 8000, 16000};
 
   // The stored marks of the eight extras, 1 for bought.

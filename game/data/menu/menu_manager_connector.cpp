@@ -2,6 +2,7 @@
 
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/handler_registry.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/time/time.hpp"
@@ -234,7 +235,7 @@ void MenuManagerConnector::BuyFullNitro() {
   PlayerProgress& p = Progress();
   MenuView* view = HomeView();
   if (p.GetGold() < 1) {
-    if (view) view->OpenNotice(std::string(), 0, 1);
+    if (view) view->OpenNotice(Texts::Get(DataTexts::kNotEnoughGoldNotice), 0, 1);
     return;
   }
   Catalog().fullNitroNextRun = true;
@@ -363,6 +364,11 @@ void MenuManagerConnector::RefreshAll() {
     browser->ReloadSelectedCar();
   }
   if (MenuView* view = HomeView()) view->SetScreen(MenuScreen::Home);
+}
+
+void MenuManagerConnector::RegisterHandlers() {
+  HandlerRegistry::Register<MenuManagerConnector>("MenuManagerConnector", "BuyFullNitro",
+                                                  &MenuManagerConnector::BuyFullNitro);
 }
 
 }  // namespace vex

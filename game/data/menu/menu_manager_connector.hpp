@@ -25,6 +25,8 @@ class MenuView;
 // browser are found in the scene. A missing view, panel or garage part only skips what needs it.
 class MenuManagerConnector : public Behaviour {
  public:
+  // Registers the handlers the scenes' controls bind by name.
+  static void RegisterHandlers();
   static constexpr int kTargetFrameRate = 60;
   static constexpr float kRaceTimeScale = 1.2f;
   // The range the menu's density control shows as a fraction.

@@ -5,17 +5,14 @@
 
 #include "engine/core/log.hpp"
 #include "engine/math/mathf.hpp"
-#include "engine/math/smooth_damp.hpp"
 #include "engine/time/time.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/menus/settings_events.hpp"
 #include "game/race/car/car_companions.hpp"
-#include "game/race/common/run_math.hpp"
+#include "game/race/car/engine_sound_layers.hpp"
 #include "game/race/common/run_tuning.hpp"
 #include "game/race/presentation/audio_fade_hub.hpp"
-#include "game/race/presentation/car_lighting.hpp"
 #include "game/race/presentation/cockpit_animator.hpp"
-#include "game/race/presentation/view_object_sets.hpp"
 #include "game/race/presentation/wheel_effects.hpp"
 
 namespace vex {
@@ -34,10 +31,8 @@ void PlayerCar::Awake() {
   GameObject& object = GetGameObject();
   drivetrain_ = Ref<PlayerDrivetrain>(object.GetComponent<PlayerDrivetrain>());
   wheelEffects_ = Ref<WheelEffects>(object.GetComponent<WheelEffects>());
-  cockpit_ = Ref<CockpitAnimator>(object.GetComponent<CockpitAnimator>());
-  lighting_ = Ref<CarLighting>(object.GetComponent<CarLighting>());
-  viewSets_ = Ref<ViewObjectSets>(object.GetComponent<ViewObjectSets>());
-  lamps_ = object.GetComponent<ICarLamps>();
+  viewParts_.Wake(object);
+  lamps_.Wake(object);
   tuning_ = Ref<CarTuning>(object.GetComponent<CarTuning>());
   if (!tuning_) {
     // The movement model needs mass, wheel radius and braking: a car without its tuning gets the
@@ -67,12 +62,8 @@ void PlayerCar::Awake() {
     bodyHeight = size.y * scale.y;
     bodyLength = size.z * scale.z;
   }
-  if (GameObject* effect = crashEffect.Get()) {
-    effect->SetActive(false);
-    crashEffectZ = effect->GetTransform().GetLocalPosition().z;
-  }
-  bumpTimer_ = std::make_unique<RunTimer>(0.1f, std::string(), false);
-  contacts_.reserve(3);
+  contacts_.Wake();
+  feel_.Wake();
   startZ = 0.0f;
   preRun = true;
   speed = minimumStartSpeed;
@@ -105,24 +96,21 @@ void PlayerCar::OnEnable() {
     part.SetLocalScale(scale);
   }
   if (WheelEffects* wheels = wheelEffects_.Get()) wheels->wheelRadius = tuning_->wheelRadius;
-  ApplySoundLevel();
-  soundListener_ = SettingsEvents::soundEffectsChanged.Add(this, &PlayerCar::ApplySoundLevel);
+  sounds_.ApplySoundLevel();
+  soundListener_ =
+      SettingsEvents::soundEffectsChanged.Add(this, [this] { sounds_.ApplySoundLevel(); });
   ResetStatistics();
   ResetMotionWithFade(false);
 }
 
 void PlayerCar::OnDestroy() {
   SettingsEvents::soundEffectsChanged.Remove(soundListener_);
-  SettingsEvents::mirrorsChanged.Remove(mirrorListener_);
-  if (crashShake_) crashShake_->Stop();
+  viewParts_.Stop();
+  feel_.Stop();
 }
 
 float PlayerCar::Grip() const {
   return tuning_ ? tuning_->Grip() : 0.8f;
-}
-
-float PlayerCar::AudioFade() const {
-  return AudioFadeHub::GetOrCreate().fade;
 }
 
 void PlayerCar::Update() {
@@ -130,9 +118,7 @@ void PlayerCar::Update() {
   CheckTemplateOnce();
   const float dt = Time::DeltaTime();
   const float s = dt / kRaceTimeScale;
-  const float grip = Grip();
-  steerResponse = steerResponseBase + steerResponsePerKmh * speedKmh + grip * 0.08f + 4.0f;
-  lateralScale = grip * 8.0f + speedKmh * lateralSpeedPerKmh;
+  lateral_.UpdateResponse(Grip());
   if (!preRun) distance = GetTransform().GetPosition().z - startZ;
 
   crashedThisFrame_ = false;
@@ -150,38 +136,26 @@ void PlayerCar::Update() {
     }
     chainResistance = 0.0f;
     chainMass = 0.0f;
-    leftZoneCar = nullptr;
-    rightZoneCar = nullptr;
-    ContactStep(dt, s);
+    contacts_.Step(dt, s);
 
-    LateralStep(dt, s);
-    appliedSteering = steering;
-    wheelTurn = wheelTurnSmoother_.Step(wheelTurn, steering, 1.0f / (0.8f * steerResponse),
-                                        Mathf::Infinity, dt);
-    if (CockpitAnimator* cockpit = cockpit_.Get()) cockpit->SteerWheel(wheelTurn);
+    lateral_.Step(dt, s);
 
     if (!halted || haltKeepsMinimum) {
       if (haltKeepsMinimum) {
         acceleration = 0.0f;
         speed = minimumRunSpeed;
       }
-      acceleration = ForceModel(s, speed, steering, chainResistance, chainMass, false);
-      const PlayerDrivetrain* engine = drivetrain_.Get();
-      float pitchInput = acceleration;
-      float integrated = acceleration;
-      const bool atLimiter = engine && engine->AtLimiter();
-      if (atLimiter || (throttle < 0.05f && brake < 0.05f) ||
-          (throttle >= 0.05f && acceleration < 0.0f) || (brake >= 0.05f && acceleration > 0.0f)) {
-        pitchInput = 0.0f;
-      } else if (speed < minimumRunSpeed + 0.01f) {
-        pitchInput = std::clamp(pitchInput, 0.0f, 200.0f);
-        integrated = std::clamp(integrated, 0.0f, 200.0f);
-      }
-      FeelStep(dt, integrated, lateralAcceleration);
-      if (!crashedThisFrame_) IntegrateSpeed(dt, integrated, false);
-      BodyMotion(s, pitchInput);
+      MotionInput in = GatherMotion(s, steering, false);
+      in.chainResistance = chainResistance;
+      in.chainMass = chainMass;
+      in.step = dt;
+      const MotionOutput out = PlayerMotion::Step(in);
+      acceleration = out.acceleration;
+      feel_.Step(dt, out.applied, lateralAcceleration);
+      if (!crashedThisFrame_) ApplySpeed(dt, out.speed, out.applied, false);
+      feel_.BodyMotion(s, out.pitch);
     }
-    ScrapeStep(s);
+    sounds_.ScrapeStep(s);
   }
 
   if (WheelEffects* wheels = wheelEffects_.Get()) {
@@ -189,7 +163,7 @@ void PlayerCar::Update() {
     const bool gearJustChanged = gearChangedEdge_.Update(engine && engine->TakeGearChanged());
     wheels->MarksStep(dt, speed, throttle, brake, steerSmoothed, acceleration, gearJustChanged);
   }
-  WindStep();
+  sounds_.WindStep();
 }
 
 void PlayerCar::OppositeLaneStep(float dt) {
@@ -205,51 +179,49 @@ void PlayerCar::OppositeLaneStep(float dt) {
   lastLateralX = x;
 }
 
-float PlayerCar::ForceModel(float step, float speedNow, float steer, float resistance,
-                            float trainMass, bool silent) {
-  float wheelRpm = speedNow / (0.32f * 6.28f) * 60.0f;
+MotionInput PlayerCar::GatherMotion(float step, float steer, bool silent) {
+  float wheelRpm = speed / (0.32f * 6.28f) * 60.0f;
   if (WheelEffects* wheels = wheelEffects_.Get()) {
-    wheels->WheelStep(step, speedNow, steer * 7.0f, silent);
+    wheels->WheelStep(step, speed, steer * 7.0f, silent);
     wheelRpm = wheels->wheelRpm;
   }
-  float torque = 0.0f;
-  bool shifting = false;
+  MotionInput in;
   if (PlayerDrivetrain* engine = drivetrain_.Get()) {
     engine->automatic = automaticGearbox;
-    torque = engine->Step(step, wheelRpm, silent);
-    shifting = engine->IsShifting();
+    in.torque = engine->Step(step, wheelRpm, silent);
+    in.shifting = engine->IsShifting();
+    in.atLimiter = engine->AtLimiter();
   }
   const CarTuning& values = *tuning_;
-  const float radius = values.wheelRadius > 0.0f ? values.wheelRadius : 0.284f;
-  const float mass = values.mass;
-  const float drag = values.Drag();
-  const float braking = values.Braking();
-
-  float brakeTerm = 0.0f;
-  if (speedNow > minimumRunSpeed + 0.2f) {
-    brakeTerm = -brake * braking / 10.0f;
-  } else if (speedNow < -0.5f) {
-    brakeTerm = brake * braking / 10.0f;
-  }
-  float driveTerm = 0.0f;
-  if (!shifting && brake <= 0.5f && mass + trainMass > 0.0f) {
-    const float v = speedNow;
-    driveTerm = (torque / radius -
-                 (600.0f * resistance + resistance * v * v + drag * v * v + 18.0f * drag * v)) /
-                (mass + trainMass);
-  }
+  in.speed = speed;
+  in.throttle = throttle;
+  in.brake = brake;
+  in.mass = values.mass;
+  in.wheelRadius = values.wheelRadius;
+  in.drag = values.Drag();
+  in.braking = values.Braking();
+  in.minimumSpeed = preRun ? minimumStartSpeed : minimumRunSpeed;
   // A zero step holds no change of lateral speed to measure.
   if (step > 0.0f) {
     lateralAcceleration = (lateralSpeed - previousLateralSpeed) / step / kRaceTimeScale;
   }
   previousLateralSpeed = lateralSpeed;
-  return Finite((brakeTerm + driveTerm) / kRaceTimeScale, 0.0f);
+  return in;
+}
+
+float PlayerCar::ForceModel(float step, bool silent) {
+  return PlayerMotion::DriveAcceleration(GatherMotion(step, 0.0f, silent));
 }
 
 void PlayerCar::IntegrateSpeed(float step, float accelerationValue, bool silent) {
-  const float old = speed;
   const float minimum = preRun ? minimumStartSpeed : minimumRunSpeed;
-  speed = std::clamp(Finite(old + step * accelerationValue, old), minimum, 100000.0f);
+  ApplySpeed(step, PlayerMotion::SpeedAfter(speed, accelerationValue, step, minimum),
+             accelerationValue, silent);
+}
+
+void PlayerCar::ApplySpeed(float step, float newSpeed, float accelerationValue, bool silent) {
+  const float old = speed;
+  speed = newSpeed;
   const float kmh = speed * 3.6f;
   if (LevelCatalog::Instance().CurrentMode() != GameMode::FREEWorld) {
     if (kmh >= kHighSpeedKmh) {
@@ -266,87 +238,9 @@ void PlayerCar::IntegrateSpeed(float step, float accelerationValue, bool silent)
   if (silent) return;
   Transform& transform = GetTransform();
   const Vector3 position = transform.GetPosition();
-  const float targetZ = position.z + old * step + 0.5f * accelerationValue * step * step;
+  const float targetZ = PlayerMotion::ZAfter(position.z, old, accelerationValue, step);
   transform.SetPosition(
       Vector3::MoveTowards(position, Vector3(position.x, position.y, targetZ), 100.0f));
-}
-
-void PlayerCar::LateralStep(float dt, float s) {
-  const float steer = chainMass == 0.0f ? steering : steering * 0.25f;
-  float frontLeftX = GetTransform().GetPosition().x - bodyWidth / 2.0f;
-  float frontRightX = GetTransform().GetPosition().x + bodyWidth / 2.0f;
-  if (const BoxCollider* box = bodyCollider.Get()) {
-    const Transform& frame = box->GetTransform();
-    const Vector3 centre = box->GetCenter();
-    const Vector3 half = box->GetSize() * 0.5f;
-    frontLeftX = frame.TransformPoint(centre + Vector3(-half.x, 0.0f, half.z)).x;
-    frontRightX = frame.TransformPoint(centre + Vector3(half.x, 0.0f, half.z)).x;
-  }
-  Transform* yaw = yawPivot.Get();
-  const float railImpact = std::fabs(lateralSpeed / 11.0f);
-  const auto moveX = [this](float targetX, float maxStep) {
-    Transform& transform = GetTransform();
-    Vector3 position = transform.GetPosition();
-    position.x = Mathf::MoveTowards(position.x, targetX, maxStep);
-    transform.SetPosition(position);
-  };
-
-  if ((frontLeftX < -kRoadEdge && steer < 0.01f) || (frontRightX > kRoadEdge && steer > -0.01f)) {
-    const bool left = frontLeftX < -kRoadEdge && steer < 0.01f;
-    PlayImpactSound(railImpact, false);
-    steerSmoothed = 0.0f;
-    lateralSpeed = 0.0f;
-    if (yaw) {
-      yaw->SetLocalRotation(
-          Quaternion::RotateTowards(yaw->GetLocalRotation(), Quaternion::Identity(), 0.03f));
-    }
-    scraping = true;
-    if (GameObject* sparks = (left ? leftSparks : rightSparks).Get()) sparks->SetActive(true);
-    return;
-  }
-  if (steer < 0.0f && frontLeftX < leftCarEdge + 0.2f && sideUnresolved) {
-    steerSmoothed = 0.0f;
-    moveX(leftCarEdge + bodyWidth / 2.0f + 0.0005f, 0.2f);
-    if (yaw) {
-      yaw->SetLocalRotation(Quaternion::RotateTowards(yaw->GetLocalRotation(),
-                                                      Quaternion::Euler(0.0f, pinYaw, 0.0f), 2.0f));
-    }
-    PlayImpactSound(railImpact, false);
-    return;
-  }
-  if (steer > 0.0f && frontRightX > rightCarEdge - 0.2f && sideUnresolved) {
-    steerSmoothed = 0.0f;
-    moveX(rightCarEdge - bodyWidth / 2.0f - 0.0005f, 0.2f);
-    if (yaw) {
-      yaw->SetLocalRotation(Quaternion::RotateTowards(yaw->GetLocalRotation(),
-                                                      Quaternion::Euler(0.0f, pinYaw, 0.0f), 1.5f));
-    }
-    PlayImpactSound(railImpact, false);
-    return;
-  }
-
-  if (GameObject* sparks = leftSparks.Get()) sparks->SetActive(false);
-  if (GameObject* sparks = rightSparks.Get()) sparks->SetActive(false);
-  impactReady = true;
-  scraping = false;
-  steerSmoothed = lateralSmoother_.Step(steerSmoothed, steer, 1.0f / steerResponse,
-                                        lateralRateFactor * steerResponse / 6.0f, dt);
-  lateralSpeed = steerSmoothed * lateralScale;
-  Transform& transform = GetTransform();
-  Vector3 position = transform.GetPosition();
-  position.x += s * lateralSpeed;
-  transform.SetPosition(position);
-  if (yaw) {
-    const float grip = Grip();
-    const float reach = yawFactor + grip;
-    const float target =
-        std::clamp(steer * (reach - std::min(reach, speedKmh * 0.01f)), -13.0f, 13.0f);
-    const float current = yaw->GetLocalEulerAngles().y;
-    const float next =
-        Mathf::SmoothDampAngle(current, target, yawVelocity_, 1.0f / (0.8f * steerResponse),
-                               yawRateFactor * steerResponse / 6.0f, dt);
-    yaw->SetLocalRotation(Quaternion::Euler(0.0f, next, 0.0f));
-  }
 }
 
 void PlayerCar::ResetMotion(bool atMinimumSpeed) {
@@ -355,7 +249,7 @@ void PlayerCar::ResetMotion(bool atMinimumSpeed) {
   SetGear(atMinimumSpeed ? 2 : 3, true);
   steering = rawSteering = 0.0f;
   wheelTurn = 0.0f;
-  if (CockpitAnimator* cockpit = cockpit_.Get()) cockpit->SteerWheel(wheelTurn);
+  if (CockpitAnimator* cockpit = viewParts_.Cockpit()) cockpit->SteerWheel(wheelTurn);
 }
 
 void PlayerCar::ResetMotionWithFade(bool atMinimumSpeed) {
@@ -413,11 +307,11 @@ void PlayerCar::SetBrake(float value) {
   } else {
     brake = value;
   }
-  if (lamps_) lamps_->SetBrakeLamps(brake > 0.05f);
+  lamps_.SetBrakeLamps(brake > 0.05f);
 }
 
 bool PlayerCar::AreBrakeLightsLit() const {
-  return lamps_ && lamps_->AreBrakeLampsOn();
+  return lamps_.AreBrakeLampsOn();
 }
 
 void PlayerCar::SetSteering(float value) {
@@ -444,16 +338,29 @@ void PlayerCar::SetAutomaticGearbox(bool automatic) {
 }
 
 void PlayerCar::SetLightSwitch(bool on) {
-  if (lamps_) lamps_->SetLightSwitch(on);
+  lamps_.SetLightSwitch(on);
 }
 bool PlayerCar::IsLightSwitchOn() const {
-  return lamps_ && lamps_->IsLightSwitchOn();
+  return lamps_.IsLightSwitchOn();
 }
 void PlayerCar::SetHeadlights(bool on) {
-  if (lamps_) lamps_->SetHeadlights(on);
+  lamps_.SetHeadlights(on);
 }
 bool PlayerCar::AreHeadlightsOn() const {
-  return lamps_ && lamps_->AreHeadlightsOn();
+  return lamps_.AreHeadlightsOn();
+}
+
+void PlayerCar::SetHorn(bool on) {
+  horn = on;
+  sounds_.SetHorn(on);
+}
+
+void PlayerCar::ApplyViewParts(int presentation) {
+  viewParts_.Apply(presentation);
+}
+
+void PlayerCar::StopEngineSound() {
+  if (auto* engine = GetGameObject().GetComponent<EngineSoundLayers>()) engine->Silence();
 }
 
 void PlayerCar::SetNitroButton(bool held) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,43 +11,41 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/math/quaternion.hpp"
-#include "engine/math/ray.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "engine/physics/raycast_hit.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/material.hpp"
 #include "game/race/car/car_tuning.hpp"
+#include "game/race/car/player_car_contacts.hpp"
+#include "game/race/car/player_car_feel.hpp"
+#include "game/race/car/player_car_lamps.hpp"
+#include "game/race/car/player_car_motion.hpp"
+#include "game/race/car/player_car_performance.hpp"
+#include "game/race/car/player_car_sounds.hpp"
+#include "game/race/car/player_car_steering.hpp"
+#include "game/race/car/player_car_view_parts.hpp"
 #include "game/race/car/player_drivetrain.hpp"
-#include "game/race/common/delayed_action.hpp"
 #include "game/race/common/player_car_interface.hpp"
 #include "game/race/common/probe_hit.hpp"
 #include "game/race/common/pusher.hpp"
-#include "game/race/common/run_timer.hpp"
 #include "game/race/presentation/camera_offsets.hpp"
-#include "game/race/presentation/realtime_ticker.hpp"
 #include "game/race/presentation/rising_edge.hpp"
-#include "game/race/presentation/smoothed_value.hpp"
 
 namespace vex {
 
-class CarLighting;
-class CockpitAnimator;
 class ICarExhaust;
-class ICarLamps;
 class ITrafficContact;
-class ViewObjectSets;
 class WheelEffects;
 
 // Drives the player's car during a run. The car moves kinematically: forward along world z at
 // its speed (from the drivetrain through a small force model) and sideways under steering, on
 // a straight road with edges at x = -7.5 and +7.5. It senses traffic with rays, trades speed
 // with the cars it touches, crashes on hard contacts, counts overtakes, eases the camera and
-// body feel, and plays its own sounds. In menu and garage scenes it stays inert.
+// body feel, and plays its own sounds. In menu and garage scenes it stays inert. Its forward
+// motion is a plain model of what it knows at each step (`PlayerMotion`); its sideways motion,
+// contacts, feel, sounds, lamps, view-dependent parts and drag tests are parts it owns, each in
+// a file of its own, and its public calls pass through to them.
 class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
  public:
-  static constexpr float minimumRunSpeed = 11.111f;  // m/s, just under 40 km/h
-  static constexpr float minimumStartSpeed = 12.0f;  // m/s, before the run begins
+  static constexpr float minimumRunSpeed = PlayerMotion::kMinimumRunSpeed;
+  static constexpr float minimumStartSpeed = PlayerMotion::kMinimumStartSpeed;
   static constexpr float kRoadEdge = 7.5f;
 
   // What the run manager gives the car at spawn; each may be left empty.
@@ -128,31 +125,41 @@ class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
   float GetHighSpeedTime() const override { return highSpeedTime; }
   int GetOvertakeCount() const override { return overtakeCount; }
   Vector3 GetBodySize() const override { return Vector3(bodyWidth, bodyHeight, bodyLength); }
-  Vector3 GetDashboardSway() const override { return sway; }
-  CameraOffsets& GetCameraOffsets() override { return cameraOffsets; }
+  Vector3 GetDashboardSway() const override { return feel_.Sway(); }
+  CameraOffsets& GetCameraOffsets() override { return feel_.cameraOffsets; }
   Transform* GetCockpitAnchor() const override { return cockpitAnchor.Get(); }
   Transform* GetHoodAnchor() const override { return hoodAnchor.Get(); }
   Transform* GetChaseTarget() const override { return chaseTarget.Get(); }
   Transform* GetRacingAnchor() const override { return racingAnchor.Get(); }
   Transform* GetRootTransform() const override { return &GetTransform(); }
   BoxCollider* GetBodyCollider() const override { return bodyCollider.Get(); }
-  PerformanceRecord MeasurePerformance(float step, float duration) override;
+  PerformanceRecord MeasurePerformance(float step, float duration) override {
+    return performance_.Measure(step, duration);
+  }
   // The run's drag test, before its countdown: measures as above, then puts the car's motion and
   // drivetrain back as they were, so that the run in which the car was measured drives as every
   // later run of the launch does.
-  PerformanceRecord MeasurePerformanceLeavingNoTrace(float step, float duration);
-  PerformanceRecord MeasureDistanceTimes(float step) override;
+  PerformanceRecord MeasurePerformanceLeavingNoTrace(float step, float duration) {
+    return performance_.MeasureLeavingNoTrace(step, duration);
+  }
+  PerformanceRecord MeasureDistanceTimes(float step) override {
+    return performance_.MeasureDistanceTimes(step);
+  }
 
   // IPusher (GetSpeed above)
   void SetSpeed(float value) override { speed = value; }
   float GetMass() const override;
 
   // Used by the run manager's end routines and the end-of-run animation.
-  void SetImpactVolumes(float volume);
+  void SetImpactVolumes(float volume) { sounds_.SetImpactVolumes(volume); }
   void SetSpeedHint(float /*value*/) {}
-  void StopScrapeSound();
+  void StopScrapeSound() { sounds_.StopScrape(); }
   // The engine's layers go quiet for good, as the results come up.
   void StopEngineSound();
+
+  PlayerCarSounds& Sounds() { return sounds_; }
+  const PlayerCarFeel& Feel() const { return feel_; }
+  const PlayerCarContacts& Contacts() const { return contacts_; }
 
   RunLinks run;
 
@@ -164,23 +171,6 @@ class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
   float lateralSpeedPerKmh = 0.013f;
   float yawRateFactor = 50.0f;
   float lateralRateFactor = 5.0f;
-  float maxPitchAngle = 25.0f;
-  float maxRollAngle = 25.0f;
-  float pitchFactor = 0.5f;
-  float rollFactor = 5.0f;
-  float pitchRate = 5.0f;
-  float rollRate = 5.0f;
-  float impactVolume = 1.0f;
-  float crashVolume = 1.0f;
-  float scrapeVolume = 1.0f;
-  float overtakeVolume = 1.0f;
-  float hornVolume = 1.0f;
-  float windSpeedLow = 0.0f;
-  float windSpeedHigh = 70.0f;
-  float windVolumeLow = 1.0f;
-  float windVolumeHigh = 1.0f;
-  float windPitchLow = 1.0f;
-  float windPitchHigh = 1.3f;
 
   // References (template).
   Ref<BoxCollider> bodyCollider;
@@ -196,9 +186,6 @@ class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
   Ref<GameObject> crashEffect;
   Ref<GameObject> hiddenAtStart;
   Ref<GameObject> menuMirroredPart;
-  std::vector<std::shared_ptr<Material>> mirrorMaterials;
-  Ref<GameObject> mirrorObject;
-  Ref<Camera> mirrorCamera;
   Ref<AudioSource> impactSound;
   Ref<AudioSource> crashSound;
   Ref<AudioSource> scrapeSound;
@@ -254,35 +241,6 @@ class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
   float bodyHeight = 0.0f;
   float bodyLength = 0.0f;
 
-  // Contacts.
-  float frontMargin = 0.0f;
-  float sideMargin = 0.0f;
-  ITrafficContact* leftZoneCar = nullptr;  // this frame only
-  ITrafficContact* rightZoneCar = nullptr;
-  int lastLeftZoneCarId = 0;
-  int lastRightZoneCarId = 0;
-  float leftCarEdge = 0.0f;
-  float rightCarEdge = 0.0f;
-  float pinYaw = 180.0f;
-  bool sideUnresolved = false;
-  float lastImpactSquared = 0.0f;
-
-  // Feel.
-  float accelerationFeel = 0.0f;
-  Vector3 swayBase{0.0f, 0.0f, 1.0f};
-  Vector3 jitter;
-  Vector3 sway;
-  CameraOffsets cameraOffsets;
-
-  // Sounds.
-  float sfxLevel = 1.0f;
-  bool impactReady = true;
-  float lastImpactStrength = 0.0f;
-  float crashEffectZ = 0.0f;
-  bool mirrorsWanted = false;
-  // Shared by every car of the process: the first mirror close waits longer.
-  static inline float mirrorDelay = 1.5f;
-
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -290,76 +248,40 @@ class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
   void OnDestroy() override;
 
  private:
-  struct KnockedCar {
-    ITrafficContact* car;
-    Ref<Object> carObject;  // tells whether the car still exists
-    int spawnGeneration;
-    Vector3 localPosition;
-    Quaternion localRotation;
-  };
+  friend class PlayerCarContacts;
+  friend class PlayerCarFeel;
+  friend class PlayerCarPerformance;
+  friend class PlayerCarSounds;
+  friend class PlayerCarSteering;
 
   // Driving.
-  float ForceModel(float step, float speedNow, float steer, float resistance, float trainMass,
-                   bool silent);
+  // Steps the wheels and the drivetrain and gathers what the motion model needs.
+  MotionInput GatherMotion(float step, float steer, bool silent);
+  // The force model alone, as the drag tests drive it.
+  float ForceModel(float step, bool silent);
   void IntegrateSpeed(float step, float accelerationValue, bool silent);
-  void LateralStep(float dt, float s);
+  void ApplySpeed(float step, float newSpeed, float accelerationValue, bool silent);
   void OppositeLaneStep(float dt);
   void RequestGear(int newGear);
   float Grip() const;
-
-  // Contacts, crash and overtakes.
-  void ContactStep(float dt, float s);
-  void Sense(float dt);
-  void ResolveContacts(float s);
-  void KnockAway();
-  Routine RestoreKnocked(std::vector<KnockedCar> cars);
-  void Crash();
-  void OvertakeStep(float s, float impactSquared);
-  ITrafficContact* FindCar(const Collider* collider) const;
-
-  // Feel.
-  void FeelStep(float dt, float accelerationValue, float lateral);
-  void BodyMotion(float s, float pitchInput);
-  void StartCrashShake();
-
-  // Sounds, lights and view parts.
-  void ApplySoundLevel();
-  void PlayImpactSound(float strength, bool openWindow);
-  void PlayCrashEffects(float strength, float speedNow);
-  void PlayKnockAwaySound();
-  void PlayOvertakeSound(bool rightSide);
-  void ScrapeStep(float s);
-  void WindStep();
-  void RequestMirrors(bool wanted);
-  void UpdateMirrors();
-  void CloseMirrorsLater();
-  bool MirrorsComplete() const;
-  float AudioFade() const;
   void CheckTemplateOnce();
 
   // Companions found at creation.
   Ref<PlayerDrivetrain> drivetrain_;
   Ref<WheelEffects> wheelEffects_;
-  Ref<CockpitAnimator> cockpit_;
-  Ref<CarLighting> lighting_;
-  Ref<ViewObjectSets> viewSets_;
   Ref<CarTuning> tuning_;
-  ICarLamps* lamps_ = nullptr;
   ICarExhaust* exhaust_ = nullptr;
   Ref<Object> exhaustObject_;
 
-  // Owned helpers.
-  RisingEdge leftZoneEdge_;
-  RisingEdge rightZoneEdge_;
+  // Owned parts.
+  PlayerCarContacts contacts_{*this};
+  PlayerCarFeel feel_{*this};
+  PlayerCarSounds sounds_{*this};
+  PlayerCarLamps lamps_;
+  PlayerCarViewParts viewParts_{*this};
+  PlayerCarPerformance performance_{*this};
+  PlayerCarSteering lateral_{*this};
   RisingEdge gearChangedEdge_;
-  SmoothedValue lateralSmoother_;
-  SmoothedValue wheelTurnSmoother_;
-  float yawVelocity_ = 0.0f;
-  std::unique_ptr<RealtimeTicker> crashShake_;
-  std::unique_ptr<RunTimer> bumpTimer_;
-  // The overtake gate: true once the car has gone 0.8 s without a hard contact.
-  float cleanRemaining_ = 0.8f;
-  bool cleanLastInput_ = true;
 
   bool firstEnable_ = true;
   bool shiftUpHeld_ = false;
@@ -367,18 +289,6 @@ class PlayerCar : public Behaviour, public IPlayerCar, public IPusher {
   bool crashedThisFrame_ = false;
   bool templateChecked_ = false;
   ListenerId soundListener_;
-  ListenerId mirrorListener_;
-  bool mirrorSubscribed_ = false;
-
-  // Sensing buffers, kept so that a frame does not allocate.
-  std::array<Ray, 3> frontRays_;
-  std::array<RaycastHit, 3> frontHits_;
-  std::array<Ray, 5> sideRays_;
-  std::array<RaycastHit, 5> sideHits_;
-  std::vector<ProbeHit> contacts_;
-  std::array<ITrafficContact*, 3> contactCars_{};
-  Vector3 impact_;
-  bool sideTouched_ = false;
 
   Event<Vector3, const std::vector<ProbeHit>&, bool> collided_;
   Event<bool> overtook_;

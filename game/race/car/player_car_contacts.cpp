@@ -1,9 +1,11 @@
-// The player car's traffic sensing, contacts, crash and overtakes.
+#include "game/race/car/player_car_contacts.hpp"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/anim/tweens.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/render/particle_system.hpp"
 #include "game/data/scene/scene_utility.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/car/player_car.hpp"
@@ -30,11 +32,23 @@ bool IsSolid(const Collider& collider) {
 
 }  // namespace
 
-ITrafficContact* PlayerCar::FindCar(const Collider* collider) const {
+PlayerCarContacts::PlayerCarContacts(PlayerCar& car) : car_(car) {
+  contacts_.reserve(3);
+}
+
+void PlayerCarContacts::Wake() {
+  if (GameObject* effect = car_.crashEffect.Get()) {
+    effect->SetActive(false);
+    crashEffectZ_ = effect->GetTransform().GetLocalPosition().z;
+  }
+}
+
+ITrafficContact* PlayerCarContacts::FindCar(const Collider* collider) const {
   if (!collider) return nullptr;
   // The run's lookup, like the registry, knows only the body and proximity colliders.
-  if (run.findCar) {
-    if (ITrafficContact* traffic = run.findCar(*collider)) return traffic;
+  const auto& findCar = car_.run.findCar;
+  if (findCar) {
+    if (ITrafficContact* traffic = findCar(*collider)) return traffic;
   } else if (ITrafficContact* traffic = TrafficManager::FindCar(collider)) {
     return traffic;
   }
@@ -42,25 +56,28 @@ ITrafficContact* PlayerCar::FindCar(const Collider* collider) const {
   return collider->GetGameObject().GetComponentInParent<ITrafficContact>(true);
 }
 
-void PlayerCar::ContactStep(float dt, float s) {
-  if (!bodyCollider) return;
+void PlayerCarContacts::Step(float dt, float s) {
+  leftZoneCar_ = nullptr;
+  rightZoneCar_ = nullptr;
+  if (!car_.bodyCollider) return;
   Sense(dt);
   impact_ = Vector3::Zero();
-  if (!contacts_.empty()) ResolveContacts(s);
-  if (speedKmh > RunTuning::highSpeed) OvertakeStep(s, impact_.SqrMagnitude());
+  if (!contacts_.empty()) Resolve(s);
+  if (car_.speedKmh > RunTuning::highSpeed) OvertakeStep(s, impact_.SqrMagnitude());
 }
 
-void PlayerCar::Sense(float dt) {
+void PlayerCarContacts::Sense(float dt) {
   contacts_.clear();
   contactCars_ = {};
-  const BoxCollider& box = *bodyCollider;
+  const BoxCollider& box = *car_.bodyCollider;
   const Transform& frame = box.GetTransform();
   const Vector3 origin = frame.TransformPoint(box.GetCenter());
   const Vector3 forward = frame.Forward().Normalized();
   const Vector3 left = frame.Left().Normalized();
   const auto at = [&](float x, float z) { return origin - left * x + forward * z; };
-  const float w = bodyWidth;
-  const float l = bodyLength;
+  const float w = car_.bodyWidth;
+  const float l = car_.bodyLength;
+  const float speed = car_.speed;
 
   // Front: three rays from just behind the nose, reaching further with the horn.
   const float d = speed * dt;
@@ -70,7 +87,7 @@ void PlayerCar::Sense(float dt) {
   frontRays_[1] = Ray(at(0.0f, frontZ), forward);
   frontRays_[2] = Ray(at(w / 2.0f, frontZ), forward);
   float frontLength = c + 8.0f;
-  if (horn) frontLength += speed * 1.3f + 40.0f;
+  if (car_.horn) frontLength += speed * 1.3f + 40.0f;
   const auto& utility = SceneUtility::Instance();
   const std::uint32_t frontMask =
       static_cast<std::uint32_t>(PhysicsLayers::TrafficMask() | PhysicsLayers::OvertakeZoneMask() |
@@ -95,7 +112,7 @@ void PlayerCar::Sense(float dt) {
         haveFront = true;
       }
       // A front corner in a traffic car's overtake zone at speed.
-      if (speedKmh > RunTuning::highSpeed &&
+      if (car_.speedKmh > RunTuning::highSpeed &&
           LevelCatalog::Instance().CurrentMode() != GameMode::FREEWorld && frontGap < 0.0f) {
         const auto zoneCar = [&](int ray) -> ITrafficContact* {
           const Collider* zone = frontHits_[ray].GetCollider();
@@ -105,15 +122,15 @@ void PlayerCar::Sense(float dt) {
           }
           return FindCar(zone);
         };
-        if (ITrafficContact* car = zoneCar(0)) leftZoneCar = car;
-        if (ITrafficContact* car = zoneCar(2)) rightZoneCar = car;
+        if (ITrafficContact* car = zoneCar(0)) leftZoneCar_ = car;
+        if (ITrafficContact* car = zoneCar(2)) rightZoneCar_ = car;
       }
     }
   }
   if (haveFront) contacts_.push_back(front);
 
   // Sides: five rays on each side, front to rear.
-  const float lateralReach = std::fabs(lateralSpeed) * dt;
+  const float lateralReach = std::fabs(car_.lateralSpeed) * dt;
   const float sideLength = lateralReach + 0.48f;
   const float sideZ[5] = {d + l / 2.0f + 0.01f, d, d - l / 4.0f, d - l * 2.2f / 6.0f,
                           d - l / 2.0f - 0.01f};
@@ -154,14 +171,16 @@ void PlayerCar::Sense(float dt) {
   }
 }
 
-void PlayerCar::ResolveContacts(float s) {
-  float w = speed;
+void PlayerCarContacts::Resolve(float s) {
+  PlayerCar& player = car_;
+  float w = player.speed;
+  const float steering = player.steering;
   sideTouched_ = false;
-  sideUnresolved = false;
-  pinYaw = 180.0f;
-  const float m = GetMass();
-  const Transform& frame = bodyCollider->GetTransform();
-  const Vector3 playerVelocity = frame.TransformDirection(Vector3(lateralSpeed, 0.0f, w));
+  sideUnresolved_ = false;
+  pinYaw_ = 180.0f;
+  const float m = player.GetMass();
+  const Transform& frame = player.bodyCollider->GetTransform();
+  const Vector3 playerVelocity = frame.TransformDirection(Vector3(player.lateralSpeed, 0.0f, w));
 
   for (std::size_t i = 0; i < contacts_.size(); ++i) {
     const ProbeHit& contact = contacts_[i];
@@ -172,13 +191,13 @@ void PlayerCar::ResolveContacts(float s) {
       sideTouched_ = true;
       if (!onTraffic || !car) continue;
       const bool right = contact.side > 0;
-      const bool touching = contact.distance < sideMargin + 0.08f;
+      const bool touching = contact.distance < sideMargin_ + 0.08f;
       // A car on the left is only nudged while the player steers into it.
       if (!touching || (!right && steering >= -0.05f)) {
-        sideMargin = 0.0f;
+        sideMargin_ = 0.0f;
         continue;
       }
-      const float push = steering * lateralScale * (m / (m + car->Mass())) * 0.45f;
+      const float push = steering * player.lateralScale * (m / (m + car->Mass())) * 0.45f;
       car->OnSideContact(push, std::clamp(contact.distance, 0.0f, 100.0f), right ? -1 : 1);
       if (right ? steering > 0.05f : steering < -0.05f) {
         impact_.x += std::fabs(playerVelocity.x - car->Velocity().x);
@@ -188,15 +207,15 @@ void PlayerCar::ResolveContacts(float s) {
       const Transform* carBody = car->Body();
       const float worldEdge =
           carBody ? carBody->TransformPoint(edgePoint).x : car->Root().TransformPoint(edgePoint).x;
-      (right ? rightCarEdge : leftCarEdge) = worldEdge;
-      pinYaw = car->BodyYaw();
+      (right ? rightCarEdge_ : leftCarEdge_) = worldEdge;
+      pinYaw_ = car->BodyYaw();
       if (contact.coverage == 1) {
         car->ForceStop();
-        sideUnresolved = false;
+        sideUnresolved_ = false;
       } else {
-        sideUnresolved = true;
+        sideUnresolved_ = true;
       }
-      sideMargin = 0.05f;
+      sideMargin_ = 0.05f;
       continue;
     }
 
@@ -211,8 +230,8 @@ void PlayerCar::ResolveContacts(float s) {
       if (alsoSide) continue;
     }
     if (!onTraffic || !car) continue;
-    if (contact.distance >= frontMargin) {
-      if (horn && !car->IsOncoming()) car->MakeWay();
+    if (contact.distance >= frontMargin_) {
+      if (player.horn && !car->IsOncoming()) car->MakeWay();
       continue;
     }
     impact_.z += std::fabs(playerVelocity.z - car->Velocity().z);
@@ -225,38 +244,50 @@ void PlayerCar::ResolveContacts(float s) {
     } else if (gap > 0.75f) {
       w = (old - 0.05f + common) / 2.0f;
     } else {
-      car->AttachPusher(w - SignedSqrt(contact.distance + 0.05f) + s * acceleration, *this);
-      chainResistance = car->ChainLength();
-      chainMass = car->ChainMass();
-      frontMargin = (throttle > 0.1f || speed <= minimumRunSpeed + 0.02f) ? 0.05f : 0.0f;
+      car->AttachPusher(w - SignedSqrt(contact.distance + 0.05f) + s * player.acceleration, player);
+      player.chainResistance = car->ChainLength();
+      player.chainMass = car->ChainMass();
+      frontMargin_ = (player.throttle > 0.1f || player.speed <= PlayerCar::minimumRunSpeed + 0.02f)
+                         ? 0.05f
+                         : 0.0f;
     }
   }
 
   const float impactSquared = impact_.SqrMagnitude();
-  lastImpactSquared = impactSquared;
-  if (IsBoosting()) {
+  if (player.IsBoosting()) {
     KnockAway();
     return;
   }
-  if (impactSquared > crashThreshold) {
+  if (impactSquared > player.crashThreshold) {
     Crash();
   } else {
-    speed = w;
-    if (impactSquared > 3.0f && !sideTouched_)
-      PlayImpactSound(std::sqrt(impactSquared) / 6.0f, true);
+    player.speed = w;
+    if (impactSquared > 3.0f && !sideTouched_) {
+      player.sounds_.PlayImpact(std::sqrt(impactSquared) / 6.0f, true);
+    }
   }
-  collided_.Raise(impact_, contacts_, crashed);
+  player.collided_.Raise(impact_, contacts_, player.crashed);
 }
 
-void PlayerCar::Crash() {
-  if (run.stopClocks) run.stopClocks();
-  acceleration = 0.0f;
-  lateralSpeed = 0.0f;
-  crashed = true;
-  crashedThisFrame_ = true;
+void PlayerCarContacts::Crash() {
+  PlayerCar& player = car_;
+  if (player.run.stopClocks) player.run.stopClocks();
+  player.acceleration = 0.0f;
+  player.lateralSpeed = 0.0f;
+  player.crashed = true;
+  player.crashedThisFrame_ = true;
   AudioFadeHub::GetOrCreate().FadeTo(0.0f, 0.5f);
-  PlayCrashEffects(1.0f, speed);
-  if (run.suspendFollowCameras) run.suspendFollowCameras();
+  player.sounds_.PlayCrash(1.0f);
+  if (GameObject* effect = player.crashEffect.Get()) {
+    Transform& transform = effect->GetTransform();
+    Vector3 position = transform.GetLocalPosition();
+    position.z = player.speed * 0.1f + crashEffectZ_ - 0.6f;
+    transform.SetLocalPosition(position);
+    effect->SetActive(true);
+    if (ParticleSystem* particles = effect->GetComponent<ParticleSystem>()) particles->Play();
+  }
+  player.feel_.StartCrashShake();
+  if (player.run.suspendFollowCameras) player.run.suspendFollowCameras();
 }
 
 namespace {
@@ -266,7 +297,7 @@ Ref<Object> KnockedOwner(ITrafficContact& car) {
 }
 }  // namespace
 
-void PlayerCar::KnockAway() {
+void PlayerCarContacts::KnockAway() {
   std::vector<KnockedCar> knocked;
   for (std::size_t i = 0; i < contacts_.size(); ++i) {
     ITrafficContact* car = contactCars_[i];
@@ -286,11 +317,11 @@ void PlayerCar::KnockAway() {
     Tweens::LocalMoveY(root, 10.0f, 2.0f).SetDelay(0.2f);
     Tweens::LocalRotate(root, Vector3(0.0f, 0.0f, 90.0f), 0.5f).SetDelay(0.2f);
   }
-  PlayKnockAwaySound();
-  if (!knocked.empty()) StartRoutine(RestoreKnocked(std::move(knocked)));
+  car_.sounds_.PlayKnockAway();
+  if (!knocked.empty()) car_.StartRoutine(RestoreKnocked(std::move(knocked)));
 }
 
-Routine PlayerCar::RestoreKnocked(std::vector<KnockedCar> cars) {
+Routine PlayerCarContacts::RestoreKnocked(std::vector<KnockedCar> cars) {
   co_await WaitSeconds{3.0f};
   for (const KnockedCar& knocked : cars) {
     if (!knocked.carObject) continue;
@@ -305,7 +336,7 @@ Routine PlayerCar::RestoreKnocked(std::vector<KnockedCar> cars) {
   }
 }
 
-void PlayerCar::OvertakeStep(float s, float impactSquared) {
+void PlayerCarContacts::OvertakeStep(float s, float impactSquared) {
   // The gate opens once the car has gone 0.8 s of gate time without a hard contact.
   constexpr float kPeriod = 0.8f;
   const bool input = impactSquared <= 100.0f;
@@ -328,17 +359,19 @@ void PlayerCar::OvertakeStep(float s, float impactSquared) {
   const auto side = [&](ITrafficContact* zoneCar, RisingEdge& edge, int& lastCarId,
                         bool rightSide) {
     if (edge.Update(zoneCar != nullptr) && zoneCar->CarId() != lastCarId && clean) {
-      const float delay = speed > 0.0f ? bodyLength / speed : 0.0f;
-      DelayedAction::CreateAndRun(*this, delay, [this, rightSide] {
-        ++overtakeCount;
-        PlayOvertakeSound(rightSide);
-        overtook_.Raise(rightSide);
+      const float speed = car_.speed;
+      const float delay = speed > 0.0f ? car_.bodyLength / speed : 0.0f;
+      PlayerCar& player = car_;
+      DelayedAction::CreateAndRun(player, delay, [&player, rightSide] {
+        ++player.overtakeCount;
+        player.sounds_.PlayOvertake(rightSide);
+        player.overtook_.Raise(rightSide);
       });
     }
     if (zoneCar) lastCarId = zoneCar->CarId();
   };
-  side(leftZoneCar, leftZoneEdge_, lastLeftZoneCarId, false);
-  side(rightZoneCar, rightZoneEdge_, lastRightZoneCarId, true);
+  side(leftZoneCar_, leftZoneEdge_, lastLeftZoneCarId_, false);
+  side(rightZoneCar_, rightZoneEdge_, lastRightZoneCarId_, true);
 }
 
 }  // namespace vex

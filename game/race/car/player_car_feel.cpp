@@ -1,4 +1,5 @@
-// The player car's camera, dashboard and body feel.
+#include "game/race/car/player_car_feel.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,25 +21,45 @@ void Ease(float& y, float t, float f) {
 }
 }  // namespace
 
-void PlayerCar::FeelStep(float a, float b, float c) {
+void PlayerCarFeel::Wake() {
+  bumpTimer_ = std::make_unique<RunTimer>(0.1f, std::string(), false);
+}
+
+void PlayerCarFeel::OpenBumpWindow() {
+  if (bumpTimer_ && !bumpTimer_->IsRunning()) {
+    bumpTimer_->SetDuration(0.3f);
+    bumpTimer_->Begin(car_);
+  }
+}
+
+void PlayerCarFeel::Stop() {
+  if (crashShake_) crashShake_->Stop();
+}
+
+void PlayerCarFeel::Step(float a, float b, float c) {
   const int view = PlayerProgress::Instance().GetCameraView();
-  const float u = speed - minimumRunSpeed;
-  const bool boosting = IsBoosting();
+  const float speed = car_.speed;
+  const float speedKmh = car_.speedKmh;
+  const float lateralSpeed = car_.lateralSpeed;
+  const float brake = car_.brake;
+  const float throttle = car_.throttle;
+  const float u = speed - PlayerCar::minimumRunSpeed;
+  const bool boosting = car_.IsBoosting();
 
   // Dashboard sway. At standstill the jitter's pace stays finite.
-  Ease(accelerationFeel, (speedKmh * 0.01f + 1.0f) * b, K(7.0f * a));
-  Ease(swayBase.x, -(c * 0.15f + lateralSpeed * 3.0f), K(12.0f * a));
-  Ease(swayBase.y, accelerationFeel, K(12.0f * a));
-  Ease(swayBase.z, std::clamp(1.0f - 0.0003f * speedKmh, 0.9f, 1.0f), K(12.0f * a));
+  Ease(accelerationFeel_, (speedKmh * 0.01f + 1.0f) * b, K(7.0f * a));
+  Ease(swayBase_.x, -(c * 0.15f + lateralSpeed * 3.0f), K(12.0f * a));
+  Ease(swayBase_.y, accelerationFeel_, K(12.0f * a));
+  Ease(swayBase_.z, std::clamp(1.0f - 0.0003f * speedKmh, 0.9f, 1.0f), K(12.0f * a));
   const float r1 = Random::Range(-10.0f, 10.0f);
   const float r2 = Random::Range(-10.0f, 10.0f);
   float pace = (200.0f / std::max(speedKmh, 1.0f) + 3.0f) * a;
   if (boosting) pace *= 4.0f;
   pace = K(pace);
-  Ease(jitter.z, 0.0f, pace);
-  Ease(jitter.x, r1 * speedKmh * 0.006f, pace);
-  Ease(jitter.y, r2 * speedKmh * 0.006f, pace);
-  sway = swayBase + jitter;
+  Ease(jitter_.z, 0.0f, pace);
+  Ease(jitter_.x, r1 * speedKmh * 0.006f, pace);
+  Ease(jitter_.y, r2 * speedKmh * 0.006f, pace);
+  sway_ = swayBase_ + jitter_;
 
   CameraOffsets::ChaseOffsets& chase = cameraOffsets.chase;
   CameraOffsets::CockpitOffsets& cockpit = cameraOffsets.cockpit;
@@ -48,7 +69,7 @@ void PlayerCar::FeelStep(float a, float b, float c) {
   float shakeRate = 0.0f;
   bool shake = false;
 
-  if ((brake > 0.01f || bumped) && speed >= minimumRunSpeed + 0.1f) {
+  if ((brake > 0.01f || bumped) && speed >= PlayerCar::minimumRunSpeed + 0.1f) {
     const float spread = u * 0.15f;
     const float q = u * 0.006f;
     if (view == 2) Ease(chase.pitchOffset, 5.0f, K(3.0f * a));
@@ -63,7 +84,7 @@ void PlayerCar::FeelStep(float a, float b, float c) {
       Ease(racing.pitchOffset, qBrake * 1.7f, K(10.0f * a));
       racing.heightOffset = -7.0f * chase.heightOffset;
     } else {
-      const float j = lastImpactStrength;
+      const float j = car_.sounds_.lastImpactStrength;
       Ease(chase.zOffset, spread * 0.0285f + j * 0.35f, K(12.5f * a));
       Ease(chase.heightOffset, j * 0.05f, K(7.5f * a));
       Ease(cockpit.forwardOffset, spread * 0.0065f + j * 0.0275f, K(10.0f * a));
@@ -72,7 +93,7 @@ void PlayerCar::FeelStep(float a, float b, float c) {
       Ease(racing.pitchOffset, qBump * 1.7f, K(15.0f * a));
       racing.heightOffset = -6.0f * chase.heightOffset;
     }
-  } else if (gear >= 2) {
+  } else if (car_.gear >= 2) {
     const float lead = u * 0.15f;
     const float f2 = K(2.0f * a);
     const float f3 = K(3.0f * a);
@@ -135,10 +156,10 @@ void PlayerCar::FeelStep(float a, float b, float c) {
   }
 }
 
-void PlayerCar::StartCrashShake() {
+void PlayerCarFeel::StartCrashShake() {
   if (!crashShake_) crashShake_ = std::make_unique<RealtimeTicker>();
   crashShake_->Run(
-      *this, 0.2f,
+      car_, 0.2f,
       [this] {
         float x = Random::Range(0.15f, 0.25f);
         float y = Random::Range(0.05f, 0.0833333f);
@@ -152,26 +173,27 @@ void PlayerCar::StartCrashShake() {
       nullptr);
 }
 
-void PlayerCar::BodyMotion(float s, float pitchInput) {
+void PlayerCarFeel::BodyMotion(float s, float pitchInput) {
   float maxPitch = maxPitchAngle;
   float maxRoll = maxRollAngle;
-  if (tuning_ && tuning_->bodyMotionScaling && tuning_->RideHeight() < 0) {
-    const float scale = static_cast<float>(tuning_->RideHeight()) / 40.0f + 1.0f;
+  const CarTuning& tuning = car_.GetTuning();
+  if (tuning.bodyMotionScaling && tuning.RideHeight() < 0) {
+    const float scale = static_cast<float>(tuning.RideHeight()) / 40.0f + 1.0f;
     maxPitch *= scale;
     maxRoll *= scale;
   }
-  if (Transform* pitch = pitchPivot.Get()) {
+  if (Transform* pitch = car_.pitchPivot.Get()) {
     const float angle = -std::clamp(pitchFactor * pitchInput, -maxPitch, maxPitch);
     pitch->SetLocalRotation(Quaternion::Slerp(pitch->GetLocalRotation(),
                                               Quaternion::Euler(angle, 0.0f, 0.0f), pitchRate * s));
   }
-  if (Transform* roll = rollPivot.Get()) {
+  if (Transform* roll = car_.rollPivot.Get()) {
     const int view = PlayerProgress::Instance().GetCameraView();
     float divisor = 1.0f;
     if (view == 2) divisor = 1.75f;
     if (view == 3) divisor = 1.16f;
     if (view == 4) divisor = 1.4f;
-    const float angle = std::clamp(rollFactor / divisor * rawSteering, -maxRoll, maxRoll);
+    const float angle = std::clamp(rollFactor / divisor * car_.rawSteering, -maxRoll, maxRoll);
     roll->SetLocalRotation(Quaternion::Slerp(roll->GetLocalRotation(),
                                              Quaternion::Euler(0.0f, 0.0f, angle), rollRate * s));
   }

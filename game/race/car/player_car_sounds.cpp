@@ -1,92 +1,75 @@
-// The player car's own sounds, crash effects, lamps and view-dependent parts.
-#include <algorithm>
-#include <cmath>
+#include "game/race/car/player_car_sounds.hpp"
 
 #include "engine/core/random.hpp"
 #include "engine/math/mathf.hpp"
-#include "engine/render/particle_system.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/progress/player_progress.hpp"
-#include "game/menus/settings_events.hpp"
-#include "game/race/car/engine_sound_layers.hpp"
 #include "game/race/car/player_car.hpp"
 #include "game/race/common/car_sound_settings.hpp"
-#include "game/race/presentation/car_lighting.hpp"
-#include "game/race/presentation/cockpit_animator.hpp"
-#include "game/race/presentation/view_object_sets.hpp"
+#include "game/race/presentation/audio_fade_hub.hpp"
 
 namespace vex {
 
-void PlayerCar::ApplySoundLevel() {
+namespace {
+float AudioFade() {
+  return AudioFadeHub::GetOrCreate().fade;
+}
+}  // namespace
+
+void PlayerCarSounds::ApplySoundLevel() {
   const float level = CarSoundSettings::EffectLevel();
   const bool on = level >= 0.005f;
-  for (AudioSource* source : {impactSound.Get(), crashSound.Get(), scrapeSound.Get(),
-                              overtakeSound.Get(), hornSound.Get(), windSound.Get()}) {
+  for (AudioSource* source :
+       {car_.impactSound.Get(), car_.crashSound.Get(), car_.scrapeSound.Get(),
+        car_.overtakeSound.Get(), car_.hornSound.Get(), car_.windSound.Get()}) {
     if (source) source->SetEnabled(on);
   }
   if (on) sfxLevel = level;
 }
 
-void PlayerCar::PlayImpactSound(float strength, bool openWindow) {
-  if (run.reviveBlinkPending && run.reviveBlinkPending()) return;
+void PlayerCarSounds::PlayImpact(float strength, bool openWindow) {
+  if (car_.run.reviveBlinkPending && car_.run.reviveBlinkPending()) return;
   if (impactReady) {
     lastImpactStrength = strength;
-    AudioSource* source = impactSound.Get();
-    if (source && !source->IsPlaying() && !crashed) {
+    AudioSource* source = car_.impactSound.Get();
+    if (source && !source->IsPlaying() && !car_.crashed) {
       source->SetVolume(sfxLevel * impactVolume * strength);
       source->Play();
     }
-    if (openWindow && bumpTimer_ && !bumpTimer_->IsRunning()) {
-      bumpTimer_->SetDuration(0.3f);
-      bumpTimer_->Begin(*this);
-    }
+    if (openWindow) car_.feel_.OpenBumpWindow();
   }
   impactReady = false;
 }
 
-void PlayerCar::PlayCrashEffects(float strength, float speedNow) {
-  if (AudioSource* source = crashSound.Get()) {
-    source->SetVolume(sfxLevel * crashVolume * strength);
-    if (!source->IsPlaying()) {
-      if (!crashClips.empty()) {
-        source->SetClipFrom(crashClips, Random::Range(0, static_cast<int>(crashClips.size())));
-      }
-      if (!CarSoundSettings::IsMuted()) source->Play();
-    }
-  }
-  if (GameObject* effect = crashEffect.Get()) {
-    Transform& transform = effect->GetTransform();
-    Vector3 position = transform.GetLocalPosition();
-    position.z = speedNow * 0.1f + crashEffectZ - 0.6f;
-    transform.SetLocalPosition(position);
-    effect->SetActive(true);
-    if (ParticleSystem* particles = effect->GetComponent<ParticleSystem>()) particles->Play();
-  }
-  StartCrashShake();
-}
-
-void PlayerCar::PlayKnockAwaySound() {
-  AudioSource* source = crashSound.Get();
+void PlayerCarSounds::PlayCrash(float strength) {
+  AudioSource* source = car_.crashSound.Get();
   if (!source) return;
-  source->SetVolume(1.0f);
+  source->SetVolume(sfxLevel * crashVolume * strength);
   if (source->IsPlaying()) return;
-  if (!knockAwayClips.empty()) {
-    source->SetClipFrom(knockAwayClips, Random::Range(0, static_cast<int>(knockAwayClips.size())));
-  }
+  const auto& clips = car_.crashClips;
+  if (!clips.empty()) source->SetClipFrom(clips, Random::Range(0, static_cast<int>(clips.size())));
   if (!CarSoundSettings::IsMuted()) source->Play();
 }
 
-void PlayerCar::PlayOvertakeSound(bool rightSide) {
-  AudioSource* source = overtakeSound.Get();
+void PlayerCarSounds::PlayKnockAway() {
+  AudioSource* source = car_.crashSound.Get();
+  if (!source) return;
+  source->SetVolume(1.0f);
+  if (source->IsPlaying()) return;
+  const auto& clips = car_.knockAwayClips;
+  if (!clips.empty()) source->SetClipFrom(clips, Random::Range(0, static_cast<int>(clips.size())));
+  if (!CarSoundSettings::IsMuted()) source->Play();
+}
+
+void PlayerCarSounds::PlayOvertake(bool rightSide) {
+  AudioSource* source = car_.overtakeSound.Get();
   if (!source) return;
   source->SetVolume(sfxLevel * overtakeVolume);
   // The right-hand overtake sound plays even while muted, as it always has.
   if (rightSide || !CarSoundSettings::IsMuted()) source->Play();
 }
 
-void PlayerCar::SetHorn(bool on) {
-  horn = on;
-  AudioSource* source = hornSound.Get();
+void PlayerCarSounds::SetHorn(bool on) {
+  AudioSource* source = car_.hornSound.Get();
   if (!source) return;
   if (on) {
     if (source->IsPlaying()) {
@@ -101,11 +84,11 @@ void PlayerCar::SetHorn(bool on) {
   }
 }
 
-void PlayerCar::ScrapeStep(float s) {
-  AudioSource* source = scrapeSound.Get();
+void PlayerCarSounds::ScrapeStep(float s) {
+  AudioSource* source = car_.scrapeSound.Get();
   if (!source) return;
-  if (!scraping || crashed) {
-    StopScrapeSound();
+  if (!car_.scraping || car_.crashed) {
+    StopScrape();
     return;
   }
   if (source->IsPlaying()) {
@@ -118,20 +101,17 @@ void PlayerCar::ScrapeStep(float s) {
   }
 }
 
-void PlayerCar::StopScrapeSound() {
-  if (AudioSource* source = scrapeSound.Get()) {
+void PlayerCarSounds::StopScrape() {
+  if (AudioSource* source = car_.scrapeSound.Get()) {
     source->SetVolume(0.0f);
     source->Stop();
   }
 }
 
-void PlayerCar::StopEngineSound() {
-  if (auto* engine = GetGameObject().GetComponent<EngineSoundLayers>()) engine->Silence();
-}
-
-void PlayerCar::WindStep() {
-  AudioSource* source = windSound.Get();
+void PlayerCarSounds::WindStep() {
+  AudioSource* source = car_.windSound.Get();
   if (!source) return;
+  const float speed = car_.speed;
   const float span = windSpeedHigh - windSpeedLow;
   const float f = span != 0.0f ? (speed - windSpeedLow) / span : 0.0f;
   // Standing still the wind is silent at its low pitch.
@@ -149,72 +129,10 @@ void PlayerCar::WindStep() {
   if (!source->IsPlaying()) source->Play();
 }
 
-void PlayerCar::SetImpactVolumes(float volume) {
-  if (PlayerDrivetrain* engine = drivetrain_.Get()) engine->shiftVolume = volume;
+void PlayerCarSounds::SetImpactVolumes(float volume) {
+  if (PlayerDrivetrain* engine = car_.drivetrain_.Get()) engine->shiftVolume = volume;
   crashVolume = volume;
   impactVolume = volume;
-}
-
-void PlayerCar::ApplyViewParts(int presentation) {
-  CarLighting* lighting = lighting_.Get();
-  if (presentation == 0) {
-    if (ViewObjectSets* sets = viewSets_.Get()) sets->ShowInteriorSet();
-    if (lighting) lighting->OnInteriorView();
-    if (CockpitAnimator* cockpit = cockpit_.Get()) cockpit->SetEnabled(true);
-    RequestMirrors(true);
-    return;
-  }
-  if (CockpitAnimator* cockpit = cockpit_.Get()) cockpit->SetEnabled(false);
-  ViewObjectSets* sets = viewSets_.Get();
-  if (!sets) return;
-  switch (presentation) {
-    case 1:
-    case 4:
-      RequestMirrors(false);
-      sets->ShowOutsideSet();
-      if (lighting) lighting->OnOutsideView();
-      break;
-    case 2:
-      RequestMirrors(false);
-      sets->ShowHoodSet();
-      if (lighting) lighting->OnOutsideView();
-      break;
-    case 3:
-      CloseMirrorsLater();
-      sets->HideForShowroom();
-      if (lighting) lighting->OnShowroomView();
-      break;
-    default:
-      break;
-  }
-}
-
-bool PlayerCar::MirrorsComplete() const {
-  return mirrorMaterials.size() == 2 && mirrorObject && mirrorCamera;
-}
-
-void PlayerCar::RequestMirrors(bool wanted) {
-  mirrorsWanted = wanted;
-  UpdateMirrors();
-  // One subscription per car, however often the view changes; removed when the car goes.
-  if (!mirrorSubscribed_) {
-    mirrorListener_ = SettingsEvents::mirrorsChanged.Add(this, &PlayerCar::UpdateMirrors);
-    mirrorSubscribed_ = true;
-  }
-}
-
-void PlayerCar::UpdateMirrors() {
-  if (!MirrorsComplete()) return;
-  mirrorCamera->GetGameObject().SetActive(mirrorsWanted &&
-                                          PlayerProgress::Instance().GetMirrorsEnabled());
-}
-
-void PlayerCar::CloseMirrorsLater() {
-  if (!MirrorsComplete()) return;
-  DelayedAction::CreateAndRun(*this, mirrorDelay, [this] {
-    if (Camera* camera = mirrorCamera.Get()) camera->GetGameObject().SetActive(false);
-  });
-  mirrorDelay = 0.3f;
 }
 
 }  // namespace vex

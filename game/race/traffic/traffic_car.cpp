@@ -4,23 +4,17 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/math/mathf.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/time/time.hpp"
-#include "game/data/progress/player_progress.hpp"
-#include "game/data/selection/level_catalog.hpp"
 #include "game/menus/settings_events.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/run_math.hpp"
 #include "game/race/common/run_random.hpp"
-#include "game/race/common/run_tuning.hpp"
-#include "game/race/presentation/audio_fade_hub.hpp"
 #include "game/race/road/road_manager.hpp"
 #include "game/race/road/road_segment.hpp"
 #include "game/race/traffic/traffic_car_lights.hpp"
@@ -82,15 +76,9 @@ void TrafficCar::OnDisable() {
     segment->occupants[static_cast<std::size_t>(side)].Remove(carId);
     segment = nullptr;
   }
-  flashRequested_ = false;
-  hornRequest_ = false;
-  hornTime_ = 0.f;
-  ++flashChain_;
+  signals_.Silence();
   forcedStop_ = false;
-  sideContact_ = false;
-  sideGap_ = 100.f;
-  sideFloor_ = 0.f;
-  sideFrames_ = 0;
+  lanes_.ClearSideContact();
 }
 
 float TrafficCar::InitialSpeed() const {
@@ -100,11 +88,8 @@ float TrafficCar::InitialSpeed() const {
 
 void TrafficCar::ResetDriving() {
   speed_ = targetSpeed_ = InitialSpeed();
-  lateralSpeed_ = 0.f;
-  lateralTarget_ = 0.f;
   acceleration_ = 0.f;
-  targetLane_ = lane_;
-  laneTargetX_ = LaneX(lane_) + RunRandom::Traffic().Range(-0.3f, 0.3f);
+  lanes_.Reset();
   stopped_ = false;
   isPushing_ = false;
   isPushed_ = false;
@@ -113,17 +98,9 @@ void TrafficCar::ResetDriving() {
   carAhead_.Reset();
   obstacleGap_ = 500.f;
   obstacleSpeed_ = 0.f;
-  changingLane_ = false;
-  urgePending_ = false;
-  SetIndicators(false, false);
-  SetHazard(false);
-  hazardTimer_ = -1.f;
+  signals_.ResetLamps();
   brakeHold_ = -1.f;
   cachedPosition_ = GetTransform().GetPosition();
-}
-
-float TrafficCar::LaneX(int lane) const {
-  return RunTuning::lanePositions[static_cast<std::size_t>(std::clamp(lane, 0, 3))];
 }
 
 void TrafficCar::SetTrainSpeed(float speed, int depth) {
@@ -154,7 +131,7 @@ void TrafficCar::DriveStep(float dt) {
   isPushing_ = false;
   if (!ContactStop(dt)) {
     if (brakeHold_ > 0.f) {
-      lateralSpeed_ = 0.f;
+      lanes_.Halt();
       brakeInput_ = 1.f;
       brakeHold_ -= dt;
     } else {
@@ -164,7 +141,7 @@ void TrafficCar::DriveStep(float dt) {
         brakeLevel_ = 5.f;
       } else if (!FollowBrake(dt)) {
         Cruise();
-        if (!changingLane_) {
+        if (!lanes_.IsChangingLane()) {
           targetSpeedTimer_ += dt;
           if (targetSpeedTimer_ > 8.f) {
             targetSpeedTimer_ = 0.f;
@@ -174,7 +151,7 @@ void TrafficCar::DriveStep(float dt) {
       }
     }
   }
-  if (!sideContact_) SteerAndChangeLane(dt);
+  if (!lanes_.InSideContact()) lanes_.Steer(dt);
   const bool chained = ChainOverride(dt);
   if (brakeInput_ > brakeLevel_) {
     brakeLevel_ = brakeInput_;
@@ -182,19 +159,9 @@ void TrafficCar::DriveStep(float dt) {
     brakeLevel_ += Clamp01(4.f * dt) * (brakeInput_ - brakeLevel_);
   }
   Integrate(dt, chained);
-  if (hazardTimer_ > 0.f) {
-    hazardTimer_ -= dt;
-    SetHazard(true);
-  } else {
-    hazardTimer_ = -1.f;
-    if (!isPushed_) SetHazard(false);
-  }
-  HornStep(dt);
-  if (sideFrames_ > 0 && --sideFrames_ == 0) {
-    sideContact_ = false;
-    sideGap_ = 100.f;
-    sideFloor_ = 0.f;
-  }
+  signals_.StepHazard(dt, isPushed_);
+  signals_.HornStep(dt);
+  lanes_.StepSideContact();
   if (forcedStopTimer_ > 0.f) {
     forcedStopTimer_ -= dt;
   } else {
@@ -206,58 +173,7 @@ void TrafficCar::DriveStep(float dt) {
 void TrafficCar::FrozenStep(float dt) {
   cachedPosition_ = GetTransform().GetPosition();
   UpdateWindow();
-  HornStep(dt);
-}
-
-void TrafficCar::ApplySoundSetting() {
-  AudioSource* horn = hornSource.Get();
-  if (!horn) return;
-  const float level = PlayerProgress::Instance().GetSoundEffectLevel();
-  horn->SetEnabled(level >= 0.005f);
-  if (level >= 0.005f) hornVolumeSetting_ = level;
-}
-
-void TrafficCar::HornStep(float dt) {
-  const bool held = hornHold_.Step(hornRequest_, dt);
-  bool silent = true;
-  if ((held || (hazardTimer_ > 1.f && hazardTimer_ < hazardTime - 0.3f)) && inWindow_) {
-    silent = manager && manager->IsPlayerCrashed();
-  }
-  AudioSource* horn = hornSource.Get();
-  if (!horn || !manager) return;
-  horn->SetMaxDistance(manager->hornMaxDistance);
-  horn->SetMinDistance(manager->hornMinDistance);
-  horn->SetSpread(manager->hornSpread);
-  horn->SetPitch(manager->hornPitch);
-  horn->SetSpatialBlend(manager->hornSpatialBlend);
-  if (silent) {
-    hornTime_ = 0.f;
-    if (horn->IsPlaying()) {
-      horn->SetVolume(Mathf::MoveTowards(horn->Volume(), 0.f, dt / 0.4f));
-      if (horn->Volume() <= 0.f) horn->Stop();
-    }
-    return;
-  }
-  horn->SetDopplerLevel(held ? manager->hornDopplerLevel : 0.f);
-  if (!horn->IsPlaying()) {
-    hornTime_ = 0.f;
-    horn->SetVolume(0.f);
-    horn->Play();
-    return;
-  }
-  if (hornTime_ == 0.f) hornPattern_ = held ? Random::Range(1, 5) : Random::Range(0, 5);
-  hornTime_ += dt;
-  float level = hornVolume * hornVolumeSetting_;
-  if (!noBeepPattern) {
-    const float t = hornTime_;
-    const bool gap = (hornPattern_ == 0 && ((t >= 0.3f && t < 0.4f) || t > 1.f)) ||
-                     (hornPattern_ == 1 && t >= 0.3f && t < 0.5f) ||
-                     (hornPattern_ == 2 && ((t >= 0.35f && t < 0.45f) || (t >= 0.6f && t < 0.75f)));
-    if (gap) level = 0.f;
-  }
-  const AudioFadeHub* fade = AudioFadeHub::Find();
-  horn->SetVolume(Mathf::MoveTowards(horn->Volume(), level, dt / 0.02f) *
-                  (fade ? fade->fade : 1.f));
+  signals_.HornStep(dt);
 }
 
 void TrafficCar::SenseAhead(float range, float dt) {
@@ -282,7 +198,7 @@ void TrafficCar::SenseAhead(float range, float dt) {
   // Offsets in the body's axes, in metres: the body's scale sizes its box, not the rays.
   auto local = [&](float x, float y) { return Vector3{x, y, z0}; };
   if (inWindow_) {
-    const float x = lateralSpeed_ * dt;
+    const float x = lanes_.LateralSpeed() * dt;
     const float y = -height_ / 2.f + 0.4f;
     cast(local(x - width_ / 2.f, y), range / 3.f);
     cast(local(x, y), range);
@@ -347,14 +263,15 @@ bool TrafficCar::ContactStop(float dt) {
 }
 
 bool TrafficCar::FollowBrake(float dt) {
-  if (obstacleGap_ > 20.f && obstacleGap_ < 170.f && obstacleSpeed_ < 0.f && !changingLane_) {
+  if (obstacleGap_ > 20.f && obstacleGap_ < 170.f && obstacleSpeed_ < 0.f &&
+      !lanes_.IsChangingLane()) {
     approachTimer_ += dt;
-    if (approachTimer_ > 0.4f) StartFlashing();
+    if (approachTimer_ > 0.4f) signals_.StartFlashing();
     return false;
   }
   if (speed_ <= 0.f) return false;
   approachTimer_ = 0.f;
-  flashRequested_ = false;
+  signals_.DropFlashRequest();
   const float closing = speed_ - obstacleSpeed_;
   const float headway = obstacleGap_ / speed_;
   const bool brake =
@@ -422,12 +339,13 @@ void TrafficCar::Integrate(float dt, bool chained) {
     speed_ = std::max(speed_ + acceleration_ * dt, 0.f);
     travel = std::max(travel, 0.f);
   }
-  velocity_ = GetTransform().TransformDirection(Vector3{lateralSpeed_, 0.f, speed_});
+  const float lateralSpeed = lanes_.LateralSpeed();
+  velocity_ = GetTransform().TransformDirection(Vector3{lateralSpeed, 0.f, speed_});
   const float direction = oncoming_ ? -1.f : 1.f;
-  GetTransform().SetPosition(Vector3{cachedPosition_.x + direction * lateralSpeed_ * dt,
+  GetTransform().SetPosition(Vector3{cachedPosition_.x + direction * lateralSpeed * dt,
                                      cachedPosition_.y, cachedPosition_.z + direction * travel});
   if (Transform* visual = visualBody.Get()) {
-    const float yaw = std::clamp(2.f * lateralSpeed_, -4.5f, 4.5f);
+    const float yaw = std::clamp(2.f * lateralSpeed, -4.5f, 4.5f);
     visual->SetLocalRotation(Quaternion::Slerp(
         visual->GetLocalRotation(), Quaternion::Euler(Vector3{0.f, yaw, 0.f}), 2.f * dt));
   }
@@ -486,8 +404,12 @@ bool TrafficCar::TrackSegment() {
 }
 
 void TrafficCar::SetLane(int lane) {
-  lane_ = targetLane_ = lane;
-  laneTargetX_ = LaneX(lane) + RunRandom::Traffic().Range(-0.3f, 0.3f);
+  lanes_.SetLane(lane);
+}
+
+void TrafficCar::MakeWay() {
+  lanes_.UrgeLaneChange();
+  PickTargetSpeed(true);
 }
 
 void TrafficCar::SetOncoming(bool oncoming) {
@@ -507,9 +429,9 @@ void TrafficCar::AdvanceBy(float t) {
 float TrafficCar::BumpFromBehind(float speed) {
   const float previous = speed_;
   speed_ = speed;
-  hazardTimer_ = hazardTime;
+  signals_.Warn();
   brakeHold_ = 1.2f;
-  SetHazard(true);
+  signals_.SetHazard(true);
   return previous;
 }
 
@@ -558,12 +480,6 @@ void TrafficCar::HideBody() {
   if (oncomingProximity) oncomingProximity->SetActive(false);
 }
 
-void TrafficCar::SetHazard(bool on) {
-  if (hazard_ == on) return;
-  hazard_ = on;
-  if (TrafficCarLights* lamps = lights.Get()) lamps->SetHazard(on);
-}
-
 bool TrafficCar::AreHeadlightsOn() const {
   const TrafficCarLights* lamps = lights.Get();
   return lamps && lamps->AreHeadlightsOn();
@@ -571,47 +487,6 @@ bool TrafficCar::AreHeadlightsOn() const {
 
 void TrafficCar::SetHeadlights(bool on) {
   if (TrafficCarLights* lamps = lights.Get()) lamps->SetHeadlights(on);
-}
-
-namespace {
-
-// Flash on and off durations of the three sequences, in real seconds.
-constexpr float kFlashA[] = {0.8f, 0.2f, 0.8f, 0.2f, 0.8f, 0.2f};
-constexpr float kFlashB[] = {0.5f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f,
-                             0.8f, 0.2f, 0.2f, 0.2f, 0.8f, 0.2f};
-constexpr float kFlashC[] = {0.7f, 0.2f, 1.2f, 0.1f, 0.7f, 0.2f, 1.2f, 0.1f};
-
-}  // namespace
-
-void TrafficCar::StartFlashing() {
-  if (flashRequested_) return;
-  flashRequested_ = true;
-  hornRequest_ = true;
-  const std::uint64_t chain = ++flashChain_;
-  switch (Random::Range(0, 3)) {
-    case 0:
-      RunFlashStep(kFlashA, 6, 0, chain);
-      break;
-    case 1:
-      RunFlashStep(kFlashB, 12, 0, chain);
-      break;
-    default:
-      RunFlashStep(kFlashC, 8, 0, chain);
-      break;
-  }
-}
-
-void TrafficCar::RunFlashStep(const float* steps, int count, int index, std::uint64_t chain) {
-  if (chain != flashChain_) return;
-  if (index >= count) {
-    flashRequested_ = false;
-    hornRequest_ = false;
-    return;
-  }
-  if (TrafficCarLights* lamps = lights.Get()) lamps->SetFlash(index % 2 == 0);
-  flashSteps_.Run(*this, steps[index], [this, steps, count, index, chain] {
-    RunFlashStep(steps, count, index + 1, chain);
-  });
 }
 
 bool TrafficCar::IsAheadOf() const {

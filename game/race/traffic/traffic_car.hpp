@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/event.hpp"
@@ -9,10 +7,10 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/vector3.hpp"
-#include "game/race/common/delayed_action.hpp"
 #include "game/race/common/pusher.hpp"
-#include "game/race/common/run_helpers.hpp"
 #include "game/race/common/traffic_contact.hpp"
+#include "game/race/traffic/traffic_car_lanes.hpp"
+#include "game/race/traffic/traffic_car_signals.hpp"
 #include "game/race/traffic/traffic_manager.hpp"
 
 namespace vex {
@@ -22,10 +20,10 @@ class TrafficCarLights;
 
 // One kinematic traffic car. It drives along z (forward, or backward on the oncoming half of a
 // two-way road), senses the nearest obstacle ahead with rays, brakes by time to contact, stops on
-// contact and otherwise cruises toward a target speed it redraws now and then. It keeps its lane
-// with a little jitter, changes lanes when there is room, and gives way to the player's car
-// alongside. The player can push it (and through it a train of cars), bump it and stop it. The
-// traffic manager steps it; it has no frame step of its own.
+// contact and otherwise cruises toward a target speed it redraws now and then. Its lanes part
+// keeps its lane, changes lanes and gives way to the player's car alongside; its signals part
+// works its indicators, hazards, flash and horn. The player can push it (and through it a train
+// of cars), bump it and stop it. The traffic manager steps it; it has no frame step of its own.
 class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
  public:
   // Template fields.
@@ -86,34 +84,36 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   float ChainMass() const override;
   void MakeWay() override;
   // Answers the lateral speed the car takes (0 when it does not give way); flag is ignored.
-  float OnSideContact(float push, float gap, int playerSide, int flag);
+  float OnSideContact(float push, float gap, int playerSide, int /*flag*/) {
+    return lanes_.OnSideContact(push, gap, playerSide);
+  }
   void HideBody();
   bool IsAheadOf() const;
   bool AreHeadlightsOn() const;
   void SetHeadlights(bool on);
   // A high-beam flash sequence with the horn, once an obstacle has come toward the car for a
   // moment.
-  void StartFlashing();
+  void StartFlashing() { signals_.StartFlashing(); }
   // The horn volume from the stored sound-effect level; below 0.005 the horn is switched off.
-  void ApplySoundSetting();
+  void ApplySoundSetting() { signals_.ApplySoundSetting(); }
 
-  int Lane() const { return lane_; }
-  int TargetLane() const { return targetLane_; }
+  int Lane() const { return lanes_.Lane(); }
+  int TargetLane() const { return lanes_.TargetLane(); }
   bool IsInWindow() const { return inWindow_; }
   bool IsStopped() const { return stopped_; }
   bool IsPushed() const { return isPushed_; }
-  bool IsChangingLane() const { return changingLane_; }
+  bool IsChangingLane() const { return lanes_.IsChangingLane(); }
   float TargetSpeed() const { return targetSpeed_; }
   float BrakeInput() const { return brakeInput_; }
-  float LateralSpeed() const { return lateralSpeed_; }
+  float LateralSpeed() const { return lanes_.LateralSpeed(); }
   float Length() const { return length_; }
 
   // Lamp requests, drawn by the car's lamps.
-  bool LeftIndicator() const { return leftIndicator_; }
-  bool RightIndicator() const { return rightIndicator_; }
-  bool HazardLights() const { return hazard_; }
-  bool FlashRequested() const { return flashRequested_; }
-  bool HornRequested() const { return hornRequest_; }
+  bool LeftIndicator() const { return signals_.LeftIndicator(); }
+  bool RightIndicator() const { return signals_.RightIndicator(); }
+  bool HazardLights() const { return signals_.HazardLights(); }
+  bool FlashRequested() const { return signals_.FlashRequested(); }
+  bool HornRequested() const { return signals_.HornRequested(); }
 
   // For tests and the lane-change logic: the current obstacle reading.
   float ObstacleGap() const { return obstacleGap_; }
@@ -129,6 +129,8 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   void OnDisable() override;
 
  private:
+  friend class TrafficCarLanes;
+
   void SetTrainSpeed(float speed, int depth);
   void ResetDriving();
   float InitialSpeed() const;
@@ -141,18 +143,6 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   bool TrackSegment();
   void UpdateWindow();
 
-  // Lateral half.
-  void SteerAndChangeLane(float dt);
-  float SideClearance(int sideIndex, bool longProbe) const;
-  float ClampedClearance(int sideIndex, bool longProbe) const;
-  bool WantsLaneChange(float dt);
-  int ChooseLane(int direction, int lane) const;
-  void SetIndicators(bool left, bool right);
-  void SetHazard(bool on);
-  void HornStep(float dt);
-  void RunFlashStep(const float* steps, int count, int index, std::uint64_t chain);
-  float LaneX(int lane) const;
-
   float width_ = 2.f;
   float length_ = 5.f;
   float height_ = 3.f;
@@ -162,16 +152,11 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   IPusher* pusher_ = nullptr;
   Ref<TrafficCar> carAhead_;
 
-  int lane_ = 0;
-  int targetLane_ = 0;
-  float laneTargetX_ = 0.f;
   bool oncoming_ = false;
 
   float speed_ = 0.f;
   float targetSpeed_ = 0.f;
   float baseSpeed_ = 0.f;
-  float lateralSpeed_ = 0.f;
-  float lateralTarget_ = 0.f;
   float acceleration_ = 0.f;
   float throttleInput_ = 0.f;
   float brakeInput_ = 0.f;
@@ -191,7 +176,6 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   bool forcedStop_ = false;
   float forcedStopTimer_ = 0.5f;
   float brakeHold_ = -1.f;
-  float hazardTimer_ = -1.f;
   float targetSpeedTimer_ = 0.f;
   float approachTimer_ = 0.f;
   bool isPushed_ = false;
@@ -201,30 +185,8 @@ class TrafficCar : public Behaviour, public IPusher, public ITrafficContact {
   int spawnGeneration_ = 0;
   double enabledAt_ = 0.0;
 
-  bool changingLane_ = false;
-  float laneChangeDelay_ = 1.2f;
-  bool urgent_ = false;
-  bool urgePending_ = false;
-  float laneChangeTimer_ = 0.f;
-  float laneChangeElapsed_ = 0.f;
-  float jitterTimer_ = 0.f;
-  bool sideContact_ = false;
-  float sideGap_ = 100.f;
-  int sideFrames_ = 0;
-  int playerSide_ = 0;
-  float sideFloor_ = 0.f;
-
-  bool leftIndicator_ = false;
-  bool rightIndicator_ = false;
-  bool hazard_ = false;
-  bool flashRequested_ = false;
-  bool hornRequest_ = false;
-  OffDelay hornHold_{0.8f};
-  float hornTime_ = 0.f;
-  int hornPattern_ = 0;
-  float hornVolumeSetting_ = 1.f;
-  std::uint64_t flashChain_ = 0;
-  DelayedAction flashSteps_;
+  TrafficCarLanes lanes_{*this};
+  TrafficCarSignals signals_{*this};
 };
 
 }  // namespace vex

@@ -1,18 +1,17 @@
-// The lateral half of the traffic car: lane keeping, lane changes and the player alongside.
+#include "game/race/traffic/traffic_car_lanes.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/raycast_hit.hpp"
-#include "engine/physics/rigidbody.hpp"
 #include "game/data/selection/level_catalog.hpp"
 #include "game/race/common/physics_layers.hpp"
 #include "game/race/common/run_random.hpp"
+#include "game/race/common/run_tuning.hpp"
 #include "game/race/traffic/traffic_car.hpp"
-#include "game/race/traffic/traffic_car_lights.hpp"
 
 namespace vex {
 namespace {
@@ -26,33 +25,52 @@ constexpr float kShortZ[5] = {0.36f, 0.18f, 0.f, -0.135f, -0.36f};
 
 }  // namespace
 
-void TrafficCar::SetIndicators(bool left, bool right) {
-  leftIndicator_ = left;
-  rightIndicator_ = right;
-  if (TrafficCarLights* lamps = lights.Get()) {
-    if (left) {
-      lamps->SetLeftIndicator(true);
-    } else if (right) {
-      lamps->SetRightIndicator(true);
-    } else {
-      lamps->SetLeftIndicator(false);
-      lamps->SetRightIndicator(false);
-    }
+void TrafficCarLanes::Reset() {
+  lateralSpeed_ = 0.f;
+  lateralTarget_ = 0.f;
+  targetLane_ = lane_;
+  laneTargetX_ = LaneX(lane_) + RunRandom::Traffic().Range(-0.3f, 0.3f);
+  changingLane_ = false;
+  urgePending_ = false;
+}
+
+void TrafficCarLanes::SetLane(int lane) {
+  lane_ = targetLane_ = lane;
+  laneTargetX_ = LaneX(lane) + RunRandom::Traffic().Range(-0.3f, 0.3f);
+}
+
+float TrafficCarLanes::LaneX(int lane) {
+  return RunTuning::lanePositions[static_cast<std::size_t>(std::clamp(lane, 0, 3))];
+}
+
+void TrafficCarLanes::StepSideContact() {
+  if (sideFrames_ > 0 && --sideFrames_ == 0) {
+    sideContact_ = false;
+    sideGap_ = 100.f;
+    sideFloor_ = 0.f;
   }
 }
 
-float TrafficCar::SideClearance(int sideIndex, bool longProbe) const {
+void TrafficCarLanes::ClearSideContact() {
+  sideContact_ = false;
+  sideGap_ = 100.f;
+  sideFloor_ = 0.f;
+  sideFrames_ = 0;
+}
+
+float TrafficCarLanes::SideClearance(int sideIndex, bool longProbe) const {
   const float d = sideIndex == 0 ? 1.f : -1.f;
   const float w = longProbe ? 2.5f : 0.9f;
   const float* zdir = longProbe ? kLongZ : kShortZ;
-  const float zs[5] = {length_ / 2.f, length_ / 4.f, 0.f, -length_ / 4.f, -length_ / 2.f};
-  const Transform& frame = body ? *body : GetTransform();
+  const float zs[5] = {car_.length_ / 2.f, car_.length_ / 4.f, 0.f, -car_.length_ / 4.f,
+                       -car_.length_ / 2.f};
+  const Transform& frame = car_.body ? *car_.body : car_.GetTransform();
   const std::uint32_t mask = static_cast<std::uint32_t>(PhysicsLayers::TrafficMask()) |
                              static_cast<std::uint32_t>(PhysicsLayers::PlayerMask()) |
                              static_cast<std::uint32_t>(PhysicsLayers::SideProbeMask());
   std::array<Physics::NearbyRay, 5> rays;
   for (std::size_t i = 0; i < rays.size(); ++i) {
-    const Vector3 localOrigin{d * (-width_ / 2.f + 0.3f), -height_ / 2.f + 0.7f, zs[i]};
+    const Vector3 localOrigin{d * (-car_.width_ / 2.f + 0.3f), -car_.height_ / 2.f + 0.7f, zs[i]};
     const Vector3 localDirection{-d * w, 0.f, zdir[i]};
     rays[i] = {frame.GetPosition() + frame.GetRotation() * localOrigin,
                frame.GetRotation() * localDirection.Normalized(), localDirection.Magnitude()};
@@ -71,15 +89,15 @@ float TrafficCar::SideClearance(int sideIndex, bool longProbe) const {
   return std::abs(nearestDirection.x * nearest) - 0.3f;
 }
 
-float TrafficCar::ClampedClearance(int sideIndex, bool longProbe) const {
+float TrafficCarLanes::ClampedClearance(int sideIndex, bool longProbe) const {
   return std::clamp(SideClearance(sideIndex, longProbe), 0.01f, 100.f);
 }
 
-void TrafficCar::SteerAndChangeLane(float dt) {
+void TrafficCarLanes::Steer(float dt) {
   jitterTimer_ += dt;
   if (changingLane_) laneChangeElapsed_ += dt;
-  const float flip = oncoming_ ? -1.f : 1.f;
-  const float x = cachedPosition_.x;
+  const float flip = car_.oncoming_ ? -1.f : 1.f;
+  const float x = car_.cachedPosition_.x;
   const float offset = (x - laneTargetX_) * flip;
   const bool needLeft =
       offset > 0.15f || (sideGap_ < 0.2f && playerSide_ == -1 && lateralTarget_ < 0.f);
@@ -100,21 +118,21 @@ void TrafficCar::SteerAndChangeLane(float dt) {
     lateralSpeed_ += (0.f - lateralSpeed_) * Clamp01(2.f * dt / clearance);
     return;
   }
-  if (isPushed_) {
+  if (car_.isPushed_) {
     lateralTarget_ = 0.f;
     lateralSpeed_ += (0.f - lateralSpeed_) * Clamp01(3.f * dt);
     return;
   }
   int chosen = -1;
   if (WantsLaneChange(dt) && (chosen = ChooseLane(0, lane_)) >= 0) {
-    const bool towardLeft = (chosen < lane_) != oncoming_;
-    SetIndicators(towardLeft, !towardLeft);
+    const bool towardLeft = (chosen < lane_) != car_.oncoming_;
+    car_.signals_.SetIndicators(towardLeft, !towardLeft);
     laneChangeElapsed_ = 0.f;
     changingLane_ = true;
     targetLane_ = chosen;
   }
   if (!changingLane_) {
-    const float tol = width_ > 2.2f ? 0.035f : 0.1f;
+    const float tol = car_.width_ > 2.2f ? 0.035f : 0.1f;
     if (std::abs(offset) > tol) lateralTarget_ = -offset * tol * 3.f;
     if (jitterTimer_ > 10.f) {
       jitterTimer_ = 0.f;
@@ -133,13 +151,13 @@ void TrafficCar::SteerAndChangeLane(float dt) {
       changingLane_ = false;
       urgePending_ = false;
       targetLane_ = lane_;
-      SetIndicators(false, false);
+      car_.signals_.SetIndicators(false, false);
     }
   } else {
     laneTargetX_ = LaneX(targetLane_);
     const float f = (x - laneTargetX_) * flip;
     if (f > -0.1f && f < 0.1f) {
-      SetIndicators(false, false);
+      car_.signals_.SetIndicators(false, false);
       SetLane(targetLane_);
       changingLane_ = false;
       laneChangeElapsed_ = 0.f;
@@ -151,8 +169,8 @@ void TrafficCar::SteerAndChangeLane(float dt) {
   lateralSpeed_ += (lateralTarget_ - lateralSpeed_) * Clamp01(5.f * dt);
 }
 
-bool TrafficCar::WantsLaneChange(float dt) {
-  if (oncoming_) return false;
+bool TrafficCarLanes::WantsLaneChange(float dt) {
+  if (car_.oncoming_) return false;
   if (urgePending_) {
     urgePending_ = false;
     laneChangeTimer_ = 0.f;
@@ -171,7 +189,7 @@ bool TrafficCar::WantsLaneChange(float dt) {
   return false;
 }
 
-int TrafficCar::ChooseLane(int direction, int lane) const {
+int TrafficCarLanes::ChooseLane(int direction, int lane) const {
   auto clear = [&](int sideIndex) { return ClampedClearance(sideIndex, true) >= 2.5f; };
   auto attempt = [&](int target, int sideIndex) { return clear(sideIndex) ? target : -1; };
   if (lane < 0 || lane > 3) return -1;
@@ -199,12 +217,11 @@ int TrafficCar::ChooseLane(int direction, int lane) const {
   return attempt(lane - 1, 0);
 }
 
-void TrafficCar::MakeWay() {
+void TrafficCarLanes::UrgeLaneChange() {
   if (!changingLane_) urgePending_ = true;
-  PickTargetSpeed(true);
 }
 
-float TrafficCar::OnSideContact(float push, float gap, int playerSide, int /*flag*/) {
+float TrafficCarLanes::OnSideContact(float push, float gap, int playerSide) {
   sideGap_ = gap;
   sideFrames_ = 3;
   playerSide_ = playerSide;
@@ -213,7 +230,7 @@ float TrafficCar::OnSideContact(float push, float gap, int playerSide, int /*fla
   if (gap < 0.08f) {
     sideContact_ = true;
     sideFloor_ = 0.05f;
-    hazardTimer_ = hazardTime;
+    car_.signals_.Warn();
   }
   float room = 0.f;
   if (playerSide == -1) {

@@ -71,7 +71,7 @@ TEST_F(PlayerCarContacts, RearEndContactsCrashAboveTheThresholdAndTradeSpeedBelo
       // common = (20 x 1300 + 30 x 1150) / 2450 = 24.69; the player drops to
       // (24.69 + 4 x 19.95) / 5 = 20.9, toward the traffic car's speed.
       EXPECT_NEAR(player.GetSpeed(), 20.9f, 0.3f);
-      EXPECT_NEAR(player.lastImpactStrength, 10.0f / 6.0f, 0.05f);
+      EXPECT_NEAR(player.Sounds().lastImpactStrength, 10.0f / 6.0f, 0.05f);
     }
     Object::DestroyImmediate(&player.GetGameObject());
     Object::DestroyImmediate(&traffic->GetGameObject());
@@ -110,7 +110,7 @@ TEST_F(PlayerCarContacts, SideContactsNudgeCarsOnTheRightAlwaysAndOnTheLeftOnlyW
     player.SetSteering(c.steering);
     runtime.Step();
     EXPECT_EQ(!traffic->sideContacts.empty(), c.nudged) << c.side << " " << c.steering;
-    EXPECT_EQ(player.sideMargin, c.nudged ? 0.05f : 0.0f);
+    EXPECT_EQ(player.Contacts().SideMargin(), c.nudged ? 0.05f : 0.0f);
     if (c.nudged) {
       EXPECT_EQ(traffic->sideContacts[0].direction, c.direction);
     }

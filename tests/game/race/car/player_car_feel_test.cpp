@@ -59,20 +59,20 @@ TEST_F(PlayerCarFeel, BoostShakesTheCameraByViewAndLeavesTheHoodViewAlone) {
   };
   for (const Case& c : {Case{1, 0.03f}, Case{4, 0.0f}}) {
     PlayerCar& player = StartInView(c.view);
-    player.cameraOffsets.offset = Vector3(0.5f, 0.5f, 0.5f);
-    const Vector3 before = player.cameraOffsets.offset;
+    player.GetCameraOffsets().offset = Vector3(0.5f, 0.5f, 0.5f);
+    const Vector3 before = player.GetCameraOffsets().offset;
     float largest = 0.0f;
     for (int i = 0; i < 120; ++i) {
       player.SetNitroButton(true);
       HoldSpeed(30.0f, 1);
-      largest = std::max(largest, std::fabs(player.cameraOffsets.offset.x));
+      largest = std::max(largest, std::fabs(player.GetCameraOffsets().offset.x));
     }
     if (c.amplitude > 0.0f) {
-      EXPECT_LE(std::fabs(player.cameraOffsets.offset.x), c.amplitude);
-      EXPECT_LE(std::fabs(player.cameraOffsets.offset.y), c.amplitude);
-      EXPECT_NEAR(player.cameraOffsets.offset.z, 0.0f, 1e-4f);
+      EXPECT_LE(std::fabs(player.GetCameraOffsets().offset.x), c.amplitude);
+      EXPECT_LE(std::fabs(player.GetCameraOffsets().offset.y), c.amplitude);
+      EXPECT_NEAR(player.GetCameraOffsets().offset.z, 0.0f, 1e-4f);
     } else {
-      EXPECT_EQ(player.cameraOffsets.offset, before);
+      EXPECT_EQ(player.GetCameraOffsets().offset, before);
     }
     Object::DestroyImmediate(&player.GetGameObject());
   }
@@ -85,9 +85,9 @@ TEST_F(PlayerCarFeel, DashboardSwayStaysFiniteFromStandstillAndNarrowsAtTopSpeed
   const Vector3 first = player.GetDashboardSway();
   EXPECT_TRUE(std::isfinite(first.x) && std::isfinite(first.y) && std::isfinite(first.z));
   HoldSpeed(12.0f, 300);
-  EXPECT_NEAR(player.swayBase.z, 1.0f - 0.0003f * 12.0f * 3.6f, 0.001f);
+  EXPECT_NEAR(player.Feel().SwayBase().z, 1.0f - 0.0003f * 12.0f * 3.6f, 0.001f);
   HoldSpeed(333.0f / 3.6f, 300);
-  EXPECT_NEAR(player.swayBase.z, 0.9f, 0.001f);
+  EXPECT_NEAR(player.Feel().SwayBase().z, 0.9f, 0.001f);
 }
 
 TEST_F(PlayerCarFeel, FramesWithoutTimeLeaveEveryValueFinite) {

@@ -33,7 +33,7 @@ TEST_F(PlayerCarSounds, EffectLevelZeroSilencesEverySourceAndALevelBringsThemBac
   PlayerProgress::Instance().SetSoundEffectLevel(0.4f);
   SettingsEvents::soundEffectsChanged.Raise();
   for (AudioSource* source : Sources(player)) EXPECT_TRUE(source->IsEnabled());
-  EXPECT_FLOAT_EQ(player.sfxLevel, 0.4f);
+  EXPECT_FLOAT_EQ(player.Sounds().sfxLevel, 0.4f);
 }
 
 TEST_F(PlayerCarSounds, RubbingARailSoundsOnceUntilTheCarSteersFreeAgain) {
@@ -41,13 +41,13 @@ TEST_F(PlayerCarSounds, RubbingARailSoundsOnceUntilTheCarSteersFreeAgain) {
   player.SetSteering(1.0f);
   Drive(6.0f);  // on the right rail
   ASSERT_TRUE(player.scraping);
-  EXPECT_FALSE(player.impactReady);
+  EXPECT_FALSE(player.Sounds().impactReady);
   player.impactSound->Stop();
   Drive(1.0f);
   EXPECT_FALSE(player.impactSound->IsPlaying());
   player.SetSteering(-1.0f);
   runtime.Step();
-  EXPECT_TRUE(player.impactReady);
+  EXPECT_TRUE(player.Sounds().impactReady);
 }
 
 TEST_F(PlayerCarSounds, NoImpactSoundsDuringTheReviveBlink) {
@@ -57,13 +57,13 @@ TEST_F(PlayerCarSounds, NoImpactSoundsDuringTheReviveBlink) {
   player.SetSteering(1.0f);
   Drive(6.0f);
   EXPECT_FALSE(player.impactSound->IsPlaying());
-  EXPECT_TRUE(player.impactReady);
+  EXPECT_TRUE(player.Sounds().impactReady);
   blinking = false;
   player.SetSteering(-1.0f);
   runtime.Step();
   player.SetSteering(1.0f);
   Drive(2.0f);
-  EXPECT_FALSE(player.impactReady);
+  EXPECT_FALSE(player.Sounds().impactReady);
 }
 
 TEST_F(PlayerCarSounds, WindPitchFollowsTheSpeed) {

@@ -206,11 +206,11 @@ PopUpUI* PopUp(const std::string& name, GameObject& canvas, float y) {
 // An on/off setting of the pause panel: a button with a lamp in its corner that its toggle
 // lights while the setting is on.
 void SwitchButton(const std::string& name, GameObject& parent, Vector2 offset,
-                  PauseManager& settings, const std::string& handler, Toggle& toggle) {
+                  PauseManager& settings, const std::string& handler, SettingSwitch& toggle) {
   GameObject& button =
       TapButton(name, parent, {0.5f, 0.5f}, offset, {280.f, 100.f}, settings, handler)
           ->GetGameObject();
-  toggle.type = Toggle::Type::Switch;
+  toggle.type = SettingSwitch::Type::Switch;
   toggle.onImages.emplace_back(
       &Panel(name + "On", button, {1.f, 1.f}, {-15.f, -15.f}, {24.f, 24.f}, kAccent)
            ->GetGameObject());

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/scenes/garage_scene.hpp"
-#include "app/scenes/menu_widgets.hpp"
 #include "app/scenes/sound_bank.hpp"
 #include "app/scenes/sound_toggles.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/anim/tween_animation.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
@@ -56,65 +56,38 @@
 namespace vex {
 namespace {
 
+using namespace ui_kit;
 using Kind = PointerUpHandlerButton::ButtonType;
 
 constexpr Color kPanel{0.f, 0.f, 0.f, 0.45f};
 constexpr Color kPedal{1.f, 1.f, 1.f, 0.55f};
 constexpr Color kAccent{0.f, 1.f, 0.8f, 1.f};
 
-// An element anchored at `anchor` (0..1 of its parent) with its centre `offset` pixels from it.
-GameObject* Element(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
-                    Vector2 size) {
-  GameObject* object = GameObject::Create(name, &parent.GetTransform());
-  RectTransform& rect = RectTransform::Require(*object);
-  rect.SetAnchorMin(anchor);
-  rect.SetAnchorMax(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return object;
-}
-
+// A HUD panel: a dark face that takes the touches on it, hung on `anchor` of its parent with its
+// centre `offset` from there.
 Image* Panel(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
              Vector2 size, Color colour = kPanel) {
-  Image* image = Element(name, parent, anchor, offset, size)->AddComponent<Image>();
-  image->SetColor(colour);
-  return image;
+  return Anchored(AddMark(name, parent, offset, size, colour, Touches::Catch), anchor)
+      ->GetComponent<Image>();
 }
 
-// A bar drawn from its left end up to its fill amount.
-Image* Gauge(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
-             Vector2 size) {
-  Image* bar = Panel(name, parent, anchor, offset, size, kAccent);
-  bar->SetType(Image::Type::Filled);
-  bar->SetFillMethod(Image::FillMethod::Horizontal);
-  return bar;
-}
-
-Text* Label(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
-            Vector2 size, int fontSize, const std::string& text = "") {
-  Text* label = Element(name, parent, anchor, offset, size)->AddComponent<Text>();
-  label->SetFontSize(fontSize);
-  label->SetAlignment(Text::Alignment::Center);
-  label->SetText(text);
-  return label;
-}
-
-// A tap button whose click runs the named handler of `target`.
+// A tap button on the HUD's dark face, its name across it, whose click runs `target`'s handler.
 Button* TapButton(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
-                  Vector2 size, Component& target, const std::string& handler,
+                  Vector2 size, Component& target, const char* handler,
                   const std::string& argument = "") {
-  Image* image = Panel(name, parent, anchor, offset, size);
-  Label(name + "Label", image->GetGameObject(), {0.5f, 0.5f}, {}, size, 28, name);
-  Button* button = image->GetGameObject().AddComponent<Button>();
-  button->OnClick().Bind(target, handler, argument);
-  return button;
+  const ButtonLook look{
+      .face = kPanel, .labelName = name + "Label", .labelBox = size, .fontSize = 28};
+  return Anchored(
+      AddButton(name, parent, offset, size, name, {{&target, handler, argument.c_str()}}, look),
+      anchor);
 }
 
+// A pedal or held button: pressed while a finger stays on it, its name across it.
 PointerUpHandlerButton* HoldButton(const std::string& name, GameObject& parent, Vector2 anchor,
                                    Vector2 offset, Vector2 size, Kind kind,
                                    ButtonUIClick& forwarder) {
   Image* image = Panel(name, parent, anchor, offset, size, kPedal);
-  Label(name + "Label", image->GetGameObject(), {0.5f, 0.5f}, {}, size, 30, name);
+  AddText(name + "Label", image->GetGameObject(), {}, size, name, 30);
   auto* button = image->GetGameObject().AddComponent<PointerUpHandlerButton>();
   button->Type = kind;
   button->uiEventForwarder = forwarder;
@@ -164,10 +137,9 @@ void BuildControlSet(GameObject& set, int value, bool mirrored, ButtonUIClick& f
 void BuildLayouts(GameObject& canvas, ButtonUIClick& forwarder, ControlLayouts& layouts,
                   std::vector<Ref<InvertControls>>& inverters) {
   for (int value = 0; value < 6; ++value) {
-    GameObject* layout =
-        Element("Layout" + std::to_string(value), canvas, {0.5f, 0.5f}, {}, {1920.f, 1080.f});
-    GameObject* normal = Element("Normal", *layout, {0.5f, 0.5f}, {}, {1920.f, 1080.f});
-    GameObject* mirrored = Element("Inverted", *layout, {0.5f, 0.5f}, {}, {1920.f, 1080.f});
+    GameObject* layout = AddHolder("Layout" + std::to_string(value), canvas, {}, {1920.f, 1080.f});
+    GameObject* normal = AddHolder("Normal", *layout, {}, {1920.f, 1080.f});
+    GameObject* mirrored = AddHolder("Inverted", *layout, {}, {1920.f, 1080.f});
     BuildControlSet(*normal, value, false, forwarder);
     BuildControlSet(*mirrored, value, true, forwarder);
     mirrored->SetActive(false);
@@ -183,7 +155,8 @@ void BuildLayouts(GameObject& canvas, ButtonUIClick& forwarder, ControlLayouts& 
     layout->SetActive(false);
     layouts.layouts.emplace_back(layout);
   }
-  GameObject* gears = Element("GearControls", canvas, {1.f, 0.5f}, {-120.f, 40.f}, {180.f, 360.f});
+  GameObject* gears =
+      Anchored(AddHolder("GearControls", canvas, {-120.f, 40.f}, {180.f, 360.f}), {1.f, 0.5f});
   HoldButton("ShiftUp", *gears, {0.5f, 1.f}, {0.f, -80.f}, {160.f, 140.f}, Kind::ShiftUp,
              forwarder);
   HoldButton("ShiftDown", *gears, {0.5f, 0.f}, {0.f, 80.f}, {160.f, 140.f}, Kind::ShiftDown,
@@ -193,20 +166,19 @@ void BuildLayouts(GameObject& canvas, ButtonUIClick& forwarder, ControlLayouts& 
 
 // A pop-up hides the object above its own when it has slid away: the holder, never the canvas.
 PopUpUI* PopUp(const std::string& name, GameObject& canvas, float y) {
-  GameObject* holder = Element(name, canvas, {1.f, 0.5f}, {-160.f, y}, {320.f, 90.f});
+  GameObject* holder = Anchored(AddHolder(name, canvas, {-160.f, y}, {320.f, 90.f}), {1.f, 0.5f});
   Image* slide =
       Panel(name + "Panel", *holder, {0.5f, 0.5f}, {PopUpUI::kHiddenX, 0.f}, {320.f, 90.f});
   auto* popUp = slide->GetGameObject().AddComponent<PopUpUI>();
-  popUp->animRectTranform = &RectTransform::Require(slide->GetGameObject());
-  popUp->valueText =
-      Label(name + "Value", slide->GetGameObject(), {0.5f, 0.5f}, {}, {300.f, 80.f}, 40);
+  popUp->animRectTranform = RectTransform::Of(slide->GetGameObject());
+  popUp->valueText = AddText(name + "Value", slide->GetGameObject(), {}, {300.f, 80.f}, "", 40);
   return popUp;
 }
 
 // An on/off setting of the pause panel: a button with a lamp in its corner that its toggle
 // lights while the setting is on.
 void SwitchButton(const std::string& name, GameObject& parent, Vector2 offset,
-                  PauseManager& settings, const std::string& handler, SettingSwitch& toggle) {
+                  PauseManager& settings, const char* handler, SettingSwitch& toggle) {
   GameObject& button =
       TapButton(name, parent, {0.5f, 0.5f}, offset, {280.f, 100.f}, settings, handler)
           ->GetGameObject();
@@ -220,14 +192,14 @@ void SwitchButton(const std::string& name, GameObject& parent, Vector2 offset,
 
 // One tab's page of the pause panel, between the tab row and the run buttons.
 GameObject* PausePage(const std::string& name, GameObject& root, GameUIAnimationManager& tabs) {
-  GameObject* page = Element(name, root, {0.5f, 0.5f}, {0.f, -30.f}, {1300.f, 440.f});
+  GameObject* page = AddHolder(name, root, {0.f, -30.f}, {1300.f, 440.f});
   tabs.tabSlots.emplace_back(page);
   return page;
 }
 
 // Each row of a page fades in on its own as its tab opens.
 Ref<CanvasGroup> Row(GameObject& page, const std::string& name, float y) {
-  GameObject* row = Element(name, page, {0.5f, 0.5f}, {0.f, y}, {1300.f, 110.f});
+  GameObject* row = AddHolder(name, page, {0.f, y}, {1300.f, 110.f});
   return Ref<CanvasGroup>(row->AddComponent<CanvasGroup>());
 }
 
@@ -237,7 +209,7 @@ PauseManager* BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHand
   Image* panel =
       Panel("PausePanel", canvas, {0.5f, 0.5f}, {}, {1400.f, 860.f}, Color{0.f, 0.f, 0.f, 0.92f});
   GameObject& root = panel->GetGameObject();
-  Label("PauseTitle", root, {0.5f, 1.f}, {0.f, -60.f}, {600.f, 80.f}, 60, "PAUSED");
+  Anchored(AddText("PauseTitle", root, {0.f, -60.f}, {600.f, 80.f}, "PAUSED", 60), {0.5f, 1.f});
   // The close button slides the panel away and the run goes on.
   TapButton("Close", root, {1.f, 1.f}, {-80.f, -60.f}, {110.f, 90.f}, tabs, "OnSettingPanelClose");
   TapButton("Continue", root, {0.5f, 0.f}, {-380.f, 90.f}, {320.f, 110.f}, buttons,
@@ -251,7 +223,7 @@ PauseManager* BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHand
   for (int tab = 0; tab < 3; ++tab) {
     Button* button = TapButton(tabNames[tab], root, {0.5f, 1.f}, {(tab - 1) * 340.f, -160.f},
                                {320.f, 80.f}, tabs, "OnTabButtonClick", std::to_string(tab));
-    Text* title = button->GetGameObject().GetComponentInChildren<Text>();
+    Text* title = &LabelOf(*button);
     title->SetText(tabTitles[tab]);
     title->SetColor(tab == 0 ? tabs.tabTitleTextOnColor : tabs.tabTitleTextOffColor);
     button->SetInteractable(tab != 0);
@@ -291,14 +263,12 @@ PauseManager* BuildPausePanel(GameObject& canvas, ButtonUIClick& buttons, UIHand
   // Control: steering sensitivity, the controller, and how the car is driven.
   GameObject* control = PausePage("ControlSlots", root, tabs);
   Ref<CanvasGroup> steering = Row(*control, "Steering", 160.f);
-  Image* track =
-      Panel("Sensitivity", steering->GetGameObject(), {0.5f, 0.5f}, {-100.f, 0.f}, {700.f, 40.f});
-  auto* slider = track->GetGameObject().AddComponent<Slider>();
-  menu_widgets::DressSlider(*slider, kAccent);
+  Slider* slider = AddSlider("Sensitivity", steering->GetGameObject(), {-100.f, 0.f}, {700.f, 40.f},
+                             {.track = kPanel, .fill = kAccent});
   slider->OnValueChanged().Bind(*settings, "OnSensitivityLevelChanged");
   settings->sensitivitySlider = slider;
-  settings->sensitivityText = Label("SensitivityValue", steering->GetGameObject(), {0.5f, 0.5f},
-                                    {360.f, 0.f}, {180.f, 60.f}, 36);
+  settings->sensitivityText =
+      AddText("SensitivityValue", steering->GetGameObject(), {360.f, 0.f}, {180.f, 60.f}, "", 36);
   Ref<CanvasGroup> cards = Row(*control, "Controller", 30.f);
   const char* cardNames[] = {"Tilt", "Buttons", "Wheel"};
   for (int mode = 0; mode < 3; ++mode) {
@@ -337,8 +307,9 @@ void BuildControlSelection(GameObject& canvas, GameObject& controllers, PauseMan
   Image* panel = Panel("ControlSelectPanel", canvas, {0.5f, 0.5f}, {}, {1300.f, 620.f},
                        Color{0.f, 0.f, 0.f, 0.85f});
   GameObject& root = panel->GetGameObject();
-  Label("ControlSelectTitle", root, {0.5f, 1.f}, {0.f, -70.f}, {900.f, 90.f}, 56,
-        "CHOOSE YOUR CONTROLS");
+  Anchored(
+      AddText("ControlSelectTitle", root, {0.f, -70.f}, {900.f, 90.f}, "CHOOSE YOUR CONTROLS", 56),
+      {0.5f, 1.f});
   const char* cards[] = {"SelectTilt", "SelectButtons", "SelectWheel"};
   for (int mode = 0; mode < 3; ++mode) {
     TapButton(cards[mode], root, {0.5f, 0.5f}, {(mode - 1) * 400.f, 20.f}, {360.f, 200.f}, settings,
@@ -365,7 +336,7 @@ void BuildControlSelection(GameObject& canvas, GameObject& controllers, PauseMan
 
 UIKMButton* UnitLabel(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 offset,
                       bool speedUnits) {
-  Text* text = Label(name, parent, anchor, offset, {120.f, 50.f}, 30);
+  Text* text = Anchored(AddText(name, parent, offset, {120.f, 50.f}, "", 30), anchor);
   auto* label = text->GetGameObject().AddComponent<UIKMButton>();
   label->unitText = text;
   label->variant = speedUnits;
@@ -379,7 +350,7 @@ void BuildDials(GameObject& cockpit, GameObject& speedometer, GameObject& distan
   Image* face = Panel("RevDial", cockpit, {0.5f, 0.5f}, {230.f, 0.f}, {90.f, 90.f});
   Image* hand =
       Panel("RevDialNeedle", face->GetGameObject(), {0.5f, 0.5f}, {}, {5.f, 40.f}, kAccent);
-  RectTransform::Require(hand->GetGameObject()).SetPivot({0.5f, 0.f});  // turns about its foot
+  PlaceOnEdge(hand->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.f}, {});  // turns about its foot
   auto* dial = face->GetGameObject().AddComponent<VEX_AnalogGauge>();
   dial->needle = &hand->GetGameObject().GetTransform();
   dial->maxValue = 8000.f;
@@ -394,10 +365,10 @@ void BuildDials(GameObject& cockpit, GameObject& speedometer, GameObject& distan
 // The camera view notice: shown at each view change, it hides itself a moment later.
 void BuildViewIndicator(GameObject& canvas, UIHandler& screen) {
   Image* hint = Panel("ViewHint", canvas, {0.5f, 0.f}, {0.f, 560.f}, {360.f, 80.f});
-  Label("ViewHintLabel", hint->GetGameObject(), {0.5f, 0.5f}, {}, {340.f, 70.f}, 36, "VIEW");
+  AddText("ViewHintLabel", hint->GetGameObject(), {}, {340.f, 70.f}, "VIEW", 36);
   hint->GetGameObject().SetActive(false);
   Image* notice = Panel("ViewChanged", canvas, {0.5f, 0.f}, {0.f, 560.f}, {360.f, 80.f});
-  Label("ViewChangedLabel", notice->GetGameObject(), {0.5f, 0.5f}, {}, {340.f, 70.f}, 36, "CAMERA");
+  AddText("ViewChangedLabel", notice->GetGameObject(), {}, {340.f, 70.f}, "CAMERA", 36);
   notice->GetGameObject().AddComponent<AutoHide>();
   notice->GetGameObject().SetActive(false);
   screen.viewIndicatorA = &hint->GetGameObject();
@@ -438,13 +409,9 @@ void BuildDrivingHud() {
   HudChannels::GetOrCreate();
   if (!EventSystem::Current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   GameObject* canvasObject = GameObject::Create("DrivingHudCanvas");
-  canvasObject->AddComponent<Canvas>()->SetSortingOrder(10);
-  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1920.f, 1080.f});
   // The HUD hangs on the screen's edges and corners: a wide phone spreads it out, and no
   // screen squeezes it below the reference, where its parts would run into each other.
-  scaler->SetMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+  MakeCanvas(*canvasObject, {.fit = Fit::Expand, .sortingOrder = 10});
   GameObject& canvas = *canvasObject;
 
   BuildSoundPlayer();
@@ -468,16 +435,17 @@ void BuildDrivingHud() {
   screen->timeImage = &timePanel->GetGameObject();
   auto* hub = controllers->AddComponent<InputManager>();
   hub->distanceText =
-      Label("Distance", distancePanel->GetGameObject(), {0.5f, 0.5f}, {}, {320.f, 80.f}, 44);
-  hub->scoreText = Label("Score", scorePanel->GetGameObject(), {0.5f, 0.5f}, {}, {320.f, 80.f}, 44);
-  hub->timerText = Label("Timer", timePanel->GetGameObject(), {0.5f, 0.5f}, {}, {280.f, 80.f}, 48);
+      AddText("Distance", distancePanel->GetGameObject(), {}, {320.f, 80.f}, "", 44);
+  hub->scoreText = AddText("Score", scorePanel->GetGameObject(), {}, {320.f, 80.f}, "", 44);
+  hub->timerText = AddText("Timer", timePanel->GetGameObject(), {}, {280.f, 80.f}, "", 48);
   screen->timeText = hub->timerText;
-  hub->RemaingTime = Label("RemainingTime", canvas, {0.5f, 1.f}, {0.f, -150.f}, {300.f, 70.f}, 40);
+  hub->RemaingTime =
+      Anchored(AddText("RemainingTime", canvas, {0.f, -150.f}, {300.f, 70.f}, "", 40), {0.5f, 1.f});
   screen->timePFText = hub->RemaingTime;
   Image* attack = Panel("TimeAttackPanel", canvas, {0.5f, 1.f}, {0.f, -240.f}, {300.f, 80.f});
   hub->timeTrialAndTimeAttack = &attack->GetGameObject();
   hub->timeTrialAndTimeAttackText =
-      Label("TimeAttack", attack->GetGameObject(), {0.5f, 0.5f}, {}, {280.f, 70.f}, 40);
+      AddText("TimeAttack", attack->GetGameObject(), {}, {280.f, 70.f}, "", 40);
   attack->GetGameObject().SetActive(false);
 
   // Speedometer and rev bar at the bottom centre.
@@ -486,24 +454,26 @@ void BuildDrivingHud() {
   Image* dial = Panel("Speedometer", canvas, {0.5f, 0.f}, {0.f, 150.f}, {480.f, 260.f});
   GameObject& speedo = dial->GetGameObject();
   auto* speedometer = speedo.AddComponent<SpeedDisplay>();
-  speedometer->speedText = Label("Speed", speedo, {0.5f, 0.5f}, {40.f, 25.f}, {300.f, 100.f}, 96);
-  speedometer->gearText = Label("Gear", speedo, {0.5f, 0.f}, {40.f, 40.f}, {120.f, 60.f}, 44);
+  speedometer->speedText = AddText("Speed", speedo, {40.f, 25.f}, {300.f, 100.f}, "", 96);
+  speedometer->gearText =
+      Anchored(AddText("Gear", speedo, {40.f, 40.f}, {120.f, 60.f}, "", 44), {0.5f, 0.f});
   Image* needleDial = Panel("NeedleDial", speedo, {0.f, 0.5f}, {80.f, 0.f}, {120.f, 120.f});
   Image* needle =
       Panel("Needle", needleDial->GetGameObject(), {0.5f, 0.5f}, {}, {6.f, 50.f}, kAccent);
-  RectTransform::Require(needle->GetGameObject()).SetPivot({0.5f, 0.f});  // turns about its foot
+  PlaceOnEdge(needle->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.f}, {});  // turns about its foot
   speedometer->needle = &needle->GetGameObject().GetTransform();
-  Image* speedFill = Gauge("SpeedFill", speedo, {0.5f, 1.f}, {0.f, -10.f}, {460.f, 14.f});
+  Image* speedFill =
+      Anchored(AddFill("SpeedFill", speedo, {0.f, -10.f}, {460.f, 14.f}, kAccent, 1), {0.5f, 1.f});
   speedometer->fillImage = speedFill;
   hub->speedoMeter = speedometer;
   // The dashboard of the driver's seat: its speed figure is the 3D one the dashboard text
   // mirrors from the speedometer, with the gear and the rev dial beside it.
   GameObject* cockpit =
       &Panel("Cockpit", canvas, {0.5f, 0.f}, {0.f, 60.f}, {700.f, 100.f})->GetGameObject();
-  hub->insideGearText =
-      Label("InsideGear", *cockpit, {0.5f, 0.5f}, {-220.f, 0.f}, {120.f, 60.f}, 44);
+  hub->insideGearText = AddText("InsideGear", *cockpit, {-220.f, 0.f}, {120.f, 60.f}, "", 44);
   UnitLabel("InsideSpeedUnit", *cockpit, {0.5f, 0.5f}, {0.f, 0.f}, true);
-  Image* revBar = Gauge("RevBar", canvas, {0.5f, 0.f}, {0.f, 300.f}, {520.f, 24.f});
+  Image* revBar =
+      Anchored(AddFill("RevBar", canvas, {0.f, 300.f}, {520.f, 24.f}, kAccent, 1), {0.5f, 0.f});
   auto* revs = revBar->GetGameObject().AddComponent<VEX_RmpControl>();
   revs->fillImages.emplace_back(revBar);
   revs->maxValue = 8000.f;
@@ -521,21 +491,23 @@ void BuildDrivingHud() {
   hub->speedPopUp = PopUp("HighSpeedPopUp", canvas, 110.f);
 
   // Combo meter and three callout slots below the timer.
-  GameObject* comboHolder = Element("Combo", canvas, {1.f, 1.f}, {-170.f, -185.f}, {332.f, 90.f});
+  GameObject* comboHolder =
+      Anchored(AddHolder("Combo", canvas, {-170.f, -185.f}, {332.f, 90.f}), {1.f, 1.f});
   auto* combo = comboHolder->AddComponent<UIOverButton>();
   Image* comboSlide =
       Panel("ComboPanel", *comboHolder, {0.5f, 0.5f}, {UIOverButton::kHiddenX, 0.f}, {332.f, 90.f});
-  combo->combo = &RectTransform::Require(comboSlide->GetGameObject());
-  combo->comboText =
-      Label("ComboCount", comboSlide->GetGameObject(), {0.3f, 0.5f}, {}, {120.f, 80.f}, 52);
-  combo->comboFillImage =
-      Gauge("ComboFill", comboSlide->GetGameObject(), {0.5f, 0.f}, {0.f, 8.f}, {320.f, 12.f});
+  combo->combo = RectTransform::Of(comboSlide->GetGameObject());
+  combo->comboText = Anchored(
+      AddText("ComboCount", comboSlide->GetGameObject(), {}, {120.f, 80.f}, "", 52), {0.3f, 0.5f});
+  combo->comboFillImage = Anchored(
+      AddFill("ComboFill", comboSlide->GetGameObject(), {0.f, 8.f}, {320.f, 12.f}, kAccent, 1),
+      {0.5f, 0.f});
   comboHolder->SetActive(false);
   screen->combo = combo;
   auto* callouts = controllers->AddComponent<CalloutQueue>();
   for (int i = 0; i < 3; ++i) {
-    Text* label = Label("Callout" + std::to_string(i), canvas, {0.5f, 0.5f},
-                        {0.f, 40.f - 70.f * static_cast<float>(i)}, {700.f, 70.f}, 48);
+    Text* label = AddText("Callout" + std::to_string(i), canvas,
+                          {0.f, 40.f - 70.f * static_cast<float>(i)}, {700.f, 70.f}, "", 48);
     label->GetGameObject().SetActive(false);
     callouts->slots.emplace_back(&label->GetGameObject());
     callouts->texts.emplace_back(label);
@@ -555,34 +527,41 @@ void BuildDrivingHud() {
 
   // The nitro button above the pedals, with its gauge and stock.
   Image* nitroImage = Panel("NitroButton", canvas, {1.f, 0.f}, {-300.f, 470.f}, {170.f, 170.f});
-  auto* nitroButton = nitroImage->GetGameObject().AddComponent<Button>();
+  Button* nitroButton = MakeButton(nitroImage->GetGameObject(), {});
   auto* nitro = nitroImage->GetGameObject().AddComponent<NitroFill>();
   auto* stock = nitroImage->GetGameObject().AddComponent<NitroManager>();
   nitroButton->OnClick().Bind(*nitro, "OnNitroButtonClick");
   nitro->forwarder = buttons;
   nitro->nitroManager = stock;
   nitro->nitroButton = nitroButton;
-  nitro->fillImage =
-      Gauge("NitroGauge", nitroImage->GetGameObject(), {0.5f, 0.f}, {0.f, 10.f}, {150.f, 16.f});
+  nitro->fillImage = Anchored(
+      AddFill("NitroGauge", nitroImage->GetGameObject(), {0.f, 10.f}, {150.f, 16.f}, kAccent, 1),
+      {0.5f, 0.f});
   nitro->nitroOnIcon =
-      &Label("NitroOn", nitroImage->GetGameObject(), {0.5f, 0.6f}, {}, {150.f, 60.f}, 36, "N2O")
+      &Anchored(AddText("NitroOn", nitroImage->GetGameObject(), {}, {150.f, 60.f}, "N2O", 36),
+                {0.5f, 0.6f})
            ->GetGameObject();
   nitro->nitroOffIcon =
-      &Label("NitroOff", nitroImage->GetGameObject(), {0.5f, 0.6f}, {}, {150.f, 60.f}, 36, "--")
+      &Anchored(AddText("NitroOff", nitroImage->GetGameObject(), {}, {150.f, 60.f}, "--", 36),
+                {0.5f, 0.6f})
            ->GetGameObject();
-  stock->nitroCountText = Label("NitroCount", nitroImage->GetGameObject(), {1.f, 1.f},
-                                {-20.f, -20.f}, {60.f, 50.f}, 32);
+  stock->nitroCountText = Anchored(
+      AddText("NitroCount", nitroImage->GetGameObject(), {-20.f, -20.f}, {60.f, 50.f}, "", 32),
+      {1.f, 1.f});
   stock->nitroImage = nitro->nitroOnIcon;
   stock->adImage =
-      &Label("NitroAd", nitroImage->GetGameObject(), {0.5f, 0.6f}, {}, {150.f, 60.f}, 32, "AD")
+      &Anchored(AddText("NitroAd", nitroImage->GetGameObject(), {}, {150.f, 60.f}, "AD", 32),
+                {0.5f, 0.6f})
            ->GetGameObject();
   hub->nitroFill = nitro;
   PointerUpHandlerButton* horn =
       HoldButton("Horn", canvas, {1.f, 0.f}, {-520.f, 470.f}, {150.f, 150.f}, Kind::Horn, *buttons);
   nitro->HornButton = &horn->GetGameObject();
   // Where the nitro button sits with the normal and the mirrored controls.
-  GameObject* rightNitro = Element("RightNitroPosition", canvas, {1.f, 0.f}, {-300.f, 470.f}, {});
-  GameObject* leftNitro = Element("LeftNitroPosition", canvas, {0.f, 0.f}, {300.f, 470.f}, {});
+  GameObject* rightNitro =
+      Anchored(AddHolder("RightNitroPosition", canvas, {-300.f, 470.f}, {}), {1.f, 0.f});
+  GameObject* leftNitro =
+      Anchored(AddHolder("LeftNitroPosition", canvas, {300.f, 470.f}, {}), {0.f, 0.f});
   for (const Ref<InvertControls>& inverter : inverters) {
     inverter->nitroButton = &nitroImage->GetGameObject();
     inverter->leftNitroPosition = leftNitro;
@@ -609,11 +588,10 @@ void BuildDrivingHud() {
   animations->nitroButton = &nitroImage->GetGameObject();
   Image* hint = Panel("NitroHint", canvas, {0.5f, 0.5f},
                       {GameUIAnimationManager::kHintAwayX, 120.f}, {520.f, 110.f});
-  Label("NitroHintLabel", hint->GetGameObject(), {0.5f, 0.5f}, {}, {500.f, 100.f}, 40,
-        "TAP N2O TO BOOST");
-  animations->nitroToster = &RectTransform::Require(hint->GetGameObject());
+  AddText("NitroHintLabel", hint->GetGameObject(), {}, {500.f, 100.f}, "TAP N2O TO BOOST", 40);
+  animations->nitroToster = RectTransform::Of(hint->GetGameObject());
   PauseManager* settings = BuildPausePanel(canvas, *buttons, *screen, *animations, inverters);
-  animations->pausePanel = &RectTransform::Require(*screen->pausePanel);
+  animations->pausePanel = RectTransform::Of(*screen->pausePanel);
   Image* blocker =
       Panel("InputBlocker", canvas, {0.5f, 0.5f}, {}, {1920.f, 1080.f}, Color{0.f, 0.f, 0.f, 0.f});
   blocker->GetGameObject().SetActive(false);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/scenes/home_menu_parts.hpp"
-#include "app/scenes/menu_widgets.hpp"
 #include "app/scenes/sound_bank.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/core/game_object.hpp"
@@ -55,7 +55,7 @@
 namespace vex {
 namespace {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 constexpr Vector2 kSlotSize{150, 150};
 constexpr float kSlotGap = 170.f;
@@ -180,8 +180,9 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
   scroll->SetHorizontal(true);
   scroll->SetVertical(false);
   const int count = static_cast<int>(LevelCatalog::Instance().Cars().size());
-  GameObject* content = GameObject::Create("Content", &viewport->GetTransform());
-  RectTransform& strip = Place(*content, {0, 0}, {kSlotGap * static_cast<float>(count), 200});
+  GameObject* content =
+      AddHolder("Content", *viewport, {0, 0}, {kSlotGap * static_cast<float>(count), 200});
+  RectTransform& strip = *RectTransform::Of(*content);
   scroll->SetViewport(RectTransform::Of(*viewport));
   scroll->SetContent(&strip);
   browser.scrollbar = Ref<ScrollRect>(scroll);
@@ -193,21 +194,20 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
   for (int i = 0; i < count; ++i) {
     const std::string& car = LevelCatalog::Instance().Cars()[static_cast<std::size_t>(i)];
     const Vector2 at{first + kSlotGap * static_cast<float>(i), 0};
-    GameObject* slot = GameObject::Create("Slot" + std::to_string(i), &content->GetTransform());
-    Place(*slot, at, kSlotSize);
+    GameObject* slot = AddHolder("Slot" + std::to_string(i), *content, at, kSlotSize);
     if (nav) nav->carSlotCanvas.emplace_back(slot);
     // The chosen car's frame lies behind its card, so that it rings it without hiding it.
     GameObject* border =
         AddMark("Border", *slot, {0, 0}, kSlotSize + Vector2{16, 16}, kBorderColor);
-    GameObject* face = AddMark("Face", *slot, {0, 0}, kSlotSize, kButtonColor);
-    face->GetComponent<Image>()->SetRaycastTarget(true);
+    GameObject* face = AddMark("Face", *slot, {0, 0}, kSlotSize, kButtonColor, Touches::Catch);
     auto* item = face->AddComponent<CarSlotItem>();
     item->slotList = Ref<CarSlotList>(&list);
     item->carId = car;
     item->index = i;
     list.Register(*item);
     // The tapped car's rating goes up under its name with the car.
-    face->AddComponent<Button>()->OnClick().Bind(browser, "GarageCarPrValue", std::to_string(i));
+    const std::string index = std::to_string(i);
+    MakeButton(*face, {{&browser, "GarageCarPrValue", index.c_str()}});
     // The name across the card's middle, clear of the badges in its top corners.
     AddText("Name", *face, {0, 0}, car, 22);
     browser.slotImage.emplace_back(RectTransform::Of(*face));
@@ -232,8 +232,7 @@ void BuildSlotStrip(GameObject& panel, CarWorkshopHandle& browser, CarSlotList& 
 // a tab is open.
 void BuildSideButtons(GameObject& panel, CarWorkshopHandle& browser, GarageCamAnims& moves,
                       UIAnimationManager* nav) {
-  GameObject* holder = GameObject::Create("UpgradeButtons", &panel.GetTransform());
-  Place(*holder, {0, 0}, {380, 700});
+  GameObject* holder = AddHolder("UpgradeButtons", panel, {0, 0}, {380, 700});
   PlaceOnEdge(*holder, {0, 0.5f}, {0.5f, 0.5f}, {kSideHolderX, 0});
   if (nav) nav->upgradeButtons = holder;
   const char* names[] = {"UpgradeButton", "PaintButton", "RimsButton", "CustomizeButton"};
@@ -362,8 +361,7 @@ void BuildGarage(MenuParts& m) {
 
 CarAvailableManager* BuildCarOfferPopup(GameObject& canvas, ButtonUIClick& forwarder) {
   // The pop-up's routines run on an object that stays active while the panel is hidden.
-  GameObject* holder = GameObject::Create("CarOffer", &canvas.GetTransform());
-  RectTransform::Require(*holder);
+  GameObject* holder = AddHolder("CarOffer", canvas);
   auto* offer = holder->AddComponent<CarAvailableManager>();
   GameObject* panel = AddMark("CarOfferPanel", *holder, {0, 0}, {1100, 700}, kPanelColor);
   offer->uiEventForwarder = Ref<ButtonUIClick>(&forwarder);
@@ -390,7 +388,7 @@ CarAvailableManager* BuildCarOfferPopup(GameObject& canvas, ButtonUIClick& forwa
   Button* go =
       AddButton("GoToGarage", *panel, {-200, -280}, kWideButton, "", {{offer, "GoToGarage"}});
   offer->unlockButton = Ref<Image>(go->GetGameObject().GetComponent<Image>());
-  offer->buttonQuoteText = Ref<Text>(go->GetGameObject().GetComponentInChildren<Text>());
+  offer->buttonQuoteText = Ref<Text>(&LabelOf(*go));
   offer->buttonText = Ref<Text>(AddText("ButtonText", *panel, {-200, -350}, "", 28));
   AddButton("CloseOffer", *panel, {280, -280}, kSmallButton, "LATER", {{offer, "Close"}});
   panel->SetActive(false);
@@ -405,20 +403,15 @@ void BuildDisplayScene(Scene& /*scene*/) {
   SoundBank::Equip(*GameObject::Create("Sound")->AddComponent<SoundEffectsPlayer>());
 
   GameObject* canvas = GameObject::Create("DisplayCanvas");
-  canvas->AddComponent<Canvas>();
-  auto* scaler = canvas->AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(kReferenceScreen);
-  scaler->SetMatchWidthOrHeight(0.5f);
+  MakeCanvas(*canvas);
 
   MenuParts m;
   m.canvas = canvas;
   m.root = GameObject::Create(Texts::Get(GarageBrowserTexts::kGarageRootName));
   BuildGarage(m);
 
-  GameObject* back = AddPanel("DisplayControls", *canvas, true);
-  back->GetComponent<Image>()->SetColor({0, 0, 0, 0});
-  back->GetComponent<Image>()->SetRaycastTarget(false);
+  GameObject* back = AddMark("DisplayControls", *canvas, {}, {}, {0, 0, 0, 0});
+  Stretch(*back);
   auto* loader = back->AddComponent<SceneLoadButton>();
   loader->sceneName = Texts::Get(DataTexts::kMenuScene);
   AddButton("BackToMenu", *back, {-800, 440}, kSmallButton, "MENU", {{loader, "OnClick"}});

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/scenes/menu_widgets.hpp"
 #include "app/scenes/road_scenery.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_queries.hpp"
 #include "engine/render/material.hpp"
@@ -11,9 +11,6 @@
 #include "engine/render/shapes.hpp"
 #include "engine/services/device.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/canvas_scaler.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/driving_ui/material_preview.hpp"
 #include "game/race/road/road_segment.hpp"
@@ -21,7 +18,7 @@
 namespace vex {
 namespace {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 // Under the HUD (10): the pause and the other screens cover the button as they cover the HUD.
 constexpr int kSortingOrder = 9;
@@ -65,22 +62,16 @@ void AddRoadPaints(MaterialPreview& preview) {
 void BuildMaterialPreviewTool() {
   if (!Device::IsDebugBuild()) return;
   GameObject* root = GameObject::Create("MaterialPreviewTool");
-  root->AddComponent<Canvas>()->SetSortingOrder(kSortingOrder);
-  auto* scaler = root->AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(kReferenceScreen);
-  scaler->SetMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+  MakeCanvas(*root, {.fit = Fit::Expand, .sortingOrder = kSortingOrder});
 
   auto* preview = root->AddComponent<MaterialPreview>();
   preview->SetEnabled(false);
   AddRoadPaints(*preview);
 
-  Button* opener = AddButton("MaterialPreviewButton", *root, {0, 0}, kOpener, kOpenLabel, {});
+  Button* opener = AddButton("MaterialPreviewButton", *root, {0, 0}, kOpener, kOpenLabel, {},
+                             {.face = kOpenerColor, .labelBox = kOpener, .fontSize = 30});
   PlaceOnEdge(opener->GetGameObject(), kOpenerAnchor, kOpenerPivot, kOpenerOffset);
-  opener->TargetGraphic()->SetColor(kOpenerColor);
-  Text* label = opener->GetGameObject().GetComponentInChildren<Text>(true);
-  Place(label->GetGameObject(), {0, 0}, kOpener);
-  label->SetFontSize(30);
+  Text* label = &LabelOf(*opener);
   // The surfaces are found as the overlay opens: the road pools its copies once the run starts.
   opener->OnClick().AddListener(preview, [preview, label] {
     const bool open = !preview->IsEnabled();

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "app/scenes/end_screens.hpp"
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/scene_services.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
@@ -18,17 +19,11 @@
 namespace vex {
 namespace {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 constexpr Color kBackdrop{0.f, 0.f, 0.f, 0.45f};
 constexpr Color kFill{0.f, 1.f, 0.8f, 1.f};
 constexpr int kMarks = 5;
-
-GameObject* Holder(const std::string& name, GameObject& parent, Vector2 position, Vector2 size) {
-  GameObject* holder = GameObject::Create(name, &parent.GetTransform());
-  Place(*holder, position, size);
-  return holder;
-}
 
 // A panel of one objective type: the time left on top, the figure still to go below it.
 GameObject* TypePanel(const std::string& name, GameObject& parent, Vector2 position, Text*& time,
@@ -39,25 +34,17 @@ GameObject* TypePanel(const std::string& name, GameObject& parent, Vector2 posit
   return panel;
 }
 
-Image* Fill(const std::string& name, GameObject& bar, Color colour) {
-  Image* fill = AddMark(name, bar, {}, {600, 20}, colour)->GetComponent<Image>();
-  fill->SetType(Image::Type::Filled);
-  fill->SetFillMethod(Image::FillMethod::Horizontal);
-  fill->SetFillAmount(0.f);
-  return fill;
-}
-
 // The checkpoint bar, its fills and marks, and the popup of a passed checkpoint.
 void CheckpointParts(ObjectivePanels& panels, GameObject& root, Vector2 barAt) {
   GameObject* bar = AddMark("CheckpointBar", root, barAt, {600, 20}, kBackdrop);
   panels.checkPointRace = bar->GetComponent<RectTransform>();
-  panels.checkPointPassedFillImage = Fill("PassedFill", *bar, Color{1.f, 0.8f, 0.f, 1.f});
-  panels.playerProgressFillImage = Fill("ProgressFill", *bar, kFill);
+  panels.checkPointPassedFillImage =
+      AddFill("PassedFill", *bar, {}, {600, 20}, Color{1.f, 0.8f, 0.f, 1.f});
+  panels.playerProgressFillImage = AddFill("ProgressFill", *bar, {}, {600, 20}, kFill);
   for (int i = 0; i < kMarks; ++i) {
+    // Placed along the bar from its left end.
     GameObject* mark = AddMark("Mark" + std::to_string(i), *bar, {}, {12, 36}, Color{1, 1, 1, 1});
-    RectTransform& rect = *mark->GetComponent<RectTransform>();
-    rect.SetAnchors({0.f, 0.5f}, {0.f, 0.5f});  // placed along the bar from its left end
-    panels.markImages.emplace_back(&rect);
+    panels.markImages.emplace_back(&HangOn(*mark, {0.f, 0.5f}));
   }
   // The popup of a passed checkpoint comes in under the bar's figures.
   GameObject* popup = AddMark("CheckpointReached", root,
@@ -73,11 +60,11 @@ void CheckpointParts(ObjectivePanels& panels, GameObject& root, Vector2 barAt) {
 void BuildCountdownSteps(BeginCountdown& countdown, GameObject& canvas) {
   const char* steps[] = {"3", "2", "1"};
   for (const char* step : steps) {
-    GameObject* holder = Holder(std::string("CountdownStep") + step, canvas,
-                                {BeginCountdown::kStepOffX, 120}, {400, 300});
+    GameObject* holder = AddHolder(std::string("CountdownStep") + step, canvas,
+                                   {BeginCountdown::kStepOffX, 120}, {400, 300});
     auto* group = holder->AddComponent<CanvasGroup>();
     group->SetAlpha(0.f);
-    Place(AddText("Digit", *holder, {}, step, 220)->GetGameObject(), {}, {400, 300});
+    AddText("Digit", *holder, {}, {400, 300}, step, 220);
     countdown.countDownCG.emplace_back(group);
     countdown.countDownRect.emplace_back(holder->GetComponent<RectTransform>());
   }
@@ -87,10 +74,10 @@ void BuildCountdownSteps(BeginCountdown& countdown, GameObject& canvas) {
 // The full display names the objective and its type; its own panels hold the checkpoint bar and
 // the points, as the compact display holds every type's figures.
 void BuildObjectiveDisplays(UIGameObjectiveInfo& objective, GameObject& canvas) {
-  GameObject* full = Holder("ObjectiveDisplay", canvas, {0, 330}, {1200, 300});
+  GameObject* full = AddHolder("ObjectiveDisplay", canvas, {0, 330}, {1200, 300});
   objective.ownPanels = full;
-  GameObject* target = Holder("ObjectiveTarget", *full, {0, -60}, {900, 80});
-  objective.mainObjectiveTarget = Holder("TargetIcons", *target, {}, {900, 80});
+  GameObject* target = AddHolder("ObjectiveTarget", *full, {0, -60}, {900, 80});
+  objective.mainObjectiveTarget = AddHolder("TargetIcons", *target, {}, {900, 80});
   // The banner that announces the objective's text once the race is on; it waits off screen.
   GameObject* banner = AddMark("ObjectiveBanner", canvas, {-UIGameObjectiveInfo::kBannerOffX, 200},
                                {1100, 110}, kBackdrop);
@@ -118,7 +105,7 @@ void BuildObjectiveDisplays(UIGameObjectiveInfo& objective, GameObject& canvas) 
   CheckpointParts(objective, *full, {0, 0});
 
   // The compact display hangs from the top left corner, under the distance and score.
-  GameObject* compactRoot = Holder("ObjectiveCompact", canvas, {}, {640, 300});
+  GameObject* compactRoot = AddHolder("ObjectiveCompact", canvas, {}, {640, 300});
   PlaceOnEdge(*compactRoot, {0, 1}, {0, 1}, {20, -230});
   auto& compact = *compactRoot->AddComponent<UIGameObjectiveInfo2>();
   objective.compactDisplay = &compact;

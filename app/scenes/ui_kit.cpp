@@ -50,6 +50,12 @@ RectTransform& PlaceOnEdge(GameObject& object, Vector2 anchor, Vector2 pivot, Ve
   return rect;
 }
 
+RectTransform& HangOn(GameObject& object, Vector2 anchor) {
+  RectTransform& rect = RectTransform::Require(object);
+  rect.SetAnchors(anchor, anchor);
+  return rect;
+}
+
 RectTransform& Stretch(GameObject& object, float left, float bottom, float right, float top) {
   RectTransform& rect = RectTransform::Require(object);
   rect.SetAnchors({0, 0}, {1, 1});

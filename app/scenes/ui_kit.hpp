@@ -47,6 +47,19 @@ RectTransform& Place(GameObject& object, Vector2 position, Vector2 size);
 // Puts an object on a point of its parent's rectangle (0..1 on each axis) and its own pivot
 // there, so that a slide along an axis counts from that edge.
 RectTransform& PlaceOnEdge(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position);
+// Hangs an object on a point of its parent's rectangle (0..1 on each axis), keeping its position,
+// which then counts from that point rather than from the parent's centre.
+RectTransform& HangOn(GameObject& object, Vector2 anchor);
+// The same for a widget the kit made, handed back for the builder to keep.
+template <class Widget>
+Widget* Anchored(Widget* widget, Vector2 anchor) {
+  HangOn(widget->GetGameObject(), anchor);
+  return widget;
+}
+inline GameObject* Anchored(GameObject* object, Vector2 anchor) {
+  HangOn(*object, anchor);
+  return object;
+}
 // Fills the parent's rectangle but for the given margins.
 RectTransform& Stretch(GameObject& object, float left = 0, float bottom = 0, float right = 0,
                        float top = 0);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/scenes/home_menu_parts.hpp"
-#include "app/scenes/menu_widgets.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/text_table.hpp"
 #include "engine/render/particle_system.hpp"
@@ -43,7 +43,7 @@
 namespace vex {
 namespace {
 
-using namespace menu_widgets;
+using namespace ui_kit;
 
 constexpr Color kBarBack{0.2f, 0.2f, 0.25f, 1};
 constexpr Color kBadgeColor{0.9f, 0.1f, 0.1f, 1};
@@ -107,13 +107,10 @@ ColorArrays Finish(Color colour, float metallic, float shininess) {
   return finish;
 }
 
+// A stat bar: its fill over a dark back of its own, side by side under one parent.
 Image* Bar(const std::string& name, GameObject& parent, Vector2 at, Vector2 size) {
   AddMark(name + "Back", parent, at, size, kBarBack);
-  Image* fill = AddMark(name + "Fill", parent, at, size, kButtonColor)->GetComponent<Image>();
-  fill->SetType(Image::Type::Filled);
-  fill->SetFillMethod(Image::FillMethod::Horizontal);
-  fill->SetFillAmount(0);
-  return fill;
+  return AddFill(name + "Fill", parent, at, size, kButtonColor);
 }
 
 GameObject* Hidden(GameObject* object) {
@@ -148,8 +145,7 @@ void BuildRow(CarWorkShopUi& w, GameObject& tab, UpgradeRow row, float y) {
   r.buttonRect =
       RefTo(AddButton(name + "Row", tab, {-380, y}, {280, 110}, labels[i], {{&w, open[i]}}));
   // The row's stat bar.
-  GameObject* bar = GameObject::Create(name + "Slider", &tab.GetTransform());
-  Place(*bar, {-20, y + 20}, {320, 30});
+  GameObject* bar = AddHolder(name + "Slider", tab, {-20, y + 20}, {320, 30});
   UpgradeSlider* slider = row == UpgradeRow::Handling ? bar->AddComponent<UpgradeSliderHandling>()
                                                       : bar->AddComponent<UpgradeSlider>();
   slider->fillImage = RefTo(Bar("Bar", *bar, {0, 0}, {320, 30}));
@@ -164,8 +160,7 @@ void BuildRow(CarWorkShopUi& w, GameObject& tab, UpgradeRow row, float y) {
   r.imageRect = RefTo(detail->GetComponent<RectTransform>());
   r.upgradeLevel = RefTo(AddText("Level", *detail, {-100, 55}, "", 30));
   r.upgradePrice = RefTo(AddText("Price", *detail, {120, 55}, "", 30));
-  GameObject* value = GameObject::Create("ValueImage", &detail->GetTransform());
-  Place(*value, {0, 10}, {200, 40});
+  GameObject* value = AddHolder("ValueImage", *detail, {0, 10}, {200, 40});
   r.valueImage = RefTo(value);
   r.valueText = RefTo(AddText("ValueText", *value, {0, 0}, "", 30));
   r.maxReached = RefTo(Hidden(AddText("MaxReached", *detail, {0, 10}, "MAX", 36)->GetGameObject()));
@@ -181,10 +176,8 @@ void BuildRow(CarWorkShopUi& w, GameObject& tab, UpgradeRow row, float y) {
   r.upgradeButton = RefTo(upgrade);
   r.grayScale = RefTo(&upgrade->GetGameObject());
   upgrade->GetGameObject().AddComponent<GrayscaleEffect>()->SetEnabled(false);
-  GameObject* ad = GameObject::Create("FreeUpgrade", &detail->GetTransform());
-  auto* tag = ad->AddComponent<RewardTag>();
+  auto* tag = AddHolder("FreeUpgrade", *detail, {0, 0}, {1, 1})->AddComponent<RewardTag>();
   tag->rewardType = rewards[i];
-  Place(*ad, {0, 0}, {1, 1});
   AddButton("WatchAd", *detail, {-105, -55}, {190, 50}, "FREE (AD)", {{tag, "WatchRewardedAd"}});
 }
 
@@ -286,8 +279,7 @@ void BuildBodyColorTab(CarPaintShop& p, GameObject& tab) {
         RefTo(AddMark("Normal", tabButton->GetGameObject(), {0, -40}, {180, 6}, kButtonColor));
     *greys[f] =
         RefTo(Hidden(AddMark("Grey", tabButton->GetGameObject(), {0, -40}, {180, 6}, kLockColor)));
-    GameObject* group = GameObject::Create(std::string(finishes[f]) + "Slots", &tab.GetTransform());
-    Place(*group, {0, -170}, {460, 360});
+    GameObject* group = AddHolder(std::string(finishes[f]) + "Slots", tab, {0, -170}, {460, 360});
     *groups[f] = RefTo(group);
     for (int i = 0; i < CarColorsScriptable::kPerFinish; ++i) {
       const Vector2 at{-180.f + 90.f * static_cast<float>(i % 5),
@@ -313,8 +305,7 @@ void BuildBodyColorTab(CarPaintShop& p, GameObject& tab) {
 void BuildRimColorTab(CarPaintShop& p, GameObject& tab) {
   AddText("RimTitle", tab, {-300, 140}, "RIMS", 36);
   // The slots stand in a row of their own: the chosen one rises above it.
-  GameObject* row = GameObject::Create("RimSlots", &tab.GetTransform());
-  Place(*row, {0, 40}, {820, 100});
+  GameObject* row = AddHolder("RimSlots", tab, {0, 40}, {820, 100});
   p.rimColorList.reserve(kRimColours);
   for (int k = 0; k < kRimColours; ++k) {
     p.rimColorList.push_back(k == 0 ? Color{0.1f, 0.1f, 0.1f, 1}
@@ -343,8 +334,7 @@ void BuildRimColorTab(CarPaintShop& p, GameObject& tab) {
   }
   p.rimColorSelectedCorner = RefTo(
       AddMark("RimMarker", tab, {0, 0}, {90, 12}, kButtonColor)->GetComponent<RectTransform>());
-  GameObject* rimButtons = GameObject::Create("RimButtons", &tab.GetTransform());
-  Place(*rimButtons, {250, -110}, {220, 100});
+  GameObject* rimButtons = AddHolder("RimButtons", tab, {250, -110}, {220, 100});
   p.rimColorChangeButtons = RefTo(Hidden(rimButtons));
   p.rimColorBuyButton =
       RefTo(&AddButton("BuyRim", *rimButtons, {0, 0}, {200, 80}, "BUY", {{&p, "BuyRimColor"}})
@@ -381,8 +371,7 @@ void BuildTabs(CarWorkShopUi& w, CarPaintShop& paint, CarWorkshopHandle& browser
                MenuParts& m) {
   UIAnimationManager& nav = *m.nav;
   const auto tab = [&panel](const char* name, Ref<GameObject>& shown) {
-    GameObject* content = GameObject::Create(name, &panel.GetTransform());
-    Place(*content, {0, 0}, kReferenceScreen);
+    GameObject* content = AddHolder(name, panel, {0, 0}, kReferenceScreen);
     content->SetActive(false);
     shown = content;
     return content;
@@ -522,14 +511,11 @@ void BuildConfetti(CarWorkShopUi& w) {
 }
 
 void BuildCelebration(CarWorkShopUi& w, GameObject& panel, MenuParts& m) {
-  GameObject* blocker = AddPanel("WorkshopBlocker", *m.canvas, false);
-  blocker->GetComponent<Image>()->SetColor(Color{0, 0, 0, 0.05f});
+  GameObject* blocker = AddPanel("WorkshopBlocker", *m.canvas, false, Color{0, 0, 0, 0.05f});
   w.emptyPanel = RefTo(blocker);
-  GameObject* celebration = AddPanel("BuyAnimation", panel, false);
-  celebration->GetComponent<Image>()->SetColor(Color{0, 0, 0, 0});
+  GameObject* celebration = AddPanel("BuyAnimation", panel, false, Color{0, 0, 0, 0});
   AddText("NewCar", *celebration, {0, 300}, "NEW CAR!", 96);
-  GameObject* flash = AddPanel("BuyFlash", *m.canvas, false);
-  flash->GetComponent<Image>()->SetColor(Color::White());
+  GameObject* flash = AddPanel("BuyFlash", *m.canvas, false, Color::White());
   auto* tween = celebration->AddComponent<VEXTweenBuy>();
   tween->uiGarage = RefTo(&w);
   tween->fadeImage = RefTo(flash->GetComponent<Image>());
@@ -581,6 +567,8 @@ void BuildDailyCalendar(MenuGarageLinks& links, MenuParts& m, CarWorkShopUi& w) 
   auto* daily = m.root->AddComponent<DailyRewardManager>();
   daily->calendar.coinList = {500, 1000, 1500, 2000, 2500, 3000, 5000};
   daily->calendar.goldList = {1, 2, 3, 4, 5, 6, 10};
+  // Today's label stands out on a strip of its own, under white writing.
+  daily->bottomImageColor = Color{0.1f, 0.5f, 0.2f, 1.f};
   daily->currentDay = RefTo(AddText("CurrentDay", *panel, {0, 420}, "", 56));
   daily->daysText = RefTo(AddText("DaysLeft", *panel, {0, 350}, "", 36));
   for (int i = 0; i < DailyRewardCalendar::kDays; ++i) {
@@ -611,8 +599,7 @@ void BuildDailyCalendar(MenuGarageLinks& links, MenuParts& m, CarWorkShopUi& w) 
   }
   GameObject& last = daily->slotButtons.back()->GetGameObject();
   daily->carReward = RefTo(AddText("CarReward", last, {0, 0}, "A NEW CAR", 32)->GetGameObject());
-  GameObject* cashAndGold = GameObject::Create("CashAndGold", &last.GetTransform());
-  Place(*cashAndGold, {0, 0}, {220, 80});
+  GameObject* cashAndGold = AddHolder("CashAndGold", last, {0, 0}, {220, 80});
   daily->coinAndGoldReward = RefTo(Hidden(cashAndGold));
   daily->day7Coins = RefTo(AddText("Day7Coins", *cashAndGold, {0, 0},
                                    std::to_string(daily->calendar.coinList.back()) + " $", 36));
@@ -621,8 +608,7 @@ void BuildDailyCalendar(MenuGarageLinks& links, MenuParts& m, CarWorkShopUi& w) 
   daily->dailyClaimbtn = RefTo(
       Hidden(&AddButton("Claim", *panel, {0, -300}, kWideButton, "CLAIM", {{daily, "GetDayBonus"}})
                   ->GetGameObject()));
-  GameObject* blocker = AddPanel("DailyBlocker", *m.canvas, false);
-  blocker->GetComponent<Image>()->SetColor(Color{0, 0, 0, 0.05f});
+  GameObject* blocker = AddPanel("DailyBlocker", *m.canvas, false, Color{0, 0, 0, 0.05f});
   daily->emptyPanel = RefTo(blocker);
   daily->cashCoinTemplate =
       RefTo(Hidden(AddMark("CashCoin", *panel, {0, 0}, {40, 40}, Color{0.3f, 0.9f, 0.3f, 1})));
@@ -705,8 +691,7 @@ void BuildWorkshopPanels(MenuParts& m) {
   workshop->browser = browser;
   workshop->garageCamAnims = m.root->GetComponent<GarageCamAnims>();
 
-  GameObject* panel = GameObject::Create("WorkshopPanel", &garage->GetTransform());
-  Place(*panel, {0, 0}, kReferenceScreen);
+  GameObject* panel = AddHolder("WorkshopPanel", *garage, {0, 0}, kReferenceScreen);
   workshop->onAnimationHideObjects.emplace_back(panel);
   BuildTabs(*workshop, *paint, *browser, *panel, m);
   BuildPriceTag(*workshop, *hints, *buy);

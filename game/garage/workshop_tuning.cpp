@@ -15,74 +15,59 @@ constexpr float kCamberLow = 0.2f, kCamberHigh = 9.8f;
 
 }  // namespace
 
+constexpr WorkshopTuning::Setting<int> kGearRatio{
+    &CarTuning::GearSetting, &CarTuning::SetGearSetting, &CarRecord::SetGearRatio, nullptr};
+constexpr WorkshopTuning::Setting<int> kRideHeight{
+    &CarTuning::RideHeight, &CarTuning::SetRideHeight, &CarRecord::SetRideHeight,
+    &WorkshopWheels::SetRideHeight};
+constexpr WorkshopTuning::Setting<float> kFrontCamber{
+    &CarTuning::FrontCamber, &CarTuning::SetFrontCamber, &CarRecord::SetFrontCamber,
+    &WorkshopWheels::SetFrontCamber};
+constexpr WorkshopTuning::Setting<float> kRearCamber{
+    &CarTuning::RearCamber, &CarTuning::SetRearCamber, &CarRecord::SetRearCamber,
+    &WorkshopWheels::SetRearCamber};
+
+template <class Value>
+void WorkshopTuning::Step(const Setting<Value>& setting, Value step, Value low, Value high) {
+  CarTuning* tuning = shop_.tuning_.Get();
+  if (!tuning) return;
+  const Value value = (tuning->*setting.read)();
+  if (step < Value{} ? value <= low : value >= high) return;
+  if (SoundEffectsPlayer* sound = shop_.soundEffects.Get()) sound->PlayPopupSound();
+  (tuning->*setting.write)(value + step);
+  const Value stepped = (tuning->*setting.read)();
+  CarRecord* record = shop_.record_;
+  (record->*setting.store)(stepped);
+  WorkshopWheels* wheels = shop_.wheels_;
+  if (setting.show && wheels) (wheels->*setting.show)(stepped);
+  shop_.AfterTuningChange();
+}
+
 void WorkshopTuning::DecreaseGearRatio() {
-  if (!shop_.tuning_ || shop_.tuning_->GearSetting() <= CarWorkShopUi::kMinGearRatio) return;
-  if (SoundEffectsPlayer* sound = shop_.soundEffects.Get()) sound->PlayPopupSound();
-  shop_.tuning_->SetGearSetting(shop_.tuning_->GearSetting() - 1);
-  shop_.record_->SetGearRatio(shop_.tuning_->GearSetting());
-  shop_.AfterTuningChange();
+  Step(kGearRatio, -1, CarWorkShopUi::kMinGearRatio, CarWorkShopUi::kMaxGearRatio);
 }
-
 void WorkshopTuning::IncreaseGearRatio() {
-  if (!shop_.tuning_ || shop_.tuning_->GearSetting() >= CarWorkShopUi::kMaxGearRatio) return;
-  if (SoundEffectsPlayer* sound = shop_.soundEffects.Get()) sound->PlayPopupSound();
-  shop_.tuning_->SetGearSetting(shop_.tuning_->GearSetting() + 1);
-  shop_.record_->SetGearRatio(shop_.tuning_->GearSetting());
-  shop_.AfterTuningChange();
+  Step(kGearRatio, 1, CarWorkShopUi::kMinGearRatio, CarWorkShopUi::kMaxGearRatio);
 }
-
 void WorkshopTuning::DecreaseRideHeight() {
-  if (!shop_.tuning_ || shop_.tuning_->RideHeight() < CarWorkShopUi::kMinRideHeight + 1) return;
-  if (SoundEffectsPlayer* sound = shop_.soundEffects.Get()) sound->PlayPopupSound();
-  shop_.tuning_->SetRideHeight(shop_.tuning_->RideHeight() - CarWorkShopUi::kRideHeightStep);
-  shop_.record_->SetRideHeight(shop_.tuning_->RideHeight());
-  if (shop_.wheels_) shop_.wheels_->SetRideHeight(shop_.tuning_->RideHeight());
-  shop_.AfterTuningChange();
+  Step(kRideHeight, -CarWorkShopUi::kRideHeightStep, CarWorkShopUi::kMinRideHeight,
+       CarWorkShopUi::kMaxRideHeight);
 }
-
 void WorkshopTuning::IncreaseRideHeight() {
-  if (!shop_.tuning_ || shop_.tuning_->RideHeight() >= CarWorkShopUi::kMaxRideHeight) return;
-  if (SoundEffectsPlayer* sound = shop_.soundEffects.Get()) sound->PlayPopupSound();
-  shop_.tuning_->SetRideHeight(shop_.tuning_->RideHeight() + CarWorkShopUi::kRideHeightStep);
-  shop_.record_->SetRideHeight(shop_.tuning_->RideHeight());
-  if (shop_.wheels_) shop_.wheels_->SetRideHeight(shop_.tuning_->RideHeight());
-  shop_.AfterTuningChange();
+  Step(kRideHeight, CarWorkShopUi::kRideHeightStep, CarWorkShopUi::kMinRideHeight,
+       CarWorkShopUi::kMaxRideHeight);
 }
-
 void WorkshopTuning::DecreaseFrontCamber() {
-  if (!shop_.tuning_ || shop_.tuning_->FrontCamber() <= kCamberLow) return;
-  if (SoundEffectsPlayer* sound = shop_.soundEffects.Get()) sound->PlayPopupSound();
-  shop_.tuning_->SetFrontCamber(shop_.tuning_->FrontCamber() - CarWorkShopUi::kCamberStep);
-  shop_.record_->SetFrontCamber(shop_.tuning_->FrontCamber());
-  if (shop_.wheels_) shop_.wheels_->SetFrontCamber(shop_.tuning_->FrontCamber());
-  shop_.AfterTuningChange();
+  Step(kFrontCamber, -CarWorkShopUi::kCamberStep, kCamberLow, kCamberHigh);
 }
-
 void WorkshopTuning::IncreaseFrontCamber() {
-  if (!shop_.tuning_ || shop_.tuning_->FrontCamber() >= kCamberHigh) return;
-  if (SoundEffectsPlayer* sound = shop_.soundEffects.Get()) sound->PlayPopupSound();
-  shop_.tuning_->SetFrontCamber(shop_.tuning_->FrontCamber() + CarWorkShopUi::kCamberStep);
-  shop_.record_->SetFrontCamber(shop_.tuning_->FrontCamber());
-  if (shop_.wheels_) shop_.wheels_->SetFrontCamber(shop_.tuning_->FrontCamber());
-  shop_.AfterTuningChange();
+  Step(kFrontCamber, CarWorkShopUi::kCamberStep, kCamberLow, kCamberHigh);
 }
-
 void WorkshopTuning::DecreaseRearCamber() {
-  if (!shop_.tuning_ || shop_.tuning_->RearCamber() <= kCamberLow) return;
-  if (SoundEffectsPlayer* sound = shop_.soundEffects.Get()) sound->PlayPopupSound();
-  shop_.tuning_->SetRearCamber(shop_.tuning_->RearCamber() - CarWorkShopUi::kCamberStep);
-  shop_.record_->SetRearCamber(shop_.tuning_->RearCamber());
-  if (shop_.wheels_) shop_.wheels_->SetRearCamber(shop_.tuning_->RearCamber());
-  shop_.AfterTuningChange();
+  Step(kRearCamber, -CarWorkShopUi::kCamberStep, kCamberLow, kCamberHigh);
 }
-
 void WorkshopTuning::IncreaseRearCamber() {
-  if (!shop_.tuning_ || shop_.tuning_->RearCamber() >= kCamberHigh) return;
-  if (SoundEffectsPlayer* sound = shop_.soundEffects.Get()) sound->PlayPopupSound();
-  shop_.tuning_->SetRearCamber(shop_.tuning_->RearCamber() + CarWorkShopUi::kCamberStep);
-  shop_.record_->SetRearCamber(shop_.tuning_->RearCamber());
-  if (shop_.wheels_) shop_.wheels_->SetRearCamber(shop_.tuning_->RearCamber());
-  shop_.AfterTuningChange();
+  Step(kRearCamber, CarWorkShopUi::kCamberStep, kCamberLow, kCamberHigh);
 }
 
 }  // namespace vex

@@ -72,8 +72,11 @@ void BuildDeveloperTools(MenuParts& m, GameObject& home) {
   GameObject* field = AddMark("LevelCheatField", *tools, {-140, -40}, kTool, kPanelColor);
   auto* input = field->AddComponent<InputField>();
   field->GetComponent<Image>()->SetRaycastTarget(true);
-  // The field names what it takes.
-  AddText("Hint", *field, {0, 0}, "LEVEL", 32)->SetColor(kCaptionColor);
+  // The field names what it takes until a number is typed.
+  Text* hint = AddText("Hint", *field, {0, 0}, "LEVEL", 32);
+  hint->SetColor(kCaptionColor);
+  input->SetPlaceholder(hint);
+  input->SetTextComponent(AddText("Typed", *field, {0, 0}, "", 32));
   m.home->levelCheatField = input;
   AddButton("CheatLevel", *tools, {150, -40}, {200, 64}, "GO", {{m.home, "CheatLevel"}});
   tools->SetActive(Device::IsDebugBuild());

@@ -86,6 +86,10 @@ bool Input::TouchSupported() {
 Vector3 Input::Acceleration() {
   return Read().Acceleration();
 }
+
+const std::string& Input::InputString() {
+  return Read().TypedText();
+}
 const Gamepad* Input::CurrentGamepad() {
   return Read().CurrentGamepad();
 }
@@ -125,6 +129,10 @@ void InputFeed::SetTouchSupported(bool supported) {
 }
 void InputFeed::SetAcceleration(const Vector3& acceleration) {
   Feed().SetAcceleration(acceleration);
+}
+
+void InputFeed::TypeText(std::string_view text) {
+  Feed().AddTypedText(text);
 }
 void InputFeed::ConnectGamepad(std::string_view layout) {
   Feed().ConnectGamepad(std::string(layout));

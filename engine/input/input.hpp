@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/input/gamepad.hpp"
@@ -40,6 +41,10 @@ class Input {
   // The tilt sensor: acceleration in g along the device's axes (x to the right of the screen).
   static Vector3 Acceleration();
 
+  // The text typed since the last frame, in UTF-8: "\b" for each Backspace and "\n" for
+  // Enter. The window gives text only while a text field is being edited.
+  static const std::string& InputString();
+
   // The connected gamepad, or nullptr. The game reads pads through input actions.
   static const Gamepad* CurrentGamepad();
 };
@@ -64,6 +69,9 @@ class InputFeed {
   static void SetTouchSupported(bool supported);
 
   static void SetAcceleration(const Vector3& acceleration);
+
+  // Text the player typed (UTF-8, with "\b" and "\n" for Backspace and Enter).
+  static void TypeText(std::string_view text);
 
   // `layout` names the kind of pad ("Gamepad", "DualShockGamepad", "XInputController", ...).
   static void ConnectGamepad(std::string_view layout = "Gamepad");

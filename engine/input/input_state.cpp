@@ -47,6 +47,9 @@ void InputState::Sample() {
   mouse_.position = mouse_.rawPosition;
   mouse_.scroll = mouse_.rawScroll;
   mouse_.rawScroll = {};
+  // Assigned, not swapped: both buffers keep their room, so typing allocates only to grow.
+  typed_.assign(rawTyped_);
+  rawTyped_.clear();
   SampleTouches();
   if (gamepad_) {
     gamepad_->previous_ = gamepad_->buttons_;
@@ -89,6 +92,7 @@ void InputState::ReleaseAll() {
   }
   rawPad_ = {};
   rawSticks_ = {};
+  rawTyped_.clear();
 }
 
 void InputState::SetKey(KeyCode key, bool down) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/gamepad.hpp"
@@ -40,6 +41,7 @@ class InputState {
   // The system took the finger away (a call came in): the touch ends where it was.
   void TouchCancel(int fingerId);
   void SetAcceleration(const Vector3& acceleration) { acceleration_ = acceleration; }
+  void AddTypedText(std::string_view text) { rawTyped_.append(text); }
   void SetTouchSupported(bool supported) { touchSupported_ = supported; }
   void ConnectGamepad(std::string layout);
   void DisconnectGamepad();
@@ -65,6 +67,7 @@ class InputState {
   const std::vector<Touch>& Touches() const { return touches_; }
   bool TouchSupported() const { return touchSupported_; }
   const Vector3& Acceleration() const { return acceleration_; }
+  const std::string& TypedText() const { return typed_; }
   const Gamepad* CurrentGamepad() const { return gamepad_.get(); }
 
   // The first key pressed this frame, for interactive rebinding; KeyCode::None when there is
@@ -112,6 +115,8 @@ class InputState {
   std::vector<RawTouch> rawTouches_;
   std::vector<Touch> touches_;
   Vector3 acceleration_;
+  std::string rawTyped_;
+  std::string typed_;
   bool touchSupported_ = false;
   std::unique_ptr<Gamepad> gamepad_;
   std::array<float, Gamepad::kButtonCount> rawPad_{};

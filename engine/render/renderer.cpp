@@ -10,6 +10,7 @@
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/renderer_visibility.hpp"
+#include "engine/time/time.hpp"
 
 namespace vex {
 
@@ -99,6 +100,24 @@ void Renderer::OnEnable() {
 void Renderer::OnDisable() {
   std::erase(EnabledRenderers(), this);
   RendererVisibility::SetVisible(*this, false);
+}
+
+void TrailRenderer::LateUpdate() {
+  // Moves shorter than this stretch the newest point rather than lay another.
+  constexpr float kMinPointDistance = 0.1f;
+  const float now = vex::Time::ScaledTime();  // (Time() here is the trail's own)
+  // Points that have lived their time go first; the vector keeps its room for the next ones.
+  std::size_t expired = 0;
+  while (expired < points_.size() && now - points_[expired].time > time_) ++expired;
+  points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(expired));
+  if (!emitting_) return;
+  const Vector3 here = GetTransform().GetPosition();
+  if (points_.size() >= 2 &&
+      (here - points_[points_.size() - 2].position).Magnitude() < kMinPointDistance) {
+    points_.back() = {here, now};
+    return;
+  }
+  points_.push_back({here, now});
 }
 
 }  // namespace vex

@@ -6,6 +6,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/math/bounds.hpp"
+#include "engine/math/vector3.hpp"
 #include "engine/math/vector4.hpp"
 
 namespace vex {
@@ -98,24 +99,43 @@ class ParticleSystemRenderer final : public Renderer {
   RendererKind Kind() const override { return RendererKind::Particle; }
 };
 
-// A ribbon left behind a moving object (exhaust trails); it is only shown or hidden.
+// A ribbon left behind a moving object (exhaust trails): while it emits, it keeps where its
+// object has been, a point each time the object has moved a little, for `Time` seconds; the
+// window draws it as a strip `Width` wide along them that fades out towards its oldest end.
 class TrailRenderer final : public Renderer {
  public:
+  struct Point {
+    Vector3 position;
+    float time = 0;  // when it was laid, in scaled game time
+  };
+
   RendererKind Kind() const override { return RendererKind::Trail; }
   bool Emitting() const { return emitting_; }
   void SetEmitting(bool emitting) { emitting_ = emitting; }
   // Seconds a point of the trail lasts.
   float Time() const { return time_; }
   void SetTime(float seconds) { time_ = seconds; }
+  float Width() const { return width_; }
+  void SetWidth(float width) { width_ = width; }
+  // The points laid, oldest first; the last follows the object while it emits.
+  const std::vector<Point>& Points() const { return points_; }
+  void Clear() { points_.clear(); }
+
+ protected:
+  void LateUpdate() override;
 
  private:
   bool emitting_ = true;
   float time_ = 5.f;
+  float width_ = 0.2f;
+  std::vector<Point> points_;
 };
 
 // A line through points in world space.
 class LineRenderer final : public Renderer {
  public:
+  // The window draws it as a strip `Width` wide along the points, facing the camera, in its
+  // material's colour.
   RendererKind Kind() const override { return RendererKind::Line; }
   const std::vector<Vector3>& Positions() const { return positions_; }
   void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }

@@ -6,6 +6,8 @@
 #include "engine/core/engine_system.hpp"
 #include "engine/core/static_state.hpp"
 #include "engine/input/input_state.hpp"
+#include "engine/ui/execute_events.hpp"
+#include "engine/ui/pointer_handlers.hpp"
 #include "engine/ui/ui_event_dispatcher.hpp"
 #include "engine/ui/ui_raycast.hpp"
 
@@ -36,6 +38,17 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
   std::erase(Enabled(), this);
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+  // A handler that selects again while the selection changes is ignored, as it would loop.
+  if (selecting_ || object == selected_.Get()) return;
+  selecting_ = true;
+  GameObject* old = selected_.Get();
+  selected_ = object;
+  execute_events::ExecuteOn<DeselectHandler>(old, [](DeselectHandler& h) { h.OnDeselect(); });
+  execute_events::ExecuteOn<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
+  selecting_ = false;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
 
 namespace vex {
 
@@ -20,12 +21,19 @@ class EventSystem final : public Behaviour {
   // finger id, or the mouse for -1, -2 and -3.
   bool IsPointerOverGameObject(int pointerId = -1) const;
 
+  // The selected control (a text field being typed into), or nullptr. Selecting another
+  // object first tells the old one it is deselected, then the new one it is selected.
+  GameObject* CurrentSelectedGameObject() const { return selected_.Get(); }
+  void SetSelectedGameObject(GameObject* object);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   int dragThreshold_ = 10;
+  Ref<GameObject> selected_;
+  bool selecting_ = false;  // a select or deselect handler is running
 };
 
 }  // namespace vex

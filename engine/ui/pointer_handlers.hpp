@@ -64,4 +64,17 @@ class EndDragHandler {
   virtual void OnEndDrag(PointerEventData& data) = 0;
 };
 
+// The event system's selection (the control the keyboard talks to) came to or left the object.
+class SelectHandler {
+ public:
+  virtual ~SelectHandler() = default;
+  virtual void OnSelect() = 0;
+};
+
+class DeselectHandler {
+ public:
+  virtual ~DeselectHandler() = default;
+  virtual void OnDeselect() = 0;
+};
+
 }  // namespace vex

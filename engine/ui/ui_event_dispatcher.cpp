@@ -1,11 +1,10 @@
 #include "engine/ui/ui_event_dispatcher.hpp"
 
 #include <algorithm>
-#include <array>
 
-#include "engine/core/behaviour.hpp"
 #include "engine/input/input_state.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/execute_events.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/pointer_handlers.hpp"
 #include "engine/ui/ui_raycast.hpp"
@@ -13,51 +12,12 @@
 namespace vex {
 namespace {
 
+using execute_events::ExecuteOn;
+using execute_events::FindHandler;
+
 constexpr int kMouseIds[InputState::kMouseButtons] = {-1, -2, -3};
 constexpr PointerButton kMouseButtons[InputState::kMouseButtons] = {
     PointerButton::Left, PointerButton::Right, PointerButton::Middle};
-
-bool ShouldSend(const Component& component) {
-  if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component))
-    return behaviour->IsActiveAndEnabled();
-  return component.GetGameObject().IsActiveInHierarchy();
-}
-
-// Calls `call` on every component of `object` that takes the event; answers whether any did.
-template <class Handler, class Call>
-bool ExecuteOn(GameObject* object, Call call) {
-  if (!object) return false;
-  // Gathered first, as weak handles: a handler may add components or destroy the others.
-  std::array<Ref<Handler>, 16> handlers{};
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < object->ComponentCount() && count < handlers.size(); ++i) {
-    Component* component = object->GetComponentAt(i);
-    if (auto* handler = dynamic_cast<Handler*>(component); handler && ShouldSend(*component))
-      handlers[count++] = handler;
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    if (Handler* handler = handlers[i].Get()) call(*handler);
-  }
-  return count > 0;
-}
-
-template <class Handler>
-bool Takes(const GameObject& object) {
-  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    Component* component = object.GetComponentAt(i);
-    if (dynamic_cast<Handler*>(component) && ShouldSend(*component)) return true;
-  }
-  return false;
-}
-
-// The nearest object from `start` upward that takes the event.
-template <class Handler>
-GameObject* FindHandler(GameObject* start) {
-  for (GameObject* node = start; node; node = node->GetParent()) {
-    if (Takes<Handler>(*node)) return node;
-  }
-  return nullptr;
-}
 
 GameObject* HitAt(Vector2 position) {
   Graphic* graphic = UiRaycast::TopmostAt(position);
@@ -142,6 +102,11 @@ void UiEventDispatcher::ProcessPress(PointerEventData& data, const Ref<GameObjec
     data.used = false;
     data.pressPosition = data.position;
     if (isTouch) MoveEnter(data, hit);
+    // A press anywhere but on the selected control takes the selection away (a text field
+    // stops taking typed text); a control that takes the selection selects itself on its down.
+    if (EventSystem* events = EventSystem::Current();
+        events && FindHandler<SelectHandler>(hit.Get()) != events->CurrentSelectedGameObject())
+      events->SetSelectedGameObject(nullptr);
     GameObject* downTarget = FindHandler<PointerDownHandler>(hit.Get());
     data.pointerPress = downTarget;
     ExecuteOn<PointerDownHandler>(downTarget,

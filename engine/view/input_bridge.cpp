@@ -152,11 +152,21 @@ void InputBridge::CloseController() {
 
 void InputBridge::Handle(const SDL_Event& event, int screenHeight) {
   switch (event.type) {
+    case SDL_TEXTINPUT:
+      // Text comes only while a text field is edited; one pushed before the field took the
+      // keyboard is not the field's.
+      if (SDL_IsTextInputActive()) InputFeed::TypeText(event.text.text);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      if (event.key.repeat) break;
       const bool down = event.type == SDL_KEYDOWN;
       const SDL_Scancode code = event.key.keysym.scancode;
+      // The edited text's own keys, held keys repeating as they do in any text box.
+      if (down && SDL_IsTextInputActive()) {
+        if (code == SDL_SCANCODE_BACKSPACE) InputFeed::TypeText("\b");
+        if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) InputFeed::TypeText("\n");
+      }
+      if (event.key.repeat) break;
       if (code == SDL_SCANCODE_COMMA || code == SDL_SCANCODE_PERIOD) {
         (code == SDL_SCANCODE_COMMA ? tiltLeft_ : tiltRight_) = down;
         Tilt();

@@ -14,7 +14,8 @@ namespace vex {
 // keys to keys; the left mouse button as a finger (and as the mouse, for hovering); with Ctrl
 // held, a second finger mirrored about the point where the drag began, or a pinch made by the
 // wheel, for two-finger gestures; comma and full stop tilt the phone left and right; an SDL
-// game controller as the gamepad. Screen positions are flipped to run from the bottom-left.
+// game controller as the gamepad; while a text field is edited, typed text, Backspace and Enter
+// as the typed text. Screen positions are flipped to run from the bottom-left.
 class InputBridge {
  public:
   InputBridge() = default;

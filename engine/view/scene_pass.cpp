@@ -222,6 +222,7 @@ void ScenePass::DrawCamera(const Camera& camera, int width, int height, FrameSta
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   DrawItems(viewProjection, camera, sky ? &*sky : nullptr, stats);
   DrawParticles(camera, viewProjection, stats);
+  strips_.Draw(camera, viewProjection, stats);
   texts_.Draw(viewProjection, stats);
   flares_.Draw(camera, viewProjection, stats);
 }

@@ -9,6 +9,7 @@
 #include "engine/view/gl_program.hpp"
 #include "engine/view/lens_flare_pass.hpp"
 #include "engine/view/sky_pass.hpp"
+#include "engine/view/strip_pass.hpp"
 #include "engine/view/vertex_stream.hpp"
 #include "engine/view/world_text_pass.hpp"
 
@@ -28,10 +29,10 @@ struct GpuMesh;
 // up to eight lights (the suns first, then the lamps nearest the camera) with the scene's ambient
 // light and fog, and bent by the world-bend values "_HorizontalBend" and "_VerticalBend" (what is
 // far from the eye moves aside and down by the square of its distance, so the straight road seems
-// to curve), then particles as camera-facing quads, the texts that stand in the world, and last
-// the glow of the lens flares. Renderers of the same mesh, sub-mesh, texture and kind of material
-// draw as one instanced call, each with its own matrix, colour and emission, so a road of many
-// cars costs a few calls.
+// to curve), then particles as camera-facing quads, line and trail renderers as strips, the texts
+// that stand in the world, and last the glow of the lens flares. Renderers of the same mesh,
+// sub-mesh, texture and kind of material draw as one instanced call, each with its own matrix,
+// colour and emission, so a road of many cars costs a few calls.
 class ScenePass {
  public:
   static constexpr int kMaxLights = 8;
@@ -70,6 +71,7 @@ class ScenePass {
   GlProgram lit_;
   GlProgram particles_;
   SkyPass sky_;
+  StripPass strips_;
   WorldTextPass texts_;
   LensFlarePass flares_;
   GLuint instanceBuffer_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/net/image_conversion.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/services/debug_overlay.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/view/audio_device.hpp"
 #include "engine/view/frame_renderer.hpp"
 #include "engine/view/input_bridge.hpp"
@@ -41,6 +42,8 @@ bool View::Open(const WindowSettings& settings) {
   system.input_ = std::make_unique<InputBridge>();
   system.audio_ = AudioDevice::Open();
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  // SDL takes text from the start on a desktop; the game takes it only into an edited field.
+  SDL_StopTextInput();
   // Input sampling runs from the first frame, so the first event fed counts in its frame.
   EngineSystems::Get<InputSystem>();
   Application::SetHeadless(false);
@@ -138,6 +141,15 @@ void ViewSystem::OnFrameBegin() {
   const unsigned now = SDL_GetTicks();
   input_->Update(static_cast<float>(now - lastTicks_) / 1000.f);
   lastTicks_ = now;
+  // The keyboard types text (and a phone would show its keyboard) while a field is edited.
+  const bool editing = InputField::Editing() != nullptr;
+  if (editing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    if (editing) {
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
+    }
+  }
   // Event positions are in window points; the screen is in drawable pixels (more on a high-DPI
   // display).
   int pointsWide = 0, pointsHigh = 0;

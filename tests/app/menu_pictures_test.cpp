@@ -1,8 +1,10 @@
 // The home menu as the player sees it in a window: one panel at a time, each laid out without
 // parts running into each other, and the garage's way to the race and back.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,10 +16,14 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/services/local_date_time.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/garage/garage_texts.hpp"
 #include "game/menus/home_manager.hpp"
 #include "game/menus/menu_ads.hpp"
+#include "game/menus/menu_texts.hpp"
 #include "game/menus/ui_animation_manager.hpp"
+#include "game/race/run/core_manager.hpp"
 #include "tests/app/window_scene_test.hpp"
 
 namespace vex {
@@ -144,6 +150,54 @@ TEST_F(WindowMenu, TheGaragesRaceGoesToTheModesAndBackLandsOnTheGarage) {
   EXPECT_FALSE(GameObject::Find("ModeSelectPanel")) << "the mode panel is hidden";
   MenuAds::Install(nullptr);
   EXPECT_NE(std::ranges::find(hub.heard, "Mode2Garage"), hub.heard.end());
+}
+
+// The debug build's level field, typed into with the window's own keyboard: a click on it
+// takes the keyboard, the window's text reaches it (Backspace too), and GO starts that level.
+TEST_F(WindowMenu, TheLevelFieldTakesTheWindowsTypingAndGoStartsThatLevel) {
+  OpenMenu();
+  const auto pushText = [this](const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
+    SDL_PushEvent(&event);
+    runtime.Step();
+  };
+  const auto pushBackspace = [this] {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYUP;
+    SDL_PushEvent(&event);
+    runtime.Step();
+  };
+  const auto shown = [](std::string_view name) {
+    for (RectTransform* rect : FindObjectsOfType<RectTransform>()) {
+      if (rect->GetGameObject().GetName() == name && rect->GetGameObject().IsActiveInHierarchy())
+        return rect;
+    }
+    return static_cast<RectTransform*>(nullptr);
+  };
+  RectTransform* field = shown("LevelCheatField");
+  RectTransform* go = shown("CheatLevel");
+  ASSERT_TRUE(field && go) << "the developer shortcuts show in the debug build";
+  const Text& typed = *shown("Typed")->GetGameObject().GetComponent<Text>();
+
+  pushText("9");
+  EXPECT_EQ(typed.GetText(), "") << "typing before the field is clicked goes nowhere";
+  ClickWithMouse(testing::ScreenRect(*field));
+  pushText("1");
+  pushText("3");
+  pushBackspace();
+  pushText("2");
+  Draw();
+  EXPECT_EQ(typed.GetText(), "12|") << "the typed number and the caret";
+  ClickWithMouse(testing::ScreenRect(*go));
+  ASSERT_TRUE(runtime.RunUntil([] { return CoreManager::Find() != nullptr; }, 60 * 20))
+      << "a career run's road loads";
+  // The field takes the career's level index, as the level list counts them from nought.
+  EXPECT_EQ(KeyValueStore::Instance().GetInt(Texts::Get(MenuTexts::kSelectedLevelNumberKey)), 13);
 }
 
 }  // namespace

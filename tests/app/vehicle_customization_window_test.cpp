@@ -71,22 +71,6 @@ class WindowCustomization : public testing::WindowSceneTest {
     return text ? text->GetText() : "(not shown)";
   }
 
-  // A window event at a point from the bottom-left of the screen (SDL's run from the top-left).
-  static void PushMouse(Uint32 type, Vector2 at) {
-    SDL_Event event{};
-    event.type = type;
-    const int x = static_cast<int>(at.x);
-    const int y = Screen::Height() - static_cast<int>(at.y);
-    if (type == SDL_MOUSEMOTION) {
-      event.motion.x = x;
-      event.motion.y = y;
-    } else {
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.x = x;
-      event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-  }
   void MouseTo(Vector2 at) {
     PushMouse(SDL_MOUSEMOTION, at);
     runtime.Step();
@@ -94,12 +78,7 @@ class WindowCustomization : public testing::WindowSceneTest {
   void Click(const std::string& name) {
     const Rect rect = ScreenRectOf(name);
     ASSERT_GT(rect.width, 0.f) << name << " is not shown";
-    const Vector2 at{rect.x + rect.width / 2.f, rect.y + rect.height / 2.f};
-    MouseTo(at);
-    PushMouse(SDL_MOUSEBUTTONDOWN, at);
-    runtime.Step();
-    PushMouse(SDL_MOUSEBUTTONUP, at);
-    runtime.Step();
+    ClickWithMouse(rect);
   }
   // Takes a slider's track at its middle and drags it to a share of its length.
   void Drag(const std::string& name, float to) {

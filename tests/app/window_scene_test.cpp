@@ -1,5 +1,6 @@
 #include "tests/app/window_scene_test.hpp"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -273,6 +274,30 @@ bool WindowSceneTest::Tap(std::string_view name) {
     return true;
   }
   return false;
+}
+
+void WindowSceneTest::PushMouse(std::uint32_t type, Vector2 at) {
+  SDL_Event event{};
+  event.type = type;
+  const int x = static_cast<int>(at.x);
+  const int y = Screen::Height() - static_cast<int>(at.y);
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.x = x;
+    event.motion.y = y;
+  } else {
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+  }
+  SDL_PushEvent(&event);
+}
+
+void WindowSceneTest::ClickWithMouse(const Rect& rect) {
+  const Vector2 at{rect.x + rect.width / 2.f, rect.y + rect.height / 2.f};
+  for (const std::uint32_t type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    PushMouse(type, at);
+    runtime.Step();
+  }
 }
 
 std::vector<std::string> WindowSceneTest::LayoutFaultsNow(

@@ -11,6 +11,7 @@
 
 #include "engine/math/color.hpp"
 #include "engine/math/rect.hpp"
+#include "engine/math/vector2.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/view/font_atlas.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -88,6 +89,11 @@ class WindowSceneTest : public ::testing::Test {
   static void ShowUi(bool shown);
   // Presses and lifts a finger on the first shown button of that name; false when none is.
   bool Tap(std::string_view name);
+  // A window mouse event (SDL_MOUSEMOTION, _MOUSEBUTTONDOWN or _MOUSEBUTTONUP of the left
+  // button) at a point from the bottom-left of the screen, as SDL reports it.
+  static void PushMouse(std::uint32_t type, Vector2 at);
+  // Moves the window's mouse to the middle of a rectangle and clicks there, a frame each.
+  void ClickWithMouse(const Rect& rect);
   // The layout faults of what is on the screen now.
   std::vector<std::string> LayoutFaultsNow(
       const std::vector<std::pair<std::string_view, std::string_view>>& intended = {});

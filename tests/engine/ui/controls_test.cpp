@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/handler_registry.hpp"
@@ -162,6 +163,59 @@ TEST(UiImage, FillAndInputFieldValues) {
   field->SetText("12");
   field->SetText("37");
   EXPECT_EQ(texts, (std::vector<std::string>{"37"}));
+}
+
+// A press on the field starts the edit; typed text, Backspace (by whole letters) and Enter
+// work on it as on a phone's keyboard, and Enter or a press elsewhere ends the edit.
+TEST(UiInputField, APressedFieldTakesTypedTextUntilEnterOrAPressElsewhere) {
+  UiScene ui;
+  Image* box = ui.Add<Image>("field", {200, 0}, {100, 30});
+  auto* field = box->GetGameObject().AddComponent<InputField>();
+  Text* hint = UiScene::Add<Text>("hint", box->GetGameObject(), {0, 0}, {100, 30});
+  Text* typed = UiScene::Add<Text>("typed", box->GetGameObject(), {0, 0}, {100, 30});
+  field->SetPlaceholder(hint);
+  field->SetTextComponent(typed);
+  std::vector<std::string> changes, ends;
+  field->OnValueChanged().AddListener([&](const std::string& t) { changes.push_back(t); });
+  field->OnEndEdit().AddListener([&](const std::string& t) { ends.push_back(t); });
+  const auto type = [&](std::string_view text) {
+    InputFeed::TypeText(text);
+    ui.runtime.Step();
+  };
+
+  type("4");
+  EXPECT_EQ(field->GetText(), "") << "text typed before the field is pressed is not its own";
+  ui.Tap(UiScene::At({200, 0}));
+  EXPECT_TRUE(field->IsFocused());
+  EXPECT_EQ(InputField::Editing(), field);
+  EXPECT_FALSE(hint->IsEnabled()) << "the placeholder makes way for the caret";
+  type("1");
+  type("3\b2");
+  type("\xC3\xA9\b");  // one letter of two bytes, taken away whole
+  EXPECT_EQ(field->GetText(), "12");
+  EXPECT_EQ(typed->GetText(), "12|");
+  EXPECT_EQ(changes, (std::vector<std::string>{"1", "12"}));
+  type("\n5");
+  EXPECT_EQ(ends, (std::vector<std::string>{"12"})) << "Enter ends the edit";
+  EXPECT_EQ(field->GetText(), "12") << "nothing after Enter is typed into it";
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_EQ(InputField::Editing(), nullptr);
+  EXPECT_EQ(typed->GetText(), "12");
+
+  ui.Tap(UiScene::At({200, 0}));
+  type("\b\b");
+  EXPECT_TRUE(hint->IsEnabled() == false && field->GetText().empty());
+  ui.Tap(UiScene::At({-300, 0}));  // nothing there
+  EXPECT_EQ(ends, (std::vector<std::string>{"12", ""})) << "a press elsewhere ends the edit";
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_TRUE(hint->IsEnabled()) << "an empty field names what it takes again";
+  type("7");
+  EXPECT_EQ(field->GetText(), "");
+
+  ui.Tap(UiScene::At({200, 0}));
+  box->GetGameObject().SetActive(false);  // its panel closed mid-edit
+  EXPECT_EQ(InputField::Editing(), nullptr) << "the keyboard goes with the field";
+  EXPECT_EQ(ends.size(), 2u);
 }
 
 }  // namespace

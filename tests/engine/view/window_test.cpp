@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
@@ -333,6 +334,64 @@ TEST_F(WindowScene, AFadedSurfaceShowsWhatIsBehindIt) {
               "a quarter of the veil over the box");
   material->SetFloat("_Opacity", 0.f);
   ExpectColor(PixelAt(kWidth / 2, kHeight / 2), kBoxColor, "no veil");
+}
+
+// A line renderer draws a strip of its width along its points, in its material's colour, over
+// the box where it passes in front of it; disabled, it draws nothing.
+TEST_F(WindowScene, ALineRendererDrawsAStripAlongItsPoints) {
+  const Color yellow{1.f, 0.9f, 0.f};
+  auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+  const Vector3 corner{0, 1.2f, -1};
+  line->SetPositions({{-2.5f, 1.2f, -1}, corner, {0, -0.2f, -1}});
+  line->SetWidth(0.2f);
+  auto material = Material::Create("Unlit/Color");
+  material->SetMainColor(yellow);
+  line->SetSharedMaterial(material);
+  const auto at = [this](const Vector3& world) {
+    const Vector3 p = camera->WorldToScreenPoint(world);
+    return std::pair{Mathf::RoundToInt(p.x), Mathf::RoundToInt(p.y)};
+  };
+  const auto [alongX, alongY] = at({-1.5f, 1.2f, -1});
+  const auto [overBoxX, overBoxY] = at({0, 0.1f, -1});
+  const auto [offX, offY] = at({-1.5f, 1.6f, -1});
+  ExpectColor(PixelAt(alongX, alongY), yellow, "along the first segment");
+  ExpectColor(PixelAt(overBoxX, overBoxY), yellow, "the second segment in front of the box");
+  ExpectColor(PixelAt(offX, offY), kSky, "beside the line, twice its width away");
+  line->SetEnabled(false);
+  ExpectColor(PixelAt(alongX, alongY), kSky, "a disabled line");
+  ExpectColor(PixelAt(overBoxX, overBoxY), kBoxColor, "the box again");
+}
+
+// A trail draws where its object has been, fading towards its oldest end, and is gone once its
+// points have lived their time.
+TEST_F(WindowScene, ATrailFollowsItsMovingObjectAndFadesOut) {
+  const Color cyan{0.f, 1.f, 1.f};
+  GameObject* exhaust = GameObject::Create("exhaust");
+  auto* trail = exhaust->AddComponent<TrailRenderer>();
+  trail->SetTime(1.f);
+  trail->SetWidth(0.3f);
+  auto material = Material::Create("Unlit/Color");
+  material->SetMainColor(cyan);
+  trail->SetSharedMaterial(material);
+  const float y = -1.2f;
+  const Vector3 oldEnd{-1.5f, y, 0}, newEnd{1.5f, y, 0};
+  const auto pixelAt = [this](const Vector3& world) {
+    const Vector3 p = camera->WorldToScreenPoint(world);
+    return PixelAt(Mathf::RoundToInt(p.x), Mathf::RoundToInt(p.y));
+  };
+  exhaust->GetTransform().SetPosition({-2.f, y, 0});
+  ExpectColor(pixelAt(oldEnd), kSky, "nothing before the object moves");
+  for (float x = -2.f; x <= 2.f; x += 0.15f) {
+    exhaust->GetTransform().SetPosition({x, y, 0});
+    runtime.Step();
+  }
+  const Rgb older = pixelAt(oldEnd);
+  const Rgb newer = pixelAt(newEnd);
+  EXPECT_GT(older.g, kSky.g * 255 + 40) << "the trail along the way the object went";
+  EXPECT_GT(newer.g, older.g + 40) << "the newest part is the most opaque";
+  ExpectColor(pixelAt({0, y + 0.5f, 0}), kSky, "beside the trail");
+  runtime.RunFrames(70);  // more than a second standing still
+  ExpectColor(pixelAt(newEnd), kSky, "the trail has faded away");
 }
 
 // A picture shows its sprite's pixels under its tint, also when untextured pictures follow it.
